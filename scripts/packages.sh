@@ -1,0 +1,16 @@
+# Debian packages the build, the tests and the game need; sourced by scripts/test and scripts/play.
+ZAV_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
+              libfreetype-dev fonts-liberation fonts-dejavu-core pkg-config)
+
+ensure_packages() {
+  local missing=() p
+  for p in "${ZAV_PACKAGES[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" </dev/null
+}

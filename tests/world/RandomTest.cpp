@@ -1,0 +1,46 @@
+#include "world/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(Random, SameSeedSameSequenceAndStreamsAreIndependent) {
+  auto draw = [](int n) {
+    std::vector<int32_t> v;
+    for (int i = 0; i < n; ++i) v.push_back(Random(1000));
+    return v;
+  };
+  WorldRandom.Seed(42);
+  const auto first = draw(50);
+  WorldRandom.Seed(42);
+  PresentationRandom.Seed(1);
+  for (int i = 0; i < 17; ++i) PresentationRandomInt(10);  // must not move the world stream
+  EXPECT_EQ(draw(50), first);
+  WorldRandom.Seed(43);
+  EXPECT_NE(draw(50), first);
+}
+
+TEST(Random, RangeAndDegenerateBounds) {
+  WorldRandom.Seed(9);
+  std::vector<int> seen(7, 0);
+  for (int i = 0; i < 7000; ++i) {
+    const int32_t r = Random(7);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, 7);
+    ++seen[r];
+  }
+  for (int c : seen) EXPECT_GT(c, 800);
+  EXPECT_EQ(Random(0), 0);
+  EXPECT_EQ(Random(-5), 0);
+  EXPECT_EQ(Random(1), 0);
+  const int32_t big = Random(99999999);
+  EXPECT_LT(big, 99999999);
+}
+
+TEST(Random, ReseedFromTheEnvironmentIsRepeatable) {
+  // ZAV_SEED is read once per process, so compare two streams seeded alike.
+  TRandomStream a, b;
+  a.Seed(5);
+  b.Seed(5);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Next(1 << 30), b.Next(1 << 30));
+}
