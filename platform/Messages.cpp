@@ -24,8 +24,8 @@ TQueue& Queue() {
 
 // Targets and the event source are touched by the main thread only.
 struct TTargets {
-  std::unordered_map<HWND, std::shared_ptr<WindowProc>> procs;
-  HWND next = 1;
+  std::unordered_map<MsgTarget, std::shared_ptr<WindowProc>> procs;
+  MsgTarget next = 1;
 };
 
 TTargets& Targets() {
@@ -39,7 +39,7 @@ std::function<void()>& EventPoll() {
 }
 
 // A copy keeps the procedure alive while it runs, even when it deallocates itself.
-std::shared_ptr<WindowProc> FindProc(HWND hwnd) {
+std::shared_ptr<WindowProc> FindProc(MsgTarget hwnd) {
   auto& procs = Targets().procs;
   const auto it = procs.find(hwnd);
   return it == procs.end() ? nullptr : it->second;
@@ -47,23 +47,23 @@ std::shared_ptr<WindowProc> FindProc(HWND hwnd) {
 
 }  // namespace
 
-HWND AllocateHWnd(WindowProc proc) {
+MsgTarget AllocateHWnd(WindowProc proc) {
   auto& targets = Targets();
-  HWND hwnd = targets.next++;
+  MsgTarget hwnd = targets.next++;
   if (hwnd == 0) hwnd = targets.next++;
   targets.procs[hwnd] = std::make_shared<WindowProc>(std::move(proc));
   return hwnd;
 }
 
-void DeallocateHWnd(HWND hwnd) {
+void DeallocateHWnd(MsgTarget hwnd) {
   if (hwnd == 0) return;
   Targets().procs.erase(hwnd);
   DiscardMessages(hwnd);
 }
 
-bool IsWindowTarget(HWND hwnd) { return Targets().procs.count(hwnd) != 0; }
+bool IsWindowTarget(MsgTarget hwnd) { return Targets().procs.count(hwnd) != 0; }
 
-bool PostMessage(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
+bool PostMessage(MsgTarget hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == 0) return false;
   auto& queue = Queue();
   std::function<void()> wake;
@@ -77,7 +77,7 @@ bool PostMessage(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
   return true;
 }
 
-LRESULT SendMessage(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
+LRESULT SendMessage(MsgTarget hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
   const auto proc = FindProc(hwnd);
   if (!proc || !*proc) return 0;
   return (*proc)(TMsg{hwnd, message, wParam, lParam});
@@ -121,7 +121,7 @@ size_t PendingMessageCount() {
   return queue.messages.size();
 }
 
-void DiscardMessages(HWND hwnd) {
+void DiscardMessages(MsgTarget hwnd) {
   auto& queue = Queue();
   std::lock_guard guard(queue.lock);
   if (hwnd == 0) {

@@ -12,13 +12,15 @@
 
 namespace platform {
 
-using HWND = uint32_t;         // 0 = none
+// A message target: what AllocateHWnd hands out for a window or a component's
+// hidden window. 0 = none.
+using MsgTarget = uint32_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
 
 struct TMsg {
-  HWND hwnd = 0;
+  MsgTarget hwnd = 0;
   uint32_t message = 0;
   WPARAM wParam = 0;
   LPARAM lParam = 0;
@@ -41,15 +43,15 @@ constexpr uint32_t WM_USER = 0x0400;
 using WindowProc = std::function<LRESULT(const TMsg&)>;
 
 // Registers a message target whose procedure runs on the main thread. Never 0.
-HWND AllocateHWnd(WindowProc proc);
+MsgTarget AllocateHWnd(WindowProc proc);
 // Unregisters it; messages still queued for it are dropped. Safe with 0 or unknown.
-void DeallocateHWnd(HWND hwnd);
-bool IsWindowTarget(HWND hwnd);
+void DeallocateHWnd(MsgTarget hwnd);
+bool IsWindowTarget(MsgTarget hwnd);
 
 // Queues a message for the main thread; callable from any thread. False for 0.
-bool PostMessage(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam);
+bool PostMessage(MsgTarget hwnd, uint32_t message, WPARAM wParam, LPARAM lParam);
 // Runs the target's procedure at once (main thread only); 0 for an unknown target.
-LRESULT SendMessage(HWND hwnd, uint32_t message, WPARAM wParam, LPARAM lParam);
+LRESULT SendMessage(MsgTarget hwnd, uint32_t message, WPARAM wParam, LPARAM lParam);
 // What a procedure returns for a message it does not handle.
 LRESULT DefWindowProc(const TMsg& msg);
 
@@ -63,7 +65,7 @@ bool WaitMessage(uint32_t timeoutMs);
 // Number of posted messages not yet dispatched.
 size_t PendingMessageCount();
 // Drops every queued message (for a target, or all with 0).
-void DiscardMessages(HWND hwnd = 0);
+void DiscardMessages(MsgTarget hwnd = 0);
 
 // The window layer's hook into the pump. `poll` delivers pending window events
 // (translating them into SendMessage/PostMessage or its own handlers); `wake`,

@@ -22,8 +22,8 @@ struct MessagesTest : ::testing::Test {
 
 TEST_F(MessagesTest, PostedMessagesReachTheirTargetInOrder) {
   std::vector<TMsg> seen;
-  const HWND a = AllocateHWnd([&](const TMsg& m) { seen.push_back(m); return LRESULT(0); });
-  const HWND b = AllocateHWnd([&](const TMsg& m) { seen.push_back(m); return LRESULT(0); });
+  const MsgTarget a = AllocateHWnd([&](const TMsg& m) { seen.push_back(m); return LRESULT(0); });
+  const MsgTarget b = AllocateHWnd([&](const TMsg& m) { seen.push_back(m); return LRESULT(0); });
   ASSERT_NE(a, 0u);
   ASSERT_NE(a, b);
   EXPECT_TRUE(PostMessage(a, WM_USER, 1, 10));
@@ -44,7 +44,7 @@ TEST_F(MessagesTest, PostedMessagesReachTheirTargetInOrder) {
 
 TEST_F(MessagesTest, MessagesForARemovedTargetAreDropped) {
   int calls = 0;
-  const HWND a = AllocateHWnd([&](const TMsg&) { ++calls; return LRESULT(0); });
+  const MsgTarget a = AllocateHWnd([&](const TMsg&) { ++calls; return LRESULT(0); });
   PostMessage(a, WM_USER, 0, 0);
   DeallocateHWnd(a);
   EXPECT_FALSE(IsWindowTarget(a));
@@ -56,7 +56,7 @@ TEST_F(MessagesTest, MessagesForARemovedTargetAreDropped) {
 
 TEST_F(MessagesTest, PostsMadeDuringARoundWaitForTheNext) {
   int calls = 0;
-  HWND self = 0;
+  MsgTarget self = 0;
   self = AllocateHWnd([&](const TMsg&) {
     ++calls;
     PostMessage(self, WM_USER, 0, 0);
@@ -76,7 +76,7 @@ TEST_F(MessagesTest, PostsFromOtherThreadsAllArriveAndWakeTheWaiter) {
   int calls = 0;
   int wakes = 0;
   std::atomic<int> wakeCalls{0};
-  const HWND a = AllocateHWnd([&](const TMsg&) { ++calls; return LRESULT(0); });
+  const MsgTarget a = AllocateHWnd([&](const TMsg&) { ++calls; return LRESULT(0); });
   SetEventSource({[&] { ++wakes; }, [&] { ++wakeCalls; }});
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
@@ -97,7 +97,7 @@ TEST_F(MessagesTest, WaitTimesOutWithoutPosts) {
 }
 
 TEST_F(MessagesTest, SendMessageRunsTheProcedureAtOnce) {
-  const HWND a = AllocateHWnd([](const TMsg& m) { return LRESULT(m.wParam * 2); });
+  const MsgTarget a = AllocateHWnd([](const TMsg& m) { return LRESULT(m.wParam * 2); });
   EXPECT_EQ(SendMessage(a, WM_USER, 21, 0), 42);
   EXPECT_EQ(PendingMessageCount(), 0u);
   DeallocateHWnd(a);
