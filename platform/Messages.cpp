@@ -102,7 +102,15 @@ bool ProcessMessages() {
     const TMsg& msg = batch[i];
     const auto proc = FindProc(msg.hwnd);
     if (!proc || !*proc) continue;  // its receiver is gone
-    (*proc)(msg);
+    try {
+      (*proc)(msg);
+    } catch (...) {
+      // The rest of the round stays queued, ahead of anything posted since.
+      auto& queue = Queue();
+      std::lock_guard guard(queue.lock);
+      queue.messages.insert(queue.messages.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end());
+      throw;
+    }
     ran = true;
   }
   return ran;
