@@ -3,6 +3,7 @@
 // the sound layer; the device here opens, plays and stops without a sound, so
 // that everything that sets it up and drives it already runs.
 #include <cstdint>
+#include <string>
 
 #include "components/Controls.h"
 
@@ -13,6 +14,7 @@ class TMediaPlayer : public TControl {
  public:
   using TControl::TControl;
 
+  std::string FileName;  // for CD audio: the drive of the disc
   TMPDeviceTypes DeviceType = dtAutoSelect;
   bool AutoEnable = true;
   TMPTimeFormats TimeFormat = tfMilliseconds;
