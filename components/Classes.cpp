@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/TextCase.h"
+
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_ != nullptr) owner_->Insert(this);
 }
@@ -22,14 +24,8 @@ TComponent* TComponent::Components(int32_t index) const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  auto same = [name](const std::string& other) {
-    return std::equal(other.begin(), other.end(), name.begin(), name.end(), [](char a, char b) {
-      auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-      return lower(a) == lower(b);
-    });
-  };
   for (TComponent* child : owned_)
-    if (same(child->Name())) return child;
+    if (platform::SameTextIgnoringCase(child->Name(), name)) return child;
   return nullptr;
 }
 

@@ -21,24 +21,6 @@ bool HasExtension(const std::string& file) {
 
 }  // namespace
 
-void TUiObject::Change() {
-  if (Updating != 1 && OnChange) OnChange(this);
-}
-
-void TUiObject::EndUpdate(bool notify) {
-  Updating = 0;
-  if (notify) Change();
-}
-
-void TUiComponent::Change() {
-  if (Updating != 1 && OnChange) OnChange(this);
-}
-
-void TUiComponent::EndUpdate(bool notify) {
-  Updating = 0;
-  if (notify) Change();
-}
-
 std::string PrefixFolder(TUiPathPrefix prefix) {
   switch (prefix) {
     case ppWindows:

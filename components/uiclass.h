@@ -10,29 +10,32 @@
 #include "components/Classes.h"
 #include "platform/Messages.h"
 
-// A settings object owned by a control (a bevel, a strip): it tells its owner of
-// every change unless an update is open.
-class TUiObject : public TPersistent {
+// Change notification shared by settings objects and components: OnChange
+// fires on every Change unless an update is open.
+template <class Base>
+class TUiChangeNotifying : public Base {
  public:
+  using Base::Base;
   TNotifyEvent OnChange;
   uint8_t Updating = 0;
 
-  virtual void Change();
+  virtual void Change() {
+    if (Updating != 1 && OnChange) OnChange(this);
+  }
   void DoChange() { Change(); }
   void BeginUpdate() { Updating = 1; }
-  void EndUpdate(bool notify);
+  void EndUpdate(bool notify) {
+    Updating = 0;
+    if (notify) Change();
+  }
 };
 
-class TUiComponent : public TComponent {
- public:
-  using TComponent::TComponent;
-  TNotifyEvent OnChange;
-  uint8_t Updating = 0;
+// A settings object owned by a control (a bevel, a strip).
+class TUiObject : public TUiChangeNotifying<TPersistent> {};
 
-  virtual void Change();
-  void DoChange() { Change(); }
-  void BeginUpdate() { Updating = 1; }
-  void EndUpdate(bool notify);
+class TUiComponent : public TUiChangeNotifying<TComponent> {
+ public:
+  using TUiChangeNotifying<TComponent>::TUiChangeNotifying;
 };
 
 // Where a file name lives: the Windows folder, the system folder, the program's

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/TextCase.h"
+
 namespace platform {
 namespace {
 
@@ -19,15 +21,6 @@ std::string Env(const char* name) {
 std::string WithoutTrailingSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 bool Exists(const std::string& native) {
@@ -44,7 +37,7 @@ std::string MatchEntry(const std::string& folder, const std::string& name) {
   std::string best;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view candidate = entry->d_name;
-    if (SameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
+    if (SameTextIgnoringCase(candidate, name) && (best.empty() || candidate < best))
       best = std::string(candidate);
   }
   ::closedir(dir);
