@@ -321,13 +321,13 @@ void TBitmap::Assign(const TGraphic* source) {
 }
 
 void TBitmap::LoadFromStream(TStream& stream) {
-  std::unique_ptr<TGraphic> reader = MakeFor("bmp");
+  std::unique_ptr<TGraphic> reader = MakeFor("dib");
   reader->LoadFromStream(stream);
   Assign(reader.get());
 }
 
 void TBitmap::SaveToStream(TStream& stream) const {
-  std::unique_ptr<TGraphic> writer = MakeFor("bmp");
+  std::unique_ptr<TGraphic> writer = MakeFor("dib");
   writer->Assign(this);
   writer->SaveToStream(stream);
 }

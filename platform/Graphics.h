@@ -138,7 +138,7 @@ class TGraphic {
 };
 
 // A device-dependent or DIB-section bitmap with a canvas. BMP files are read and
-// written by whatever picture class is registered for "bmp" (the DIB unit).
+// written through the picture class registered for "dib" (the DIB unit).
 class TBitmap : public TGraphic {
  public:
   TBitmap() = default;
