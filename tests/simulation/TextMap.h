@@ -36,7 +36,7 @@ class TTextMap {
     std::memset(TerrainLayer.Cells, BlockedTerrain, sizeof TerrainLayer.Cells);
     std::memset(GroundLayer.Cells, 0, sizeof GroundLayer.Cells);
     std::memset(FigureLayer.Cells, 0, sizeof FigureLayer.Cells);
-    std::memset(SectorLayer.Cells, 0, sizeof SectorLayer.Cells);
+    std::memset(SectorLayer.Cells, 255, sizeof SectorLayer.Cells);  // nobody's sector
     for (auto& cell : BuildingLayer.Cells) cell = NoBuilding;
     int32_t y = originY;
     for (std::string_view row : rows) {
@@ -81,6 +81,7 @@ class TWorldTest : public testing::Test {
     ClearAllRoutes();
     InitPersonAnimations();
     FigureOutcalls = UnboundFigureOutcalls();
+    for (int32_t p = 0; p < MaxPlayers; ++p) GameState.HomeSector[p] = p;
     WorldRandom.Seed(1234);
   }
   void TearDown() override { FigureOutcalls = UnboundFigureOutcalls(); }
