@@ -12,7 +12,11 @@ constexpr int32_t AlertMark = 10;
 
 bool HasAuthority() { return FigureOutcalls.HasWorldAuthority(); }
 
-bool DealsBlows(const TFigureRecord& fig) { return fig.Type != ftReiter && fig.Type < ftPrinz; }
+// A figure without hit points is dying: its release may still be on its way from
+// the machine with authority, and it deals no more blows meanwhile.
+bool DealsBlows(const TFigureRecord& fig) {
+  return fig.Type != ftReiter && fig.Type < ftPrinz && fig.HitPoints > 0;
+}
 
 // A slot that still holds a figure with hit points left.
 bool IsLivingFigure(int32_t f) {
@@ -131,6 +135,7 @@ void AttackBuilding(int32_t figure) {
 void FightFigureStep(int32_t figure, int32_t x, int32_t y, int32_t direction) {
   if (!IsFigureSlot(figure)) return;
   TFigureRecord& fig = Figures[figure];
+  if (fig.HitPoints < 1) return;
   const int32_t t = fig.TargetFigure;
   if (!IsLivingFigure(t) || t == figure) {
     fig.FightingFlag = fig.HeadingForFigureFlag = 0;
