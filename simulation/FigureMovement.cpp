@@ -42,28 +42,40 @@ bool MovePixels(TFigureRecord& fig, int32_t d) {
   bool crossed = false;
   switch (d) {
     case dUp:
-      if ((crossed = py - dy < 0)) py = TileHeight - dy; else py -= dy;
+      crossed = py - dy < 0;
+      py = crossed ? TileHeight - dy : py - dy;
       break;
     case dUpRight:
-      if ((crossed = px + dx > TileWidth - dx)) px = 0, py = TileHeight - dy; else px += dx, py -= dy;
+      crossed = px + dx > TileWidth - dx;
+      px = crossed ? 0 : px + dx;
+      py = crossed ? TileHeight - dy : py - dy;
       break;
     case dRight:
-      if ((crossed = px + dx >= TileWidth - dx)) px = 0; else px += dx;
+      crossed = px + dx >= TileWidth - dx;
+      px = crossed ? 0 : px + dx;
       break;
     case dDownRight:
-      if ((crossed = py + dy > TileHeight - dy)) px = 0, py = 0; else px += dx, py += dy;
+      crossed = py + dy > TileHeight - dy;
+      px = crossed ? 0 : px + dx;
+      py = crossed ? 0 : py + dy;
       break;
     case dDown:
-      if ((crossed = py + dy >= TileHeight - dy)) py = 0; else py += dy;
+      crossed = py + dy >= TileHeight - dy;
+      py = crossed ? 0 : py + dy;
       break;
     case dDownLeft:
-      if ((crossed = px - dx < 0)) px = TileWidth - dx, py = 0; else px -= dx, py += dy;
+      crossed = px - dx < 0;
+      px = crossed ? TileWidth - dx : px - dx;
+      py = crossed ? 0 : py + dy;
       break;
     case dLeft:
-      if ((crossed = px - dx < 0)) px = TileWidth - dx; else px -= dx;
+      crossed = px - dx < 0;
+      px = crossed ? TileWidth - dx : px - dx;
       break;
     case dUpLeft:
-      if ((crossed = px - dx < 0)) px = TileWidth - dx, py = TileHeight - dy; else px -= dx, py -= dy;
+      crossed = px - dx < 0;
+      px = crossed ? TileWidth - dx : px - dx;
+      py = crossed ? TileHeight - dy : py - dy;
       break;
     default: break;
   }
