@@ -58,37 +58,25 @@ void BuildBoxedIn() {
   SetMapTerrain(50, 50, 255);
 }
 
-void BM_RouteSerpentineMaze(benchmark::State& state) {
+// Plans the same order again and again from the map the builder drew.
+void RunOrder(benchmark::State& state, void (*build)(), int32_t x, int32_t y, int32_t tx, int32_t ty) {
   ResetWorld();
-  BuildSerpentine();
-  PlaceFigure(2, 2, 2, 8);  // 3 corridors down: about 440 steps, just too far
+  build();
+  PlaceFigure(x, y, tx, ty);
   for (auto _ : state) {
     FindRoute(Figure);
     benchmark::DoNotOptimize(GameState.RouteResult[1].Length);
   }
 }
+
+// Three corridors down: about 440 steps, just too far for a route.
+void BM_RouteSerpentineMaze(benchmark::State& state) { RunOrder(state, BuildSerpentine, 2, 2, 2, 8); }
 BENCHMARK(BM_RouteSerpentineMaze)->Unit(benchmark::kMicrosecond);
 
-void BM_RouteUnreachableTarget(benchmark::State& state) {
-  ResetWorld();
-  BuildWalledTarget();
-  PlaceFigure(20, 102, 102, 102);
-  for (auto _ : state) {
-    FindRoute(Figure);
-    benchmark::DoNotOptimize(GameState.RouteResult[1].Length);
-  }
-}
+void BM_RouteUnreachableTarget(benchmark::State& state) { RunOrder(state, BuildWalledTarget, 20, 102, 102, 102); }
 BENCHMARK(BM_RouteUnreachableTarget)->Unit(benchmark::kMicrosecond);
 
-void BM_RouteBoxedIn(benchmark::State& state) {
-  ResetWorld();
-  BuildBoxedIn();
-  PlaceFigure(50, 50, 150, 150);
-  for (auto _ : state) {
-    FindRoute(Figure);
-    benchmark::DoNotOptimize(GameState.RouteResult[1].Length);
-  }
-}
+void BM_RouteBoxedIn(benchmark::State& state) { RunOrder(state, BuildBoxedIn, 50, 50, 150, 150); }
 BENCHMARK(BM_RouteBoxedIn)->Unit(benchmark::kMicrosecond);
 
 void BM_RouteToBuildingAcrossTheMap(benchmark::State& state) {
