@@ -106,7 +106,7 @@ void ReadStartupSection() {
   if (GameSpeed < 0 || GameSpeed > 5) GameSpeed = WriteIniInteger("GameSpeed", 3);
   ShowGameSpeedBar();
 
-  NetworkGame = ReadInRange("NetWorkGame", 0, 0, 1);
+  NetworkGame = ReadWithDefault("NetWorkGame", 0);  // anything but 1 is a single game
   NetWorkProvider = ReadWithDefault("NetWorkProvider", 0);
   NetWorkProviderName = ReadIniString("NetWorkProviderName");
   if (NetWorkProviderName.empty()) WriteIniString("NetWorkProviderName", "");
