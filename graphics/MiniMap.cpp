@@ -1,0 +1,4 @@
+#include "graphics/MiniMap.h"
+
+void UpdateMiniMapArea(int32_t, int32_t, int32_t, int32_t) {}
+void DrawMiniMapView() {}
