@@ -38,8 +38,6 @@ std::string AnsiLower(std::string s) {
 platform::FARPROC GetLibraryProc(const std::string& libraryName, const std::string& procName) {
   static std::unique_ptr<LibraryCacheList> owner;
   if (!LibraryCache()) {
-    // The platform's library table must outlive the cache that frees into it at exit.
-    (void)platform::LibraryLoadCount(libraryName);
     owner = std::make_unique<LibraryCacheList>();
     LibraryCache() = owner.get();
   }
