@@ -666,6 +666,22 @@ void TDIB::SaveToStream(TStream& stream) const {
 
 void TDIB::WriteData(TStream& stream) const { WriteBody(stream); }
 
+void TDIB::LoadFromClipboardFormat(uint16_t, HGLOBAL data, HPALETTE) {
+  TGlobalMemoryStream s(data);
+  ReadData(s);
+}
+
+void TDIB::SaveToClipboardFormat(uint16_t& format, HGLOBAL& data, HPALETTE& palette) const {
+  TMemoryStream body;
+  WriteBody(body);
+  format = CF_DIB;
+  palette = nullptr;
+  data = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, std::size_t(body.Size()));
+  if (!data) throw Exception("Out of memory");
+  TGlobalMemoryStream s(data);
+  s.WriteBuffer(body.Bytes().data(), body.Size());
+}
+
 void TDIB::WriteBody(TStream& stream) const {
   if (Empty()) return;
   stream.WriteBuffer(image_->BitmapInfoBlock.data(), image_->BitmapInfoSize);

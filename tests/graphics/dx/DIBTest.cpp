@@ -231,6 +231,24 @@ TEST(DIB, AssignFromABitmap) {
   EXPECT_EQ(again.Canvas()->Pixel(2, 1), RGB(255, 0, 0));
 }
 
+TEST(DIB, ClipboardBlockHoldsTheBodyWithoutFileHeader) {
+  TDIB a;
+  a.SetSize(3, 2, 8);
+  a.SetPixel(2, 1, 77);
+  uint16_t format = 0;
+  HGLOBAL block = nullptr;
+  HPALETTE pal = reinterpret_cast<HPALETTE>(1);
+  a.SaveToClipboardFormat(format, block, pal);
+  EXPECT_EQ(format, TDIB::CF_DIB);
+  EXPECT_EQ(pal, nullptr);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(GlobalSize(block), Bytes(a).size() - 14);
+  TDIB b;
+  b.LoadFromClipboardFormat(format, block, nullptr);
+  EXPECT_EQ(b.ScanLine(1)[2], 77);
+  EXPECT_EQ(GlobalFree(block), nullptr);
+}
+
 TEST(DIB, PicturesPickTheirClassByExtension) {
   EXPECT_TRUE(TPicture::FileFormatKnown("DIB"));
   EXPECT_TRUE(TPicture::FileFormatKnown("bmp"));
