@@ -372,10 +372,27 @@ void TDIB::MakeDIBSection() {
   SetImage(copy);
 }
 
+namespace {
+
+// The DIB's canvas: whenever it has no context (the image became a plain memory
+// image), asking for one turns the image into a DIB section.
+class TDIBCanvas : public TCanvas {
+ public:
+  explicit TDIBCanvas(TDIB* dib) : dib_(dib) {}
+
+ protected:
+  void CreateHandle() override { dib_->MakeDIBSection(); }
+
+ private:
+  TDIB* dib_;
+};
+
+}  // namespace
+
 TCanvas* TDIB::Canvas() {
   if (!canvas_) {
     MakeDIBSection();
-    canvas_ = std::make_unique<TCanvas>();
+    canvas_ = std::make_unique<TDIBCanvas>(this);
     canvas_->SetHandle(image_->DC);
     canvas_->OnChanging = [this] { Changing(false); };
   }

@@ -102,6 +102,22 @@ TEST(DIB, AssignedCopiesStayApartOnWrite) {
   EXPECT_FALSE(c.Image()->MemoryImage);
 }
 
+TEST(DIB, CanvasKeepsWorkingAfterANewImageIsRead) {
+  TDIB a;
+  a.SetSize(2, 2, 24);
+  TCanvas* c = a.Canvas();
+  TDIB other;
+  other.SetSize(2, 2, 24);
+  other.SetPixel(1, 1, 0xABCDEF);
+  TMemoryStream s;
+  other.SaveToStream(s);
+  s.SetPosition(0);
+  a.LoadFromStream(s);  // a plain memory image now
+  // Reading through the canvas needs a context: the image becomes a DIB section.
+  EXPECT_EQ(c->Pixel(1, 1), RGB(0xEF, 0xCD, 0xAB));
+  EXPECT_FALSE(a.Image()->MemoryImage);
+}
+
 TEST(DIB, BadSizesAndFormats) {
   TDIB d;
   EXPECT_THROW(d.SetSize(4, 4, 7), EInvalidGraphicOperation);
