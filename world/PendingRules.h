@@ -1,0 +1,43 @@
+#pragma once
+// Operations of other units that the new game, the map reader and the map
+// helpers call before those units exist. Each does nothing yet (PendingRules.cpp);
+// when the unit that owns one lands, delete its line here and in the .cpp and
+// include the owner's header instead.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Side-panel pictures and view surfaces of the shell.
+void FixPage7ImageSizes();
+void LoadViewSurfaces();
+void LoadPanelBitmaps();
+void LoadBuildingIconSurfaces();
+void UpdateBuildingInfoPanel(int32_t type);
+void ChooseWaterEntryPoints();
+
+// The shell's data paths; the stand-in gives the name unchanged (relative to the
+// working folder).
+std::string GetMapPath(std::string_view name);
+std::string GetGamesPath(std::string_view name);
+
+// Main-window controls by name.
+void SetImageCell(std::string_view image, int32_t cell);
+bool IsControlVisible(std::string_view control);
+
+// Platform.
+namespace platform {
+int16_t GetAsyncKeyState(int vk);
+uint32_t GetTickCount();
+}  // namespace platform
+
+// Simulation.
+void ClearAllRoutes();
+void FindRoute(int32_t figure);
+bool LoadGameFile(const std::string& path);
+void ShowStatusTexts();
+void UpdatePlayerTotals();
+void NetCreditMoney(int32_t player, int32_t amount);
+
+// Placement, construction and training rules.
+void AdvanceConstruction();
+void ShowTrainingTime(int32_t type, int32_t job);
