@@ -93,6 +93,7 @@ struct TScenarioMap {
   int32_t HomeSectors[MaxPlayers];         // 0 = not given
 };
 
+// Value-initialised: every number 0, every figure record free.
 inline std::unique_ptr<TScenarioMap> NewScenarioMap() { return std::make_unique<TScenarioMap>(); }
 
 // Walks every field of the file in file order. `s` is a stream with Field()
