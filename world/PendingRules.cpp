@@ -1,5 +1,7 @@
 #include "world/PendingRules.h"
 
+#include <cstdlib>
+
 #include "world/WorldData.h"
 
 void FixPage7ImageSizes() {}
@@ -9,8 +11,15 @@ void LoadBuildingIconSurfaces() {}
 void UpdateBuildingInfoPanel(int32_t) {}
 void ChooseWaterEntryPoints() {}
 
-std::string GetMapPath(std::string_view name) { return std::string(name); }
-std::string GetGamesPath(std::string_view name) { return std::string(name); }
+namespace {
+std::string ProgramFolderStandIn() {
+  const char* home = std::getenv("ZAV_HOME");
+  return home != nullptr && *home != '\0' ? home : ".";
+}
+}  // namespace
+
+std::string GetMapPath(std::string_view name) { return ProgramFolderStandIn() + "/MAP/" + std::string(name); }
+std::string GetGamesPath(std::string_view name) { return ProgramFolderStandIn() + "/GAMES/" + std::string(name); }
 
 void SetImageCell(std::string_view, int32_t) {}
 bool IsControlVisible(std::string_view) { return true; }

@@ -15,8 +15,7 @@ void LoadBuildingIconSurfaces();
 void UpdateBuildingInfoPanel(int32_t type);
 void ChooseWaterEntryPoints();
 
-// The shell's data paths; the stand-in gives the name unchanged (relative to the
-// working folder).
+// The shell's data paths: $ZAV_HOME (else ".") + "/MAP/" + name and "/GAMES/".
 std::string GetMapPath(std::string_view name);
 std::string GetGamesPath(std::string_view name);
 
