@@ -38,7 +38,9 @@ TEST_P(RenumberSectorsTest, RenumbersInOnePass) {
       // -1: a neutral sector that had to move; it must not land on a player or another sector.
       EXPECT_GT(after, c.LastPlayerIndex) << c.What;
       for (const auto& [before, expected] : c.Tiles) {
-        if (expected >= 0) EXPECT_NE(after, expected) << c.What;
+        if (expected >= 0) {
+          EXPECT_NE(after, expected) << c.What;
+        }
       }
       EXPECT_NE(after, Background);
     }
