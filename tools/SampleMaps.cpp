@@ -166,7 +166,7 @@ class TMapGenerator {
     const int32_t radius = 2 + random_.Below(2);
     for (int32_t x = cx - radius; x <= cx + radius; ++x) {
       for (int32_t y = cy - radius; y <= cy + radius; ++y) {
-        if (!FreeLand(x, y)) continue;
+        if (!FreeLand(x, y) || m_.TripleBytes[CellIndex(x, y) * 3] != 0) continue;
         const int32_t d = std::max(std::abs(x - cx), std::abs(y - cy));
         if (d > radius) continue;
         const int32_t i = CellIndex(x, y);
@@ -180,11 +180,14 @@ class TMapGenerator {
     }
   }
 
+  // Each kind in its own direction, on the square ring just outside the cleared
+  // square, which lies inside the land kept around every start tile.
   void PlaceHomeDeposit(int32_t seat, int32_t kind) {
     const double angle = (kind - 2) * (2 * M_PI / 6) + random_.Unit() * 0.5;
-    const int32_t distance = 16 + random_.Below(5);
-    const int32_t cx = m_.StartTiles[seat][0] + static_cast<int32_t>(std::lround(std::cos(angle) * distance));
-    const int32_t cy = m_.StartTiles[seat][1] + static_cast<int32_t>(std::lround(std::sin(angle) * distance));
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    const double ring = (ClearRadius + 3) / std::max(std::abs(dx), std::abs(dy));
+    const int32_t cx = m_.StartTiles[seat][0] + static_cast<int32_t>(std::lround(dx * ring));
+    const int32_t cy = m_.StartTiles[seat][1] + static_cast<int32_t>(std::lround(dy * ring));
     PlaceDeposit(cx, cy, kind);
   }
 
