@@ -1,5 +1,7 @@
 #include "world/MapHelpers.h"
 
+#include "shell/MainForm.h"
+#include "simulation/RouteSearch.h"
 #include "world/PendingRules.h"
 #include "world/WorldData.h"
 
@@ -93,6 +95,7 @@ bool CancelTrainingJob(int32_t player, int32_t type) {
 
 void CancelTrainingByButton(int32_t player, int32_t type) {
   if (type < 0 || type > ftSpion || type == ftReiter) return;
-  if (!IsControlVisible(TrainingLabelNames[type])) return;
+  const TControl* label = MainForm != nullptr ? MainForm->FindControl(TrainingLabelNames[type]) : nullptr;
+  if (label == nullptr || !label->Visible()) return;
   CancelTrainingJob(player, type);
 }

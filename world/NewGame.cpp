@@ -2,7 +2,13 @@
 
 #include <cstring>
 
+#include "platform/Clock.h"
+#include "platform/Keyboard.h"
+#include "shell/DataPaths.h"
+#include "shell/MainForm.h"
 #include "shell/NewGameTables.h"
+#include "shell/Settings.h"
+#include "simulation/RouteSearch.h"
 #include "world/BuildingNames.h"
 #include "world/PendingRules.h"
 #include "world/Random.h"
@@ -45,13 +51,17 @@ void ClearTrainingJobs() {
   }
 }
 
+void ShowCell(TUiImage* TMainForm::*image, uint16_t cell) {
+  if (MainForm != nullptr && MainForm->*image != nullptr) (MainForm->*image)->SetCell(cell);
+}
+
 void ForgetEarlierKeyPresses() {
   for (int vk = 0; vk < 128; ++vk) platform::GetAsyncKeyState(vk);
 }
 
 bool ReadTheWorld(const TNewGameSetup& setup, std::string* error) {
   if (setup.LoadGamePos == -1) {
-    SetImageCell("gv04steuer", 1);
+    ShowCell(&TMainForm::gv04steuer, 1);
     return LoadScenarioMap(setup.MapName, error);
   }
   const std::string path = GetGamesPath("Saved" + std::to_string(setup.LoadGamePos));
@@ -137,6 +147,18 @@ void ResetFigureSlots() {
   }
 }
 
+TNewGameSetup NewGameSetupFromSettings() {
+  ReadNumOfPlayers();
+  TNewGameSetup setup;
+  setup.LoadGamePos = LoadGamePos;
+  setup.LocalPlayer = PlayerNumber;
+  setup.LastPlayerIndex = GameState.LastPlayerIndex;
+  setup.MapName = "World" + std::to_string(ScenarioSelected);
+  return setup;
+}
+
+bool StartNewGame(std::string* error) { return StartNewGame(NewGameSetupFromSettings(), error); }
+
 bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   if (!CheckSetup(setup, error)) return false;
   const bool newGame = setup.LoadGamePos == -1;
@@ -208,7 +230,7 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
     GameState.MouseX = 25;
     GameState.MouseY = 25;
     UpdatePlayerTotals();
-    SetImageCell("Kaufen_alle_Image", 1);
+    ShowCell(&TMainForm::Kaufen_alle_Image, 1);
   }
   return true;
 }

@@ -5,7 +5,6 @@
 // include the owner's header instead.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 // Side-panel pictures and view surfaces of the shell.
 void FixPage7ImageSizes();
@@ -15,23 +14,7 @@ void LoadBuildingIconSurfaces();
 void UpdateBuildingInfoPanel(int32_t type);
 void ChooseWaterEntryPoints();
 
-// The shell's data paths: $ZAV_HOME (else ".") + "/MAP/" + name and "/GAMES/".
-std::string GetMapPath(std::string_view name);
-std::string GetGamesPath(std::string_view name);
-
-// Main-window controls by name.
-void SetImageCell(std::string_view image, int32_t cell);
-bool IsControlVisible(std::string_view control);
-
-// Platform.
-namespace platform {
-int16_t GetAsyncKeyState(int vk);
-uint32_t GetTickCount();
-}  // namespace platform
-
 // Simulation.
-void ClearAllRoutes();
-void FindRoute(int32_t figure);
 bool LoadGameFile(const std::string& path);
 void ShowStatusTexts();
 void UpdatePlayerTotals();

@@ -5,7 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "world/PendingRules.h"
+#include "platform/Paths.h"
+#include "shell/DataPaths.h"
 #include "world/Random.h"
 #include "world/Sectors.h"
 #include "world/WorldData.h"
@@ -212,5 +213,5 @@ bool LoadScenarioMapFile(const std::string& path, std::string* error) {
 }
 
 bool LoadScenarioMap(std::string_view name, std::string* error) {
-  return LoadScenarioMapFile(GetMapPath(std::string(name) + ".map"), error);
+  return LoadScenarioMapFile(platform::ResolvePath(GetMapPath(std::string(name) + ".map")), error);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "components/uistdcS.h"
+#include "shell/MainForm.h"
 #include "shell/NewGameTables.h"
 #include "world/WorldData.h"
 
@@ -16,6 +18,15 @@ class MapHelpersTest : public testing::Test {
     for (auto& o : ObjectLayer.Cells) o = 0;
     InitTrainingCostTable();
     GameState.LocalPlayer = 0;
+  }
+  // The training-count label of a person type on the main window.
+  static TControl* TrainingLabel(int32_t type) {
+    CreateMainForm();
+    const std::string_view name = TrainingLabelNames[type];
+    if (TControl* found = MainForm->FindControl(name)) return found;
+    auto* label = new TUiLabel(MainForm);
+    label->SetName(name);
+    return label;
   }
   static int32_t PutFigure(int32_t f, int32_t owner, int32_t x, int32_t y) {
     Figures[f].Owner = static_cast<uint16_t>(owner);
@@ -60,6 +71,10 @@ TEST_F(MapHelpersTest, CancelRefundsHalfTheCostOnceForTheFirstMatchingJob) {
   job(4, 2, ftSicherheitsposten);
   job(7, 1, ftSicherheitsposten);
   job(9, 1, ftSicherheitsposten);
+  TrainingLabel(ftSicherheitsposten)->SetVisible(false);
+  CancelTrainingByButton(1, ftSicherheitsposten);
+  EXPECT_EQ(Players[1].Money, 1000) << "a hidden label cancels nothing";
+  TrainingLabel(ftSicherheitsposten)->SetVisible(true);
   CancelTrainingByButton(1, ftSicherheitsposten);
   EXPECT_EQ(Players[1].Money, 1000 + 650 / 2);
   EXPECT_EQ(GameState.TrainingJobs[7].Owner, NoOwner);
@@ -71,6 +86,7 @@ TEST_F(MapHelpersTest, CancelRefundsHalfTheCostOnceForTheFirstMatchingJob) {
 TEST_F(MapHelpersTest, CancelIgnoresReiterOtherTypesAndFreeJobs) {
   Players[0].Money = 0;
   GameState.TrainingJobs[0] = {30, 5, 6, ftReiter, 0, 3};
+  TrainingLabel(ftPrinz - 1)->SetVisible(true);
   CancelTrainingByButton(0, ftReiter);
   CancelTrainingByButton(0, ftPrinz);
   CancelTrainingByButton(0, ftBauer);  // no job of that type
