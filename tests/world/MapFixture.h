@@ -1,9 +1,11 @@
 #pragma once
-// A temporary program folder (ZAV_HOME) for the tests that read scenario maps,
+// A temporary program and Windows folder (ZAV_HOME, ZAV_WINDIR) for the tests that read scenario maps,
 // and a snapshot of the world records to prove that a failed load changed nothing.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,21 @@
 class TTempHome {
  public:
   TTempHome() {
+    for (auto& [name, value] : saved_) {
+      const char* old = std::getenv(name);
+      value = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+    }
     char pattern[] = "/tmp/zav-world-XXXXXX";
     path_ = mkdtemp(pattern);
     std::filesystem::create_directories(path_ + "/MAP");
     setenv("ZAV_HOME", path_.c_str(), 1);
+    setenv("ZAV_WINDIR", path_.c_str(), 1);  // QEN.INI goes here too
   }
   ~TTempHome() {
+    for (const auto& [name, value] : saved_) {
+      if (value) setenv(name, value->c_str(), 1);
+      else unsetenv(name);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
@@ -36,6 +47,7 @@ class TTempHome {
 
  private:
   std::string path_;
+  std::pair<const char*, std::optional<std::string>> saved_[2] = {{"ZAV_HOME", {}}, {"ZAV_WINDIR", {}}};
 };
 
 // Every world record a map load may touch, byte for byte.

@@ -5,8 +5,10 @@
 #include <set>
 
 #include "MapFixture.h"
+#include "shell/MainForm.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
+#include "shell/Settings.h"
 #include "world/ShortString.h"
 #include "world/Slots.h"
 #include "world/WorldData.h"
@@ -48,9 +50,14 @@ TEST_F(NewGameTest, ResetsTheWorldToItsStartValues) {
   SetPlayerName(Players[1], "Ännchen");
   Players[1].PlayerType = 65535;
   for (auto& c : BuildingLayer.Cells) c = 5;
+  CreateMainForm();
+  MainForm->gv04steuer->SetCell(3);
+  MainForm->Kaufen_alle_Image->SetCell(0);
 
   std::string error;
   ASSERT_TRUE(StartNewGame(GameSetup(2, 3), &error)) << error;
+  EXPECT_EQ(MainForm->gv04steuer->Cell(), 1);
+  EXPECT_EQ(MainForm->Kaufen_alle_Image->Cell(), 1);
 
   const auto& g = GameState;
   EXPECT_EQ(g.LocalPlayer, 2);
@@ -152,6 +159,17 @@ TEST_F(NewGameTest, TheReseedIsRecordedForTheNetworkGame) {
   setup.Seed = seed;
   ASSERT_TRUE(StartNewGame(setup));
   EXPECT_EQ(std::memcmp(prices, GameState.MarketPrices, sizeof prices), 0);
+}
+
+TEST_F(NewGameTest, SettingsNameTheMapAndThePlayers) {
+  ScenarioSelected = 12;
+  PlayerNumber = 1;
+  LoadGamePos = -1;
+  const TNewGameSetup setup = NewGameSetupFromSettings();
+  EXPECT_EQ(setup.MapName, "World12");
+  EXPECT_EQ(setup.LocalPlayer, 1);
+  EXPECT_EQ(setup.LoadGamePos, -1);
+  EXPECT_FALSE(setup.Seed.has_value());
 }
 
 TEST_F(NewGameTest, RefusesBadSetupsAndMissingMaps) {
