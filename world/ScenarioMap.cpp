@@ -27,26 +27,27 @@ std::string Tile(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " +
 
 int32_t EffectiveHomeSector(int32_t fileNumber) { return fileNumber == 0 ? 255 : fileNumber; }
 
-bool ValidateStartBuildings(const TScenarioMap& map, std::string* error) {
-  for (int32_t i = 0; i < BuildingSlots; ++i) {
-    const auto& b = map.StartBuildings[i];
-    if (b.Owner == NoOwner) continue;
-    const std::string what = "Startgebäude " + std::to_string(i);
-    if (!IsPlayerIndex(b.Owner)) return Fail(error, what + " hat den Besitzer " + std::to_string(b.Owner));
-    if (!IsBuildingType(b.Type)) return Fail(error, what + " hat den Typ " + std::to_string(b.Type));
-    if (!InsideMap(b.X, b.Y)) return Fail(error, what + " liegt außerhalb der Karte " + Tile(b.X, b.Y));
-  }
+// A used start record: its owner a player, its type in range, its tile on the map.
+bool ValidateStartRecord(const std::string& what, uint16_t owner, bool typeValid, uint16_t type, int32_t x,
+                         int32_t y, std::string* error) {
+  if (!IsPlayerIndex(owner)) return Fail(error, what + " hat den Besitzer " + std::to_string(owner));
+  if (!typeValid) return Fail(error, what + " hat den Typ " + std::to_string(type));
+  if (!InsideMap(x, y)) return Fail(error, what + " liegt außerhalb der Karte " + Tile(x, y));
   return true;
 }
 
-bool ValidateFigures(const TScenarioMap& map, std::string* error) {
+bool ValidateStartRecords(const TScenarioMap& map, std::string* error) {
+  for (int32_t i = 0; i < BuildingSlots; ++i) {
+    const auto& b = map.StartBuildings[i];
+    if (b.Owner != NoOwner && !ValidateStartRecord("Startgebäude " + std::to_string(i), b.Owner,
+                                                   IsBuildingType(b.Type), b.Type, b.X, b.Y, error))
+      return false;
+  }
   for (int32_t f = 1; f < FigureSlots; ++f) {
     const auto& r = map.Figures[f];
-    if (r.Owner == NoOwner) continue;
-    const std::string what = "Figur " + std::to_string(f);
-    if (!IsPlayerIndex(r.Owner)) return Fail(error, what + " hat den Besitzer " + std::to_string(r.Owner));
-    if (!IsFigureType(r.Type)) return Fail(error, what + " hat den Typ " + std::to_string(r.Type));
-    if (!InsideMap(r.X, r.Y)) return Fail(error, what + " steht außerhalb der Karte " + Tile(r.X, r.Y));
+    if (r.Owner != NoOwner &&
+        !ValidateStartRecord("Figur " + std::to_string(f), r.Owner, IsFigureType(r.Type), r.Type, r.X, r.Y, error))
+      return false;
   }
   return true;
 }
@@ -127,7 +128,7 @@ bool DecodeScenarioMap(std::span<const uint8_t> bytes, TScenarioMap& map, std::s
 }
 
 bool ValidateScenarioMap(const TScenarioMap& map, int32_t lastPlayerIndex, std::string* error) {
-  return ValidateStartBuildings(map, error) && ValidateFigures(map, error) && ValidateLayers(map, error) &&
+  return ValidateStartRecords(map, error) && ValidateLayers(map, error) &&
          ValidatePlayerBlocks(map, lastPlayerIndex, error);
 }
 
