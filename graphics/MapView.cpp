@@ -11,7 +11,9 @@
 #include "graphics/ViewSprites.h"
 #include "shell/MainForm.h"
 #include "shell/Support.h"
+#include "world/MapHelpers.h"
 #include "world/Random.h"
+#include "world/Visibility.h"
 #include "world/WorldData.h"
 
 TViewSwitches ViewSwitches;
@@ -26,6 +28,19 @@ constexpr int32_t BlockedMarkTile = 1779;
 constexpr uint32_t TextGreen = 0x0010FF10;  // RGB(16, 255, 16)
 
 bool Counting() { return OverviewRendering == 0; }
+
+// The shadow tiles along what the local player has not seen: opaque where every
+// neighbour is unseen, blended where only some are.
+void DrawFogEdges() {
+  const TViewWindow view{ViewState.OriginX, ViewState.OriginY, ViewState.FineX, ViewState.FineY, ScreenWidth,
+                         ScreenHeight};
+  const TVisibilityEdgePainter paint{
+      [](int32_t x, int32_t y) { DrawViewPictureRect(x, y, TileWidth, 0, 0, TileHeight); },
+      [](int32_t x, int32_t y) {
+        DrawBlendedRect({x, y, x + TileWidth, y + TileHeight}, {0, 0, TileWidth, TileHeight}, VisibilityEdgePicture);
+      }};
+  DrawVisibilityEdges(view, paint);
+}
 
 int32_t LocalPlayerIndex() { return GameState.LocalPlayer; }
 }  // namespace
@@ -53,7 +68,7 @@ void DrawMapViewFrame() {
   DrawOrderMarker();
   DrawTargetMarker();
   DrawWeatherEffects();
-  if (GameState.Byte3833 != 0) DrawVisibilityEdges();
+  if (GameState.Byte3833 != 0) DrawFogEdges();
   DrawMiniMapView();
   PumpMessages(FramePumpCount);
   DrawViewTexts();
@@ -206,7 +221,9 @@ void DrawBuildingGhost() {
     const platform::RECT source{0, 0, pictures.FrameWidth, pictures.FrameHeight};
     DrawGhostBlendedRect(dest, source, pictures.Main);
   }
-  DrawBuildingRangeFrame(t);
+  DrawBuildingRangeFrame(t, [](const TScreenRect& r) {
+    DrawOutlineOnBuffer({r.Left, r.Top, r.Right, r.Bottom}, 0x00FFFFFF);
+  });
 }
 
 namespace {

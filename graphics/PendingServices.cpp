@@ -30,8 +30,6 @@ std::string ChatInput;
 uint8_t AdvisorVideoOn = 0;
 
 void DrawDragFrame() {}
-void DrawBuildingRangeFrame(int32_t) {}
-void DrawVisibilityEdges() {}
 uint8_t Weather = 0;
 
 uint8_t MusicPaused = 0;

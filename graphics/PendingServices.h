@@ -62,8 +62,6 @@ extern uint8_t AdvisorVideoOn;
 
 // ---- World rules drawn on the view
 void DrawDragFrame();
-void DrawBuildingRangeFrame(int32_t type);
-void DrawVisibilityEdges();
 extern uint8_t Weather;  // 0 dry, 1 snow, 2 rain
 
 // ---- Sound unit: the music state shown by the CD lines
