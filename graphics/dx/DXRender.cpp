@@ -65,7 +65,10 @@ class TreeCompiler {
   TreeCompiler(TDXRMachine& m, RenderRoutine& r) : m_(m), r_(r) {}
 
   ColorRegister* NewTemporary() {
-    return next_ < TDXRMachine::TemporaryCount ? &m_.Temporaries[next_++] : nullptr;
+    if (next_ >= TDXRMachine::TemporaryCount) return nullptr;
+    ColorRegister* t = &m_.Temporaries[next_++];
+    *t = ColorRegister{};
+    return t;
   }
 
   bool Generate(const RenderNode& node, ColorRegister& out, uint8_t channels) {
@@ -168,8 +171,7 @@ void TDXRMachine::Reset() {
   NodeCount = 0;
   Dest = nullptr;
   TextureOrderCount = 0;
-  std::memset(Nodes, 0, sizeof(Nodes));
-  std::memset(Temporaries, 0, sizeof(Temporaries));
+  // Nodes and temporaries are cleared as they are handed out.
   std::memset(Textures, 0, sizeof(Textures));
   std::memset(TextureOrder, 0, sizeof(TextureOrder));
   SpanX = SpanY = 0;
@@ -266,7 +268,7 @@ bool TDXRMachine::Compile(RenderNode* root) {
   Compiled = false;
   compiledRoot_ = nullptr;
   RenderRoutine& r = *routine_;
-  r = RenderRoutine{};
+  r.Clear();
   if (!root || !Dest || !Dest->Bits || !IsWholeBytePixel(Dest->BitCount)) return false;
 
   root->Channels = SurfaceChannels(*Dest);
@@ -358,7 +360,7 @@ void TDXRMachine::Run(int32_t count) {
     } else {
       const uint32_t t = TextureOrder[0];
       const int32_t su = static_cast<int32_t>(stepU[t]), sv = static_cast<int32_t>(stepV[t]);
-      const FusedFunc f = sv == 0 ? r.Fused.FixedRow : r.Fused.SteppedRow;
+      const FusedFunc f = sv != 0 ? r.Fused.SteppedRow : (su == 0x10000 ? r.Fused.UnitRow : r.Fused.FixedRow);
       f(r.Fused, dest, n, Textures[t].U, Textures[t].V, su, sv);
     }
   }

@@ -7,6 +7,20 @@
 
 static_assert(std::endian::native == std::endian::little, "surface memory holds little-endian pixels");
 
+void RenderRoutine::Clear() {
+  BodyCount = StepPointCount = 0;
+  Overflow = false;
+  DestBits = nullptr;
+  DestPitch = DestBytes = 0;
+  for (int t = 0; t < TDXRMachine::TextureCount; ++t) {
+    Fetched[t] = ConstantStep[t] = false;
+    ConstStepU[t] = ConstStepV[t] = 0;
+  }
+  Form = SpanForm::None;
+  Fused = FusedSpan{};
+  Zero = ColorRegister{};
+}
+
 RenderStep& RenderRoutine::AppendBody() {
   if (BodyCount == MaxSteps) {
     Overflow = true;

@@ -52,8 +52,9 @@ struct FusedSpan;
 using FusedFunc = void (*)(const FusedSpan&, uint8_t* dest, int32_t count, int32_t u, int32_t v, int32_t stepU,
                            int32_t stepV);
 struct FusedSpan {
+  FusedFunc UnitRow;     // StepU == 1.0, StepV == 0: texels side by side
   FusedFunc FixedRow;    // StepV == 0: the source row stays put
-  FusedFunc SteppedRow;  // any StepV
+  FusedFunc SteppedRow;  // any steps
   const uint8_t* Bits;
   int32_t Pitch;
   uint32_t KeyMask, Key;
@@ -88,6 +89,8 @@ struct RenderRoutine {
 
   ColorRegister Zero{};  // the shared operand register of a zero node
 
+  // Empties the routine for the next compile.
+  void Clear();
   RenderStep& AppendBody();
   RenderStep& AppendStepPoint();
 };
