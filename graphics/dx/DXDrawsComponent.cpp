@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/Gdi.h"
 #include "platform/Messages.h"
+#include "platform/Window.h"
 
 using namespace platform;
 
@@ -44,7 +45,20 @@ std::array<RGBQUAD, 256> SystemColorTable() {
 
 }  // namespace
 
-POINT TDXDrawSite::ClientOrigin(const TCustomDXDraw& control) { return POINT{control.Left(), control.Top()}; }
+HWND TDXDrawSite::FormHandle() { return Window::Main(); }
+
+HWND TDXDrawSite::ControlHandle() { return Window::Main(); }
+
+bool TDXDrawSite::FormActive() {
+  Window* w = Window::Main();
+  return !w || w->Active();
+}
+
+POINT TDXDrawSite::ClientOrigin(const TCustomDXDraw& control) {
+  const POINT place{control.Left(), control.Top()};
+  Window* w = Window::Main();
+  return w ? w->ClientToScreen(place) : place;
+}
 
 // ---- Construction -----------------------------------------------------------------------
 
@@ -77,8 +91,8 @@ void TCustomDXDraw::FormHook(TMessage& m, const TWndMethod& formProc) {
   }
   if (m.Msg == WM_WINDOWPOSCHANGED) {
     formProc(m);
-    const auto* pos = reinterpret_cast<const TWindowPos*>(m.LParam);
-    if (pos && (pos->Flags & SWP_SHOWWINDOW) && AutoInitialize && !initializeCalled_) Initialize();
+    const auto* pos = reinterpret_cast<const WINDOWPOS*>(m.LParam);
+    if (pos && (pos->flags & SWP_SHOWWINDOW) && AutoInitialize && !initializeCalled_) Initialize();
     return;
   }
   formProc(m);

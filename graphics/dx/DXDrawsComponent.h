@@ -91,24 +91,17 @@ using TDXDrawNotifyProc = void (*)(void* data, TCustomDXDraw* sender, TDXDrawNot
 using TDXDrawEvent = std::function<void(TCustomDXDraw* sender)>;
 
 // What the component needs of the window layer around it. The default stands for the
-// one game window, whose client area is what the primary surface shows: the form is
-// active, and the control's client origin is its place on the form.
+// program's one window, whose client area is what the primary surface shows: form and
+// control live in that window, the control's client origin is its place on the form,
+// and without a window (headless) the form counts as active.
 class TDXDrawSite {
  public:
   virtual ~TDXDrawSite() = default;
-  virtual platform::HWND FormHandle() { return nullptr; }
-  virtual platform::HWND ControlHandle() { return nullptr; }
-  virtual bool FormActive() { return true; }
+  virtual platform::HWND FormHandle();
+  virtual platform::HWND ControlHandle();
+  virtual bool FormActive();
   virtual platform::POINT ClientOrigin(const TCustomDXDraw& control);
   virtual void InvalidateParent() {}
-};
-
-// The record WM_WINDOWPOSCHANGED points to (its lParam).
-struct TWindowPos {
-  platform::HWND Window = nullptr;
-  platform::HWND InsertAfter = nullptr;
-  int32_t X = 0, Y = 0, Width = 0, Height = 0;
-  uint32_t Flags = 0;
 };
 
 // ---- Drivers --------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "graphics/dx/DXDrawsComponent.h"
 #include "platform/Messages.h"
 #include "platform/Present.h"
+#include "platform/Window.h"
 
 using namespace platform;
 
@@ -282,8 +283,8 @@ TEST_F(DXDrawTest, FormMessagesDriveTheComponent) {
     EXPECT_FALSE(draw.Initialized());  // finalised before the form's own handling
     events.push_back("form close");
   };
-  TWindowPos pos;
-  pos.Flags = SWP_SHOWWINDOW;
+  WINDOWPOS pos;
+  pos.flags = SWP_SHOWWINDOW;
   form.Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<intptr_t>(&pos));
   EXPECT_TRUE(draw.Initialized());
   EXPECT_EQ(form.Handled, (std::vector<uint32_t>{WM_WINDOWPOSCHANGED}));
