@@ -50,3 +50,35 @@ BENCHMARK(BM_DrawAlphaShadow28x20);
 BENCHMARK(BM_DrawAlphaShadow28x20_555);
 BENCHMARK(BM_DrawAlphaFullScreen);
 BENCHMARK(BM_DrawKeyedCopyFullScreen);
+
+// The same through TDirectDrawSurface.DrawAlpha: both surfaces locked per call.
+#include "graphics/dx/DXDraws.h"
+
+namespace {
+
+void SurfaceBlend(benchmark::State& state, int32_t w, int32_t h) {
+  TDirectDraw dd(nullptr);
+  auto* back = new TDirectDrawSurface(&dd);
+  back->SetSize(800, 600);
+  auto* sprite = new TDirectDrawSurface(&dd);
+  sprite->SetSize(w, h);
+  sprite->Fill(0x8410);
+  const platform::RECT source{0, 0, w, h};
+  int64_t pixels = 0;
+  int32_t x = 0, y = 0;
+  for (auto _ : state) {
+    back->DrawAlpha(platform::RECT{x, y, x + w, y + h}, source, sprite, true, 128);
+    pixels += static_cast<int64_t>(w) * h;
+    x = (x + 37) % (800 - w + 1);
+    y = (y + 23) % (600 - h + 1);
+  }
+  state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate);
+}
+
+void BM_SurfaceDrawAlphaShadow28x20(benchmark::State& state) { SurfaceBlend(state, 28, 20); }
+void BM_SurfaceDrawAlphaFullScreen(benchmark::State& state) { SurfaceBlend(state, 800, 600); }
+
+}  // namespace
+
+BENCHMARK(BM_SurfaceDrawAlphaShadow28x20);
+BENCHMARK(BM_SurfaceDrawAlphaFullScreen);

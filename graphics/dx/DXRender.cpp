@@ -43,20 +43,24 @@ int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
 // Narrows [lo, hi) to the pixels i whose coordinate start + i * step lies in
 // [0, limit).
 void NarrowTo(int64_t start, int64_t step, int64_t limit, int64_t& lo, int64_t& hi) {
+  if (lo >= hi) return;
+  // Linear coordinates: both ends inside means all inside (the usual case).
+  const int64_t first = start + lo * step, last = start + (hi - 1) * step;
+  if (first >= 0 && first < limit && last >= 0 && last < limit) return;
   if (step == 0) {
     if (start < 0 || start >= limit) hi = lo;
     return;
   }
-  int64_t first, last;
+  int64_t from, to;
   if (step > 0) {
-    first = CeilDiv(-start, step);
-    last = FloorDiv(limit - 1 - start, step);
+    from = CeilDiv(-start, step);
+    to = FloorDiv(limit - 1 - start, step);
   } else {
-    first = CeilDiv(start - (limit - 1), -step);
-    last = FloorDiv(start, -step);
+    from = CeilDiv(start - (limit - 1), -step);
+    to = FloorDiv(start, -step);
   }
-  lo = std::max(lo, first);
-  hi = std::min(hi, last + 1);
+  lo = std::max(lo, from);
+  hi = std::min(hi, to + 1);
 }
 
 // Tree code: every node generated takes the next temporary register as its result.
