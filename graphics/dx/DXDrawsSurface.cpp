@@ -115,39 +115,35 @@ bool TDirectDrawSurface::BltFast(int32_t x, int32_t y, TDirectDrawSurface* sourc
   return ResultCode() == DD_OK;
 }
 
+namespace {
+
+// Moves a rectangle's low edge up to its bound, and the partner's edge alike.
+void RaiseEdge(int32_t& edge, int32_t bound, int32_t& partner) {
+  if (edge < bound) {
+    partner += bound - edge;
+    edge = bound;
+  }
+}
+
+// Moves a high edge down to its bound, and the partner's edge alike.
+void LowerEdge(int32_t& edge, int32_t bound, int32_t& partner) {
+  if (edge > bound) {
+    partner -= edge - bound;
+    edge = bound;
+  }
+}
+
+}  // namespace
+
 bool ClipRectPair(RECT& d, RECT& s, const RECT& db, const RECT& sb) {
-  if (d.left < db.left) {
-    s.left += db.left - d.left;
-    d.left = db.left;
-  }
-  if (d.top < db.top) {
-    s.top += db.top - d.top;
-    d.top = db.top;
-  }
-  if (s.left < sb.left) {
-    d.left += sb.left - s.left;
-    s.left = sb.left;
-  }
-  if (s.top < sb.top) {
-    d.top += sb.top - s.top;
-    s.top = sb.top;
-  }
-  if (d.right > db.right) {
-    s.right -= d.right - db.right;
-    d.right = db.right;
-  }
-  if (d.bottom > db.bottom) {
-    s.bottom -= d.bottom - db.bottom;
-    d.bottom = db.bottom;
-  }
-  if (s.right > sb.right) {
-    d.right -= s.right - sb.right;
-    s.right = sb.right;
-  }
-  if (s.bottom > sb.bottom) {
-    d.bottom -= s.bottom - sb.bottom;
-    s.bottom = sb.bottom;
-  }
+  RaiseEdge(d.left, db.left, s.left);
+  RaiseEdge(d.top, db.top, s.top);
+  RaiseEdge(s.left, sb.left, d.left);
+  RaiseEdge(s.top, sb.top, d.top);
+  LowerEdge(d.right, db.right, s.right);
+  LowerEdge(d.bottom, db.bottom, s.bottom);
+  LowerEdge(s.right, sb.right, d.right);
+  LowerEdge(s.bottom, sb.bottom, d.bottom);
   return d.left < d.right && d.top < d.bottom && s.left < s.right && s.top < s.bottom;
 }
 

@@ -54,14 +54,20 @@ TEST(RenderBits, SurfaceChannelsAndFormats) {
   EXPECT_FALSE(SameSurfaceFormat(a.Surface, c.Surface));
 }
 
-// A machine set up for texel 0 over dest with the given blend.
-TDXRMachine& SetUpBlend(TestSurface& dest, TestSurface& src, uint32_t blend, int32_t alpha = 255) {
+// The machine reset for dest, with texture 0 reading src one texel a pixel.
+TDXRMachine& Prepare(RenderSurface* dest, RenderSurface* src) {
   TDXRMachine& m = RenderMachine();
   m.Reset();
-  m.Dest = &dest.Surface;
+  m.Dest = dest;
+  m.Textures[0].Surface = src;
+  m.Textures[0].StepU = 0x10000;
+  return m;
+}
+
+// A machine set up for texel 0 over dest with the given blend.
+TDXRMachine& SetUpBlend(TestSurface& dest, TestSurface& src, uint32_t blend, int32_t alpha = 255) {
+  TDXRMachine& m = Prepare(&dest.Surface, &src.Surface);
   TextureRegister& t = m.Textures[0];
-  t.Surface = &src.Surface;
-  t.StepU = 0x10000;
   t.ConstantStep = 1;
   t.NoWrap = 1;
   const uint16_t w = static_cast<uint16_t>(alpha << 8);
@@ -123,9 +129,7 @@ TEST(RenderMachine, SimplificationRules) {
       {BlendDecal, false, false, NodeTexel},
   };
   for (const Case& c : cases) {
-    m.Reset();
-    m.Dest = &dest.Surface;
-    m.Textures[0].Surface = &src.Surface;
+    Prepare(&dest.Surface, &src.Surface);
     RenderNode* first = c.ZeroFirst ? m.NewNodeOfKind(NodeZero) : m.NewTexelNode(0);
     RenderNode* second = c.ZeroSecond ? m.NewNodeOfKind(NodeZero) : m.NewNodeOfKind(NodeDestPixel);
     ASSERT_TRUE(m.Compile(m.NewBlendNode(c.Op, first, second))) << c.Op;
@@ -133,9 +137,7 @@ TEST(RenderMachine, SimplificationRules) {
     EXPECT_EQ(m.CompiledRoot()->Channels, ChannelsAll) << c.Op;
   }
   // An operand the operation does not read is cut off.
-  m.Reset();
-  m.Dest = &dest.Surface;
-  m.Textures[0].Surface = &src.Surface;
+  Prepare(&dest.Surface, &src.Surface);
   ASSERT_TRUE(m.Compile(m.NewBlendNode(BlendFirstAlpha, m.NewTexelNode(0), m.NewNodeOfKind(NodeDestPixel))));
   EXPECT_EQ(m.CompiledRoot()->Operand2, nullptr);
   EXPECT_EQ(m.CompiledRoot()->Operand1->Channels, ChannelsAll);
@@ -169,10 +171,7 @@ TEST(RenderMachine, RawCopyKeepsKeyedPixels) {
       dest.Set(x, 0, poison);
     }
     TDXRMachine& m = RenderMachine();
-    m.Reset();
-    m.Dest = &dest.Surface;
-    m.Textures[0].Surface = &src.Surface;
-    m.Textures[0].StepU = 0x10000;
+    Prepare(&dest.Surface, &src.Surface);
     m.Textures[0].ColorKeyEnabled = 1;
     m.Textures[0].ColorKey = 0;
     ASSERT_TRUE(m.Compile(m.NewBlendNode(BlendFirst, m.NewTexelNode(0), m.NewNodeOfKind(NodeDestPixel))));
@@ -184,29 +183,34 @@ TEST(RenderMachine, RawCopyKeepsKeyedPixels) {
   }
 }
 
-TEST(RenderMachine, PairAndLoneRoundingDiffer) {
-  TestSurface dest, src;
-  dest.Make(Xrgb8888, 1, 1);
-  src.Make(Xrgb8888, 1, 1);
-  src.Set(0, 0, 0xFFFFFF);
-  dest.Set(0, 0, 0xFFFFFF);
-  TDXRMachine& m = SetUpBlend(dest, src, BlendAlphaMix, 128);
-  RunRow(m, 0, 0, 1);
-  // Red and green by the pair form (254), blue alone (255).
-  EXPECT_EQ(dest.Get(0, 0), 0x00FEFEFFu);
-}
-
-TEST(RenderMachine, Mix565Formula) {
-  TestSurface dest, src;
-  dest.Make(Rgb565, 1, 1);
-  src.Make(Rgb565, 1, 1);
-  src.Set(0, 0, 0xFFFF);
-  dest.Set(0, 0, 0xFFFF);
-  TDXRMachine& m = SetUpBlend(dest, src, BlendAlphaMix, 128);
-  RunRow(m, 0, 0, 1);
-  // r = g-top 0xF8/0xFC mixed by pairs: (0xF8*255)>>8 = 0xF7, (0xFC*255)>>8 = 0xFB;
-  // blue alone stays 0xF8.
-  EXPECT_EQ(dest.Get(0, 0), ((0xF7u << 8) & 0xF800) | ((0xFBu << 3) & 0x07E0) | (0xF8u >> 3));
+TEST(RenderMachine, OnePixelMixes) {
+  struct Case {
+    const char* Name;
+    const PixelFormat* Format;
+    uint32_t Source, Dest;
+    int32_t Alpha;
+    uint32_t Expected;
+  };
+  const Case cases[] = {
+      // Red and green by the pair form (254), blue alone (255).
+      {"pair and lone forms", &Xrgb8888, 0xFFFFFF, 0xFFFFFF, 128, 0x00FEFEFF},
+      // 5-6-5: tops 0xF8/0xFC mixed by pairs give 0xF7/0xFB; blue alone stays 0xF8.
+      {"5-6-5 white", &Rgb565, 0xFFFF, 0xFFFF, 128, ((0xF7u << 8) & 0xF800) | ((0xFBu << 3) & 0x07E0) | 0x1F},
+      {"5-5-5 white", &Rgb555, 0x7FFF, 0x7FFF, 128, ((0xF7u << 7) & 0x7C00) | ((0xF7u << 2) & 0x03E0) | 0x1F},
+      // Blue alone going down: 0 + ((0 - 0xF8) * 75 >> 8) floors to -73.
+      {"5-6-5 onto black", &Rgb565, 0x001F, 0x0000, 75, (0xF8u * 75 / 256) >> 3},
+      {"5-6-5 black onto blue", &Rgb565, 0x0000, 0x001F, 75, (0xF8u - 73) >> 3},
+  };
+  for (const Case& c : cases) {
+    TestSurface dest, src;
+    dest.Make(*c.Format, 1, 1);
+    src.Make(*c.Format, 1, 1);
+    src.Set(0, 0, c.Source);
+    dest.Set(0, 0, c.Dest);
+    TDXRMachine& m = SetUpBlend(dest, src, BlendAlphaMix, c.Alpha);
+    RunRow(m, 0, 0, 1);
+    EXPECT_EQ(dest.Get(0, 0), c.Expected) << c.Name;
+  }
 }
 
 TEST(RenderMachine, DecodeAndEncodeAcrossFormats) {
@@ -315,10 +319,7 @@ TEST(RenderMachine, ColourKeyIgnoresAlphaBits) {
   src.Set(2, 0, 0x0124);
   src.Set(3, 0, 0x8000);
   TDXRMachine& m = RenderMachine();
-  m.Reset();
-  m.Dest = &dest.Surface;
-  m.Textures[0].Surface = &src.Surface;
-  m.Textures[0].StepU = 0x10000;
+  Prepare(&dest.Surface, &src.Surface);
   m.Textures[0].ColorKeyEnabled = 1;
   m.Textures[0].ColorKey = 0x0123;
   ASSERT_TRUE(m.Compile(m.NewTexelNode(0)));
@@ -339,9 +340,7 @@ TEST(RenderMachine, RefusedCompilesDrawNothing) {
   TDXRMachine& m = RenderMachine();
 
   // The node pool runs out: the 129th node is null and its tree is refused.
-  m.Reset();
-  m.Dest = &dest.Surface;
-  m.Textures[0].Surface = &src.Surface;
+  Prepare(&dest.Surface, &src.Surface);
   RenderNode* n = nullptr;
   for (int i = 0; i < TDXRMachine::NodePoolSize; ++i) n = m.NewTexelNode(0);
   EXPECT_NE(n, nullptr);
@@ -370,9 +369,7 @@ TEST(RenderMachine, RefusedCompilesDrawNothing) {
       {&dest.Surface, &src.Surface, BlendFirst, 8},    // no such texture register
   };
   for (const Case& c : refused) {
-    m.Reset();
-    m.Dest = c.Dest;
-    m.Textures[0].Surface = c.Source;
+    Prepare(c.Dest, c.Source);
     EXPECT_FALSE(m.Compile(m.NewBlendNode(c.Op, m.NewTexelNode(c.Texture), m.NewNodeOfKind(NodeDestPixel))));
     m.Run(4);
   }
@@ -380,10 +377,7 @@ TEST(RenderMachine, RefusedCompilesDrawNothing) {
   TestSurface idx2;
   idx2.Make(Index8, 4, 1);
   idx2.Set(2, 0, 77);
-  m.Reset();
-  m.Dest = &idx.Surface;
-  m.Textures[0].Surface = &idx2.Surface;
-  m.Textures[0].StepU = 0x10000;
+  Prepare(&idx.Surface, &idx2.Surface);
   EXPECT_TRUE(m.Compile(m.NewTexelNode(0)));
   RunRow(m, 0, 0, 4);
   EXPECT_EQ(idx.Get(2, 0), 77u);
