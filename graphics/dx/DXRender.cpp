@@ -126,12 +126,17 @@ bool IsTexelBitCount(uint32_t bitCount) {
 }
 
 // Which textures texel fetches read, for Run's bounds of the span.
-void MarkFetched(const RenderNode* node, RenderRoutine& r) {
+void MarkFetched(const RenderNode* node, const TDXRMachine& m, RenderRoutine& r) {
   if (!node) return;
-  if (node->Kind == NodeTexel) r.Fetched[node->Texture] = true;
+  if (node->Kind == NodeTexel) {
+    const RenderSurface& s = *m.Textures[node->Texture].Surface;
+    r.Fetched[node->Texture] = true;
+    r.FetchWidth[node->Texture] = s.Width;
+    r.FetchHeight[node->Texture] = s.Height;
+  }
   if (node->Kind == NodeBlend) {
-    MarkFetched(node->Operand1, r);
-    MarkFetched(node->Operand2, r);
+    MarkFetched(node->Operand1, m, r);
+    MarkFetched(node->Operand2, m, r);
   }
 }
 
@@ -213,10 +218,11 @@ RenderNode* TDXRMachine::NewBlendNode(uint32_t operation, RenderNode* operand1, 
 }
 
 // Returns the node that takes this node's place (itself unless it folds away). A
-// missing operand counts as a zero node. A tree deeper than the pool (only a cycle
-// can be) fails the compile.
-RenderNode* TDXRMachine::SimplifyTree(RenderNode* node, int depth) {
-  if (depth > NodePoolSize) {
+// missing operand counts as a zero node. A tree of more nodes than there are
+// temporaries for could not be generated anyway; counting visits also stops cycles
+// and operands shared so often that the walk would never end.
+RenderNode* TDXRMachine::SimplifyTree(RenderNode* node) {
+  if (++simplifyVisits_ > TemporaryCount) {
     simplifyFailed_ = true;
     return node;
   }
@@ -224,8 +230,8 @@ RenderNode* TDXRMachine::SimplifyTree(RenderNode* node, int depth) {
   const BlendNeeds needs = BlendOpNeeds(node->Operation);
   if (node->Operand1) node->Operand1->Channels = (node->Channels & needs.Masked1) | needs.Always1;
   if (node->Operand2) node->Operand2->Channels = (node->Channels & needs.Masked2) | needs.Always2;
-  if (node->Operand1) node->Operand1 = SimplifyTree(node->Operand1, depth + 1);
-  if (node->Operand2) node->Operand2 = SimplifyTree(node->Operand2, depth + 1);
+  if (node->Operand1) node->Operand1 = SimplifyTree(node->Operand1);
+  if (node->Operand2) node->Operand2 = SimplifyTree(node->Operand2);
   if (simplifyFailed_) return node;
 
   auto replaceBy = [node](RenderNode* operand) {
@@ -251,8 +257,8 @@ RenderNode* TDXRMachine::SimplifyTree(RenderNode* node, int depth) {
   return node;
 }
 
-bool TDXRMachine::MarkChannels(const RenderNode* node, int depth) {
-  if (depth > NodePoolSize) return false;
+// The simplified tree holds only nodes the simplification walked, so this walk ends.
+bool TDXRMachine::MarkChannels(const RenderNode* node) {
   if (node->Kind == NodeTexel) {
     if (node->Texture >= TextureCount) return false;
     TextureRegister& t = Textures[node->Texture];
@@ -262,8 +268,8 @@ bool TDXRMachine::MarkChannels(const RenderNode* node, int depth) {
     return true;
   }
   if (node->Kind == NodeBlend) {
-    if (node->Operand1 && !MarkChannels(node->Operand1, depth + 1)) return false;
-    if (node->Operand2 && !MarkChannels(node->Operand2, depth + 1)) return false;
+    if (node->Operand1 && !MarkChannels(node->Operand1)) return false;
+    if (node->Operand2 && !MarkChannels(node->Operand2)) return false;
   }
   return true;
 }
@@ -277,8 +283,9 @@ bool TDXRMachine::Compile(RenderNode* root) {
 
   root->Channels = SurfaceChannels(*Dest);
   simplifyFailed_ = false;
-  root = SimplifyTree(root, 0);
-  if (simplifyFailed_ || !MarkChannels(root, 0)) return false;
+  simplifyVisits_ = 0;
+  root = SimplifyTree(root);
+  if (simplifyFailed_ || !MarkChannels(root)) return false;
 
   TextureOrderCount = 0;
   for (uint32_t t = 0; t < TextureCount; ++t)
@@ -316,7 +323,7 @@ bool TDXRMachine::Compile(RenderNode* root) {
     if (r.Overflow) return false;
   }
   EmitDestAddress(r, *Dest);
-  MarkFetched(root, r);
+  MarkFetched(root, *this, r);
   compiledRoot_ = root;
   Compiled = true;
   return true;
@@ -335,13 +342,13 @@ void TDXRMachine::Run(int32_t count) {
   // Only the pixels whose destination and texels lie inside their surfaces are run;
   // with linear coordinates they form one stretch of the span.
   int64_t lo = 0, hi = count;
-  if (SpanY < 0 || static_cast<int64_t>(SpanY) >= Dest->Height) hi = 0;
-  NarrowTo(SpanX, 1, Dest->Width, lo, hi);
+  // The sizes are those the routine was compiled for, as are its addresses.
+  if (SpanY < 0 || static_cast<int64_t>(SpanY) >= r.DestHeight) hi = 0;
+  NarrowTo(SpanX, 1, r.DestWidth, lo, hi);
   for (uint32_t t = 0; t < TextureCount; ++t) {
     if (!r.Fetched[t]) continue;
-    const RenderSurface& s = *Textures[t].Surface;
-    NarrowTo(Textures[t].U, stepU[t], static_cast<int64_t>(s.Width) << 16, lo, hi);
-    NarrowTo(Textures[t].V, stepV[t], static_cast<int64_t>(s.Height) << 16, lo, hi);
+    NarrowTo(Textures[t].U, stepU[t], static_cast<int64_t>(r.FetchWidth[t]) << 16, lo, hi);
+    NarrowTo(Textures[t].V, stepV[t], static_cast<int64_t>(r.FetchHeight[t]) << 16, lo, hi);
   }
 
   int32_t startU[TextureCount], startV[TextureCount];

@@ -190,12 +190,13 @@ class TDXRMachine {
   ColorRegister Temporaries[TemporaryCount];
 
  private:
-  RenderNode* SimplifyTree(RenderNode* node, int depth);
-  bool MarkChannels(const RenderNode* node, int depth);
+  RenderNode* SimplifyTree(RenderNode* node);
+  bool MarkChannels(const RenderNode* node);
 
   RenderNode* compiledRoot_ = nullptr;
   std::unique_ptr<RenderRoutine> routine_;
   bool simplifyFailed_ = false;
+  int simplifyVisits_ = 0;
 };
 
 // The one machine of the process, made on first use.

@@ -12,8 +12,10 @@ void RenderRoutine::Clear() {
   Overflow = false;
   DestBits = nullptr;
   DestPitch = DestBytes = 0;
+  DestWidth = DestHeight = 0;
   for (int t = 0; t < TDXRMachine::TextureCount; ++t) {
     Fetched[t] = ConstantStep[t] = false;
+    FetchWidth[t] = FetchHeight[t] = 0;
     ConstStepU[t] = ConstStepV[t] = 0;
   }
   Form = SpanForm::None;
@@ -315,6 +317,8 @@ void EmitDestAddress(RenderRoutine& r, const RenderSurface& dest) {
   r.DestBits = dest.Bits;
   r.DestPitch = dest.Pitch;
   r.DestBytes = static_cast<int32_t>(dest.BitCount / 8);
+  r.DestWidth = dest.Width;
+  r.DestHeight = dest.Height;
 }
 
 void EmitDestStep(RenderRoutine& r, const RenderSurface& dest) {

@@ -76,10 +76,13 @@ struct RenderRoutine {
   uint8_t* DestBits = nullptr;
   int32_t DestPitch = 0;
   int32_t DestBytes = 0;
+  uint32_t DestWidth = 0, DestHeight = 0;
 
   // Textures read by texel fetches, with the steps they advance by (the steps of
   // every enabled texture are kept so that Run can advance them for skipped pixels).
   bool Fetched[TDXRMachine::TextureCount] = {};
+  uint32_t FetchWidth[TDXRMachine::TextureCount] = {};  // the fetched surface's size, as compiled
+  uint32_t FetchHeight[TDXRMachine::TextureCount] = {};
   int32_t ConstStepU[TDXRMachine::TextureCount] = {};
   int32_t ConstStepV[TDXRMachine::TextureCount] = {};
   bool ConstantStep[TDXRMachine::TextureCount] = {};

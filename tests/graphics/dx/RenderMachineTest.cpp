@@ -356,6 +356,18 @@ TEST(RenderMachine, RefusedCompilesDrawNothing) {
   loop->Operand2 = m.NewNodeOfKind(NodeDestPixel);
   EXPECT_FALSE(m.Compile(loop));
 
+  // Operands shared level after level: far more visits than temporaries.
+  m.Reset();
+  m.Dest = &dest.Surface;
+  RenderNode* shared = m.NewNodeOfKind(NodeDestPixel);
+  for (int level = 0; level < 60; ++level) shared = m.NewBlendNode(BlendAdd, shared, shared);
+  EXPECT_FALSE(m.Compile(shared));
+  // A few shared operands are fine.
+  m.Reset();
+  m.Dest = &dest.Surface;
+  RenderNode* pixel = m.NewNodeOfKind(NodeDestPixel);
+  EXPECT_TRUE(m.Compile(m.NewBlendNode(BlendAdd, pixel, pixel)));
+
   struct Case {
     RenderSurface* Dest;
     RenderSurface* Source;
