@@ -178,4 +178,58 @@ TEST(RenderDifferential, RandomTreesAndSpans) {
   EXPECT_GT(compiled, 1500);
 }
 
+TEST(RenderDifferential, FusedSpansWithAnySteps) {
+  Rng rng(4901);
+  const PixelFormat* const formats[] = {&Rgb565, &Rgb555, &Xrgb8888, &Index8, &Rgb332};
+  int fused = 0;
+  for (int n = 0; n < 2000; ++n) {
+    const PixelFormat& f = *rng.Pick(formats);
+    const bool mix = f.BitCount == 16 && rng.Chance(70);
+    TestSurface dest, reference, src;
+    dest.Make(f, static_cast<uint32_t>(rng.Range(1, 40)), static_cast<uint32_t>(rng.Range(1, 4)), rng.Range(0, 4));
+    src.Make(f, static_cast<uint32_t>(rng.Range(1, 40)), static_cast<uint32_t>(rng.Range(1, 12)), rng.Range(0, 4));
+    dest.Randomise(rng.gen);
+    src.Randomise(rng.gen);
+    Posterise(src, rng);
+    reference.CopyFrom(dest);
+
+    TDXRMachine& m = RenderMachine();
+    m.Reset();
+    m.Dest = &dest.Surface;
+    TextureRegister& t = m.Textures[0];
+    t.Surface = &src.Surface;
+    t.StepU = rng.Chance(30) ? 0x10000 : rng.Range(-0x30000, 0x30000);
+    t.StepV = rng.Chance(50) ? 0 : rng.Range(-0x8000, 0x8000);
+    t.ConstantStep = static_cast<uint8_t>(rng.Range(0, 1));
+    t.ColorKeyEnabled = static_cast<uint8_t>(rng.Chance(60));
+    t.ColorKey = rng.Chance(90) ? SomeTexel(src, rng) : 0x12345;
+    const uint16_t a = static_cast<uint16_t>(rng.Range(0, 255) << 8);
+    t.DefaultColor = ColorRegister{{a, a, a, a}};
+    RenderNode* texel = m.NewTexelNode(0);
+    ASSERT_TRUE(m.Compile(mix ? m.NewBlendNode(BlendAlphaMix, texel, m.NewNodeOfKind(NodeDestPixel)) : texel));
+    const bool isFused = m.Form() == SpanForm::FusedMix16 || m.Form() == SpanForm::FusedCopy;
+    fused += isFused;
+    ReferenceTextures tx;
+    std::copy(std::begin(m.Textures), std::end(m.Textures), std::begin(tx.Textures));
+    for (int span = 0; span < 4; ++span) {
+      const int32_t x = rng.Range(-3, static_cast<int32_t>(dest.Surface.Width));
+      const int32_t y = rng.Range(0, static_cast<int32_t>(dest.Surface.Height) - 1);
+      const int32_t count = rng.Range(1, 48);
+      const int32_t u = rng.Range(-0x20000, static_cast<int32_t>(src.Surface.Width) << 16);
+      const int32_t v = rng.Range(-0x10000, static_cast<int32_t>(src.Surface.Height) << 16);
+      m.SpanX = x;
+      m.SpanY = y;
+      t.U = tx.Textures[0].U = u;
+      t.V = tx.Textures[0].V = v;
+      m.Run(count);
+      ReferenceRun(*m.CompiledRoot(), reference.Surface, tx, x, y, count);
+      ASSERT_EQ(t.U, tx.Textures[0].U) << "case " << n;
+      ASSERT_EQ(t.V, tx.Textures[0].V) << "case " << n;
+      ASSERT_EQ(dest.Memory, reference.Memory) << "case " << n << " " << f.Name << (mix ? " mix" : " copy")
+                                               << " form " << static_cast<int>(m.Form());
+    }
+  }
+  EXPECT_GT(fused, 1500);
+}
+
 }  // namespace
