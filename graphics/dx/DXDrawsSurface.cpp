@@ -378,6 +378,7 @@ void TDirectDrawSurface::SetPalette(TDirectDrawPalette* palette) {
 // ---- Loading ----------------------------------------------------------------------------
 
 void TDirectDrawSurface::LoadFromFile(const std::string& fileName) {
+  RegisterDIBFileFormats();  // the picture classes this library brings
   TPicture picture;
   picture.LoadFromFile(fileName);
   LoadFromGraphic(picture.Graphic());

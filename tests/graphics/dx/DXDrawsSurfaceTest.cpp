@@ -6,6 +6,7 @@
 #include "graphics/dx/DIB.h"
 #include "graphics/dx/DXDraws.h"
 #include "graphics/dx/DXRenderLock.h"
+#include "tools/BmpWriter.h"
 
 using namespace platform;
 
@@ -331,6 +332,25 @@ TEST_F(SurfaceTest, LoadFromGraphicAndAssign) {
 
   copy->Assign(static_cast<TGraphic*>(nullptr));
   EXPECT_EQ(copy->SurfaceInterface(), nullptr);
+}
+
+TEST_F(SurfaceTest, LoadFromFileKeepsThePictureSize) {
+  tools::BmpImage image;
+  image.width = 5;
+  image.height = 3;
+  image.bitCount = 8;
+  image.palette = {{0, 0, 0}, {255, 0, 0}, {0, 0, 255}};
+  image.pixels.assign(15, 1);
+  image.pixels[14] = 2;  // bottom right
+  const std::string path = ::testing::TempDir() + "surface_load.bmp";
+  ASSERT_TRUE(tools::SaveBmp(path, image));
+  TDirectDrawSurface* s = new TDirectDrawSurface(dd.get());
+  s->LoadFromFile(path);
+  EXPECT_EQ(s->Width(), 5);
+  EXPECT_EQ(s->Height(), 3);
+  EXPECT_EQ(s->Pixels(0, 0), s->ColorMatch(clRed));
+  EXPECT_EQ(s->Pixels(4, 2), s->ColorMatch(clBlue));
+  EXPECT_THROW(s->LoadFromFile(::testing::TempDir() + "missing.bmp"), Exception);
 }
 
 TEST(RenderLock, DescriptionsBecomeRenderSurfaces) {
