@@ -1,0 +1,59 @@
+#include "simulation/PendingParts.h"
+
+// Nothing of these runs yet; see the header.
+
+void RandomAdvisorRemark() {}
+void PickMusicMood() {}
+void ComputePlayerScores() {}
+void RandomWalkBuildingValue() {}
+void AdjustMarketPrices() {}
+void IssueAdvisorWarnings() {}
+void SendMarketRiders() {}
+void RunSectorInfluence() {}
+void RaiseRandomEventLevel() {}
+void AdjustMood() {}
+void ResetPlayerWord206() {}
+void ShowTrainingField(int32_t, int32_t) {}
+void UpdateWeather() {}
+void DrawSeasonPass() {}
+void ShowStatusTexts() {}
+void RunEndTests() {}
+void FeedPopulation() {}
+void DriftStanding() {}
+void AlcoholTaxDay() {}
+void SetSeasonMoveDelay() {}
+void GrowPopulation(int32_t) {}
+void DeclinePopulation(int32_t) {}
+void RunBuildingProduction() {}
+void DeliverProduction() {}
+void CountDownTrainingJobs() {}
+void UpdateStorageFill() {}
+void ChooseSmugglerTarget() {}
+void RepairBuildings() {}
+void RecountLocalTotals() {}
+void UpdatePlayerTotals() {}
+void UpdateHealthAndArena() {}
+void PaySubsidies() {}
+void PayTribute() {}
+void PursueTargets() {}
+void CheckPlayerMilestones() {}
+void ShowTrainingButtons() {}
+void ApplyBuildingBonus(int32_t, int32_t) {}
+void RemoveBuildingBonus(int32_t, int32_t) {}
+void MoveFigures() {}
+void ComputerTurn() {}
+void ComputerProductionBonus() {}
+void SetComputerInhabitants() {}
+int32_t RevealAround(int32_t, int32_t, int32_t countdown) { return countdown > 0 ? countdown - 1 : 0; }
+void ShowInfoPage() {}
+void OpenBuildMenu() {}
+void ResetDemolishImages() {}
+void UpdateBuildingInfoPanel(int32_t) {}
+void CollectAlcoholTax() {}
+void MarkNearbyObjects(int32_t, int32_t) {}
+void ShowSelectedFigureInfo() {}
+void ClearMarketBuyModeButtons() {}
+void DrawMarketBuyPage(int32_t) {}
+void UpdateMiniMapArea(int32_t, int32_t, int32_t, int32_t) {}
+void PlaySoundEffect(int32_t) {}
+void PlaceInfoGauge(int32_t, int32_t, int32_t, const char*) {}
