@@ -31,7 +31,7 @@ TEST_F(FiguresTest, InvalidOrImpossibleCreationsGiveZeroAndChangeNothing) {
   EXPECT_EQ(CreateFigure(11, 12, 0, 29), 0);        // no such type
   EXPECT_EQ(CreateFigure(224, 12, 0, ftBauer), 0);  // outside the map
   EXPECT_EQ(CreateFigure(-1, 12, 0, ftBauer), 0);
-  EXPECT_EQ(fixture::Snapshot(), before);
+  EXPECT_TRUE(fixture::Snapshot() == before);
 }
 
 TEST_F(FiguresTest, FullTableGivesZero) {

@@ -130,7 +130,7 @@ TEST_F(PlacementTest, InvalidRequestsChangeNothing) {
   EXPECT_FALSE(PlaceBuilding(X, Y, 0, 0, -1));
   EXPECT_FALSE(PlaceBuilding(224, Y, 0, 0, btBauernhof));
   EXPECT_FALSE(PlaceBuilding(X, -1, 0, 0, btBauernhof));
-  EXPECT_EQ(fixture::Snapshot(), before);
+  EXPECT_TRUE(fixture::Snapshot() == before);
 }
 
 TEST_F(PlacementTest, FullTablePlacesNothing) {
