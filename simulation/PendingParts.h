@@ -72,3 +72,27 @@ void DrawMarketBuyPage(int32_t mode);
 void UpdateMiniMapArea(int32_t x, int32_t y, int32_t width, int32_t height);
 void PlaySoundEffect(int32_t id);
 void PlaceInfoGauge(int32_t x, int32_t y, int32_t value, const char* control);
+
+// The view's scroll position and its tile origin (part of the view state record).
+struct TPendingViewState {
+  int32_t MaxScrollX = 0, MaxScrollY = 0;
+  int32_t OriginX = 0, OriginY = 0;
+  int32_t FineX = 0, FineY = 0;
+  int32_t ScrollX = 0, ScrollY = 0;
+};
+extern TPendingViewState ViewState;
+void UpdateViewOrigin();
+void ScrollViewRight(int32_t pixels);
+void ScrollViewLeft(int32_t pixels);
+void ScrollViewUp(int32_t pixels);
+void ScrollViewDown(int32_t pixels);
+extern bool ScrollLocked;
+extern int32_t ScreenWidth, ScreenHeight;
+extern int32_t KeyScrollStepX, KeyScrollStepY;
+void HideMouseCursor();
+// A line on the game surface in a grey level.
+void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t grey);
+// Figure orders of the multiplayer layer.
+void NetSetFigureDestination(int32_t figure, int32_t x, int32_t y);
+void NetSetFigureTargetBuilding(int32_t figure, int32_t x, int32_t y);
+void NetSetFigureTargetFigure(int32_t figure, int32_t x, int32_t y);
