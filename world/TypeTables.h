@@ -13,8 +13,24 @@ struct TBuildingType {
   uint8_t SectorTestByte;       // 255 = never tested for the own sector
 };
 
+// One frame record of a figure type's animation table. StepX and StepY are the
+// pixels a walking figure advances in this frame; they are never negative, the
+// direction gives the sign. The other words belong to the drawing.
+struct TFigureFrame {
+  int32_t Words0[2];
+  int32_t StepX;
+  int32_t StepY;
+  int32_t Words4[2];
+};
+static_assert(sizeof(TFigureFrame) == 24);
+
+constexpr int32_t FigureDirectionCodes = 12;  // 1..8 walking, 9..12 facing at work
+constexpr int32_t FigureFrameRecords = 10;    // frame records per direction code
+
 struct TFigureType {
   char Name[TypeNameCapacity];  // from FigureTypeNames
+  // [direction code - 1][frame]; filled at start by InitPersonAnimations.
+  TFigureFrame Frames[FigureDirectionCodes][FigureFrameRecords];
 };
 
 extern TBuildingType BuildingTypes[BuildingTypeCount];
