@@ -40,7 +40,6 @@ void CheckPlayerMilestones() {}
 void ShowTrainingButtons() {}
 void ApplyBuildingBonus(int32_t, int32_t) {}
 void RemoveBuildingBonus(int32_t, int32_t) {}
-void MoveFigures() {}
 void ComputerTurn() {}
 void ComputerProductionBonus() {}
 void SetComputerInhabitants() {}

@@ -49,8 +49,6 @@ void CheckPlayerMilestones();
 void ShowTrainingButtons();
 void ApplyBuildingBonus(int32_t player, int32_t type);
 void RemoveBuildingBonus(int32_t player, int32_t type);
-// Figure movement.
-void MoveFigures();
 // Computer opponent.
 void ComputerTurn();
 void ComputerProductionBonus();

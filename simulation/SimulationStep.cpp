@@ -3,6 +3,7 @@
 #include <string>
 
 #include "simulation/DayJobs.h"
+#include "simulation/FigureMovement.h"
 #include "simulation/MonthEnd.h"
 #include "simulation/PendingParts.h"
 #include "world/Construction.h"

@@ -180,3 +180,27 @@ TEST_F(NetCommandsTest, LostGameAndFreeTiles) {
 }
 
 }  // namespace
+
+#include "simulation/CommandBindings.h"
+#include "simulation/FigureOutcalls.h"
+
+namespace {
+
+TEST_F(NetCommandsTest, MovementAndCombatFollowTheAuthorityOnceBound) {
+  BindFigureOutcalls();
+  ASSERT_EQ(CreateFigure(X, Y, 0, ftBauer), 1);
+  NetworkGame = 1;
+  IsHost = 0;
+  EXPECT_FALSE(FigureOutcalls.HasWorldAuthority());
+  FigureOutcalls.NetReleaseFigure(1);
+  EXPECT_EQ(Figures[1].Owner, 0);  // a client only asks
+  ASSERT_EQ(SentMessages().size(), 1u);
+  EXPECT_EQ(SentMessages()[0].Code, 106);
+  IsHost = 1;
+  EXPECT_TRUE(FigureOutcalls.HasWorldAuthority());
+  FigureOutcalls.NetReleaseFigure(1);
+  EXPECT_EQ(Figures[1].Owner, NoOwner);
+  FigureOutcalls = UnboundFigureOutcalls();
+}
+
+}  // namespace

@@ -201,22 +201,24 @@ TEST_F(StepTest, TheClockRunsTheCalendarByGameSpeedAndTheStepAtAFixedRate) {
     const int32_t period = (6 - speed) * 2;
     const int32_t monthTicks = period * DayTicksPerDay * DaysPerMonth;
     int32_t steps = 0;
+    const int32_t session = SessionStepCounter;
     for (int32_t t = 0; t < monthTicks; ++t) steps += RunStepTick(clock) ? 1 : 0;
     EXPECT_EQ(steps, monthTicks / 2);
+    EXPECT_EQ(SessionStepCounter - session, steps);
     EXPECT_EQ(GameState.Month, 3);
     EXPECT_EQ(GameState.Day, 0);
     EXPECT_EQ(GameState.DayTicks, 0);
     EXPECT_EQ(GameState.LastMonth, 3);  // the month end ran
-    EXPECT_EQ(GameState.TickCounter, monthTicks / 2);
   }
 }
 
 TEST_F(StepTest, ThePausedClockKeepsTheCalendar) {
   GamePaused = 1;
   TStepClock clock;
+  const int32_t session = SessionStepCounter;
   for (int i = 0; i < 100; ++i) RunStepTick(clock);
   EXPECT_EQ(GameState.DayTicks, 0);
-  EXPECT_EQ(GameState.TickCounter, 0);
+  EXPECT_EQ(SessionStepCounter, session);
 }
 
 TEST_F(StepTest, CalendarWrapsIntoTheNextYear) {

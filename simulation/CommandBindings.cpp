@@ -1,0 +1,16 @@
+#include "simulation/CommandBindings.h"
+
+#include "simulation/FigureOutcalls.h"
+#include "simulation/NetCommands.h"
+#include "simulation/PendingParts.h"
+
+void BindFigureOutcalls() {
+  FigureOutcalls.HasWorldAuthority = HoldsWorldAuthority;
+  FigureOutcalls.NetSetFigureDestination = NetSetFigureDestination;
+  FigureOutcalls.NetSetFigureTargetBuilding = NetSetFigureTargetBuilding;
+  FigureOutcalls.NetSetFigureTargetFigure = NetSetFigureTargetFigure;
+  FigureOutcalls.NetReleaseFigure = NetReleaseFigure;
+  FigureOutcalls.NetDemolishBuilding = NetDemolishBuilding;
+  FigureOutcalls.RevealAround = RevealAround;
+  FigureOutcalls.UpdateMiniMapArea = UpdateMiniMapArea;
+}
