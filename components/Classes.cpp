@@ -1,0 +1,37 @@
+#include "components/Classes.h"
+
+#include <algorithm>
+
+#include "platform/TextCase.h"
+
+TComponent::TComponent(TComponent* owner) : owner_(owner) {
+  if (owner_ != nullptr) owner_->Insert(this);
+}
+
+TComponent::~TComponent() {
+  state_ |= csDestroying;
+  while (!owned_.empty()) delete owned_.back();  // each removes itself
+  if (owner_ != nullptr) owner_->Remove(this);
+}
+
+void TComponent::SetLoading(bool on) {
+  state_ = on ? uint8_t(state_ | csLoading) : uint8_t(state_ & ~csLoading);
+}
+
+TComponent* TComponent::Components(int32_t index) const {
+  if (index < 0 || index >= ComponentCount()) return nullptr;
+  return owned_[static_cast<size_t>(index)];
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  for (TComponent* child : owned_)
+    if (platform::SameTextIgnoringCase(child->Name(), name)) return child;
+  return nullptr;
+}
+
+void TComponent::Insert(TComponent* child) { owned_.push_back(child); }
+
+void TComponent::Remove(TComponent* child) {
+  const auto it = std::find(owned_.begin(), owned_.end(), child);
+  if (it != owned_.end()) owned_.erase(it);
+}

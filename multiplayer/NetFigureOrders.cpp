@@ -1,0 +1,34 @@
+#include "multiplayer/NetFigureOrders.h"
+
+#include "multiplayer/PelkNet.h"
+#include "multiplayer/PendingOperations.h"
+#include "shell/ShellState.h"
+
+namespace {
+
+using TOrder = void (*)(int32_t, int32_t, int32_t);
+
+void RouteOrder(int32_t figure, int32_t x, int32_t y, TOrder apply, TOrder broadcast, TOrder request) {
+  if (NetworkGame != 1) {
+    apply(figure, x, y);
+  } else if (IsHost) {
+    apply(figure, x, y);
+    broadcast(figure, x, y);
+  } else {
+    request(figure, x, y);
+  }
+}
+
+}  // namespace
+
+void NetSetFigureDestination(int32_t figure, int32_t x, int32_t y) {
+  RouteOrder(figure, x, y, SetFigureDestination, SendSetFigureDestination, SendSetFigureDestinationToHost);
+}
+
+void NetSetFigureTargetBuilding(int32_t figure, int32_t x, int32_t y) {
+  RouteOrder(figure, x, y, SetFigureTargetBuilding, SendSetFigureTargetBuilding, SendSetFigureTargetBuildingToHost);
+}
+
+void NetSetFigureTargetFigure(int32_t figure, int32_t x, int32_t y) {
+  RouteOrder(figure, x, y, SetFigureTargetFigure, SendSetFigureTargetFigure, SendSetFigureTargetFigureToHost);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Where the game's network records go. The session layer installs a transport
+// for a network game; without one (a single game) nothing is sent. Tests install
+// a TRecordingTransport and look at what would have gone out.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+constexpr int32_t RouteAll = 0;            // every other machine
+constexpr uint32_t SendGuaranteed = 1;
+constexpr uint32_t SendGuaranteedAsync = 513;
+
+// Session id per player number; index 0 is the host; 0 = free.
+extern std::array<int32_t, 4> PlayerIds;
+
+class TNetTransport {
+ public:
+  virtual ~TNetTransport() = default;
+  // `to` is RouteAll or a player's session id.
+  virtual void Send(int32_t to, uint32_t flags, std::vector<uint8_t> record) = 0;
+};
+
+// nullptr: nothing is sent. The transport must outlive its use.
+void SetNetTransport(TNetTransport* transport);
+TNetTransport* NetTransport();
+void SendRecord(int32_t to, uint32_t flags, std::vector<uint8_t> record);
+
+class TRecordingTransport : public TNetTransport {
+ public:
+  struct TSent {
+    int32_t To;
+    uint32_t Flags;
+    std::vector<uint8_t> Bytes;
+    int32_t Code() const { return Int32At(0); }
+    // The 32-bit field at a byte offset (0 when the record is shorter).
+    int32_t Int32At(size_t offset) const;
+    uint16_t UInt16At(size_t offset) const;
+  };
+  void Send(int32_t to, uint32_t flags, std::vector<uint8_t> record) override {
+    Sent.push_back(TSent{to, flags, std::move(record)});
+  }
+  std::vector<TSent> Sent;
+};

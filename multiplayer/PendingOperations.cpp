@@ -1,0 +1,10 @@
+#include "multiplayer/PendingOperations.h"
+
+int32_t PendingOperationCalls = 0;
+
+void SetFigureDestination(int32_t, int32_t, int32_t) { ++PendingOperationCalls; }
+void SetFigureTargetBuilding(int32_t, int32_t, int32_t) { ++PendingOperationCalls; }
+void SetFigureTargetFigure(int32_t, int32_t, int32_t) { ++PendingOperationCalls; }
+
+int32_t EdgeFigureTable[EdgeFigureRecords][EdgeFigureFields] = {};
+int32_t EdgeFigureCount = 0;

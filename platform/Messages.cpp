@@ -1,0 +1,151 @@
+#include "platform/Messages.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+struct TQueue {
+  std::mutex lock;
+  std::condition_variable posted;
+  std::deque<TMsg> messages;
+  std::function<void()> wake;  // copied under the lock, called outside it
+};
+
+TQueue& Queue() {
+  static TQueue queue;
+  return queue;
+}
+
+// Targets and the event source are touched by the main thread only.
+struct TTargets {
+  std::unordered_map<MsgTarget, std::shared_ptr<WindowProc>> procs;
+  MsgTarget next = 1;
+};
+
+TTargets& Targets() {
+  static TTargets targets;
+  return targets;
+}
+
+std::function<void()>& EventPoll() {
+  static std::function<void()> poll;
+  return poll;
+}
+
+// A copy keeps the procedure alive while it runs, even when it deallocates itself.
+std::shared_ptr<WindowProc> FindProc(MsgTarget hwnd) {
+  auto& procs = Targets().procs;
+  const auto it = procs.find(hwnd);
+  return it == procs.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+MsgTarget AllocateHWnd(WindowProc proc) {
+  auto& targets = Targets();
+  MsgTarget hwnd = targets.next++;
+  if (hwnd == 0) hwnd = targets.next++;
+  targets.procs[hwnd] = std::make_shared<WindowProc>(std::move(proc));
+  return hwnd;
+}
+
+void DeallocateHWnd(MsgTarget hwnd) {
+  if (hwnd == 0) return;
+  Targets().procs.erase(hwnd);
+  DiscardMessages(hwnd);
+}
+
+bool IsWindowTarget(MsgTarget hwnd) { return Targets().procs.count(hwnd) != 0; }
+
+bool PostMessage(MsgTarget hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd == 0) return false;
+  auto& queue = Queue();
+  std::function<void()> wake;
+  {
+    std::lock_guard guard(queue.lock);
+    queue.messages.push_back(TMsg{hwnd, message, wParam, lParam});
+    wake = queue.wake;
+  }
+  queue.posted.notify_all();
+  if (wake) wake();
+  return true;
+}
+
+LRESULT SendMessage(MsgTarget hwnd, uint32_t message, WPARAM wParam, LPARAM lParam) {
+  const auto proc = FindProc(hwnd);
+  if (!proc || !*proc) return 0;
+  return (*proc)(TMsg{hwnd, message, wParam, lParam});
+}
+
+LRESULT DefWindowProc(const TMsg&) { return 0; }
+
+bool ProcessMessages() {
+  bool ran = false;
+  // Copied so that a source that unregisters itself keeps running to its end.
+  if (auto poll = EventPoll()) {
+    poll();
+    ran = true;
+  }
+  std::deque<TMsg> batch;
+  {
+    auto& queue = Queue();
+    std::lock_guard guard(queue.lock);
+    batch.swap(queue.messages);
+  }
+  for (size_t i = 0; i < batch.size(); ++i) {
+    const TMsg& msg = batch[i];
+    const auto proc = FindProc(msg.hwnd);
+    if (!proc || !*proc) continue;  // its receiver is gone
+    try {
+      (*proc)(msg);
+    } catch (...) {
+      // The rest of the round stays queued, ahead of anything posted since.
+      auto& queue = Queue();
+      std::lock_guard guard(queue.lock);
+      queue.messages.insert(queue.messages.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end());
+      throw;
+    }
+    ran = true;
+  }
+  return ran;
+}
+
+bool WaitMessage(uint32_t timeoutMs) {
+  auto& queue = Queue();
+  std::unique_lock guard(queue.lock);
+  return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                               [&] { return !queue.messages.empty(); });
+}
+
+size_t PendingMessageCount() {
+  auto& queue = Queue();
+  std::lock_guard guard(queue.lock);
+  return queue.messages.size();
+}
+
+void DiscardMessages(MsgTarget hwnd) {
+  auto& queue = Queue();
+  std::lock_guard guard(queue.lock);
+  if (hwnd == 0) {
+    queue.messages.clear();
+    return;
+  }
+  std::erase_if(queue.messages, [hwnd](const TMsg& m) { return m.hwnd == hwnd; });
+}
+
+void SetEventSource(TEventSource source) {
+  EventPoll() = std::move(source.poll);
+  auto& queue = Queue();
+  std::lock_guard guard(queue.lock);
+  queue.wake = std::move(source.wake);
+}
+
+void ClearEventSource() { SetEventSource({}); }
+
+}  // namespace platform

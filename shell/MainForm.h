@@ -1,0 +1,136 @@
+#pragma once
+// The game's main window as the game code sees it: its named controls with their
+// state (image cells, label texts, visibility, notebook pages), the game timer,
+// the music device and the status line text. The controls are made from the
+// layout table of MainFormLayout.cpp; painting them comes with the display.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "components/MPlayer.h"
+#include "components/uimmS.h"
+#include "components/uiobj.h"
+#include "components/uistdcS.h"
+
+class TMainForm : public TForm {
+ public:
+  TMainForm();
+
+  // Side panel, its inner notebooks, the top bar.
+  TNotebook* AABauObjPanel = nullptr;       // pages: 3 info, 6 building, 8 figure, 9 start view
+  TNotebook* AAGebaeudeNoteBook = nullptr;  // one page per building type, 40 under construction, 41 foreign
+  TNotebook* AAOptionsNotebook = nullptr;
+  TNotebook* AATopNotebook = nullptr;
+  TUiPanel* MapPanel = nullptr;
+  TUiPanel* BigMapPanel = nullptr;
+  TUiPanel* AABottomPanel = nullptr;
+
+  // Images whose cells are game settings or states.
+  TUiImage* gv04steuer = nullptr;           // tax level 0..3
+  TUiImage* Zollimage = nullptr;            // customs level 0..3
+  TUiImage* topversorgung = nullptr;        // trend arrows: 0 level, 1 rising, 2 falling
+  TUiImage* topeeinwohner = nullptr;
+  TUiImage* Verk2mengei = nullptr;          // trade-page levels
+  TUiImage* verk2preisi = nullptr;
+  TUiImage* verkmenge = nullptr;
+  TUiImage* verk1preis = nullptr;
+  TUiImage* GebaeudeImage = nullptr;        // type of the building last clicked
+  TUiImage* Kaufen_alle_Image = nullptr;
+  // Buttons. Their on/off cells differ per button:
+  //   SEKImage 2 on / 3 off, GeoImage 4 on / 5 off, BigMapImage 0 open / 1 closed,
+  //   mvbaubutton 0 found-building view / 1 deposit view.
+  TUiImage* mvbaubutton = nullptr;
+  TUiImage* SEKImage = nullptr;
+  TUiImage* GeoImage = nullptr;
+  TUiImage* BigMapImage = nullptr;
+  TUiImage* Subventionenimage = nullptr;
+  TUiImage* hafeneinkaufweiter = nullptr;
+  TUiImage* hafeneinkaufweiterverkauf = nullptr;
+  TUiImage* HafenImage28 = nullptr;
+  TUiImage* HandelszentrumImage22 = nullptr;
+  TUiImage* Subimage = nullptr;
+  TUiImage* Hvimage = nullptr;
+  TUiImage* OptionsImage = nullptr;
+  TUiImage* InfoImage = nullptr;
+  TUiImage* StatistikImage = nullptr;
+  TUiImage* HandelsImage = nullptr;
+  TUiImage* BauImage = nullptr;
+  TUiImage* BauGrImage = nullptr;
+  // Church page markers: their left edge is the church setting.
+  TUiImage* Lehre1 = nullptr;
+  TUiImage* Hilfe1 = nullptr;
+  TUiImage* Mission1 = nullptr;
+  TUiImage* Pflege1 = nullptr;
+
+  // Numbered rows of buttons, index 1..n as their names count.
+  TUiImage* vt(int32_t n) const { return Numbered(vt_, n); }                    // 1..10
+  TUiImage* toph(int32_t n) const { return Numbered(toph_, n); }                // 1..9
+  TUiImage* hgut(int32_t n) const { return Numbered(hgut_, n); }                // 1..8
+  TUiImage* hverkaufgut(int32_t n) const { return Numbered(hverkaufgut_, n); }  // 1..6
+  TUiImage* SaveBank(int32_t n) const { return Numbered(saveBank_, n); }        // 1..16
+
+  TUiHiTimer* UiGameTimer = nullptr;
+  TMediaPlayer* MP = nullptr;
+
+  // Any control by name (without regard to case); nullptr when there is none or
+  // it is of another kind.
+  TUiImage* FindImage(std::string_view name) const;
+  TUiBaseLabel* FindLabel(std::string_view name) const;
+  TNotebook* FindNotebook(std::string_view name) const;
+  TControl* FindControl(std::string_view name) const;
+
+ private:
+  template <size_t N>
+  static TUiImage* Numbered(const std::array<TUiImage*, N>& row, int32_t n) {
+    return n >= 1 && n <= static_cast<int32_t>(N) ? row[static_cast<size_t>(n - 1)] : nullptr;
+  }
+  void BindMembers();
+
+  std::array<TUiImage*, 10> vt_{};
+  std::array<TUiImage*, 9> toph_{};
+  std::array<TUiImage*, 8> hgut_{};
+  std::array<TUiImage*, 6> hverkaufgut_{};
+  std::array<TUiImage*, 16> saveBank_{};
+};
+
+extern TMainForm* MainForm;
+// The status line's text; refusals and hover handlers write German texts into it.
+extern std::string StatusText;
+
+// Makes MainForm (once) / frees it.
+TMainForm& CreateMainForm();
+void FreeMainForm();
+
+// --- The layout table (MainFormLayout.cpp)
+
+enum class TControlKind : uint8_t { Image, SimpleLabel, Notebook, Panel };
+
+struct TStripLayout {
+  const char* name;
+  uint16_t cells;           // one column of cells
+  int32_t cellWidth, cellHeight;
+};
+
+struct TControlLayout {
+  const char* name;         // "vt#" with count 10 stands for vt1..vt10
+  TControlKind kind;
+  int32_t left, top, width, height;
+  const char* parent;       // "" = the form
+  int32_t page;             // page of a parent notebook, -1 = none
+  const char* strip;        // shared strip, "" = an own strip
+  uint16_t cells;           // own strip: cells of the control's size (0 = none)
+  int32_t count = 1;        // numbered controls: how many
+  int32_t step = 0;         // numbered controls: the horizontal distance between them
+  bool visible = true;
+};
+
+struct TNotebookPages {
+  const char* notebook;
+  std::initializer_list<const char*> pages;
+  int32_t numberedPages;    // when no names are given: pages "0".."n-1"
+};
+
+extern const std::initializer_list<TStripLayout> MainFormStrips;
+extern const std::initializer_list<TControlLayout> MainFormControls;
+extern const std::initializer_list<TNotebookPages> MainFormNotebooks;

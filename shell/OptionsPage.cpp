@@ -1,0 +1,7 @@
+#include "shell/OptionsPage.h"
+
+void ShowGameSpeedBar() {}
+void ShowScrollSpeedBar() {}
+void ShowMusicVolumeBar() {}
+void ShowSoundVolumeBar() {}
+void ShowDetailBar() {}
