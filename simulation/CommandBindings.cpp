@@ -1,5 +1,6 @@
 #include "simulation/CommandBindings.h"
 
+#include "multiplayer/NetFigureOrders.h"
 #include "simulation/FigureOutcalls.h"
 #include "simulation/NetCommands.h"
 #include "simulation/PendingParts.h"

@@ -1,6 +1,6 @@
 #include "simulation/NetCommands.h"
 
-#include "simulation/PendingSenders.h"
+#include "multiplayer/PelkNet.h"
 #include "simulation/PlayerCommands.h"
 #include "world/Figures.h"
 #include "world/PanelLinks.h"
@@ -44,11 +44,11 @@ void SyncTable(int32_t broadcast, int32_t request) {
 }  // namespace
 
 void NetCreditMoney(int32_t player, int32_t amount) {
-  MoneyChange(player, amount, CreditMoney, MsgCredit, MsgCreditRequest);
+  MoneyChange(player, amount, CreditMoney, NetCredit, NetCreditToHost);
 }
 
 void NetChargeMoney(int32_t player, int32_t amount) {
-  MoneyChange(player, amount, ChargeMoney, MsgCharge, MsgChargeRequest);
+  MoneyChange(player, amount, ChargeMoney, NetCharge, NetChargeToHost);
 }
 
 bool HostPlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t builder, int32_t type) {
@@ -114,6 +114,6 @@ void NetDemolishBuilding(int32_t slot) {
   }
 }
 
-void SyncOfferBoard() { SyncTable(MsgOfferBoard, MsgOfferBoardRequest); }
-void SyncHarbourSellOffers() { SyncTable(MsgHarbourSellOffers, MsgHarbourSellOffersRequest); }
-void SyncHarbourBuyRequests() { SyncTable(MsgHarbourBuyRequests, MsgHarbourBuyRequestsRequest); }
+void SyncOfferBoard() { SyncTable(NetOfferBoard, NetOfferBoardToHost); }
+void SyncHarbourSellOffers() { SyncTable(NetHarbourSellOffers, NetHarbourSellOffersToHost); }
+void SyncHarbourBuyRequests() { SyncTable(NetHarbourBuyRequests, NetHarbourBuyRequestsToHost); }

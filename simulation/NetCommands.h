@@ -31,26 +31,3 @@ void NetCreateFigure(int32_t x, int32_t y, int32_t owner, int32_t type);
 bool HostPlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t builder, int32_t type);
 // The authority's handling of a figure creation: create and broadcast the slot.
 int32_t HostCreateFigure(int32_t x, int32_t y, int32_t owner, int32_t type);
-
-// Message codes.
-enum : int32_t {
-  MsgPlaceBuildingRequest = 100,
-  MsgPlaceBuilding = 101,
-  MsgCreateFigure = 102,
-  MsgCreateFigureRequest = 103,
-  MsgReleaseFigureRequest = 106,
-  MsgReleaseFigure = 107,
-  MsgDemolishRequest = 108,
-  MsgDemolish = 109,
-  MsgPlayerLost = 112,
-  MsgCreditRequest = 1010,
-  MsgChargeRequest = 1011,
-  MsgCharge = 1012,
-  MsgCredit = 1013,
-  MsgOfferBoard = 1014,
-  MsgHarbourSellOffers = 1015,
-  MsgHarbourBuyRequests = 1016,
-  MsgOfferBoardRequest = 1017,
-  MsgHarbourSellOffersRequest = 1018,
-  MsgHarbourBuyRequestsRequest = 1019,
-};

@@ -70,9 +70,5 @@ void ScrollViewUp(int32_t) {}
 void ScrollViewDown(int32_t) {}
 bool ScrollLocked = false;
 int32_t ScreenWidth = 800, ScreenHeight = 600;
-int32_t KeyScrollStepX = 14, KeyScrollStepY = 10;
 void HideMouseCursor() {}
 void DrawFrameLine(int32_t, int32_t, int32_t, int32_t, uint8_t) {}
-void NetSetFigureDestination(int32_t, int32_t, int32_t) {}
-void NetSetFigureTargetBuilding(int32_t, int32_t, int32_t) {}
-void NetSetFigureTargetFigure(int32_t, int32_t, int32_t) {}

@@ -86,11 +86,6 @@ void ScrollViewUp(int32_t pixels);
 void ScrollViewDown(int32_t pixels);
 extern bool ScrollLocked;
 extern int32_t ScreenWidth, ScreenHeight;
-extern int32_t KeyScrollStepX, KeyScrollStepY;
 void HideMouseCursor();
 // A line on the game surface in a grey level.
 void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t grey);
-// Figure orders of the multiplayer layer.
-void NetSetFigureDestination(int32_t figure, int32_t x, int32_t y);
-void NetSetFigureTargetBuilding(int32_t figure, int32_t x, int32_t y);
-void NetSetFigureTargetFigure(int32_t figure, int32_t x, int32_t y);

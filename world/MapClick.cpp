@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "multiplayer/NetFigureOrders.h"
+#include "shell/Settings.h"
 #include "simulation/NetCommands.h"
 #include "simulation/PendingParts.h"
 #include "simulation/PlayerCommands.h"

@@ -2,14 +2,11 @@
 
 #include <map>
 
-uint8_t GamePaused = 0;
-int32_t NetworkGame = 0;
-uint8_t IsHost = 0;
+#include "shell/MainForm.h"
+
 uint8_t Weather = 0;
 int32_t GameResult = 0;
-int32_t GameSpeed = 3;
 int32_t RememberedPanelPage = 0;
-uint8_t PlayAgainFlag = 0;
 
 namespace {
 
@@ -33,11 +30,6 @@ TControlState& Control(std::string_view name) {
   return it->second;
 }
 
-std::string& StatusText() {
-  static std::string text;
-  return text;
-}
-
 }  // namespace
 
 int32_t GetImageCell(std::string_view image) { return Control(image).Cell; }
@@ -55,12 +47,12 @@ void SetNotebookPage(std::string_view notebook, int32_t page) { Control(notebook
 int32_t GetControlWidth(std::string_view control) { return Control(control).Width; }
 void SetControlWidth(std::string_view control, int32_t width) { Control(control).Width = width; }
 
-std::string GetStatusText() { return StatusText(); }
-void SetStatusText(std::string_view text) { StatusText() = std::string(text); }
+std::string GetStatusText() { return StatusText; }
+void SetStatusText(std::string_view text) { StatusText = std::string(text); }
 
 void ResetPanelLinks() {
   Controls().clear();
-  StatusText().clear();
+  StatusText.clear();
   GamePaused = 0;
   NetworkGame = 0;
   IsHost = 0;
@@ -68,5 +60,5 @@ void ResetPanelLinks() {
   GameResult = 0;
   GameSpeed = 3;
   RememberedPanelPage = 0;
-  PlayAgainFlag = 0;
+  PlayAgain = 0;
 }

@@ -8,15 +8,14 @@
 #include <string>
 #include <string_view>
 
-// Shell flags read by the rules.
-extern uint8_t GamePaused;
-extern int32_t NetworkGame;   // 1 = network game
-extern uint8_t IsHost;
+#include "shell/Settings.h"
+#include "shell/ShellState.h"
+
+// Shell flags read by the rules (GamePaused, NetworkGame, IsHost, PlayAgain and
+// GameSpeed come with the shell's state and settings).
 extern uint8_t Weather;       // 0 dry, 1 snow, 2 rain
 extern int32_t GameResult;    // 0 running, 1 won, 2 lost
-extern int32_t GameSpeed;     // 0..5
 extern int32_t RememberedPanelPage;  // the side-panel page the panel returns to
-extern uint8_t PlayAgainFlag;        // the end screen asked to play the lost game again
 
 int32_t GetImageCell(std::string_view image);
 void SetImageCell(std::string_view image, int32_t cell);

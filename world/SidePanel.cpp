@@ -117,7 +117,7 @@ void ClickMessageScreen(int32_t x, int32_t y) {
     g.EndScreenLeave = 1;
   } else if (TRange{358, 531}.Holds(x) && TRange{494, 547}.Holds(y)) {
     g.EndScreenLeave = 1;
-    PlayAgainFlag = 1;
+    PlayAgain = 1;
   }
 }
 

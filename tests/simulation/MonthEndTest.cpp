@@ -120,20 +120,20 @@ TEST_F(MonthEndTest, OnlyTheAuthorityChargesUpkeep) {
   // A client changes no money itself; it asks the host for its own player's changes only.
   EXPECT_EQ(Players[0].Money, 10000);
   EXPECT_EQ(Players[1].Money, 10000);
-  for (const auto& m : SentMessages()) {
+  for (const auto& m : fixture::SentMessages()) {
     EXPECT_TRUE(m.ToHost);
     EXPECT_EQ(m.Words[0], 0) << m.Code;
   }
-  ASSERT_FALSE(SentMessages().empty());
-  EXPECT_EQ(SentMessages().front().Code, 1011);
-  EXPECT_EQ(SentMessages().front().Words[1], CitizenHouseCharge);
+  ASSERT_FALSE(fixture::SentMessages().empty());
+  EXPECT_EQ(fixture::SentMessages().front().Code, 1011);
+  EXPECT_EQ(fixture::SentMessages().front().Words[1], CitizenHouseCharge);
 
-  SentMessages().clear();
+  fixture::ClearSent();
   IsHost = 1;
   MonthlyAccounting();
   EXPECT_EQ(Players[1].Money, 10000 - UpkeepOfPlayer1);
   int32_t upkeepMessages = 0;
-  for (const auto& m : SentMessages())
+  for (const auto& m : fixture::SentMessages())
     if (m.Code == 1012 && m.Words[0] == 1) upkeepMessages++;
   EXPECT_EQ(upkeepMessages, 1);  // one building type of player 1 costs upkeep
 }

@@ -69,7 +69,7 @@ TEST_F(NetCommandsTest, SingleHostClientTable) {
       const TExpect& expect = mode == TMode::Single ? op.Single : mode == TMode::Host ? op.Host : op.Client;
       EXPECT_EQ(op.Applied(), expect.LocalEffect);
       std::vector<std::pair<int32_t, bool>> sent;
-      for (const auto& m : SentMessages()) sent.emplace_back(m.Code, m.ToHost);
+      for (const auto& m : fixture::SentMessages()) sent.emplace_back(m.Code, m.ToHost);
       EXPECT_EQ(sent, expect.Messages);
     }
   }
@@ -79,7 +79,7 @@ TEST_F(NetCommandsTest, HostRefusesWhatItsOwnRecordsDoNotAllow) {
   SetMode(TMode::Host);
   Players[1].Money = 5;  // the requester may believe otherwise
   EXPECT_FALSE(HostPlaceBuilding(X, Y, 1, 0, btBauernhof));
-  EXPECT_TRUE(SentMessages().empty());
+  EXPECT_TRUE(fixture::SentMessages().empty());
   EXPECT_EQ(LastPlacementPassed, 0);
   EXPECT_EQ(LastTestedPlacement.Player, 1);
 }
@@ -194,8 +194,8 @@ TEST_F(NetCommandsTest, MovementAndCombatFollowTheAuthorityOnceBound) {
   EXPECT_FALSE(FigureOutcalls.HasWorldAuthority());
   FigureOutcalls.NetReleaseFigure(1);
   EXPECT_EQ(Figures[1].Owner, 0);  // a client only asks
-  ASSERT_EQ(SentMessages().size(), 1u);
-  EXPECT_EQ(SentMessages()[0].Code, 106);
+  ASSERT_EQ(fixture::SentMessages().size(), 1u);
+  EXPECT_EQ(fixture::SentMessages()[0].Code, 106);
   IsHost = 1;
   EXPECT_TRUE(FigureOutcalls.HasWorldAuthority());
   FigureOutcalls.NetReleaseFigure(1);

@@ -7,12 +7,37 @@
 #include <cstring>
 #include <vector>
 
-#include "simulation/PendingSenders.h"
+#include "multiplayer/NetTransport.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
 
 namespace fixture {
+
+// What the commands sent, as the code, the recipient and the 32-bit fields after the code.
+struct TSentMessage {
+  int32_t Code;
+  bool ToHost;
+  std::vector<int32_t> Words;
+};
+
+inline TRecordingTransport& Transport() {
+  static TRecordingTransport transport;
+  return transport;
+}
+
+inline std::vector<TSentMessage> SentMessages() {
+  std::vector<TSentMessage> messages;
+  for (const auto& sent : Transport().Sent) {
+    TSentMessage m{sent.Code(), sent.To == PlayerIds[0], {}};
+    for (size_t offset = 4; offset + 4 <= sent.Bytes.size() && offset <= 24; offset += 4)
+      m.Words.push_back(sent.Int32At(offset));
+    messages.push_back(m);
+  }
+  return messages;
+}
+
+inline void ClearSent() { Transport().Sent.clear(); }
 
 // Footprint of every type: columns 0..2, rows 3..5, so the cells (x..x+2, y-2..y).
 constexpr int32_t FootprintColumns[] = {0, 1, 2};
@@ -69,7 +94,9 @@ inline void ResetWorld() {
   GameState.MoveBuildingType = 255;
   for (auto& r : GameState.MarktRouteIndex) r = RouteFinished;
   ResetPanelLinks();
-  SentMessages().clear();
+  ClearSent();
+  SetNetTransport(&Transport());
+  PlayerIds = {1, 2, 3, 4};  // the host's id apart from the broadcast route
   WorldRandom.Seed(1234);
 }
 

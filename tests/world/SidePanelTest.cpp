@@ -113,10 +113,10 @@ TEST_F(SidePanelTest, MessageScreen) {
     GameResult = row.Result;
     GameState.EndScreenPhase = row.Phase;
     GameState.EndScreenLeave = 0;
-    PlayAgainFlag = 0;
+    PlayAgain = 0;
     ClickMessageScreen(row.X, row.Y);
     EXPECT_EQ(GameState.EndScreenLeave, row.Leaves ? 1 : 0);
-    EXPECT_EQ(PlayAgainFlag, row.PlayAgain ? 1 : 0);
+    EXPECT_EQ(PlayAgain, row.PlayAgain ? 1 : 0);
   }
 }
 
