@@ -110,18 +110,14 @@ class LoopbackTest : public fixture::WorldTest {
 
   static std::vector<uint8_t> Shared() {
     std::vector<uint8_t> bytes;
-    auto add = [&](const void* p, size_t n) {
-      const auto* b = static_cast<const uint8_t*>(p);
-      bytes.insert(bytes.end(), b, b + n);
-    };
-    add(Players, sizeof Players);
-    add(Buildings, sizeof Buildings);
-    add(Figures, sizeof Figures);
-    add(&TerrainLayer, sizeof TerrainLayer);
-    add(&BuildingLayer, sizeof BuildingLayer);
-    add(&FigureLayer, sizeof FigureLayer);
-    add(GameState.OfferBoard, sizeof GameState.OfferBoard);
-    add(GameState.HarbourPositions, sizeof GameState.HarbourPositions);
+    fixture::AppendBytes(bytes, Players);
+    fixture::AppendBytes(bytes, Buildings);
+    fixture::AppendBytes(bytes, Figures);
+    fixture::AppendBytes(bytes, TerrainLayer);
+    fixture::AppendBytes(bytes, BuildingLayer);
+    fixture::AppendBytes(bytes, FigureLayer);
+    fixture::AppendBytes(bytes, GameState.OfferBoard);
+    fixture::AppendBytes(bytes, GameState.HarbourPositions);
     return bytes;
   }
 

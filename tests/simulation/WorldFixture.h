@@ -114,21 +114,23 @@ inline void SetSector(int32_t x, int32_t y, int32_t width, int32_t height, uint8
     for (int32_t j = y; j < y + height; ++j) SetMapSector(i, j, sector);
 }
 
+template <typename T>
+void AppendBytes(std::vector<uint8_t>& bytes, const T& block) {
+  const auto* b = reinterpret_cast<const uint8_t*>(&block);
+  bytes.insert(bytes.end(), b, b + sizeof block);
+}
+
 // The whole mutable world as bytes, to prove that a request changed nothing.
 inline std::vector<uint8_t> Snapshot() {
   std::vector<uint8_t> bytes;
-  auto add = [&](const void* p, size_t n) {
-    const auto* b = static_cast<const uint8_t*>(p);
-    bytes.insert(bytes.end(), b, b + n);
-  };
-  add(&GameState, sizeof GameState);
-  add(Players, sizeof Players);
-  add(Buildings, sizeof Buildings);
-  add(Figures, sizeof Figures);
-  add(&TerrainLayer, sizeof TerrainLayer);
-  add(&BuildingLayer, sizeof BuildingLayer);
-  add(&FigureLayer, sizeof FigureLayer);
-  add(&ObjectLayer, sizeof ObjectLayer);
+  AppendBytes(bytes, GameState);
+  AppendBytes(bytes, Players);
+  AppendBytes(bytes, Buildings);
+  AppendBytes(bytes, Figures);
+  AppendBytes(bytes, TerrainLayer);
+  AppendBytes(bytes, BuildingLayer);
+  AppendBytes(bytes, FigureLayer);
+  AppendBytes(bytes, ObjectLayer);
   return bytes;
 }
 
