@@ -1,7 +1,5 @@
 #include "world/PanelLinks.h"
 
-#include <map>
-
 #include "shell/MainForm.h"
 
 uint8_t Weather = 0;
@@ -10,48 +8,62 @@ int32_t RememberedPanelPage = 0;
 
 namespace {
 
-struct TControlState {
-  int32_t Cell = 0;
-  bool Visible = true;
-  std::string Text;
-  int32_t Page = 0;
-  int32_t Width = 0;
-};
-
-std::map<std::string, TControlState, std::less<>>& Controls() {
-  static std::map<std::string, TControlState, std::less<>> controls;
-  return controls;
-}
-
-TControlState& Control(std::string_view name) {
-  auto& controls = Controls();
-  auto it = controls.find(name);
-  if (it == controls.end()) it = controls.emplace(std::string(name), TControlState{}).first;
-  return it->second;
-}
+// The rules may run before the start-up has shown the window (tools, tests): the
+// window is then made on first use, without a display.
+TMainForm& Form() { return CreateMainForm(); }
 
 }  // namespace
 
-int32_t GetImageCell(std::string_view image) { return Control(image).Cell; }
-void SetImageCell(std::string_view image, int32_t cell) { Control(image).Cell = cell; }
+int32_t GetImageCell(std::string_view image) {
+  const TUiImage* control = Form().FindImage(image);
+  return control != nullptr ? control->Cell() : 0;
+}
 
-bool IsControlVisible(std::string_view control) { return Control(control).Visible; }
-void SetControlVisible(std::string_view control, bool visible) { Control(control).Visible = visible; }
+void SetImageCell(std::string_view image, int32_t cell) {
+  if (TUiImage* control = Form().FindImage(image)) control->SetCell(static_cast<uint16_t>(cell));
+}
 
-std::string GetLabelText(std::string_view label) { return Control(label).Text; }
-void SetLabelText(std::string_view label, std::string_view text) { Control(label).Text = std::string(text); }
+bool IsControlVisible(std::string_view name) {
+  const TControl* control = Form().FindControl(name);
+  return control != nullptr && control->Visible();
+}
 
-int32_t GetNotebookPage(std::string_view notebook) { return Control(notebook).Page; }
-void SetNotebookPage(std::string_view notebook, int32_t page) { Control(notebook).Page = page; }
+void SetControlVisible(std::string_view name, bool visible) {
+  if (TControl* control = Form().FindControl(name)) control->SetVisible(visible);
+}
 
-int32_t GetControlWidth(std::string_view control) { return Control(control).Width; }
-void SetControlWidth(std::string_view control, int32_t width) { Control(control).Width = width; }
+std::string GetLabelText(std::string_view label) {
+  const TUiBaseLabel* control = Form().FindLabel(label);
+  return control != nullptr ? control->Caption() : std::string();
+}
+
+void SetLabelText(std::string_view label, std::string_view text) {
+  if (TUiBaseLabel* control = Form().FindLabel(label)) control->SetCaption(text);
+}
+
+int32_t GetNotebookPage(std::string_view notebook) {
+  const TNotebook* control = Form().FindNotebook(notebook);
+  return control != nullptr ? control->PageIndex() : 0;
+}
+
+void SetNotebookPage(std::string_view notebook, int32_t page) {
+  if (TNotebook* control = Form().FindNotebook(notebook)) control->SetPageIndex(page);
+}
+
+int32_t GetControlWidth(std::string_view name) {
+  const TControl* control = Form().FindControl(name);
+  return control != nullptr ? control->Width() : 0;
+}
+
+void SetControlWidth(std::string_view name, int32_t width) {
+  if (TControl* control = Form().FindControl(name)) control->SetWidth(width);
+}
 
 std::string GetStatusText() { return StatusText; }
 void SetStatusText(std::string_view text) { StatusText = std::string(text); }
 
 void ResetPanelLinks() {
-  Controls().clear();
+  FreeMainForm();
   StatusText.clear();
   GamePaused = 0;
   NetworkGame = 0;
