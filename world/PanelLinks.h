@@ -3,7 +3,8 @@
 // cells, label texts, visibility, notebook pages, gauge widths and the status
 // text, each by the control's name, plus the shell's game flags. The rules only
 // touch controls through these calls, so a headless world (tests, benchmarks)
-// runs the same rules with nothing drawn.
+// runs the same rules with nothing drawn. A name the window does not have reads
+// as 0 (or empty) and takes no change.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,5 +36,5 @@ void SetControlWidth(std::string_view control, int32_t width);
 std::string GetStatusText();
 void SetStatusText(std::string_view text);
 
-// Forgets every control state and resets the flags (a fresh window; tests).
+// Frees the window (it is made again on next use) and resets the flags (tests).
 void ResetPanelLinks();
