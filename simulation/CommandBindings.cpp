@@ -4,6 +4,7 @@
 #include "simulation/FigureOutcalls.h"
 #include "simulation/NetCommands.h"
 #include "simulation/PendingParts.h"
+#include "world/Visibility.h"
 
 void BindFigureOutcalls() {
   FigureOutcalls.HasWorldAuthority = HoldsWorldAuthority;

@@ -43,7 +43,6 @@ void RemoveBuildingBonus(int32_t, int32_t) {}
 void ComputerTurn() {}
 void ComputerProductionBonus() {}
 void SetComputerInhabitants() {}
-int32_t RevealAround(int32_t, int32_t, int32_t countdown) { return countdown > 0 ? countdown - 1 : 0; }
 void ShowInfoPage() {}
 void OpenBuildMenu() {}
 void ResetDemolishImages() {}

@@ -53,8 +53,6 @@ void RemoveBuildingBonus(int32_t player, int32_t type);
 void ComputerTurn();
 void ComputerProductionBonus();
 void SetComputerInhabitants();
-// Visibility.
-int32_t RevealAround(int32_t x, int32_t y, int32_t countdown);
 // Building dialogs.
 void ShowInfoPage();
 void OpenBuildMenu();

@@ -7,6 +7,7 @@
 #include "world/Random.h"
 #include "world/Slots.h"
 #include "world/Training.h"
+#include "world/Visibility.h"
 #include "world/WorldData.h"
 
 namespace {

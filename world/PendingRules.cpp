@@ -1,0 +1,9 @@
+#include "world/PendingRules.h"
+
+void FixPage7ImageSizes() {}
+void LoadViewSurfaces() {}
+void LoadPanelBitmaps() {}
+void LoadBuildingIconSurfaces() {}
+void ChooseWaterEntryPoints() {}
+
+bool LoadGameFile(const std::string&) { return false; }
