@@ -33,6 +33,19 @@ void MoneyChange(int32_t player, int32_t amount, Apply apply, int32_t broadcast,
   }
 }
 
+// An operation on one slot: applied here in a single game, applied and broadcast
+// on the host, requested from the host on a client.
+void ApplyByRole(int32_t slot, void (*apply)(int32_t), void (*broadcast)(int32_t), void (*request)(int32_t)) {
+  switch (CurrentNetRole()) {
+    case TNetRole::Single: apply(slot); break;
+    case TNetRole::Host:
+      apply(slot);
+      broadcast(slot);
+      break;
+    case TNetRole::Client: request(slot); break;
+  }
+}
+
 void SyncTable(int32_t broadcast, int32_t request) {
   switch (CurrentNetRole()) {
     case TNetRole::Single: break;
@@ -93,25 +106,11 @@ void CreateFigureNetAware(int32_t x, int32_t y, int32_t owner, int32_t type) {
 }
 
 void NetReleaseFigure(int32_t figure) {
-  switch (CurrentNetRole()) {
-    case TNetRole::Single: ReleaseFigure(figure); break;
-    case TNetRole::Host:
-      ReleaseFigure(figure);
-      SendReleaseFigure(figure);
-      break;
-    case TNetRole::Client: SendReleaseFigureToHost(figure); break;
-  }
+  ApplyByRole(figure, ReleaseFigure, SendReleaseFigure, SendReleaseFigureToHost);
 }
 
 void NetDemolishBuilding(int32_t slot) {
-  switch (CurrentNetRole()) {
-    case TNetRole::Single: DemolishBuilding(slot); break;
-    case TNetRole::Host:
-      DemolishBuilding(slot);
-      SendDemolishBuilding(slot);
-      break;
-    case TNetRole::Client: SendDemolishBuildingToHost(slot); break;
-  }
+  ApplyByRole(slot, DemolishBuilding, SendDemolishBuilding, SendDemolishBuildingToHost);
 }
 
 void SyncOfferBoard() { SyncTable(NetOfferBoard, NetOfferBoardToHost); }
