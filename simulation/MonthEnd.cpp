@@ -28,10 +28,10 @@ void ChargeCitizenHouses(int32_t local) {
 void FoodTrend(int32_t local) {
   auto& g = GameState;
   const auto& stocks = Players[local].Stocks;
-  const int32_t food = stocks[gKorn] + stocks[gFisch] + stocks[gVieh];
-  if (food + FoodMargin < g.FoodLastMonth) {
+  const int32_t food = SaturatedSum(static_cast<int64_t>(stocks[gKorn]) + stocks[gFisch] + stocks[gVieh]);
+  if (static_cast<int64_t>(food) + FoodMargin < g.FoodLastMonth) {
     SetImageCell("topversorgung", 2);
-  } else if (food - FoodMargin > g.FoodLastMonth) {
+  } else if (static_cast<int64_t>(food) - FoodMargin > g.FoodLastMonth) {
     SetImageCell("topversorgung", 1);
     GrowPopulation(200);
   } else {
@@ -44,7 +44,7 @@ void FoodTrend(int32_t local) {
 void InhabitantsTrend(int32_t local) {
   auto& g = GameState;
   const int32_t inhabitants = Players[local].Inhabitants;
-  const int32_t change = inhabitants - g.InhabitantsLastMonth;
+  const int64_t change = static_cast<int64_t>(inhabitants) - g.InhabitantsLastMonth;
   SetImageCell("topeeinwohner", change > 0 ? 1 : change == 0 ? 0 : 2);
   SetLabelText("Statistikeinwohner", std::to_string(change));
   g.InhabitantsLastMonth = inhabitants;
