@@ -20,7 +20,7 @@ void ChargeCitizenHouses(int32_t local) {
     const auto& b = Buildings[s];
     int32_t charge = 0;
     if (b.Type == btBuergerhaus && b.Owner == local && b.State != 0)
-      charge = static_cast<int32_t>(static_cast<int64_t>(b.State) * inhabitants / 10);
+      charge = SaturatedSum(static_cast<int64_t>(b.State) * inhabitants / 10);
     NetChargeMoney(local, charge);
   }
 }
@@ -109,7 +109,7 @@ void MonthlyAccounting() {
     ChargeCitizenHouses(local);
     CollectAlcoholTax();
     const int32_t rate = TaxLevelPopulationChange(GetImageCell("gv04steuer"));
-    g.MonthTax = static_cast<int32_t>(static_cast<int64_t>(Players[local].Inhabitants) * rate / 10);
+    g.MonthTax = SaturatedSum(static_cast<int64_t>(Players[local].Inhabitants) * rate / 10);
     NetCreditMoney(local, g.MonthTax);
   }
   ChargeUpkeep();
