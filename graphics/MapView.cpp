@@ -11,7 +11,10 @@
 #include "graphics/ViewSprites.h"
 #include "shell/MainForm.h"
 #include "shell/Support.h"
+#include "platform/Window.h"
+#include "world/MapClick.h"
 #include "world/MapHelpers.h"
+#include "world/PanelLinks.h"
 #include "world/Random.h"
 #include "world/Visibility.h"
 #include "world/WorldData.h"
@@ -50,7 +53,7 @@ uint8_t& ScoutInView() { return GameState.Reserved3532[0]; }
 void DrawMapViewFrame() {
   // RightButtonFlag and PrevMouseX/Y double as the request to put the cursor back
   // where a drag over the map began.
-  if (GameState.RightButtonFlag == 1) SetCursorPos(GameState.PrevMouseX, GameState.PrevMouseY);
+  if (GameState.RightButtonFlag == 1) platform::SetCursorPos(GameState.PrevMouseX, GameState.PrevMouseY);
   DrawGroundTiles();
   DrawSpriteObjects();
   DrawDepositMarkers();

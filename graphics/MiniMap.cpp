@@ -1,4 +1,4 @@
 #include "graphics/MiniMap.h"
 
-void UpdateMiniMapArea(int32_t, int32_t, int32_t, int32_t) {}
+// UpdateMiniMapArea still stands among the simulation's pending parts.
 void DrawMiniMapView() {}

@@ -24,13 +24,9 @@ void IdleCannonSlot(int32_t) {}
 bool AimCannonShot(int32_t, int32_t, int32_t, int32_t) { return false; }
 void DrawGhostAtSelectedFigure() {}
 void DrawVideoFrame() {}
-void SetCursorPos(int32_t, int32_t) {}
 uint8_t ChatInputActive = 0;
 std::string ChatInput;
 uint8_t AdvisorVideoOn = 0;
-
-void DrawDragFrame() {}
-uint8_t Weather = 0;
 
 uint8_t MusicPaused = 0;
 int32_t TrackSeconds = 0;

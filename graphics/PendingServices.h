@@ -55,14 +55,9 @@ void IdleCannonSlot(int32_t slot);
 bool AimCannonShot(int32_t shot, int32_t cannonSlot, int32_t targetX, int32_t targetY);
 void DrawGhostAtSelectedFigure();
 void DrawVideoFrame();
-void SetCursorPos(int32_t x, int32_t y);
 extern uint8_t ChatInputActive;
 extern std::string ChatInput;
 extern uint8_t AdvisorVideoOn;
-
-// ---- World rules drawn on the view
-void DrawDragFrame();
-extern uint8_t Weather;  // 0 dry, 1 snow, 2 rain
 
 // ---- Sound unit: the music state shown by the CD lines
 extern uint8_t MusicPaused;

@@ -56,18 +56,10 @@ void UpdateMiniMapArea(int32_t, int32_t, int32_t, int32_t) {}
 void PlaySoundEffect(int32_t) {}
 void PlaceInfoGauge(int32_t, int32_t, int32_t, const char*) {}
 
-TPendingViewState ViewState;
-void UpdateViewOrigin() {
-  ViewState.OriginX = ViewState.ScrollX / 28;
-  ViewState.FineX = ViewState.ScrollX - 28 * ViewState.OriginX;
-  ViewState.OriginY = ViewState.ScrollY / 20;
-  ViewState.FineY = ViewState.ScrollY - 20 * ViewState.OriginY;
-}
 void ScrollViewRight(int32_t) {}
 void ScrollViewLeft(int32_t) {}
 void ScrollViewUp(int32_t) {}
 void ScrollViewDown(int32_t) {}
 bool ScrollLocked = false;
-int32_t ScreenWidth = 800, ScreenHeight = 600;
 void HideMouseCursor() {}
 void DrawFrameLine(int32_t, int32_t, int32_t, int32_t, uint8_t) {}

@@ -4,6 +4,9 @@
 // over a name removes it from this file.
 #include <cstdint>
 
+#include "graphics/ScreenGeometry.h"  // ScreenWidth, ScreenHeight
+#include "graphics/ViewState.h"       // ViewState, UpdateViewOrigin
+
 // Advisor, scores, music.
 void RandomAdvisorRemark();
 void PickMusicMood();
@@ -69,21 +72,11 @@ void UpdateMiniMapArea(int32_t x, int32_t y, int32_t width, int32_t height);
 void PlaySoundEffect(int32_t id);
 void PlaceInfoGauge(int32_t x, int32_t y, int32_t value, const char* control);
 
-// The view's scroll position and its tile origin (part of the view state record).
-struct TPendingViewState {
-  int32_t MaxScrollX = 0, MaxScrollY = 0;
-  int32_t OriginX = 0, OriginY = 0;
-  int32_t FineX = 0, FineY = 0;
-  int32_t ScrollX = 0, ScrollY = 0;
-};
-extern TPendingViewState ViewState;
-void UpdateViewOrigin();
 void ScrollViewRight(int32_t pixels);
 void ScrollViewLeft(int32_t pixels);
 void ScrollViewUp(int32_t pixels);
 void ScrollViewDown(int32_t pixels);
 extern bool ScrollLocked;
-extern int32_t ScreenWidth, ScreenHeight;
 void HideMouseCursor();
 // A line on the game surface in a grey level.
 void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t grey);

@@ -14,7 +14,7 @@ class MapClickTest : public fixture::WorldTest {
   void SetUp() override {
     fixture::WorldTest::SetUp();
     GameState.PlacementType = 255;
-    ViewState = TPendingViewState{};
+    ViewState = TViewState{};
     ViewState.MaxScrollX = 28 * 200;
     ViewState.MaxScrollY = 20 * 200;
   }
