@@ -9,6 +9,13 @@
 
 TViewState ViewState;
 
+namespace {
+// The program-start values are in place before anything reads the record.
+const struct TViewStateStart {
+  TViewStateStart() { InitViewState(); }
+} viewStateStart;
+}  // namespace
+
 void InitViewState() {
   std::memset(ViewState.MilestoneFlags, 0, sizeof ViewState.MilestoneFlags);
   std::memset(ViewState.BuildMenuSlots, EmptyBuildMenuSlot, sizeof ViewState.BuildMenuSlots);

@@ -151,3 +151,4 @@ TEST_F(ViewStateTest, LoadedScrollBeyondTheLimitsIsPulledBack) {
   EXPECT_EQ(ViewState.ScrollY, 0);
   EXPECT_EQ(ViewState.OriginX, 202);
 }
+
