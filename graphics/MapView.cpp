@@ -29,6 +29,7 @@ constexpr int32_t WaterA = 1780, WaterAFrames = 10;
 constexpr int32_t WaterB = 1790, WaterBFrames = 5;
 constexpr int32_t BlockedMarkTile = 1779;
 constexpr uint32_t TextGreen = 0x0010FF10;  // RGB(16, 255, 16)
+int32_t groundChangeSeen = 0;  // frames that have seen GroundSetChanged
 
 bool Counting() { return OverviewRendering == 0; }
 
@@ -265,12 +266,11 @@ void DrawWeatherEffects() {
     --RainLevel;
     DrawRain(RainLevel, RainLevel);
   }
-  static int32_t framesSeen = 0;
   if (GroundSetChanged == 0) {
-    framesSeen = 0;
-  } else if (++framesSeen >= 2) {
+    groundChangeSeen = 0;
+  } else if (++groundChangeSeen >= 2) {
     GroundSetChanged = 0;
-    framesSeen = 0;
+    groundChangeSeen = 0;
   }
 }
 
