@@ -1,0 +1,75 @@
+#include "platform/Libraries.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+
+#include "platform/DDraw.h"
+
+namespace platform {
+
+namespace {
+
+struct Library {
+  std::vector<std::pair<std::string, FARPROC>> procs;
+  int loads = 0;
+};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::map<std::string, std::unique_ptr<Library>>& Known() {
+  static std::map<std::string, std::unique_ptr<Library>> known = [] {
+    std::map<std::string, std::unique_ptr<Library>> m;
+    auto dd = std::make_unique<Library>();
+    dd->procs = {{"DirectDrawCreate", reinterpret_cast<FARPROC>(&DirectDrawCreate)},
+                 {"DirectDrawEnumerateA", reinterpret_cast<FARPROC>(&DirectDrawEnumerateA)}};
+    m.emplace("ddraw.dll", std::move(dd));
+    return m;
+  }();
+  return known;
+}
+
+}  // namespace
+
+void RegisterLibrary(const std::string& name, std::vector<std::pair<std::string, FARPROC>> procs) {
+  auto& lib = Known()[Lower(name)];
+  if (!lib) lib = std::make_unique<Library>();
+  lib->procs = std::move(procs);
+}
+
+HMODULE LoadLibrary(const std::string& name) {
+  auto it = Known().find(Lower(name));
+  if (it == Known().end()) return nullptr;
+  ++it->second->loads;
+  return it->second.get();
+}
+
+FARPROC GetProcAddress(HMODULE module, const std::string& procName) {
+  if (!module) return nullptr;
+  for (const auto& [name, lib] : Known()) {
+    if (lib.get() != module) continue;
+    for (const auto& [proc, address] : lib->procs)
+      if (proc == procName) return address;
+  }
+  return nullptr;
+}
+
+bool FreeLibrary(HMODULE module) {
+  for (auto& [name, lib] : Known())
+    if (lib.get() == module && lib->loads > 0) {
+      --lib->loads;
+      return true;
+    }
+  return false;
+}
+
+int LibraryLoadCount(const std::string& name) {
+  auto it = Known().find(Lower(name));
+  return it == Known().end() ? 0 : it->second->loads;
+}
+
+}  // namespace platform

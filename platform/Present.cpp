@@ -1,0 +1,78 @@
+#include "platform/Present.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/ScreenOutput.h"
+
+namespace platform {
+
+namespace {
+
+struct Screen {
+  const uint16_t* pixels = nullptr;
+  int width = 0, height = 0;
+  bool written = false;
+  bool fullScreen = false;
+  int modeWidth = kScreenWidth, modeHeight = kScreenHeight;
+  ScreenOutput* output = nullptr;
+};
+
+Screen& TheScreen() {
+  static Screen s;
+  return s;
+}
+
+}  // namespace
+
+void SetScreenSource(const uint16_t* pixels, int width, int height) {
+  Screen& s = TheScreen();
+  s.pixels = pixels;
+  s.width = pixels ? width : 0;
+  s.height = pixels ? height : 0;
+  s.written = pixels != nullptr;
+}
+
+const uint16_t* ScreenSourcePixels() { return TheScreen().pixels; }
+
+void MarkScreenWritten(const uint16_t* pixels) {
+  if (pixels && pixels == TheScreen().pixels) TheScreen().written = true;
+}
+
+bool ScreenWritten() { return TheScreen().written; }
+
+void PresentPendingFrame() {
+  Screen& s = TheScreen();
+  if (!s.written || !s.pixels) return;
+  s.written = false;
+  if (s.output) s.output->Show(s.pixels, s.width, s.height);
+}
+
+std::vector<uint16_t> ReadScreen(int* width, int* height) {
+  const Screen& s = TheScreen();
+  if (width) *width = s.width;
+  if (height) *height = s.height;
+  if (!s.pixels) return {};
+  return std::vector<uint16_t>(s.pixels, s.pixels + std::size_t(s.width) * std::size_t(s.height));
+}
+
+void SetScreenMode(bool fullScreen, int width, int height) {
+  Screen& s = TheScreen();
+  s.fullScreen = fullScreen;
+  s.modeWidth = width;
+  s.modeHeight = height;
+  if (s.output) s.output->SetMode(fullScreen, width, height);
+}
+
+bool ScreenIsFullScreen() { return TheScreen().fullScreen; }
+
+void SetScreenOutput(ScreenOutput* output) {
+  Screen& s = TheScreen();
+  s.output = output;
+  if (output) {
+    output->SetMode(s.fullScreen, s.modeWidth, s.modeHeight);
+    s.written = s.pixels != nullptr;
+  }
+}
+
+}  // namespace platform

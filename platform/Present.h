@@ -1,0 +1,34 @@
+#pragma once
+// The screen: the primary surface's pixels, shown by the window. DirectDraw registers
+// the primary here and marks it written; the message pump presents at most once a
+// round. Tests read the screen back without any window.
+#include <cstdint>
+#include <vector>
+
+#include "platform/PixelFormat.h"
+
+namespace platform {
+
+inline constexpr int kScreenWidth = 800;
+inline constexpr int kScreenHeight = 600;
+
+// The current primary surface (null when there is none). The block must stay put
+// until it is replaced or cleared.
+void SetScreenSource(const uint16_t* pixels, int width, int height);
+const uint16_t* ScreenSourcePixels();
+void MarkScreenWritten(const uint16_t* pixels);
+bool ScreenWritten();
+
+// Uploads the primary to the window and shows it when it was written since the last
+// present; nothing without a window. Called once per message-pump round and after Flip.
+void PresentPendingFrame();
+
+// A copy of what the primary surface holds, in the display's format, and its size.
+std::vector<uint16_t> ReadScreen(int* width = nullptr, int* height = nullptr);
+
+// Full screen (desktop full screen showing a `width` x `height` picture) or back to
+// the normal window. DirectDraw calls it when the display mode changes.
+void SetScreenMode(bool fullScreen, int width, int height);
+bool ScreenIsFullScreen();
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/Stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Exceptions.h"
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count) {
+  const int64_t n = std::clamp<int64_t>(Size() - position_, 0, std::max<int64_t>(count, 0));
+  if (n > 0) std::memcpy(buffer, bytes_.data() + position_, std::size_t(n));
+  position_ += n;
+  return n;
+}
+
+int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  if (position_ + count > Size()) bytes_.resize(std::size_t(position_ + count));
+  std::memcpy(bytes_.data() + position_, buffer, std::size_t(count));
+  position_ += count;
+  return count;
+}
+
+void TMemoryStream::SetPosition(int64_t position) { position_ = std::clamp<int64_t>(position, 0, Size()); }
+
+TFileStream::TFileStream(const std::string& path, Mode mode) {
+  file_ = std::fopen(path.c_str(), mode == fmCreate ? "w+b" : "rb");
+  if (!file_) throw Exception("Cannot open file \"" + path + "\"");
+}
+
+TFileStream::~TFileStream() {
+  if (file_) std::fclose(file_);
+}
+
+int64_t TFileStream::Read(void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  return int64_t(std::fread(buffer, 1, std::size_t(count), file_));
+}
+
+int64_t TFileStream::Write(const void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  return int64_t(std::fwrite(buffer, 1, std::size_t(count), file_));
+}
+
+int64_t TFileStream::Size() const {
+  const long here = std::ftell(file_);
+  std::fseek(file_, 0, SEEK_END);
+  const long end = std::ftell(file_);
+  std::fseek(file_, here, SEEK_SET);
+  return end;
+}
+
+int64_t TFileStream::Position() const { return std::ftell(file_); }
+
+void TFileStream::SetPosition(int64_t position) { std::fseek(file_, long(position), SEEK_SET); }

@@ -1,0 +1,165 @@
+#include "tools/BmpWriter.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/ByteStream.h"
+
+namespace tools {
+
+namespace {
+
+int32_t RowBytes(int32_t width, int32_t bitCount) { return int32_t((int64_t(width) * bitCount + 31) / 32 * 4); }
+
+// One row packed as the format stores it.
+std::vector<uint8_t> PackRow(const BmpImage& img, int32_t y) {
+  std::vector<uint8_t> row(std::size_t(RowBytes(img.width, img.bitCount)), 0);
+  for (int32_t x = 0; x < img.width; ++x) {
+    const uint32_t v = img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)];
+    switch (img.bitCount) {
+      case 1: if (v & 1) row[std::size_t(x / 8)] |= uint8_t(0x80 >> (x & 7)); break;
+      case 4: row[std::size_t(x / 2)] |= uint8_t((x & 1) ? (v & 0x0F) : (v & 0x0F) << 4); break;
+      case 8: row[std::size_t(x)] = uint8_t(v); break;
+      case 16:
+        row[std::size_t(2 * x)] = uint8_t(v);
+        row[std::size_t(2 * x + 1)] = uint8_t(v >> 8);
+        break;
+      case 24:
+        row[std::size_t(3 * x)] = uint8_t(v);
+        row[std::size_t(3 * x + 1)] = uint8_t(v >> 8);
+        row[std::size_t(3 * x + 2)] = uint8_t(v >> 16);
+        break;
+      default:
+        for (int i = 0; i < 4; ++i) row[std::size_t(4 * x + i)] = uint8_t(v >> (8 * i));
+        break;
+    }
+  }
+  return row;
+}
+
+void EncodeRow8(std::vector<uint8_t>& out, const uint32_t* row, int32_t width) {
+  int32_t x = 0;
+  while (x < width) {
+    int32_t run = 1;
+    while (x + run < width && run < 255 && row[x + run] == row[x]) ++run;
+    if (run >= 2 || width - x < 3) {
+      out.push_back(uint8_t(run));
+      out.push_back(uint8_t(row[x]));
+      x += run;
+      continue;
+    }
+    // An absolute run of differing values (at least 3), padded to an even length.
+    int32_t n = 1;
+    while (x + n < width && n < 255 && !(x + n + 1 < width && row[x + n] == row[x + n + 1])) ++n;
+    if (n < 3) {
+      out.push_back(1);
+      out.push_back(uint8_t(row[x]));
+      ++x;
+      continue;
+    }
+    out.push_back(0);
+    out.push_back(uint8_t(n));
+    for (int32_t i = 0; i < n; ++i) out.push_back(uint8_t(row[x + i]));
+    if (n & 1) out.push_back(0);
+    x += n;
+  }
+}
+
+void EncodeRow4(std::vector<uint8_t>& out, const uint32_t* row, int32_t width) {
+  // Runs of one alternating pair of nibbles; simple and always valid.
+  int32_t x = 0;
+  while (x < width) {
+    const uint32_t a = row[x] & 0x0F, b = x + 1 < width ? row[x + 1] & 0x0F : 0;
+    int32_t run = 1;
+    while (x + run < width && run < 255 && (row[x + run] & 0x0F) == ((run & 1) ? b : a)) ++run;
+    out.push_back(uint8_t(run));
+    out.push_back(uint8_t(a << 4 | b));
+    x += run;
+  }
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeRle(const std::vector<uint32_t>& indexes, int32_t width, int32_t height,
+                               int32_t bitCount) {
+  std::vector<uint8_t> out;
+  for (int32_t y = height - 1; y >= 0; --y) {
+    const uint32_t* row = indexes.data() + std::size_t(y) * std::size_t(width);
+    if (bitCount == 8) EncodeRow8(out, row, width);
+    else EncodeRow4(out, row, width);
+    if (y > 0) out.insert(out.end(), {0, 0});
+  }
+  out.insert(out.end(), {0, 1});
+  return out;
+}
+
+std::vector<uint8_t> WriteBmp(const BmpImage& img, const BmpOptions& opt) {
+  const bool masks = (img.bitCount == 16 || img.bitCount == 32) &&
+                     (img.masks[0] | img.masks[1] | img.masks[2]) != 0 && !opt.coreHeader;
+  const std::size_t entries = img.bitCount <= 8 ? img.palette.size() : 0;
+  const int entryBytes = opt.coreHeader ? 3 : 4;
+
+  std::vector<uint8_t> pixels;
+  if (opt.compression != BmpCompression::None) {
+    pixels = EncodeRle(img.pixels, img.width, img.height, opt.compression == BmpCompression::Rle8 ? 8 : 4);
+  } else {
+    for (int32_t i = 0; i < img.height; ++i) {
+      const int32_t y = opt.topDown ? i : img.height - 1 - i;
+      const std::vector<uint8_t> row = PackRow(img, y);
+      pixels.insert(pixels.end(), row.begin(), row.end());
+    }
+  }
+
+  const uint32_t headerSize = opt.coreHeader ? 12 : 40;
+  const uint32_t offBits = 14 + headerSize + (masks ? 12 : 0) + uint32_t(entries) * uint32_t(entryBytes);
+  platform::TByteWriter w;
+  w.U8('B');
+  w.U8('M');
+  w.U32(offBits + uint32_t(pixels.size()));
+  w.U16(0);
+  w.U16(0);
+  w.U32(offBits);
+  w.U32(headerSize);
+  if (opt.coreHeader) {
+    w.U16(uint16_t(img.width));
+    w.U16(uint16_t(img.height));
+    w.U16(1);
+    w.U16(uint16_t(img.bitCount));
+  } else {
+    w.I32(img.width);
+    w.I32(opt.topDown ? -img.height : img.height);
+    w.U16(1);
+    w.U16(uint16_t(img.bitCount));
+    const uint32_t compression = opt.compression == BmpCompression::Rle8   ? 1
+                                 : opt.compression == BmpCompression::Rle4 ? 2
+                                 : masks                                   ? 3
+                                                                           : 0;
+    w.U32(compression);
+    w.U32(uint32_t(pixels.size()));
+    w.I32(2835);
+    w.I32(2835);
+    w.U32(opt.colorsUsedOverride >= 0 ? uint32_t(opt.colorsUsedOverride) : uint32_t(entries));
+    w.U32(0);
+  }
+  if (masks) {
+    for (uint32_t m : img.masks) w.U32(m);
+  }
+  for (std::size_t i = 0; i < entries; ++i) {
+    w.U8(img.palette[i].b);
+    w.U8(img.palette[i].g);
+    w.U8(img.palette[i].r);
+    if (!opt.coreHeader) w.U8(0);
+  }
+  w.Bytes(pixels.data(), pixels.size());
+  return w.Take();
+}
+
+bool SaveBmp(const std::string& path, const BmpImage& image, const BmpOptions& options) {
+  const std::vector<uint8_t> bytes = WriteBmp(image, options);
+  std::ofstream f(path, std::ios::binary);
+  if (!f) return false;
+  f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(f);
+}
+
+}  // namespace tools
