@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/BauSprDat.h"
+#include "graphics/BuildingSpriteFile.h"
 
 std::vector<uint8_t> WriteBuildingSpriteFile(const TBuildingSpriteFile& file);
 // Writes the bytes to a native path; false when it cannot be written.
