@@ -64,6 +64,7 @@ void ReadDrawingPoints(std::span<const uint8_t> rec, TBuildingSpriteRecord& t) {
     c.Sprite = r.U16();
   }
   t.Box = rec[BoxFlagAt];
+  t.ScaffoldPicture = rec[ScaffoldPictureAt];
 }
 
 // The values that index tables when the buildings are animated and drawn.
@@ -87,6 +88,8 @@ void Check(const TBuildingSpriteRecord& t, int32_t type, const std::string& file
   if (t.Group != NoBuildMenuGroup && t.Group >= BuildMenuGroups)
     Fail(fileName, where + "build-menu group " + std::to_string(t.Group));
   if (t.FlagCount > MaxFlagPoints) Fail(fileName, where + "flag count " + std::to_string(t.FlagCount));
+  if (t.ScaffoldPicture >= ScaffoldPictureCount)
+    Fail(fileName, where + "construction picture " + std::to_string(t.ScaffoldPicture));
   for (const TChimney& c : t.Chimneys)
     if (c.X != NoPoint && c.Sprite > 1) Fail(fileName, where + "chimney sprite " + std::to_string(c.Sprite));
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/SpriteNames.h"
 #include "world/WorldTypes.h"
 
 namespace bauspr {
@@ -56,6 +57,7 @@ constexpr int32_t FlagPointsAt = 10;        // 8 x (i16 x, i16 y)
 constexpr int32_t FirePointsAt = 42;        // 4 x (i16 x, i16 y), fire states 1..4
 constexpr int32_t ChimneysAt = 58;          // 3 x (i16 x, i16 y, u16 sprite 0/1); x -1 = none
 constexpr int32_t BoxFlagAt = 76;           // u8
+constexpr int32_t ScaffoldPictureAt = 77;   // u8: construction picture 0..3
 static_assert(FlagCountAt + 2 == FlagPointsAt && FlagPointsAt + 8 * 4 == FirePointsAt);
 static_assert(FirePointsAt + 4 * 4 == ChimneysAt && ChimneysAt + 3 * 6 == BoxFlagAt);
 static_assert(Block1Records * DrawRecordSize <= Block3Size);
@@ -104,6 +106,7 @@ struct TBuildingSpriteRecord {
   std::array<TPoint16, FirePointCount> FirePoints{};
   std::array<TChimney, ChimneyCount> Chimneys{};
   uint8_t Box = 0;
+  uint8_t ScaffoldPicture = 0;
 
   // Phases the record animates: 0 for NoPhases, else PhaseCountMinus1 + 1.
   int32_t PhaseCount() const { return PhaseCountMinus1 == NoPhases ? 0 : PhaseCountMinus1 + 1; }

@@ -49,6 +49,7 @@ void DrawingRecord(TByteWriter& w, const TBuildingSpriteRecord& rec) {
     w.U16(c.Sprite);
   }
   w.U8(rec.Box);
+  w.U8(rec.ScaffoldPicture);
   PadTo(w, base, DrawRecordSize);
 }
 

@@ -39,6 +39,7 @@ TBuildingSpriteFile DistinctFile() {
     for (int32_t i = 0; i < FirePointCount; ++i) r.FirePoints[i] = {int16_t(100 + i), int16_t(t - i)};
     for (int32_t i = 0; i < ChimneyCount; ++i) r.Chimneys[i] = {int16_t(i == 2 ? NoPoint : 30 + i), int16_t(5 + t), uint16_t(i & 1)};
     r.Box = uint8_t(t & 1);
+    r.ScaffoldPicture = uint8_t(t % 4);
   }
   for (int32_t n = 0; n < bauspr::Block2Records; ++n) file.Anchors[n] = {n * 3, -n, n * 1000};
   return file;
@@ -76,6 +77,7 @@ void ExpectSame(const TBuildingSpriteFile& a, const TBuildingSpriteFile& b) {
       EXPECT_EQ(x.Chimneys[i].Sprite, y.Chimneys[i].Sprite);
     }
     EXPECT_EQ(x.Box, y.Box);
+    EXPECT_EQ(x.ScaffoldPicture, y.ScaffoldPicture);
   }
   for (int32_t n = 0; n < bauspr::Block2Records; ++n) {
     EXPECT_EQ(a.Anchors[n].Value0, b.Anchors[n].Value0);
@@ -133,6 +135,7 @@ TEST(BauSprDat, HostileFilesAreRefusedWithTheFileName) {
       {"frame past the count", [&](auto& b) { put16(b, 0, 0), put16(b, 4, 3), put16(b, 76 + 2 * 10, 3); }},
       {"group 5", [](auto& b) { b[868 * 2 + 864] = 5; }},
       {"nine flags", [&](auto& b) { put16(b, 35284 + 256 * 3 + 8, 9); }},
+      {"construction picture 4", [](auto& b) { b[35284 + 256 * 5 + 77] = 4; }},
       {"chimney sprite 2", [&](auto& b) { put16(b, 35284 + 58, 0), put16(b, 35284 + 62, 2); }},
   };
   TBuildingSpriteFile plain;
