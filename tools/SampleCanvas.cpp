@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/Font.h"
 #include "tools/BmpWriter.h"
@@ -16,7 +17,7 @@ std::vector<uint32_t> CodePoints(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
     const uint8_t c = uint8_t(s[i]);
     int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || i + size_t(n) >= s.size() + (n == 0 ? 1 : 0)) {
+    if (n < 0 || i + size_t(n) >= s.size()) {
       out.push_back(0xFFFD);
       ++i;
       continue;
@@ -161,12 +162,10 @@ std::vector<uint8_t> TCanvas24::BmpBytes() const {
 }
 
 bool TCanvas24::Save(const std::string& path) const {
-  BmpImage image;
-  image.width = width_;
-  image.height = height_;
-  image.bitCount = 24;
-  image.pixels = pixels_;
-  return SaveBmp(path, image);
+  const std::vector<uint8_t> bytes = BmpBytes();
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(out);
 }
 
 }  // namespace tools
