@@ -41,10 +41,10 @@ TMainForm::TMainForm() {
   for (const TControlLayout& row : MainFormControls) {
     auto* parent = *row.parent != '\0' ? dynamic_cast<TWinControl*>(FindComponent(row.parent)) : this;
     if (parent == nullptr) throw std::logic_error(std::string("layout: no parent ") + row.parent);
-    for (int32_t n = 1; n <= row.count; ++n) {
+    for (int32_t i = 0; i < row.count; ++i) {
       TControl* control = MakeControl(row.kind, this);
-      control->SetName(row.count > 1 ? NumberedName(row.name, n) : std::string(row.name));
-      control->SetBounds(row.left + (n - 1) * row.step, row.top, row.width, row.height);
+      control->SetName(NumberedName(row.name, row.first + i));
+      control->SetBounds(row.left + i * row.step, row.top, row.width, row.height);
       control->SetParent(parent);
       control->Tag = row.page;  // the page of the parent notebook it sits on
       control->SetVisible(row.visible);

@@ -113,7 +113,7 @@ struct TStripLayout {
 };
 
 struct TControlLayout {
-  const char* name;         // "vt#" with count 10 stands for vt1..vt10
+  const char* name;         // "vt#" with count 10 stands for vt1..vt10 (from `first`)
   TControlKind kind;
   int32_t left, top, width, height;
   const char* parent;       // "" = the form
@@ -123,6 +123,7 @@ struct TControlLayout {
   int32_t count = 1;        // numbered controls: how many
   int32_t step = 0;         // numbered controls: the horizontal distance between them
   bool visible = true;
+  int32_t first = 1;        // numbered controls: the number of the first
 };
 
 struct TNotebookPages {

@@ -1,6 +1,8 @@
-// The main window's controls: name, kind, place and size, parent (page), strip.
-// Cells of strips whose pictures come later are declared here, so the window
-// knows how many cells each image has before (and without) its pictures.
+// The main window's controls: name, kind, place and size, parent (and page of a
+// parent notebook), strip. Cells of strips whose pictures come later are declared
+// here, so the window knows how many cells each image has before (and without)
+// its pictures. Places the pages do not fix yet are provisional; the page code
+// that draws them sets the final ones.
 #include "shell/MainForm.h"
 
 using K = TControlKind;
@@ -14,51 +16,210 @@ const std::initializer_list<TStripLayout> MainFormStrips = {
     {"PicClipBauen", 2, 40, 62},
 };
 
+namespace {
+
+// Frequent cell counts.
+constexpr uint16_t GoodCells = 21;    // one cell per good 0..20
+constexpr uint16_t LevelCells = 4;    // levels 0..3
+constexpr uint16_t Button = 2;        // released / pressed
+
+}  // namespace
+
 const std::initializer_list<TControlLayout> MainFormControls = {
-    // name, kind, left, top, width, height, parent, page, strip, own cells
+    // name, kind, left, top, width, height, parent, page, strip, own cells[, count, step, visible, first]
+
+    // Mini map and its buttons.
     {"MapPanel", K::Panel, 0, 0, 200, 220, "", -1, "", 0, 1, 0, false},
     {"BigMapImage", K::Image, 15, 201, 54, 19, "MapPanel", -1, "MapP", 0},
     {"SEKImage", K::Image, 73, 201, 54, 19, "MapPanel", -1, "MapP", 0},
     {"GeoImage", K::Image, 131, 201, 54, 19, "MapPanel", -1, "MapP", 0},
+    {"BigMapPanel", K::Panel, 212, 64, 224, 224, "", -1, "", 0, 1, 0, false},
+
+    // Side panel.
     {"AABauObjPanel", K::Notebook, 0, 220, 200, 318, "", -1, "", 0, 1, 0, false},
+    // 0 build menu
     {"BauGrImage", K::Image, 0, 0, 200, 40, "AABauObjPanel", 0, "", 8},
+    // 1 market buy page
+    {"Kaufen_billig_Image", K::Image, 4, 260, 46, 24, "AABauObjPanel", 1, "", Button},
+    {"Kaufen_wenig_Image", K::Image, 52, 260, 46, 24, "AABauObjPanel", 1, "", Button},
+    {"Kaufen_Bedarf_Image", K::Image, 100, 260, 46, 24, "AABauObjPanel", 1, "", Button},
+    {"Kaufen_alle_Image", K::Image, 150, 260, 46, 24, "AABauObjPanel", 1, "", Button},
+    {"verk1mousemoveimage", K::Image, 10, 10, 40, 40, "AABauObjPanel", 1, "", GoodCells},
+    {"verk1preislab", K::SimpleLabel, 60, 10, 60, 16, "AABauObjPanel", 1, "", 0},
+    {"verk1anzahllab", K::SimpleLabel, 60, 30, 60, 16, "AABauObjPanel", 1, "", 0},
+    {"verk1gesamtpreis", K::SimpleLabel, 60, 240, 80, 16, "AABauObjPanel", 1, "", 0},
+    // 2 market sell page: goods and their stock flags
+    {"vk#", K::Image, 4, 10, 38, 38, "AABauObjPanel", 2, "", GoodCells, 20, 0},
+    {"fahne#", K::Image, 4, 50, 38, 10, "AABauObjPanel", 2, "", 5, 20, 0},
+    // 3 info page (goods 0..9), 14 info1 (goods 10..19)
+    {"Infogut#", K::Image, 4, 10, 30, 26, "AABauObjPanel", 3, "", GoodCells, 10, 0, true, 0},
+    {"Ilager#", K::SimpleLabel, 40, 10, 60, 16, "AABauObjPanel", 3, "", 0, 10, 0, true, 0},
+    {"iprod#", K::SimpleLabel, 110, 10, 60, 16, "AABauObjPanel", 3, "", 0, 10, 0, true, 0},
+    {"Infogut#", K::Image, 4, 10, 30, 26, "AABauObjPanel", 14, "", GoodCells, 10, 0, true, 10},
+    {"Ilager#", K::SimpleLabel, 40, 10, 60, 16, "AABauObjPanel", 14, "", 0, 10, 0, true, 10},
+    {"iprod#", K::SimpleLabel, 110, 10, 60, 16, "AABauObjPanel", 14, "", 0, 10, 0, true, 10},
+    // 4 statistics
+    {"s#", K::Image, 22, 174, 20, 89, "AABauObjPanel", 4, "", 1, 5, 34},
+    {"StatistikSpieldauer", K::SimpleLabel, 10, 270, 180, 16, "AABauObjPanel", 4, "", 0},
+    {"statistiksektoreingene", K::SimpleLabel, 10, 20, 80, 16, "AABauObjPanel", 4, "", 0},
+    {"Statistiksektoralle", K::SimpleLabel, 100, 20, 80, 16, "AABauObjPanel", 4, "", 0},
+    {"statistikausgaben", K::SimpleLabel, 10, 40, 80, 16, "AABauObjPanel", 4, "", 0},
+    {"Statistikeinnahmen", K::SimpleLabel, 100, 40, 80, 16, "AABauObjPanel", 4, "", 0},
+    {"Statistikeinwohner", K::SimpleLabel, 10, 60, 80, 16, "AABauObjPanel", 4, "", 0},
+    // 5 options and saving
     {"AAOptionsNotebook", K::Notebook, 0, 0, 200, 152, "AABauObjPanel", 5, "", 0},
-    {"SaveBank#", K::Image, 4, 4, 46, 30, "AAOptionsNotebook", 4, "", 2, 16, 0},
-    {"AAGebaeudeNoteBook", K::Notebook, 0, 0, 200, 318, "AABauObjPanel", 6, "", 0},
-    {"GebaeudeImage", K::Image, 0, 0, 200, 60, "AABauObjPanel", 6, "", 40},
-    {"HafenImage28", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 28, "", 2},
-    {"HandelszentrumImage22", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 22, "", 2},
-    {"Lehre1", K::Image, 73, 100, 24, 24, "AAGebaeudeNoteBook", 5, "", 1},
-    {"Hilfe1", K::Image, 73, 130, 24, 24, "AAGebaeudeNoteBook", 5, "", 1},
-    {"Mission1", K::Image, 73, 160, 24, 24, "AAGebaeudeNoteBook", 5, "", 1},
-    {"Pflege1", K::Image, 73, 190, 24, 24, "AAGebaeudeNoteBook", 5, "", 1},
-    {"Kaufen_alle_Image", K::Image, 150, 260, 46, 24, "AABauObjPanel", 1, "", 2},
+    {"SaveBank#", K::Image, 4, 4, 46, 30, "AAOptionsNotebook", 4, "", Button, 16, 0},
+    // 6 building page
+    {"AAGebaeudeNoteBook", K::Notebook, 0, 60, 200, 258, "AABauObjPanel", 6, "", 0},
+    {"GebaeudeImage", K::Image, 0, 0, 60, 60, "AABauObjPanel", 6, "", 40},
+    {"NameLabel", K::SimpleLabel, 64, 4, 132, 16, "AABauObjPanel", 6, "", 0},
+    {"EffiktivitaetImage", K::Image, 64, 24, 100, 8, "AABauObjPanel", 6, "", 1},
+    {"Zustandimage", K::Image, 64, 36, 100, 8, "AABauObjPanel", 6, "", 1},
+    // 7 selling one good
     {"verkmenge", K::Image, 10, 200, 80, 20, "AABauObjPanel", 7, "", 5},
     {"verk1preis", K::Image, 110, 200, 80, 20, "AABauObjPanel", 7, "", 5},
+    {"Verk2mengei", K::Image, 10, 120, 80, 20, "AABauObjPanel", 7, "", 5},
+    {"verk2preisi", K::Image, 110, 120, 80, 20, "AABauObjPanel", 7, "", 5},
+    {"verk2gutimage", K::Image, 80, 10, 40, 40, "AABauObjPanel", 7, "", GoodCells},
+    {"verk2rotekugel", K::Image, 28, 35, 46, 47, "AABauObjPanel", 7, "", 1},
+    {"verk2blauekugel", K::Image, 126, 35, 46, 47, "AABauObjPanel", 7, "", 1},
+    {"verk2menge", K::SimpleLabel, 10, 240, 60, 16, "AABauObjPanel", 7, "", 0},
+    {"verk2preis", K::SimpleLabel, 70, 240, 60, 16, "AABauObjPanel", 7, "", 0},
+    {"verk2gesamt", K::SimpleLabel, 130, 240, 60, 16, "AABauObjPanel", 7, "", 0},
+    // 8 selected figure
     {"mvbaubutton", K::Image, 0, 40, 200, 125, "AABauObjPanel", 8, "", 3},
-    {"hgut#", K::Image, 10, 40, 180, 24, "AABauObjPanel", 10, "", 2, 8, 0},
-    {"hafeneinkaufweiter", K::Image, 140, 280, 50, 24, "AABauObjPanel", 10, "", 2},
-    {"hverkaufgut#", K::Image, 10, 40, 180, 24, "AABauObjPanel", 11, "", 2, 6, 0},
-    {"hafeneinkaufweiterverkauf", K::Image, 140, 280, 50, 24, "AABauObjPanel", 11, "", 2},
-    {"Subventionenimage", K::Image, 10, 200, 180, 40, "AABauObjPanel", 12, "", 4},
+    // 10 harbour buy page, 11 harbour sell page
+    {"hgut#", K::Image, 10, 40, 28, 24, "AABauObjPanel", 10, "", GoodCells, 8, 0},
+    {"hafeneinkaufgut", K::Image, 10, 240, 40, 40, "AABauObjPanel", 10, "", GoodCells},
+    {"hafeneinkaufmenge", K::SimpleLabel, 60, 240, 40, 16, "AABauObjPanel", 10, "", 0},
+    {"hafeneinkaufstueckpreis", K::SimpleLabel, 100, 240, 40, 16, "AABauObjPanel", 10, "", 0},
+    {"hafeneinkaufpreis", K::SimpleLabel, 140, 240, 50, 16, "AABauObjPanel", 10, "", 0},
+    {"hafeneinkaufweiter", K::Image, 140, 280, 50, 24, "AABauObjPanel", 10, "", Button},
+    {"hverkaufgut#", K::Image, 10, 40, 28, 24, "AABauObjPanel", 11, "", GoodCells, 6, 0},
+    {"hverkaufgut", K::Image, 10, 240, 40, 40, "AABauObjPanel", 11, "", GoodCells},
+    {"hverkaufgutmenge", K::SimpleLabel, 60, 240, 40, 16, "AABauObjPanel", 11, "", 0},
+    {"hverkaufgutpreis", K::SimpleLabel, 100, 240, 40, 16, "AABauObjPanel", 11, "", 0},
+    {"hverkaufgutgesamt", K::SimpleLabel, 140, 240, 50, 16, "AABauObjPanel", 11, "", 0},
+    {"hafeneinkaufweiterverkauf", K::Image, 140, 280, 50, 24, "AABauObjPanel", 11, "", Button},
+    // 12 subsidies
+    {"Subventionenimage", K::Image, 10, 200, 180, 40, "AABauObjPanel", 12, "", LevelCells},
+    {"sgimage", K::Image, 10, 250, 180, 20, "AABauObjPanel", 12, "", LevelCells},
+    {"Subimage_gut", K::Image, 80, 20, 40, 40, "AABauObjPanel", 12, "", GoodCells},
+    // 13 trade contracts
     {"vt#", K::Image, 10, 40, 18, 18, "AABauObjPanel", 13, "", 3, 10, 18},
-    {"Verk2mengei", K::Image, 10, 120, 80, 20, "AABauObjPanel", 16, "", 5},
-    {"verk2preisi", K::Image, 110, 120, 80, 20, "AABauObjPanel", 16, "", 5},
+    {"Vertragsgut", K::Image, 10, 70, 40, 40, "AABauObjPanel", 13, "", GoodCells},
+    {"vPartnerlabel", K::SimpleLabel, 60, 70, 130, 16, "AABauObjPanel", 13, "", 0},
+    {"VWarenlabel", K::SimpleLabel, 60, 88, 130, 16, "AABauObjPanel", 13, "", 0},
+    {"vMengelabel", K::SimpleLabel, 10, 160, 60, 16, "AABauObjPanel", 13, "", 0},
+    {"VPreislabel", K::SimpleLabel, 70, 160, 60, 16, "AABauObjPanel", 13, "", 0},
+    {"vLaufzeitlabel", K::SimpleLabel, 130, 160, 60, 16, "AABauObjPanel", 13, "", 0},
+    {"handels_vertaegeMenge", K::SimpleLabel, 10, 180, 60, 16, "AABauObjPanel", 13, "", 0},
+    {"handels_vertaegepreis", K::SimpleLabel, 70, 180, 60, 16, "AABauObjPanel", 13, "", 0},
+    {"handels_vertaegeGesamt", K::SimpleLabel, 130, 180, 60, 16, "AABauObjPanel", 13, "", 0},
+    {"hvvorher", K::Image, 16, 108, 20, 47, "AABauObjPanel", 13, "", 1},
+    {"hvnachher", K::Image, 40, 108, 20, 47, "AABauObjPanel", 13, "", 1},
+    // 15 mission goal texts
+    {"Ziellabel1", K::SimpleLabel, 10, 20, 180, 120, "AABauObjPanel", 15, "", 0},
+    {"Ziellabel2", K::SimpleLabel, 10, 150, 180, 120, "AABauObjPanel", 15, "", 0},
+    // 16 and 17: goods bars and the trend grid
+    {"BInfogut#", K::Image, 4, 10, 30, 26, "AABauObjPanel", 16, "", GoodCells, 10, 0, true, 0},
+    {"BInfogut#", K::Image, 4, 10, 30, 26, "AABauObjPanel", 17, "", GoodCells, 10, 0, true, 10},
+    {"g#", K::Image, 40, 10, 30, 26, "AABauObjPanel", 16, "", 5, 40, 0},
+
+    // Building pages (one page per building type).
+    {"HandelszentrumImage22", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 22, "", Button},
+    {"ratschlagimage27", K::Image, 10, 160, 80, 40, "AAGebaeudeNoteBook", 27, "", Button},
+    {"hilfeimage27", K::Image, 110, 160, 80, 40, "AAGebaeudeNoteBook", 27, "", Button},
+    {"HafenImage28", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 28, "", Button},
+    {"SicherheitshausImage29", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 29, "", 1},
+    // Church settings: the marker's left edge (73, 103, 133, 163) is the setting.
+    {"Lehre1", K::Image, 73, 100, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
+    {"Hilfe1", K::Image, 73, 130, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
+    {"Mission1", K::Image, 73, 160, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
+    {"Pflege1", K::Image, 73, 190, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
+    // Level pictures of the building pages, kept as cells.
+    {"alkoholsteuerimgae", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 13, "", LevelCells},
+    {"Krankenfplegeimage", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
+    {"krankenkurse", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
+    {"Krankenforschung", K::Image, 10, 160, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
+    {"buecherimage", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 16, "", LevelCells},
+    {"technikstand", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 26, "", LevelCells},
+    {"Theathersonder", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
+    {"Preis20", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
+    {"oeffnungsdauer20", K::Image, 10, 160, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
+    {"vorstellungen39", K::Image, 10, 190, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
+    {"ti", K::Image, 10, 220, 180, 24, "AAGebaeudeNoteBook", 26, "", 46},
+    // Training (the Ausbildungshaus page): one button and one cost label per trainable figure type.
+    {"MovBauer", K::Image, 4, 4, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovJaeger", K::Image, 48, 4, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovKundschaft", K::Image, 92, 4, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovSicherheitsposten", K::Image, 136, 4, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovGouverneur", K::Image, 4, 48, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovHolzfaeller", K::Image, 48, 48, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovErzwerker", K::Image, 92, 48, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovZinnwerker", K::Image, 136, 48, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovSteinbrecher", K::Image, 4, 92, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovPriester", K::Image, 48, 92, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovGoldsucher", K::Image, 92, 92, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovEroberer", K::Image, 136, 92, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovHaendler", K::Image, 4, 136, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovSchmuggler", K::Image, 48, 136, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovFischer", K::Image, 92, 136, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovWachman", K::Image, 136, 136, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovKohlewerker", K::Image, 4, 180, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovLehmgraber", K::Image, 48, 180, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovWeinbauer", K::Image, 92, 180, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovSeidenbauer", K::Image, 136, 180, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovSaboteur", K::Image, 4, 224, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"MovSpion", K::Image, 48, 224, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
+    {"gv0lbauer", K::SimpleLabel, 4, 44, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0ljaeger", K::SimpleLabel, 48, 44, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lkund", K::SimpleLabel, 92, 44, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lSicher", K::SimpleLabel, 136, 44, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lGounverneur", K::SimpleLabel, 4, 88, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lHolz", K::SimpleLabel, 48, 88, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lErz", K::SimpleLabel, 92, 88, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lZinn", K::SimpleLabel, 136, 88, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lStein", K::SimpleLabel, 4, 132, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lpriester", K::SimpleLabel, 48, 132, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lgold", K::SimpleLabel, 92, 132, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lEroberer", K::SimpleLabel, 136, 132, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lHaendler", K::SimpleLabel, 4, 176, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lSchmuggler", K::SimpleLabel, 48, 176, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lFischer", K::SimpleLabel, 92, 176, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lWachman", K::SimpleLabel, 136, 176, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lKohle", K::SimpleLabel, 4, 220, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lLehm", K::SimpleLabel, 48, 220, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lWein", K::SimpleLabel, 92, 220, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lSeide", K::SimpleLabel, 136, 220, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lsaboteur", K::SimpleLabel, 4, 264, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+    {"gv0lspion", K::SimpleLabel, 48, 264, 40, 12, "AAGebaeudeNoteBook", 0, "", 0},
+
+    // Bottom bar: the five tabs.
     {"AABottomPanel", K::Panel, 0, 538, 200, 62, "", -1, "", 0, 1, 0, false},
     {"OptionsImage", K::Image, 0, 0, 40, 62, "AABottomPanel", -1, "PicClipOptions", 0},
     {"InfoImage", K::Image, 40, 0, 40, 62, "AABottomPanel", -1, "PicClipInfo", 0},
     {"StatistikImage", K::Image, 80, 0, 40, 62, "AABottomPanel", -1, "PicClipStatistic", 0},
     {"HandelsImage", K::Image, 120, 0, 40, 62, "AABottomPanel", -1, "PicClipHandel", 0},
     {"BauImage", K::Image, 160, 0, 40, 62, "AABottomPanel", -1, "PicClipBauen", 0},
+
+    // Top bar: 0 "Vorgabe" (settings and house jumps), 1 "Geld" (money and calendar).
     {"AATopNotebook", K::Notebook, 200, 0, 600, 48, "", -1, "", 0, 1, 0, false},
-    {"gv04steuer", K::Image, 10, 4, 40, 40, "AATopNotebook", 0, "", 4},
-    {"Zollimage", K::Image, 60, 4, 40, 40, "AATopNotebook", 0, "", 4},
-    {"Subimage", K::Image, 110, 4, 40, 40, "AATopNotebook", 0, "", 2},
-    {"Hvimage", K::Image, 160, 4, 40, 40, "AATopNotebook", 0, "", 2},
-    {"topversorgung", K::Image, 210, 4, 16, 40, "AATopNotebook", 0, "", 3},
-    {"topeeinwohner", K::Image, 230, 4, 16, 40, "AATopNotebook", 0, "", 3},
-    {"toph#image", K::Image, 260, 4, 30, 40, "AATopNotebook", 0, "", 2, 9, 32},
-    {"BigMapPanel", K::Panel, 212, 64, 224, 224, "", -1, "", 0, 1, 0, false},
+    {"gv04steuer", K::Image, 10, 4, 40, 40, "AATopNotebook", 0, "", LevelCells},
+    {"gv04sonderabgabe", K::Image, 52, 4, 40, 40, "AATopNotebook", 0, "", LevelCells},
+    {"gv04sonderabgabeerheben", K::Image, 94, 4, 40, 40, "AATopNotebook", 0, "", Button},
+    {"Zollimage", K::Image, 136, 4, 40, 40, "AATopNotebook", 0, "", LevelCells},
+    {"Subimage", K::Image, 178, 4, 40, 40, "AATopNotebook", 0, "", Button},
+    {"Hvimage", K::Image, 220, 4, 40, 40, "AATopNotebook", 0, "", Button},
+    {"topversorgung", K::Image, 262, 4, 16, 40, "AATopNotebook", 0, "", 3},
+    {"topeeinwohner", K::Image, 280, 4, 16, 40, "AATopNotebook", 0, "", 3},
+    {"toph#image", K::Image, 300, 4, 30, 40, "AATopNotebook", 0, "", Button, 9, 32},
+    {"topgeldbutton", K::Image, 580, 4, 16, 40, "AATopNotebook", 0, "", Button},
+    {"topstdbutton", K::Image, 580, 4, 16, 40, "AATopNotebook", 1, "", Button},
+    {"topgeldlabel", K::SimpleLabel, 10, 4, 120, 16, "AATopNotebook", 1, "", 0},
+    {"Einwohnerlabel", K::SimpleLabel, 140, 4, 120, 16, "AATopNotebook", 1, "", 0},
+    {"Jareszeitenl1", K::SimpleLabel, 270, 4, 120, 16, "AATopNotebook", 1, "", 0},
+    {"Jareszeitenl2", K::SimpleLabel, 270, 24, 120, 16, "AATopNotebook", 1, "", 0},
 };
 
 const std::initializer_list<TNotebookPages> MainFormNotebooks = {

@@ -106,7 +106,7 @@ void ReadStartupSection() {
   if (GameSpeed < 0 || GameSpeed > 5) GameSpeed = WriteIniInteger("GameSpeed", 3);
   ShowGameSpeedBar();
 
-  NetworkGame = ReadInRange("NetWorkGame", 0, 0, 1);
+  NetworkGame = ReadWithDefault("NetWorkGame", 0);  // anything but 1 is a single game
   NetWorkProvider = ReadWithDefault("NetWorkProvider", 0);
   NetWorkProviderName = ReadIniString("NetWorkProviderName");
   if (NetWorkProviderName.empty()) WriteIniString("NetWorkProviderName", "");
@@ -131,12 +131,13 @@ void ReadScenarioSection() {
   if (PlayerNumber < 0 || PlayerNumber >= MaxPlayers)
     PlayerNumber = WriteIniInteger("PlayerNumber", std::clamp(PlayerNumber, 0, MaxPlayers - 1));
 
-  RandomizeWorld();
+  // Names drawn here are this machine's own choice: the world stream stays untouched.
+  RandomizePresentation();
   for (int32_t p = 0; p < MaxPlayers; ++p) {
     const std::string key = "PlayerName" + std::to_string(p + 1);
     std::string name = ReadIniString(key);
     if (name.empty() || name == IniMissingString)
-      name = WriteIniString(key, FirstNames[static_cast<size_t>(Random(FirstNameCount))]);
+      name = WriteIniString(key, FirstNames[static_cast<size_t>(PresentationRandomInt(FirstNameCount))]);
     PlayerNames[p] = FirstCharacters(name, SettingsNameLength);
     SetPlayerName(Players[p], PlayerNames[p]);
   }

@@ -11,6 +11,9 @@ class TComponent;
 class TMediaPlayer;
 
 // Runs the message processing n + 1 times; nothing when n < 0.
+// Input, timer and network handlers run inside it, so code that pumps (drawing,
+// sound, waits) sees them run in its middle: such code must not hold world state
+// half-changed across the call, and the simulation step never pumps.
 void PumpMessages(int32_t n);
 // Pumps until ms milliseconds have passed; returns the tick count it waited for.
 uint64_t DelayMs(uint32_t ms);

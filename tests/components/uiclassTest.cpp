@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/FakeTimers.h"
+#include "platform/Messages.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,6 +125,34 @@ TEST(UiTimerPool, ClientsAndReentry) {
   EXPECT_FALSE(pool.SetMinInterval(0));
   EXPECT_TRUE(pool.SetMinInterval(10));
   EXPECT_EQ(pool.MinInterval(), 10);
+}
+
+TEST(UiTimerPool, RunsOnASystemTimerWhileAnEntryIsEnabled) {
+  platform::DiscardMessages();
+  TFakeTimers timers;
+  TUiTimerPool pool(nullptr, 50);
+  int fired = 0;
+  pool.SetActive(true);
+  EXPECT_EQ(pool.Active(), 0);  // nothing to run
+  EXPECT_TRUE(timers.events.empty());
+  TUiTimerEntry* entry = pool.AddEntry(1, 2, 0, nullptr, nullptr, [&](TObject*) { ++fired; });
+  pool.SetActive(true);
+  ASSERT_EQ(timers.events.size(), 1u);
+  EXPECT_EQ(timers.events.begin()->second.first, 50u);
+  EXPECT_EQ(pool.Active(), 1);
+  const uint32_t id = timers.events.begin()->first;
+  for (int i = 0; i < 4; ++i) timers.Fire(id);
+  platform::ProcessMessages();
+  EXPECT_EQ(fired, 2);  // ticks 2 and 4
+  timers.Fire(id);
+  pool.SetActive(false);  // a tick still queued is dropped
+  platform::ProcessMessages();
+  EXPECT_EQ(fired, 2);
+  EXPECT_TRUE(timers.events.empty());
+  EXPECT_EQ(entry->Count, 2);
+  timers.refuse = true;
+  EXPECT_THROW(pool.SetActive(true), std::runtime_error);
+  EXPECT_EQ(pool.Active(), 0);
 }
 
 TEST(UiApplication, ASecondInstanceSeesTheFirst) {

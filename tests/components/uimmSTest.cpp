@@ -3,39 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <map>
 #include <thread>
 
+#include "fixtures/FakeTimers.h"
 #include "platform/Messages.h"
 #include "platform/MmTimer.h"
 
 namespace {
 
-// Timer events driven by hand: Fire posts one tick of a running event.
-class TFakeTimers : public platform::TTimerBackend {
- public:
-  uint32_t SetEvent(uint32_t delay, platform::TTimerCallback callback, uint32_t) override {
-    if (refuse) return 0;
-    events[next] = {delay, std::move(callback)};
-    return next++;
-  }
-  uint32_t KillEvent(uint32_t id) override { return events.erase(id) ? 0 : platform::TIMERR_NOCANDO; }
-  void Fire(uint32_t id) { events.at(id).second(id); }
-  std::map<uint32_t, std::pair<uint32_t, platform::TTimerCallback>> events;
-  uint32_t next = 100;
-  bool refuse = false;
-};
-
 class HiTimerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::DiscardMessages();
-    platform::SetTimerBackend(&timers);
-  }
-  void TearDown() override {
-    platform::SetTimerBackend(nullptr);
-    platform::DiscardMessages();
-  }
+  void SetUp() override { platform::DiscardMessages(); }
+  void TearDown() override { platform::DiscardMessages(); }
   TFakeTimers timers;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "shell/Support.h"
 
 namespace {
@@ -15,7 +18,7 @@ struct MainFormTest : ::testing::Test {
 
 TEST_F(MainFormTest, EveryLayoutRowBecomesANamedControl) {
   for (const TControlLayout& row : MainFormControls)
-    for (int32_t n = 1; n <= row.count; ++n) {
+    for (int32_t n = row.first; n < row.first + row.count; ++n) {
       std::string name = row.name;
       if (const size_t hash = name.find('#'); hash != std::string::npos) name.replace(hash, 1, std::to_string(n));
       TControl* control = MainForm->FindControl(name);
@@ -78,4 +81,36 @@ TEST_F(MainFormTest, PagesVisibilityAndBulkActions) {
   EXPECT_FALSE(MainForm->AATopNotebook->Visible());
   EXPECT_FALSE(MainForm->AABauObjPanel->Visible());
   EXPECT_TRUE(MainForm->gv04steuer->Visible());
+}
+
+TEST_F(MainFormTest, NamesAreUnique) {
+  std::set<std::string> seen;
+  for (int32_t i = 0; i < MainForm->ComponentCount(); ++i) {
+    std::string name = MainForm->Components(i)->Name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_TRUE(seen.insert(name).second) << name;
+  }
+}
+
+TEST_F(MainFormTest, LabelsKeepTheirTextsAndVisibility) {
+  const char* labels[] = {"NameLabel", "Ilager0", "iprod19", "gv0lspion", "topgeldlabel", "Ziellabel2",
+                          "Statistikeinwohner", "vLaufzeitlabel", "hafeneinkaufpreis"};
+  for (const char* name : labels) {
+    TUiBaseLabel* label = MainForm->FindLabel(name);
+    ASSERT_NE(label, nullptr) << name;
+    int changes = 0;
+    label->OnChange = [&](TObject*) { ++changes; };
+    label->SetCaption(1234);
+    label->SetVisible(false);
+    EXPECT_EQ(label->Caption(), "1234") << name;
+    EXPECT_FALSE(label->Visible()) << name;
+    EXPECT_EQ(changes, 2) << name;
+    label->OnChange = nullptr;
+  }
+  EXPECT_EQ(MainForm->FindLabel("gv04steuer"), nullptr);
+  MainForm->FindImage("ti")->SetCell(45);
+  EXPECT_EQ(MainForm->FindImage("ti")->Cell(), 45);
+  StatusText = "Die Steuern sind im Moment nicht änderbar";
+  EXPECT_EQ(StatusText, "Die Steuern sind im Moment nicht änderbar");
+  StatusText.clear();
 }

@@ -102,6 +102,7 @@ TEST_F(SettingsTest, OutOfRangeValuesAreCorrectedAndWrittenBack) {
       {"STARTUP", "SoundVolume", "abc", &SoundVolume, 4, "4"},
       {"STARTUP", "ScrollSpeed", "6", &ScrollSpeed, 5, "5"},
       {"STARTUP", "DetailLevel", "3", &DetailLevel, 2, "2"},
+      {"STARTUP", "NetWorkGame", "2", &NetworkGame, 2, "2"},  // not 1: a single game
       {"Szenario", "PlayerNumber", "-3", &PlayerNumber, 0, "0"},
       {"Szenario", "PlayerNumber", "4", &PlayerNumber, 3, "3"},
       {"Szenario", "Selected", "-1", &ScenarioSelected, 0, "0"},
