@@ -3,6 +3,7 @@
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/PendingOperations.h"
 #include "shell/ShellState.h"
+#include "world/MapHelpers.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 int32_t PendingOperationCalls = 0;
 
-void SetFigureDestination(int32_t, int32_t, int32_t) { ++PendingOperationCalls; }
 void SetFigureTargetBuilding(int32_t, int32_t, int32_t) { ++PendingOperationCalls; }
 void SetFigureTargetFigure(int32_t, int32_t, int32_t) { ++PendingOperationCalls; }
 

@@ -4,10 +4,9 @@
 // from this file.
 #include <cstdint>
 
-// Counts calls of the three operations below, so that callers can be checked.
+// Counts calls of the two operations below, so that callers can be checked.
 extern int32_t PendingOperationCalls;
 
-void SetFigureDestination(int32_t figure, int32_t x, int32_t y);
 void SetFigureTargetBuilding(int32_t figure, int32_t x, int32_t y);
 void SetFigureTargetFigure(int32_t figure, int32_t x, int32_t y);
 

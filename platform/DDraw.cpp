@@ -228,8 +228,8 @@ void CopyRect(SurfaceState& dst, const RECT& d, const RECT& clip, const uint16_t
       if (!keyed) {
         std::memmove(o, s, std::size_t(n) * 2);
       } else {
-        for (int32_t i = 0; i < n; ++i)
-          if (uint32_t(s[i]) - low > span) o[i] = s[i];
+        // Written as a select, not a branch, so that the compiler can vectorise it.
+        for (int32_t i = 0; i < n; ++i) o[i] = uint32_t(s[i]) - low > span ? s[i] : o[i];
       }
       continue;
     }
@@ -296,8 +296,11 @@ HRESULT IDirectDrawSurface::Blt(const RECT* destRect, IDirectDrawSurface* source
   if (flags & DDBLT_COLORFILL) {
     if (!fx) return DDERR_INVALIDPARAMS;
     const uint16_t v = uint16_t(fx->dwFillColor);
-    for (int32_t y = clip.top; y < clip.bottom; ++y)
-      std::fill_n(d.Data() + std::size_t(y) * d.width + std::size_t(clip.left), clip.Width(), v);
+    // One row is filled, the others are copies of it (copying is the faster loop).
+    uint16_t* first = d.Data() + std::size_t(clip.top) * d.width + std::size_t(clip.left);
+    std::fill_n(first, clip.Width(), v);
+    for (int32_t y = clip.top + 1; y < clip.bottom; ++y)
+      std::memcpy(d.Data() + std::size_t(y) * d.width + std::size_t(clip.left), first, std::size_t(clip.Width()) * 2);
     if (!clip.Empty()) d.Written();
     return DD_OK;
   }

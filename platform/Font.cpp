@@ -68,6 +68,11 @@ struct FontFace::Impl {
   std::map<uint32_t, Glyph> glyphs;
 };
 
+FontFace::~FontFace() {
+  if (impl_->face) FT_Done_Face(impl_->face);
+  delete impl_;
+}
+
 FontFace* FontFace::Get(const std::string& faceName, int height, bool bold, bool italic) {
   using Key = std::tuple<std::string, int, bool, bool>;
   static std::map<Key, std::unique_ptr<FontFace>> cache;

@@ -24,6 +24,9 @@ class FontFace {
  public:
   // `height`: < 0 the character (em) height in pixels, > 0 the cell height, 0 a default.
   static FontFace* Get(const std::string& faceName, int height, bool bold, bool italic);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
 
   int Ascent() const { return ascent_; }
   int Descent() const { return descent_; }

@@ -233,6 +233,19 @@ bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& sr
         continue;
       }
     }
+    if (!raw && rop == SRCCOPY && src.bitCount == 24 && dst.bitCount == 16) {
+      // Pictures loaded onto surfaces: 24 bits to the display's 16, channel by channel.
+      const uint8_t* srow = src.Row(r);
+      uint8_t* drow = dst.Row(dy);
+      for (int i = x0; i < x1; ++i) {
+        const int c = columns[std::size_t(i - x0)];
+        if (c < 0) continue;
+        const uint8_t* p = srow + 3 * c;
+        const uint16_t v = uint16_t(PackChannel(p[2], dc.red) | PackChannel(p[1], dc.green) | PackChannel(p[0], dc.blue));
+        std::memcpy(drow + 2 * (x + i), &v, 2);
+      }
+      continue;
+    }
     for (int i = x0; i < x1; ++i) {
       const int c = columns[std::size_t(i - x0)];
       if (c < 0) continue;

@@ -25,7 +25,7 @@ void TFont::SetSize(int32_t points) { Height = -(points * 96 + 36) / 72; }
 
 HFONT TFont::Handle() const {
   using Key = std::tuple<std::string, int32_t, uint8_t>;
-  static std::map<Key, HFONT> fonts;
+  static auto& fonts = *new std::map<Key, HFONT>;  // never freed: contexts may still hold them
   HFONT& f = fonts[Key{Name, Height, uint8_t(Style & (fsBold | fsItalic))}];
   if (!f) {
     LOGFONT l;
@@ -40,14 +40,14 @@ HFONT TFont::Handle() const {
 
 HBRUSH TBrush::Handle() const {
   if (Style == TBrushStyle::bsClear) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  static std::map<COLORREF, HBRUSH> brushes;
+  static auto& brushes = *new std::map<COLORREF, HBRUSH>;
   HBRUSH& b = brushes[ColorToRGB(Color)];
   if (!b) b = CreateSolidBrush(ColorToRGB(Color));
   return b;
 }
 
 HPEN TPen::Handle() const {
-  static std::map<std::tuple<int, int32_t, COLORREF>, HPEN> pens;
+  static auto& pens = *new std::map<std::tuple<int, int32_t, COLORREF>, HPEN>;
   const int style = Style == TPenStyle::psClear ? PS_NULL
                     : Style == TPenStyle::psDash ? PS_DASH
                     : Style == TPenStyle::psDot  ? PS_DOT

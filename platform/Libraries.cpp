@@ -22,12 +22,13 @@ std::string Lower(std::string s) {
 }
 
 std::map<std::string, std::unique_ptr<Library>>& Known() {
-  static std::map<std::string, std::unique_ptr<Library>> known = [] {
-    std::map<std::string, std::unique_ptr<Library>> m;
+  // Never freed: modules are given back from other objects' destructors at exit.
+  static auto& known = *[] {
+    auto* m = new std::map<std::string, std::unique_ptr<Library>>;
     auto dd = std::make_unique<Library>();
     dd->procs = {{"DirectDrawCreate", reinterpret_cast<FARPROC>(&DirectDrawCreate)},
                  {"DirectDrawEnumerateA", reinterpret_cast<FARPROC>(&DirectDrawEnumerateA)}};
-    m.emplace("ddraw.dll", std::move(dd));
+    m->emplace("ddraw.dll", std::move(dd));
     return m;
   }();
   return known;

@@ -2,6 +2,7 @@
 // Byte streams as the component library reads and writes them: a read returns how
 // many bytes it got, so a reader can tell a short file from an empty one.
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -55,4 +56,37 @@ class TFileStream : public TStream {
 
  private:
   std::FILE* file_ = nullptr;
+};
+
+// ---- Global memory blocks ----------------------------------------------------------
+// Moveable memory blocks as the clipboard hands them around: allocated, locked for a
+// pointer, unlocked and freed.
+struct GlobalBlock;
+using HGLOBAL = GlobalBlock*;
+inline constexpr uint32_t GMEM_MOVEABLE = 0x2, GMEM_ZEROINIT = 0x40;
+HGLOBAL GlobalAlloc(uint32_t flags, std::size_t bytes);  // null when out of memory
+void* GlobalLock(HGLOBAL block);
+bool GlobalUnlock(HGLOBAL block);
+std::size_t GlobalSize(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block);  // null on success
+
+// A stream over a locked global block: the block is locked on creation, unlocked on
+// destruction and never freed by the stream. Writing stays inside the block.
+class TGlobalMemoryStream : public TStream {
+ public:
+  explicit TGlobalMemoryStream(HGLOBAL block);
+  ~TGlobalMemoryStream() override;
+  TGlobalMemoryStream(const TGlobalMemoryStream&) = delete;
+  TGlobalMemoryStream& operator=(const TGlobalMemoryStream&) = delete;
+  int64_t Read(void* buffer, int64_t count) override;
+  int64_t Write(const void* buffer, int64_t count) override;
+  int64_t Size() const override { return size_; }
+  int64_t Position() const override { return position_; }
+  void SetPosition(int64_t position) override;
+
+ private:
+  HGLOBAL block_;
+  uint8_t* memory_;
+  int64_t size_;
+  int64_t position_ = 0;
 };

@@ -372,10 +372,27 @@ void TDIB::MakeDIBSection() {
   SetImage(copy);
 }
 
+namespace {
+
+// The DIB's canvas: whenever it has no context (the image became a plain memory
+// image), asking for one turns the image into a DIB section.
+class TDIBCanvas : public TCanvas {
+ public:
+  explicit TDIBCanvas(TDIB* dib) : dib_(dib) {}
+
+ protected:
+  void CreateHandle() override { dib_->MakeDIBSection(); }
+
+ private:
+  TDIB* dib_;
+};
+
+}  // namespace
+
 TCanvas* TDIB::Canvas() {
   if (!canvas_) {
     MakeDIBSection();
-    canvas_ = std::make_unique<TCanvas>();
+    canvas_ = std::make_unique<TDIBCanvas>(this);
     canvas_->SetHandle(image_->DC);
     canvas_->OnChanging = [this] { Changing(false); };
   }
@@ -665,6 +682,22 @@ void TDIB::SaveToStream(TStream& stream) const {
 }
 
 void TDIB::WriteData(TStream& stream) const { WriteBody(stream); }
+
+void TDIB::LoadFromClipboardFormat(uint16_t, HGLOBAL data, HPALETTE) {
+  TGlobalMemoryStream s(data);
+  ReadData(s);
+}
+
+void TDIB::SaveToClipboardFormat(uint16_t& format, HGLOBAL& data, HPALETTE& palette) const {
+  TMemoryStream body;
+  WriteBody(body);
+  format = CF_DIB;
+  palette = nullptr;
+  data = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, std::size_t(body.Size()));
+  if (!data) throw Exception("Out of memory");
+  TGlobalMemoryStream s(data);
+  s.WriteBuffer(body.Bytes().data(), body.Size());
+}
 
 void TDIB::WriteBody(TStream& stream) const {
   if (Empty()) return;

@@ -137,6 +137,11 @@ class TDIB : public TGraphic {
   // Form streaming: the picture data is the bitmap without its file header.
   void ReadData(TStream& stream);
   void WriteData(TStream& stream) const;
+  // The clipboard's device-independent bitmap format: the body in a global block.
+  static constexpr uint16_t CF_DIB = 8;
+  void LoadFromClipboardFormat(uint16_t format, HGLOBAL data, platform::HPALETTE palette);
+  // Raises EOutOfMemory-like Exception when the block cannot be had.
+  void SaveToClipboardFormat(uint16_t& format, HGLOBAL& data, platform::HPALETTE& palette) const;
 
   TDIBSharedImage* Image() const { return image_; }
   int32_t BitCount() const { return BitCount_; }
@@ -198,6 +203,8 @@ class TCustomDXPaintBox {
 
   // Where the DIB goes inside the client area.
   platform::RECT DrawRect();
+  // The palette query of the control: the DIB's palette.
+  platform::HPALETTE GetPalette() { return dib_.Palette(); }
   virtual void Paint(TCanvas* canvas);
 
  private:

@@ -38,8 +38,6 @@ std::string AnsiLower(std::string s) {
 platform::FARPROC GetLibraryProc(const std::string& libraryName, const std::string& procName) {
   static std::unique_ptr<LibraryCacheList> owner;
   if (!LibraryCache()) {
-    // The platform's library table must outlive the cache that frees into it at exit.
-    (void)platform::LibraryLoadCount(libraryName);
     owner = std::make_unique<LibraryCacheList>();
     LibraryCache() = owner.get();
   }
@@ -121,10 +119,31 @@ TDXForm::TDXForm() {
 }
 
 TDXForm::~TDXForm() {
+  DetachWindow();
   if (--LiveCount() == 0) {
     platform::WndProcHost* app = ApplicationWindow();
     SetWindowLong(app, GWL_EXSTYLE, GetWindowLong(app, GWL_EXSTYLE) & ~WS_EX_TOOLWINDOW);
   }
+}
+
+void TDXForm::AttachWindow(platform::WndProcHost* window) {
+  DetachWindow();
+  if (!window) return;
+  window_ = window;
+  windowProc_ = window->GetWindowProc();
+  window->SetWindowProc([this](platform::TMessage& m) { Dispatch(m); });
+}
+
+void TDXForm::DetachWindow() {
+  if (!window_) return;
+  window_->SetWindowProc(windowProc_);
+  window_ = nullptr;
+  windowProc_ = nullptr;
+}
+
+void TDXForm::DefaultHandler(platform::TMessage& m) {
+  if (windowProc_) windowProc_(m);
+  else m.Result = 0;
 }
 
 int32_t TDXForm::LiveDXFormCount() { return LiveCount(); }

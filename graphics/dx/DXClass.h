@@ -96,15 +96,23 @@ class TDXForm : public platform::WndProcHost {
   // The style the form's window is made with (CreateParams applied).
   uint32_t ExStyle() const { return exStyle_; }
   TWindowState WindowState = TWindowState::wsNormal;
-  // Called when the window is minimised; the window layer connects it.
+  // Called after a minimise command was handled.
   std::function<void()> OnMinimize;
+
+  // Makes the form the program window's message handler: the window's messages run
+  // through the form's hook chain, and what the form does not take itself goes on
+  // to the window's own handling. Detach (or destruction) gives the window back.
+  void AttachWindow(platform::WndProcHost* window);
+  void DetachWindow();
 
  protected:
   void WndProc(platform::TMessage& m) override;
-  // Handling of messages the form does not take itself.
-  virtual void DefaultHandler(platform::TMessage& m) { m.Result = 0; }
+  // Handling of messages the form does not take itself: the window's, when attached.
+  virtual void DefaultHandler(platform::TMessage& m);
 
  private:
+  platform::WndProcHost* window_ = nullptr;
+  platform::TWndMethod windowProc_;
   friend uint32_t GetWindowLong(const platform::WndProcHost*, int32_t);
   friend uint32_t SetWindowLong(platform::WndProcHost*, int32_t, uint32_t);
   uint32_t exStyle_ = 0;

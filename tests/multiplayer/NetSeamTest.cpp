@@ -21,6 +21,7 @@ class NetSeamTest : public ::testing::Test {
     IsHost = 0;
     PendingOperationCalls = 0;
     ClearEdgeSpawnList();
+    for (auto& f : Figures) f = TFigureRecord{}, f.Owner = NoOwner;
   }
   void TearDown() override {
     SetNetTransport(nullptr);
@@ -49,10 +50,13 @@ TEST_F(NetSeamTest, FigureOrdersFollowTheRoleOfThisMachine) {
       NetworkGame = role == Single ? 0 : 1;
       IsHost = role == Host ? 1 : 0;
       PendingOperationCalls = 0;
+      Figures[12] = TFigureRecord{};
       transport.Sent.clear();
       w.run(12, 30, 40);
       const bool appliesHere = role != Client;
-      EXPECT_EQ(PendingOperationCalls, appliesHere ? 1 : 0) << w.name << " role " << role;
+      // The destination is the world's own rule: it shows in the figure's target.
+      const int32_t applied = PendingOperationCalls + (Figures[12].TargetX == 30 ? 1 : 0);
+      EXPECT_EQ(applied, appliesHere ? 1 : 0) << w.name << " role " << role;
       if (role == Single) {
         EXPECT_TRUE(transport.Sent.empty()) << w.name;
         continue;

@@ -182,6 +182,21 @@ TEST(DIBRead, Rle4AbsoluteRunWithPadding) {
   EXPECT_EQ(DecodedPixels(dib), (std::vector<uint32_t>{1, 2, 3, 4, 5, 7}));
 }
 
+TEST(DIBRead, CompressedPicturesAreSavedCompressed) {
+  BmpImage img = Picture(9, 4, 8, 256);
+  for (auto& p : img.pixels) p %= 3;
+  TDIB dib;
+  Load(dib, tools::WriteBmp(img, {false, false, BmpCompression::Rle8}));
+  ASSERT_TRUE(dib.Image()->Compressed);
+  TMemoryStream saved;
+  dib.SaveToStream(saved);
+  TDIB again;
+  Load(again, saved.Bytes());
+  EXPECT_TRUE(again.Image()->Compressed);
+  EXPECT_EQ(again.Image()->Memory, dib.Image()->Memory);
+  EXPECT_EQ(DecodedPixels(again), img.pixels);
+}
+
 TEST(DIBRead, RleRunsLeavingThePictureAreCut) {
   const std::vector<std::vector<uint8_t>> hostile = {
       {0xFF, 0x11, 0x00, 0x01},                                // run far past the row

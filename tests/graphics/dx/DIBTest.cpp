@@ -102,6 +102,22 @@ TEST(DIB, AssignedCopiesStayApartOnWrite) {
   EXPECT_FALSE(c.Image()->MemoryImage);
 }
 
+TEST(DIB, CanvasKeepsWorkingAfterANewImageIsRead) {
+  TDIB a;
+  a.SetSize(2, 2, 24);
+  TCanvas* c = a.Canvas();
+  TDIB other;
+  other.SetSize(2, 2, 24);
+  other.SetPixel(1, 1, 0xABCDEF);
+  TMemoryStream s;
+  other.SaveToStream(s);
+  s.SetPosition(0);
+  a.LoadFromStream(s);  // a plain memory image now
+  // Reading through the canvas needs a context: the image becomes a DIB section.
+  EXPECT_EQ(c->Pixel(1, 1), RGB(0xEF, 0xCD, 0xAB));
+  EXPECT_FALSE(a.Image()->MemoryImage);
+}
+
 TEST(DIB, BadSizesAndFormats) {
   TDIB d;
   EXPECT_THROW(d.SetSize(4, 4, 7), EInvalidGraphicOperation);
@@ -229,6 +245,24 @@ TEST(DIB, AssignFromABitmap) {
   again.LoadFromStream(s);
   EXPECT_EQ(again.Width(), 3);
   EXPECT_EQ(again.Canvas()->Pixel(2, 1), RGB(255, 0, 0));
+}
+
+TEST(DIB, ClipboardBlockHoldsTheBodyWithoutFileHeader) {
+  TDIB a;
+  a.SetSize(3, 2, 8);
+  a.SetPixel(2, 1, 77);
+  uint16_t format = 0;
+  HGLOBAL block = nullptr;
+  HPALETTE pal = reinterpret_cast<HPALETTE>(1);
+  a.SaveToClipboardFormat(format, block, pal);
+  EXPECT_EQ(format, TDIB::CF_DIB);
+  EXPECT_EQ(pal, nullptr);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(GlobalSize(block), Bytes(a).size() - 14);
+  TDIB b;
+  b.LoadFromClipboardFormat(format, block, nullptr);
+  EXPECT_EQ(b.ScanLine(1)[2], 77);
+  EXPECT_EQ(GlobalFree(block), nullptr);
 }
 
 TEST(DIB, PicturesPickTheirClassByExtension) {

@@ -157,6 +157,24 @@ TEST(DXClass, HooksStackAndComeOffInReverse) {
   EXPECT_EQ(log, (std::vector<std::string>{"form 16"}));
 }
 
+TEST(DXClass, AnAttachedFormSeesTheWindowsMessagesBeforeTheWindow) {
+  std::vector<std::string> log;
+  Recorder window(&log);
+  {
+    TDXForm form;
+    form.AttachWindow(&window);
+    TControlSubClass hook(&form, [&](platform::TMessage& m, const platform::TWndMethod& next) {
+      log.push_back("hook");
+      next(m);
+    });
+    window.Perform(16, 0, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "form 16"}));
+  }
+  log.clear();
+  window.Perform(16, 0, 0);  // the form is gone: the window has its own procedure again
+  EXPECT_EQ(log, (std::vector<std::string>{"form 16"}));
+}
+
 TEST(DXClass, HashItemsKeepTheirIndexes) {
   THashCollection c;
   auto* a = new THashCollectionItem(&c);

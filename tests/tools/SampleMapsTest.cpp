@@ -1,0 +1,171 @@
+#include "tools/SampleMaps.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "tools/MapWriter.h"
+#include "world/MapLayers.h"
+#include "world/ScenarioMap.h"
+
+namespace {
+
+bool IsWaterGround(uint16_t g) { return g >= 1780 && g <= 1794; }
+
+class SampleMapTest : public testing::TestWithParam<int32_t> {
+ protected:
+  void SetUp() override { map_ = GenerateSampleMap(GetParam()); }
+  const TScenarioMap& M() const { return *map_; }
+  std::unique_ptr<TScenarioMap> map_;
+};
+
+TEST_P(SampleMapTest, ReadsBackAndPassesTheChecks) {
+  const auto bytes = EncodeScenarioMap(M());
+  ASSERT_EQ(bytes.size(), ScenarioMapFileSize);
+  auto back = NewScenarioMap();
+  ASSERT_TRUE(DecodeScenarioMap(bytes, *back, nullptr));
+  std::string error;
+  EXPECT_TRUE(ValidateScenarioMap(*back, MaxPlayers - 1, &error)) << error;
+  EXPECT_EQ(EncodeScenarioMap(*GenerateSampleMap(GetParam())), bytes) << "generation is deterministic";
+}
+
+TEST_P(SampleMapTest, LandWaterAndGroundAgree) {
+  int32_t water = 0;
+  for (int32_t x = 0; x < MapSize; ++x) {
+    for (int32_t y = 0; y < MapSize; ++y) {
+      const int32_t i = CellIndex(x, y);
+      const bool edge = std::min({x, y, MapSize - 1 - x, MapSize - 1 - y}) < 3;
+      if (edge) {
+        ASSERT_EQ(M().Terrain[i], 128) << x << ", " << y;
+      }
+      ASSERT_EQ(M().Terrain[i] == 128, IsWaterGround(M().Ground[i])) << x << ", " << y;
+      ASSERT_EQ(M().Terrain[i], M().BaseTerrain[i]);
+      water += M().Terrain[i] == 128;
+      const uint16_t o = M().Objects[i];
+      if (o >= 32768 + 17 && o <= 32768 + 39) {
+        ASSERT_EQ(M().Terrain[i], 164);
+      }
+      if (o >= 32768 + 1 && o <= 32768 + 8) {
+        ASSERT_EQ(M().Terrain[i], 156);
+      }
+      if (M().TripleBytes[i * 3] != 0) {
+        ASSERT_GE(M().TripleBytes[i * 3], 2);
+        ASSERT_LE(M().TripleBytes[i * 3], 7);
+        ASSERT_GT(M().TripleBytes[i * 3 + 2], 0);
+      }
+    }
+  }
+  // Edges and lakes, but mostly land.
+  EXPECT_GT(water, MapCells / 10);
+  EXPECT_LT(water, MapCells / 2);
+}
+
+TEST_P(SampleMapTest, SectorsAndSeats) {
+  std::set<int32_t> sectors(std::begin(M().Sectors), std::end(M().Sectors));
+  EXPECT_EQ(sectors.size(), 17u);
+  for (int32_t k = 0; k < 17; ++k) EXPECT_TRUE(sectors.count(128 + k)) << k;
+  for (int32_t p = 0; p < MaxPlayers; ++p) {
+    EXPECT_EQ(M().HomeSectors[p], 128 + p);
+    const auto& tile = M().StartTiles[p];
+    EXPECT_EQ(M().Sectors[CellIndex(tile[0], tile[1])], 128 + p);
+    EXPECT_EQ(M().GoalIds[p], GetParam() % 40 + 1);
+    EXPECT_GT(M().PlayerValues[p][PlayerValueMoney], 0);
+    EXPECT_GT(M().PlayerValues[p][PlayerValueInhabitants], 0);
+    EXPECT_GT(M().Stocks[p][gKorn], 0);
+  }
+}
+
+TEST_P(SampleMapTest, EverySeatHasEachDepositWithinReach) {
+  const int32_t seats = SampleSeatCount(GetParam());
+  for (int32_t p = 0; p < seats; ++p) {
+    std::set<int32_t> kinds;
+    const auto& tile = M().StartTiles[p];
+    for (int32_t x = tile[0] - 24; x <= tile[0] + 24; ++x)
+      for (int32_t y = tile[1] - 24; y <= tile[1] + 24; ++y)
+        if (InsideMap(x, y)) kinds.insert(M().TripleBytes[CellIndex(x, y) * 3]);
+    for (int32_t k = 2; k <= 7; ++k) EXPECT_TRUE(kinds.count(k)) << "seat " << p << " kind " << k;
+  }
+}
+
+// What the building rule would ask of the start buildings if they were paid for.
+TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
+  const int32_t seats = SampleSeatCount(GetParam());
+  std::vector<int32_t> owner(MapCells, -1);
+  int32_t buildings = 0;
+  for (const auto& b : M().StartBuildings) {
+    if (b.Owner == NoOwner) continue;
+    ++buildings;
+    ASSERT_LT(b.Owner, seats);
+    const int32_t home = M().HomeSectors[b.Owner];
+    for (int32_t c = 0; c < 8; ++c) {
+      for (int32_t r = 0; r < 10; ++r) {
+        const int32_t x = b.X + c, y = b.Y + r - 5;
+        const bool sectorOk = (InsideMap(b.X + c, b.Y + r) && M().Sectors[CellIndex(b.X + c, b.Y + r)] == home) ||
+                              (InsideMap(x, y) && M().Sectors[CellIndex(x, y)] == home);
+        EXPECT_TRUE(sectorOk) << "type " << b.Type << " at " << c << ", " << r;
+        if (M().FootprintMasks[b.Type][c][r] != 255) continue;
+        ASSERT_TRUE(InsideMap(x, y));
+        const int32_t i = CellIndex(x, y);
+        EXPECT_EQ(M().BaseTerrain[i], 255);
+        EXPECT_EQ(M().Objects[i], 0);
+        EXPECT_EQ(M().FigureLayer[i], 0);
+        EXPECT_EQ(owner[i], -1) << "two buildings on one tile";
+        owner[i] = b.Owner;
+      }
+    }
+  }
+  EXPECT_EQ(buildings, 3 * seats);
+  int32_t figures = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const auto& r = M().Figures[f];
+    if (r.Owner == NoOwner) continue;
+    ++figures;
+    const int32_t i = CellIndex(r.X, r.Y);
+    EXPECT_EQ(M().FigureLayer[i], f);
+    EXPECT_EQ(M().BaseTerrain[i], 255);
+    EXPECT_FALSE(IsWaterGround(M().Ground[i]));
+    EXPECT_EQ(M().Sectors[i], M().HomeSectors[r.Owner]);
+    EXPECT_LE(r.Type, LastPersonType);
+  }
+  EXPECT_EQ(figures, 5 * seats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, SampleMapTest, testing::Range(0, SampleScenarioCount));
+
+TEST(SampleMapsTest, TheSetCoversEveryScenarioAndEveryGoal) {
+  std::set<int32_t> goals;
+  for (int32_t s = 0; s < SampleScenarioCount; ++s) goals.insert(GenerateSampleMap(s)->GoalIds[0]);
+  EXPECT_EQ(goals.size(), 40u);
+  EXPECT_EQ(SampleSeatCount(0), 4);
+  EXPECT_EQ(SampleSeatCount(6), 3);
+  EXPECT_EQ(SampleSeatCount(19), 2);
+  EXPECT_EQ(SampleSeatCount(40), 4);
+  EXPECT_NE(EncodeScenarioMap(*GenerateSampleMap(1)), EncodeScenarioMap(*GenerateSampleMap(2)));
+
+  char pattern[] = "/tmp/zav-tools-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  std::string error;
+  ASSERT_TRUE(WriteSampleMaps(folder, &error)) << error;
+  for (int32_t s = 0; s < SampleScenarioCount; ++s)
+    EXPECT_EQ(std::filesystem::file_size(folder + "/MAP/World" + std::to_string(s) + ".map"), ScenarioMapFileSize);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(MapWriterTest, BlankMapAndFootprints) {
+  auto map = NewBlankScenarioMap();
+  std::string error;
+  EXPECT_TRUE(ValidateScenarioMap(*map, MaxPlayers - 1, &error)) << error;
+  SetFootprintMask(*map, btMarkt, 3, 2);
+  int32_t covered = 0;
+  for (int32_t c = 0; c < 8; ++c)
+    for (int32_t r = 0; r < 10; ++r) covered += map->FootprintMasks[btMarkt][c][r] == 255;
+  EXPECT_EQ(covered, 6);
+  EXPECT_EQ(map->FootprintMasks[btMarkt][2][5], 255);  // the anchor row
+  EXPECT_EQ(map->FootprintMasks[btMarkt][2][4], 255);
+  EXPECT_EQ(map->FootprintMasks[btMarkt][2][3], 0);
+  EXPECT_EQ(map->FootprintMasks[btMarkt][3][5], 0);
+  EXPECT_FALSE(WriteScenarioMap("/nonexistent-folder/x.map", *map));
+}
+
+}  // namespace

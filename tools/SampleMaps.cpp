@@ -1,0 +1,320 @@
+#include "tools/SampleMaps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "shell/NewGameTables.h"
+#include "tools/MapWriter.h"
+#include "world/MapLayers.h"
+
+namespace {
+
+constexpr uint16_t GroundWater = 1780, GroundGrass = 1795, GroundSand = 1760, GroundForest = 1750,
+                   GroundStony = 1770;
+constexpr uint8_t TerrainWater = 128, TerrainFree = 255, TerrainWood = 164, TerrainRock = 156;
+constexpr uint16_t MapObjectBase = 32768;
+constexpr int32_t NeutralSectorCount = 13;
+constexpr int32_t ClearRadius = 12;    // around a start tile: no trees, rocks or deposits
+constexpr int32_t LandRadius = 16;     // around a start tile: never water
+constexpr int32_t HomeSeedSpacing = 40;
+
+// Seats 0 and 1 face each other across the map, so two-seat maps are fair.
+constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56}, {56, 168}};
+
+constexpr int32_t SeatLimits[20] = {4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
+
+class TGenRandom {
+ public:
+  explicit TGenRandom(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x5A17DA7AULL) {}
+  uint64_t Next() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  int32_t Below(int32_t n) { return n <= 0 ? 0 : static_cast<int32_t>(Next() % static_cast<uint64_t>(n)); }
+  double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+
+ private:
+  uint64_t state_;
+};
+
+// Smooth value noise 0..1 with one random value every `step` tiles.
+class TValueNoise {
+ public:
+  TValueNoise(TGenRandom& random, int32_t step) : step_(step), side_(MapSize / step + 2) {
+    lattice_.resize(static_cast<size_t>(side_ * side_));
+    for (auto& v : lattice_) v = random.Unit();
+  }
+  double At(int32_t x, int32_t y) const {
+    const int32_t ix = x / step_, iy = y / step_;
+    const double tx = Smooth(static_cast<double>(x % step_) / step_);
+    const double ty = Smooth(static_cast<double>(y % step_) / step_);
+    const double top = Lerp(Value(ix, iy), Value(ix + 1, iy), tx);
+    const double bottom = Lerp(Value(ix, iy + 1), Value(ix + 1, iy + 1), tx);
+    return Lerp(top, bottom, ty);
+  }
+
+ private:
+  static double Smooth(double t) { return t * t * (3 - 2 * t); }
+  static double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+  double Value(int32_t ix, int32_t iy) const { return lattice_[static_cast<size_t>(ix * side_ + iy)]; }
+
+  int32_t step_, side_;
+  std::vector<double> lattice_;
+};
+
+int32_t Chebyshev(int32_t x, int32_t y, const int32_t (&tile)[2]) {
+  return std::max(std::abs(x - tile[0]), std::abs(y - tile[1]));
+}
+
+class TMapGenerator {
+ public:
+  TMapGenerator(TScenarioMap& map, int32_t scenario)
+      : m_(map), scenario_(scenario), random_(static_cast<uint64_t>(scenario) + 1) {}
+
+  void Run() {
+    ChooseStartTiles();
+    LayLandAndWater();
+    DrawSectors();
+    for (int32_t p = 0; p < MaxPlayers; ++p)
+      for (int32_t kind = 2; kind <= 7; ++kind) PlaceHomeDeposit(p, kind);
+    for (int32_t i = 0; i < 24; ++i) PlaceScatteredDeposit();
+    PlantTrees();
+    LayGround();
+    for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+      const TFootprintSize size = SampleFootprint(t);
+      SetFootprintMask(m_, t, size.Width, size.Height);
+    }
+    std::copy(std::begin(m_.Terrain), std::end(m_.Terrain), m_.BaseTerrain);
+    const int32_t seats = SampleSeatCount(scenario_);
+    for (int32_t p = 0; p < seats; ++p) SettleSeat(p);
+    FillPlayerBlocks();
+  }
+
+ private:
+  void ChooseStartTiles() {
+    for (int32_t p = 0; p < MaxPlayers; ++p) {
+      m_.StartTiles[p][0] = SeatCorners[p][0] + random_.Below(21) - 10;
+      m_.StartTiles[p][1] = SeatCorners[p][1] + random_.Below(21) - 10;
+    }
+  }
+
+  int32_t NearestStart(int32_t x, int32_t y) const {
+    int32_t best = MapSize;
+    for (const auto& tile : m_.StartTiles) best = std::min(best, Chebyshev(x, y, tile));
+    return best;
+  }
+
+  void LayLandAndWater() {
+    const TValueNoise coarse(random_, 32), middle(random_, 16), fine(random_, 8);
+    for (int32_t x = 0; x < MapSize; ++x) {
+      for (int32_t y = 0; y < MapSize; ++y) {
+        const int32_t edge = std::min({x, y, MapSize - 1 - x, MapSize - 1 - y});
+        const double height = 0.5 * coarse.At(x, y) + 0.3 * middle.At(x, y) + 0.2 * fine.At(x, y);
+        const double shore = std::max(0.0, (14.0 - edge) / 14.0) * 0.6;
+        bool water = edge < 3 || height - shore < 0.33;
+        if (NearestStart(x, y) <= LandRadius) water = false;
+        m_.Terrain[CellIndex(x, y)] = water ? TerrainWater : TerrainFree;
+      }
+    }
+  }
+
+  void DrawSectors() {
+    std::vector<std::pair<int32_t, int32_t>> seeds;
+    for (const auto& tile : m_.StartTiles) seeds.emplace_back(tile[0], tile[1]);
+    int32_t spacing = 36;
+    while (static_cast<int32_t>(seeds.size()) < MaxPlayers + NeutralSectorCount) {
+      bool placed = false;
+      for (int32_t tries = 0; tries < 400 && !placed; ++tries) {
+        const int32_t x = 12 + random_.Below(200), y = 12 + random_.Below(200);
+        bool fits = NearestStart(x, y) >= HomeSeedSpacing;
+        for (size_t i = MaxPlayers; i < seeds.size() && fits; ++i)
+          fits = std::max(std::abs(x - seeds[i].first), std::abs(y - seeds[i].second)) >= spacing;
+        if (fits) {
+          seeds.emplace_back(x, y);
+          placed = true;
+        }
+      }
+      if (!placed) spacing = std::max(4, spacing - 4);
+    }
+    for (int32_t x = 0; x < MapSize; ++x) {
+      for (int32_t y = 0; y < MapSize; ++y) {
+        int32_t best = 0, bestDistance = 1 << 30;
+        for (size_t i = 0; i < seeds.size(); ++i) {
+          const int32_t dx = x - seeds[i].first, dy = y - seeds[i].second;
+          const int32_t d = dx * dx + dy * dy;
+          if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int32_t>(i);
+          }
+        }
+        m_.Sectors[CellIndex(x, y)] = static_cast<uint8_t>(128 + best);
+      }
+    }
+    for (int32_t p = 0; p < MaxPlayers; ++p) m_.HomeSectors[p] = 128 + p;
+  }
+
+  bool FreeLand(int32_t x, int32_t y) const {
+    return InsideMap(x, y) && m_.Terrain[CellIndex(x, y)] == TerrainFree && NearestStart(x, y) > ClearRadius;
+  }
+
+  void PlaceDeposit(int32_t cx, int32_t cy, int32_t kind) {
+    const int32_t radius = 2 + random_.Below(2);
+    for (int32_t x = cx - radius; x <= cx + radius; ++x) {
+      for (int32_t y = cy - radius; y <= cy + radius; ++y) {
+        if (!FreeLand(x, y) || m_.TripleBytes[CellIndex(x, y) * 3] != 0) continue;
+        const int32_t d = std::max(std::abs(x - cx), std::abs(y - cy));
+        if (d > radius) continue;
+        const int32_t i = CellIndex(x, y);
+        m_.TripleBytes[i * 3] = static_cast<uint8_t>(kind);
+        m_.TripleBytes[i * 3 + 2] = static_cast<uint8_t>(std::min(250, 60 + (radius - d) * 50 + random_.Below(40)));
+      }
+    }
+    if (FreeLand(cx, cy)) {
+      m_.Objects[CellIndex(cx, cy)] = static_cast<uint16_t>(MapObjectBase + 1 + random_.Below(8));
+      m_.Terrain[CellIndex(cx, cy)] = TerrainRock;
+    }
+  }
+
+  // Each kind in its own direction, on the square ring just outside the cleared
+  // square, which lies inside the land kept around every start tile.
+  void PlaceHomeDeposit(int32_t seat, int32_t kind) {
+    const double angle = (kind - 2) * (2 * M_PI / 6) + random_.Unit() * 0.5;
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    const double ring = (ClearRadius + 3) / std::max(std::abs(dx), std::abs(dy));
+    const int32_t cx = m_.StartTiles[seat][0] + static_cast<int32_t>(std::lround(dx * ring));
+    const int32_t cy = m_.StartTiles[seat][1] + static_cast<int32_t>(std::lround(dy * ring));
+    PlaceDeposit(cx, cy, kind);
+  }
+
+  void PlaceScatteredDeposit() {
+    const int32_t kind = 2 + random_.Below(6);
+    PlaceDeposit(8 + random_.Below(208), 8 + random_.Below(208), kind);
+  }
+
+  bool NextToWater(int32_t x, int32_t y) const {
+    for (int32_t dx = -1; dx <= 1; ++dx)
+      for (int32_t dy = -1; dy <= 1; ++dy)
+        if (InsideMap(x + dx, y + dy) && m_.Terrain[CellIndex(x + dx, y + dy)] == TerrainWater) return true;
+    return false;
+  }
+
+  void PlantTrees() {
+    const TValueNoise forest(random_, 16), fertility(random_, 24);
+    for (int32_t x = 0; x < MapSize; ++x) {
+      for (int32_t y = 0; y < MapSize; ++y) {
+        const int32_t i = CellIndex(x, y);
+        m_.TripleBytes[i * 3 + 1] = static_cast<uint8_t>(80 + static_cast<int32_t>(fertility.At(x, y) * 175));
+        if (!FreeLand(x, y) || m_.TripleBytes[i * 3] != 0 || NextToWater(x, y)) continue;
+        const bool wood = forest.At(x, y) > 0.6 && random_.Below(100) < 55;
+        if (!wood && random_.Below(100) >= 2) continue;
+        m_.Objects[i] = static_cast<uint16_t>(MapObjectBase + 17 + random_.Below(23));
+        m_.Terrain[i] = TerrainWood;
+      }
+    }
+  }
+
+  void LayGround() {
+    for (int32_t x = 0; x < MapSize; ++x) {
+      for (int32_t y = 0; y < MapSize; ++y) {
+        const int32_t i = CellIndex(x, y);
+        uint16_t ground = GroundGrass;
+        if (m_.Terrain[i] == TerrainWater) ground = GroundWater;
+        else if (m_.Terrain[i] == TerrainWood) ground = static_cast<uint16_t>(GroundForest + random_.Below(5));
+        else if (m_.TripleBytes[i * 3] != 0 || m_.Terrain[i] == TerrainRock)
+          ground = static_cast<uint16_t>(GroundStony + random_.Below(5));
+        else if (NextToWater(x, y)) ground = static_cast<uint16_t>(GroundSand + random_.Below(5));
+        m_.Ground[i] = ground;
+      }
+    }
+  }
+
+  void AddBuilding(int32_t seat, int32_t type, int32_t x, int32_t y) {
+    auto& b = m_.StartBuildings[nextBuilding_++];
+    b = {x, y, static_cast<uint16_t>(seat), static_cast<uint16_t>(type)};
+  }
+
+  void AddFigure(int32_t seat, int32_t type, int32_t x, int32_t y) {
+    const int32_t f = nextFigure_++;
+    auto& r = m_.Figures[f];
+    r = TMapFigure{};
+    r.Owner = static_cast<uint16_t>(seat);
+    r.Type = static_cast<uint16_t>(type);
+    r.X = x;
+    r.Y = y;
+    r.Direction = 5;
+    m_.FigureLayer[CellIndex(x, y)] = static_cast<uint16_t>(f);
+  }
+
+  // The Haupthaus stands on the start tile, a Kornlager left of it and an
+  // Ausbildungshaus below; five people wait in the lane between them.
+  void SettleSeat(int32_t seat) {
+    const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
+    AddBuilding(seat, btHaupthaus, sx, sy);
+    AddBuilding(seat, btKornlager, sx - 8, sy);
+    AddBuilding(seat, btAusbildungshaus, sx, sy + 7);
+    constexpr int32_t People[5] = {ftBauer, ftBauer, ftHolzfaeller, ftKundschafter, ftSteinbergarbeiter};
+    for (int32_t i = 0; i < 5; ++i) AddFigure(seat, People[i], sx - 2 + i, sy + 2);
+  }
+
+  void FillPlayerBlocks() {
+    for (int32_t p = 0; p < MaxPlayers; ++p) {
+      m_.PlayerValues[p][PlayerValueScenario] = scenario_;
+      m_.PlayerValues[p][PlayerValueMoney] = 20000 - (scenario_ % 20) * 500;
+      m_.PlayerValues[p][PlayerValueInhabitants] = 150;
+      m_.Stocks[p][gKorn] = 300;
+      m_.Stocks[p][gHolz] = 200;
+      m_.Stocks[p][gStein] = 150;
+      m_.Stocks[p][gFisch] = 100;
+      m_.Stocks[p][gVieh] = 50;
+      m_.Stocks[p][gTon] = 50;
+      m_.GoalIds[p] = scenario_ % 40 + 1;
+    }
+  }
+
+  TScenarioMap& m_;
+  int32_t scenario_;
+  TGenRandom random_;
+  int32_t nextBuilding_ = 0;
+  int32_t nextFigure_ = 1;
+};
+
+}  // namespace
+
+int32_t SampleSeatCount(int32_t scenario) {
+  return scenario >= 0 && scenario < 20 ? SeatLimits[scenario] : MaxPlayers;
+}
+
+TFootprintSize SampleFootprint(int32_t type) {
+  if (!IsBuildingType(type)) return {0, 0};
+  const int32_t cost = BuildingCostTable[type].Cost;
+  if (cost == 0) return {4, 3};
+  if (cost >= 1500) return {6, 5};
+  return {5, 4};
+}
+
+std::unique_ptr<TScenarioMap> GenerateSampleMap(int32_t scenario) {
+  auto map = NewBlankScenarioMap();
+  std::fill(std::begin(map->Sectors), std::end(map->Sectors), 0);
+  TMapGenerator(*map, scenario).Run();
+  return map;
+}
+
+bool WriteSampleMaps(const std::string& folder, std::string* error) {
+  const std::string mapFolder = folder + "/MAP";
+  std::error_code failed;
+  std::filesystem::create_directories(mapFolder, failed);
+  if (failed) {
+    if (error != nullptr) *error = "cannot create " + mapFolder;
+    return false;
+  }
+  for (int32_t s = 0; s < SampleScenarioCount; ++s) {
+    const auto map = GenerateSampleMap(s);
+    if (!WriteScenarioMap(mapFolder + "/World" + std::to_string(s) + ".map", *map, error)) return false;
+  }
+  return true;
+}

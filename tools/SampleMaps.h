@@ -1,0 +1,36 @@
+#pragma once
+// The sample data set's scenario maps: one playable map for every scenario number
+// the starter and the network game can ask for ("World0" .. "World40"), each
+// generated from its number, so the set is the same on every run.
+//
+// What the generator puts down (for the picture writers that draw them):
+//  - ground: 1780 water, 1795 grass (varied 1795..1799 when the game loads it),
+//    1760..1764 sand along the shores, 1750..1754 forest floor, 1770..1774 stony
+//    ground over deposits;
+//  - terrain: 128 water, 255 free land, 164 wood (passable, not buildable),
+//    156 rock (passable, not buildable);
+//  - map objects: 32768 + 17..39 trees, 32768 + 1..8 rocks;
+//  - sectors: the home sector of seat p is 128 + p, the 13 neutral ones 132..144;
+//  - deposits (kind, fertility, amount): kinds 2 gold, 3 ore, 4 tin, 5 coal,
+//    6 clay, 7 stone, one field of each near every seat and more scattered.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "world/ScenarioMapFormat.h"
+
+constexpr int32_t SampleScenarioCount = 41;  // World0 .. World40
+
+// Seats with start buildings and figures: the player limit of the scenario.
+int32_t SampleSeatCount(int32_t scenario);
+
+// Footprint of a building type in the sample set: width and height in tiles.
+struct TFootprintSize {
+  int32_t Width, Height;
+};
+TFootprintSize SampleFootprint(int32_t type);
+
+std::unique_ptr<TScenarioMap> GenerateSampleMap(int32_t scenario);
+
+// Writes folder/MAP/World<n>.map for every scenario; false with the reason.
+bool WriteSampleMaps(const std::string& folder, std::string* error = nullptr);

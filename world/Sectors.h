@@ -1,0 +1,20 @@
+#pragma once
+// The players' home sectors after a scenario map is read, and the Haupthaus rule.
+#include <cstdint>
+
+// Gives the home sector of every player 0..LastPlayerIndex the player's number:
+// the map's number of player p (0 = not given, read as 255) becomes p on every
+// tile, all in one pass through a table, so a player's new number can never be
+// taken for a later player's old one. A sector that is no player's home but
+// carries a number a player now has moves to a number unused on the map, so it
+// is not merged into that player's sector. Afterwards HomeSector holds 0, 1, 2, 3.
+void RenumberSectors();
+
+// The new number of every sector value for the given home sectors and layer
+// contents; RenumberSectors applies it. Exposed for tests.
+void BuildSectorRenumbering(const int32_t (&homeSectors)[4], int32_t lastPlayerIndex,
+                            const bool (&present)[256], uint8_t (&table)[256]);
+
+// The Haupthaus may be founded outside the own sector: its sector-test byte
+// := 255. The type table is not saved, so this runs for new and loaded games.
+void AllowHeadquartersAnywhere();
