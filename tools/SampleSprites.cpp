@@ -7,6 +7,7 @@
 #include "graphics/SpriteNames.h"
 #include "tools/BauSprWriter.h"
 #include "tools/DxgWriter.h"
+#include "tools/SampleMaps.h"
 #include "world/TextTables.h"
 
 namespace tools {
@@ -485,16 +486,9 @@ void MoveShadows(TPictureStreamContents& c) {
 }  // namespace
 
 TSampleSize SampleBuildingSize(int32_t type) {
-  switch (type) {
-    case btHaupthaus: case btKathedrale: case btHafen: case btArena: case btHandelszentrum: case btMarkt:
-      return {140, 120};
-    case btKirche: case btKloster: case btBuergerhaus: case btTheater: case btKrankenhaus: case btBibliothek:
-    case btBadehaus: case btArmeehuette: case btSicherheitshaus: case btGasthaus: case btAusbildungshaus:
-    case btKornlager: case btStall: case btBauernhof: case btWindmuehle:
-      return {112, 100};
-    default:
-      return {84, 80};
-  }
+  // As wide as the footprint of the sample maps, two rows taller than it.
+  const TFootprintSize f = SampleFootprint(type);
+  return {f.Width * TileWidth, f.Height * TileHeight + 40};
 }
 
 TSampleSize SampleEffectFrame(int32_t id) {
