@@ -1,8 +1,7 @@
 #include "tools/BauSprWriter.h"
 
-#include <fstream>
-
 #include "platform/ByteStream.h"
+#include "tools/FileBytes.h"
 
 namespace {
 
@@ -70,8 +69,5 @@ std::vector<uint8_t> WriteBuildingSpriteFile(const TBuildingSpriteFile& file) {
 }
 
 bool SaveBuildingSpriteFile(const std::string& path, const TBuildingSpriteFile& file) {
-  const std::vector<uint8_t> bytes = WriteBuildingSpriteFile(file);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
+  return tools::SaveFileBytes(path, WriteBuildingSpriteFile(file));
 }

@@ -1,7 +1,5 @@
 #include "tools/DxgWriter.h"
 
-#include <fstream>
-
 #include "platform/ByteStream.h"
 
 using namespace dxstream;
@@ -100,11 +98,4 @@ std::vector<uint8_t> WriteDxg(const TPictureStreamContents& contents, const std:
   w.U8(vaNull);  // end of the properties
   w.U8(vaNull);  // no child components
   return w.Take();
-}
-
-bool SaveDxg(const std::string& path, const TPictureStreamContents& contents) {
-  const std::vector<uint8_t> bytes = WriteDxg(contents);
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
 }

@@ -17,4 +17,3 @@ struct TDxgItemOptions {
 // `options` may be shorter than contents.Items (missing entries: no options).
 std::vector<uint8_t> WriteDxg(const TPictureStreamContents& contents,
                               const std::vector<TDxgItemOptions>& options = {});
-bool SaveDxg(const std::string& path, const TPictureStreamContents& contents);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/Font.h"
 #include "tools/BmpWriter.h"
@@ -159,13 +158,6 @@ std::vector<uint8_t> TCanvas24::BmpBytes() const {
   image.bitCount = 24;
   image.pixels = pixels_;
   return WriteBmp(image);
-}
-
-bool TCanvas24::Save(const std::string& path) const {
-  const std::vector<uint8_t> bytes = BmpBytes();
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
 }
 
 }  // namespace tools

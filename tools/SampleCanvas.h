@@ -41,8 +41,7 @@ class TCanvas24 {
               bool bold = false);
   void Draw(int32_t x, int32_t y, const TCanvas24& source);
 
-  // Writes a 24-bit BMP; false when it cannot be written.
-  bool Save(const std::string& path) const;
+  // The picture as a 24-bit BMP file.
   std::vector<uint8_t> BmpBytes() const;
 
  private:

@@ -1,9 +1,8 @@
 #include "tools/SampleOutput.h"
 
 #include <filesystem>
-#include <fstream>
-
 #include "platform/Paths.h"
+#include "tools/FileBytes.h"
 
 namespace tools {
 
@@ -12,9 +11,7 @@ bool TSampleOutput::SaveBytes(const std::string& winPath, const std::vector<uint
   const std::string path = platform::ResolvePath(root_ + "/" + winPath);
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) {
+  if (!SaveFileBytes(path, bytes)) {
     error_ = path + ": cannot be written";
     return false;
   }
