@@ -107,6 +107,16 @@ TBuildingSpriteFile ParseBuildingSpriteFile(std::span<const uint8_t> bytes, cons
     ReadDrawingPoints(bytes.subspan(size_t(Block3Offset + t * DrawRecordSize), DrawRecordSize), rec);
     Check(rec, t, fileName);
   }
+  TByteReader d(bytes);
+  d.Seek(size_t(Block3Offset + DepositFramesAt));
+  for (int32_t c = 0; c < DepositClasses; ++c)
+    for (int32_t s = 0; s < DepositSteps; ++s) {
+      const uint16_t f = d.U16();
+      if (f != NoDepositMarker && f >= DepositMarkerFrames)
+        Fail(fileName, "deposit frame " + std::to_string(f) + " (class " + std::to_string(c) + ", step " +
+                           std::to_string(s) + ")");
+      file.DepositFrames[size_t(c)][size_t(s)] = f;
+    }
   TByteReader r(bytes);
   r.Seek(Block2Offset);
   for (TTerrainAnchor& a : file.Anchors) {

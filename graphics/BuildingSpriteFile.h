@@ -60,7 +60,12 @@ constexpr int32_t BoxFlagAt = 76;           // u8
 constexpr int32_t ScaffoldPictureAt = 77;   // u8: construction picture 0..3
 static_assert(FlagCountAt + 2 == FlagPointsAt && FlagPointsAt + 8 * 4 == FirePointsAt);
 static_assert(FirePointsAt + 4 * 4 == ChimneysAt && ChimneysAt + 3 * 6 == BoxFlagAt);
-static_assert(Block1Records * DrawRecordSize <= Block3Size);
+// After the 40 records: the deposit markers' frame per amount class (amount div
+// 64) and animation step; 65535 = nothing drawn.
+constexpr int32_t DepositFramesAt = Block1Records * DrawRecordSize;  // within block 3
+constexpr int32_t DepositClasses = 4;
+constexpr int32_t DepositSteps = 166;
+static_assert(DepositFramesAt + DepositClasses * DepositSteps * 2 <= Block3Size);
 
 }  // namespace bauspr
 
@@ -117,9 +122,13 @@ struct TTerrainAnchor {
   int32_t Dx = 0, Dy = 0;
 };
 
+constexpr uint16_t NoDepositMarker = 65535;
+constexpr int32_t DepositMarkerFrames = 4;  // frames of the bodengold .. bodenstein sprites
+
 struct TBuildingSpriteFile {
   std::array<TBuildingSpriteRecord, BuildingTypeCount> Types{};
   std::array<TTerrainAnchor, bauspr::Block2Records> Anchors{};
+  std::array<std::array<uint16_t, bauspr::DepositSteps>, bauspr::DepositClasses> DepositFrames{};
 };
 
 // A file that is missing, short, long or holds values out of range.

@@ -1,19 +1,41 @@
 #include "graphics/SpriteTables.h"
 
-std::array<TSpriteAnimation, EffectSpriteCount> SpriteTable;
-std::array<TMapObjectSprite, TerrainSpriteCount> MapObjectSprites;
-std::array<TSpriteSurface, MountainSpriteCount> TileEffectsA;
-std::array<TSpriteSurface, CoastSpriteCount> TileEffectsB;
-std::array<TBuildingSprites, BuildingTypeCount> BuildingSprites;
-std::array<TFigureSprites, FigureTypeCount> FigureSprites;
-std::array<TConstructionPicture, ScaffoldPictureCount> ConstructionPictures;
-std::array<TSpriteSurface, FrameSpriteCount> FrameSprites;
-TDirectDrawSurface* GroundSheet = nullptr;
-TDirectDrawSurface* SeasonGroundSheet = nullptr;
-TDirectDrawSurface* PlayerMarkers = nullptr;
-TDirectDrawSurface* PlayerMarkers2 = nullptr;
-TDirectDrawSurface* OverviewBackground = nullptr;
-TDirectDrawSurface* OverviewBackground2 = nullptr;
-TDirectDrawSurface* VideoFrameSurface = nullptr;
-TDirectDrawSurface* WorkSurface = nullptr;
-TDirectDrawSurface* FrameSurface = nullptr;
+#include <cstddef>
+
+TSpriteEntry SpriteTable[SpriteTableCount];
+TMapObjectSprite MapObjectSprites[MapObjectKinds];
+TTileEffect TileEffectsA[TileEffectsACount];
+TTileEffect TileEffectsB[TileEffectsBCount];
+uint16_t DepositFrames[DepositAmountClasses][DepositFrameSteps];
+TConstructionPicture ConstructionPictures[ConstructionPictureCount];
+TBuildingPictures BuildingPictures[BuildingTypeCount];
+TFigureSprites FigureSprites[FigureTypeCount];
+TDirectDrawSurface* BracketPicture = nullptr;
+TDirectDrawSurface* OrderMarkerPicture = nullptr;
+TDirectDrawSurface* TargetMarkerPicture = nullptr;
+TDirectDrawSurface* BorderPicture = nullptr;
+TDirectDrawSurface* VisibilityEdgePicture = nullptr;
+TDXImageList* BuildingShadowList = nullptr;
+TDXImageList* MapObjectShadowList = nullptr;
+TDXImageList* MoveSpriteList = nullptr;
+
+namespace {
+template <typename T, size_t N>
+void ResetAll(T (&table)[N]) {
+  for (T& entry : table) entry = T{};
+}
+}  // namespace
+
+void ResetSpriteTables() {
+  ResetAll(SpriteTable);
+  ResetAll(MapObjectSprites);
+  ResetAll(TileEffectsA);
+  ResetAll(TileEffectsB);
+  for (auto& row : DepositFrames)
+    for (uint16_t& frame : row) frame = NoDepositFrame;
+  ResetAll(ConstructionPictures);
+  ResetAll(BuildingPictures);
+  ResetAll(FigureSprites);
+  BracketPicture = OrderMarkerPicture = TargetMarkerPicture = BorderPicture = VisibilityEdgePicture = nullptr;
+  BuildingShadowList = MapObjectShadowList = MoveSpriteList = nullptr;
+}

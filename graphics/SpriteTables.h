@@ -1,81 +1,115 @@
 #pragma once
-// The surfaces and frame geometry of the map's sprites, filled by the shell's
-// start-up loaders and read by the map-view renderer. Surfaces belong to the
-// display component's DirectDraw object; the tables only point at them.
-#include <array>
+// The pictures the map view draws from, filled by the start-up loaders: the 43
+// effect sprites, the map-object, mountain and coast pictures, the deposit frame
+// table, the construction pictures, the building and figure sheets, the markers
+// and the three shadow image lists. A slot without a picture holds a null surface
+// and is skipped by the drawing.
 #include <cstdint>
 
-#include "graphics/BuildingSpriteFile.h"
-#include "graphics/SpriteNames.h"
+#include "world/WorldTypes.h"
 
 class TDirectDrawSurface;
+class TDXImageList;
 
-struct TSpriteSurface {
-  int32_t Width = 0, Height = 0;
+// ---- Effect sprites: frames stacked vertically (Bird and hai: one row per direction)
+constexpr int32_t SpriteTableCount = 43;
+struct TSpriteEntry {
+  uint16_t FrameCount = 0;    // frames of a strip; of a grid: the columns
+  uint16_t StepCounter = 0;   // advanced by the game clock
+  uint16_t CurrentFrame = 0;  // advanced by the game clock
+  int32_t FrameWidth = 0;
+  int32_t FrameHeight = 0;
   TDirectDrawSurface* Surface = nullptr;
 };
+extern TSpriteEntry SpriteTable[SpriteTableCount];
 
-// An effect sprite: frames of FrameWidth x FrameHeight, stacked vertically (a grid
-// holds one direction per row). The tick advances StepCounter and CurrentFrame.
-struct TSpriteAnimation {
-  uint16_t FrameCount = 0;
-  uint16_t StepCounter = 0;
-  uint16_t CurrentFrame = 0;
-  int32_t FrameWidth = 0, FrameHeight = 0;
-  TDirectDrawSurface* Surface = nullptr;
+enum TSpriteTableIndex : int32_t {
+  spOwner0 = 0, spKamin1 = 4, spKamin2 = 5, spFire1 = 6, spSnow1 = 10, spRain1 = 13, spRainA = 16,
+  spCannonF1 = 17, spCannonB = 20, spCannonE = 21, spPfeil1 = 22, spBird = 23, spFrame0p = 24,
+  spFrame1p = 25, spHausExp = 26, spHausDest = 27, spFisch1 = 28, spHai = 31, spWood1 = 32,
+  spWood2 = 33, spKartoffel = 34, spKorn = 35, spBox = 36, spBodenGold = 37, spBodenStein = 42,
 };
-extern std::array<TSpriteAnimation, EffectSpriteCount> SpriteTable;
 
-// A map object (by kind) and its shadow offset; ShadowDx NoShadow = no shadow.
+// ---- Map objects (ObjectLayer 32768 + n), standing on their anchor
+constexpr int32_t MapObjectKinds = 48;
+constexpr int32_t NoObjectShadow = -9999;
 struct TMapObjectSprite {
-  int32_t Width = 0, Height = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
   TDirectDrawSurface* Surface = nullptr;
-  int32_t ShadowDx = NoShadow, ShadowDy = 0;
+  int32_t ShadowDx = NoObjectShadow;
+  int32_t ShadowDy = 0;
 };
-extern std::array<TMapObjectSprite, TerrainSpriteCount> MapObjectSprites;
+extern TMapObjectSprite MapObjectSprites[MapObjectKinds];
 
-// Tile effects: table A (mountains, ObjectLayer bit 11) and B (coasts, bit 12).
-extern std::array<TSpriteSurface, MountainSpriteCount> TileEffectsA;
-extern std::array<TSpriteSurface, CoastSpriteCount> TileEffectsB;
-
-// A building type's main picture (FrameHeight = one stage) and its animation phases.
-struct TBuildingSprites {
+// ---- Tile effects: table A mountains (ObjectLayer bit 11), B coasts (bit 12)
+constexpr int32_t TileEffectsACount = 62;
+constexpr int32_t TileEffectsBCount = 32;
+struct TTileEffect {
+  int32_t Width = 0;
+  int32_t Height = 0;
   TDirectDrawSurface* Surface = nullptr;
-  int32_t FrameWidth = 0, FrameHeight = 0;
-  std::array<TSpriteSurface, MaxBuildingPhases> Phases{};
 };
-extern std::array<TBuildingSprites, BuildingTypeCount> BuildingSprites;
+extern TTileEffect TileEffectsA[TileEffectsACount];
+extern TTileEffect TileEffectsB[TileEffectsBCount];
 
-// A figure type's sheets: people have a walking (A) and a working (B) sheet per
-// owner; boats and animals one walking strip per direction.
+// ---- Deposit markers: per amount class (amount div 64) a frame per step; 65535 = none
+constexpr int32_t DepositAmountClasses = 4;
+constexpr int32_t DepositFrameSteps = 166;
+constexpr uint16_t NoDepositFrame = 65535;
+extern uint16_t DepositFrames[DepositAmountClasses][DepositFrameSteps];
+
+// ---- Construction pictures (scaffolds), frames stacked vertically
+constexpr int32_t ConstructionPictureCount = 4;
+struct TConstructionPicture {
+  int32_t Width = 0;
+  int32_t Height = 0;  // of one frame
+  TDirectDrawSurface* Surface = nullptr;
+  uint16_t FrameCount = 0;
+  uint16_t CurrentFrame = 0;
+};
+extern TConstructionPicture ConstructionPictures[ConstructionPictureCount];
+
+// ---- Buildings: the main picture holds the finished building (frame 0) and the
+// construction stages below it; phase p's picture holds that animation's frames.
+constexpr int32_t BuildingPhasePictures = 6;
+struct TBuildingPictures {
+  TDirectDrawSurface* Main = nullptr;
+  int32_t FrameWidth = 0;
+  int32_t FrameHeight = 0;
+  TDirectDrawSurface* Phases[BuildingPhasePictures] = {};
+};
+extern TBuildingPictures BuildingPictures[BuildingTypeCount];
+
+// ---- Figures. People: sheet A rows = direction index 0..7, sheet B rows = 8..,
+// frames across, one surface per owner. Boats and animals: sheet A only, one
+// surface per direction index, frames stacked vertically.
+constexpr int32_t FigureSheetSurfaces = 8;
 struct TFigureSheet {
-  int32_t FrameWidth = 0, FrameHeight = 0;
-  std::array<TDirectDrawSurface*, WalkDirections> Surfaces{};
+  int32_t FrameWidth = 0;
+  int32_t FrameHeight = 0;
+  TDirectDrawSurface* Surfaces[FigureSheetSurfaces] = {};
 };
 struct TFigureSprites {
-  TFigureSheet Walk, Work;
+  TFigureSheet A;
+  TFigureSheet B;
 };
-extern std::array<TFigureSprites, FigureTypeCount> FigureSprites;
+extern TFigureSprites FigureSprites[FigureTypeCount];
 
-struct TConstructionPicture {
-  int32_t Width = 0, Height = 0;  // one frame
-  TDirectDrawSurface* Surface = nullptr;
-  uint16_t FrameCount = 0, CurrentFrame = 0;
-};
-extern std::array<TConstructionPicture, ScaffoldPictureCount> ConstructionPictures;
-extern std::array<TSpriteSurface, FrameSpriteCount> FrameSprites;
+// ---- Single pictures
+constexpr int32_t ViewMarkerFrames = 11;
+constexpr int32_t MarkerFrameWidth = 27;
+constexpr int32_t MarkerFrameHeight = 17;
+extern TDirectDrawSurface* BracketPicture;       // selection bracket, one frame per player stacked
+extern TDirectDrawSurface* OrderMarkerPicture;   // 11 frames of 27 x 17
+extern TDirectDrawSurface* TargetMarkerPicture;
+extern TDirectDrawSurface* BorderPicture;        // sector-border mark, top-left 17 x 10
+extern TDirectDrawSurface* VisibilityEdgePicture;
 
-// The ground sheet the map view draws, and the next season's sheet that the
-// season pass copies into it.
-extern TDirectDrawSurface* GroundSheet;
-extern TDirectDrawSurface* SeasonGroundSheet;
-// Player box and icons, overview backgrounds.
-extern TDirectDrawSurface* PlayerMarkers;
-extern TDirectDrawSurface* PlayerMarkers2;
-extern TDirectDrawSurface* OverviewBackground;
-extern TDirectDrawSurface* OverviewBackground2;
-// The game's work surfaces: the advisor video frame (180 x 180), the 300 x 280
-// work surface and the off-screen surface each frame is composed in (800 x 600).
-extern TDirectDrawSurface* VideoFrameSurface;
-extern TDirectDrawSurface* WorkSurface;
-extern TDirectDrawSurface* FrameSurface;
+// ---- Shadow image lists (index: building type / map-object kind / moving picture 0..3)
+extern TDXImageList* BuildingShadowList;
+extern TDXImageList* MapObjectShadowList;
+extern TDXImageList* MoveSpriteList;
+
+// Empties every slot (the surfaces belong to the loaders).
+void ResetSpriteTables();

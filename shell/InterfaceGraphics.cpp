@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "graphics/SpriteTables.h"
 #include "graphics/dx/DIB.h"
 #include "graphics/dx/DXImageList.h"
 #include "platform/Paths.h"
@@ -49,6 +50,9 @@ void LoadInterfacePicture(const char* file, const std::string& path, int32_t& wi
 }
 
 void LoadInterfaceCollections() {
+  BuildingShadowList = &DXILBauSpr;
+  MapObjectShadowList = &DXILLSPRSHD;
+  MoveSpriteList = &DxLandMoveS;
   for (const TInterfaceCollection& c : InterfaceCollections) {
     PumpMessages(9);
     try {

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/BuildingSpriteFile.h"
+#include "graphics/SpriteNames.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/dx/DXDraws.h"
 #include "graphics/dx/DXDrawsComponent.h"
 #include "platform/Paths.h"
 #include "shell/DataPaths.h"
+#include "shell/ResourceSurfaces.h"
 #include "shell/Support.h"
 #include "world/WorldData.h"
 
@@ -56,7 +59,9 @@ void Load(TDirectDrawSurface*& slot, const std::string& name, bool systemMemory 
   slot = LoadPictureSurface(name, systemMemory);
 }
 
-void LoadSized(TSpriteSurface& slot, const std::string& name) {
+// A table entry with the picture's size.
+template <typename TEntry>
+void LoadSized(TEntry& slot, const std::string& name) {
   Load(slot.Surface, name);
   slot.Width = slot.Surface->Width();
   slot.Height = slot.Surface->Height();
@@ -157,66 +162,66 @@ void LoadGroundTileSet(int32_t set) {
 }
 
 void LoadMountainAndCoastSprites() {
-  for (int32_t i = 0; i < MountainSpriteCount; ++i) LoadSized(TileEffectsA[size_t(i)], MountainSpriteFile(i));
-  for (int32_t i = 0; i < CoastSpriteCount; ++i) LoadSized(TileEffectsB[size_t(i)], CoastSpriteFile(i));
+  for (int32_t i = 0; i < MountainSpriteCount; ++i) LoadSized(TileEffectsA[i], MountainSpriteFile(i));
+  for (int32_t i = 0; i < CoastSpriteCount; ++i) LoadSized(TileEffectsB[i], CoastSpriteFile(i));
 }
 
 void LoadTerrainSprites() {
   for (int32_t n = 0; n < TerrainSpriteCount; ++n) {
-    TMapObjectSprite& e = MapObjectSprites[size_t(n)];
-    Load(e.Surface, TerrainSpriteFile(n));
-    e.Width = e.Surface->Width();
-    e.Height = e.Surface->Height();
+    TMapObjectSprite& e = MapObjectSprites[n];
+    LoadSized(e, TerrainSpriteFile(n));
     if (n < bauspr::Block2Records) {
       e.ShadowDx = BuildingSpriteData.Anchors[size_t(n)].Dx;
       e.ShadowDy = BuildingSpriteData.Anchors[size_t(n)].Dy;
     } else {
-      e.ShadowDx = NoShadow;
+      e.ShadowDx = NoObjectShadow;
       e.ShadowDy = 0;
     }
   }
+  // The deposit markers' frames come with the same file.
+  for (int32_t c = 0; c < DepositAmountClasses; ++c)
+    for (int32_t s = 0; s < DepositFrameSteps; ++s) DepositFrames[c][s] = BuildingSpriteData.DepositFrames[size_t(c)][size_t(s)];
 }
 
 void LoadBuildingSprites() {
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
-    TBuildingSprites& b = BuildingSprites[size_t(t)];
+    TBuildingPictures& b = BuildingPictures[t];
     const std::string name = BuildingSpriteFile(t);
-    Load(b.Surface, name);
-    b.FrameWidth = b.Surface->Width();
-    b.FrameHeight = FrameHeight(b.Surface, BuildingStageFrames, name);
+    Load(b.Main, name);
+    b.FrameWidth = b.Main->Width();
+    b.FrameHeight = FrameHeight(b.Main, BuildingStageFrames, name);
     const TBuildingSpriteRecord& rec = BuildingSpriteData.Types[size_t(t)];
-    for (int32_t p = 0; p < MaxBuildingPhases; ++p) {
-      TSpriteSurface& phase = b.Phases[size_t(p)];
+    for (int32_t p = 0; p < BuildingPhasePictures; ++p) {
       if (p >= rec.PhaseCount()) {
-        Free(phase.Surface);
-        phase.Width = phase.Height = 0;
+        Free(b.Phases[p]);
         continue;
       }
-      LoadSized(phase, BuildingPhaseFile(t, p));
-      FrameHeight(phase.Surface, rec.Phases[size_t(p)].FrameCount, BuildingPhaseFile(t, p));
+      const std::string phase = BuildingPhaseFile(t, p);
+      Load(b.Phases[p], phase);
+      FrameHeight(b.Phases[p], rec.Phases[size_t(p)].FrameCount, phase);
     }
   }
 }
 
 void LoadFigureSprites() {
   for (int32_t t = 0; t < FigureTypeCount; ++t) {
-    TFigureSprites& f = FigureSprites[size_t(t)];
+    TFigureSprites& f = FigureSprites[t];
     if (IsPersonFigure(t)) {
-      for (int32_t o = 0; o < 4; ++o) {
+      for (int32_t o = 0; o < MaxPlayers; ++o) {
         const std::string walk = FigureWalkSheetFile(t, o), work = FigureWorkSheetFile(t, o);
-        Load(f.Walk.Surfaces[size_t(o)], walk);
-        Load(f.Work.Surfaces[size_t(o)], work);
-        f.Walk.FrameWidth = FrameWidth(f.Walk.Surfaces[size_t(o)], FigureFramesPerRow, walk);
-        f.Walk.FrameHeight = FrameHeight(f.Walk.Surfaces[size_t(o)], WalkDirections, walk);
-        f.Work.FrameWidth = FrameWidth(f.Work.Surfaces[size_t(o)], FigureFramesPerRow, work);
-        f.Work.FrameHeight = FrameHeight(f.Work.Surfaces[size_t(o)], WorkDirections, work);
+        Load(f.A.Surfaces[o], walk);
+        Load(f.B.Surfaces[o], work);
+        f.A.FrameWidth = FrameWidth(f.A.Surfaces[o], FigureFramesPerRow, walk);
+        f.A.FrameHeight = FrameHeight(f.A.Surfaces[o], WalkDirections, walk);
+        f.B.FrameWidth = FrameWidth(f.B.Surfaces[o], FigureFramesPerRow, work);
+        f.B.FrameHeight = FrameHeight(f.B.Surfaces[o], WorkDirections, work);
       }
     } else {
       for (int32_t d = 0; d < WalkDirections; ++d) {
         const std::string name = FigureWalkSheetFile(t, d);
-        Load(f.Walk.Surfaces[size_t(d)], name);
-        f.Walk.FrameWidth = f.Walk.Surfaces[size_t(d)]->Width();
-        f.Walk.FrameHeight = FrameHeight(f.Walk.Surfaces[size_t(d)], FigureFramesPerRow, name);
+        Load(f.A.Surfaces[d], name);
+        f.A.FrameWidth = f.A.Surfaces[d]->Width();
+        f.A.FrameHeight = FrameHeight(f.A.Surfaces[d], FigureFramesPerRow, name);
       }
     }
   }
@@ -224,7 +229,7 @@ void LoadFigureSprites() {
 
 void LoadExtraSprites() {
   for (int32_t n = 0; n < ScaffoldPictureCount; ++n) {
-    TConstructionPicture& c = ConstructionPictures[size_t(n)];
+    TConstructionPicture& c = ConstructionPictures[n];
     Load(c.Surface, ExtraSpriteFile(n));
     c.Width = c.Surface->Width();
     c.Height = FrameHeight(c.Surface, ScaffoldFrames, ExtraSpriteFile(n));
@@ -236,7 +241,7 @@ void LoadExtraSprites() {
 void LoadEffectSprites() {
   for (int32_t id = 0; id < EffectSpriteCount; ++id) {
     const TEffectSpriteInfo& info = EffectSpriteInfo[size_t(id)];
-    TSpriteAnimation& a = SpriteTable[size_t(id)];
+    TSpriteEntry& a = SpriteTable[id];
     const std::string name = EffectSpriteFile(id);
     Load(a.Surface, name);
     const bool grid = info.Rows > 1;
@@ -249,7 +254,12 @@ void LoadEffectSprites() {
 }
 
 void LoadFrameSprites() {
-  for (int32_t n = 0; n < FrameSpriteCount; ++n) LoadSized(FrameSprites[size_t(n)], FrameSpriteFile(n));
+  Load(BracketPicture, FrameSpriteFile(0));
+  FrameHeight(BracketPicture, MaxPlayers, FrameSpriteFile(0));
+  Load(OrderMarkerPicture, FrameSpriteFile(1));
+  FrameHeight(OrderMarkerPicture, MarkerFrames, FrameSpriteFile(1));
+  Load(TargetMarkerPicture, FrameSpriteFile(2));
+  FrameHeight(TargetMarkerPicture, MarkerFrames, FrameSpriteFile(2));
 }
 
 void LoadPlayerMarkers() {
@@ -308,21 +318,8 @@ void ConnectWorkSurfaces(TCustomDXDraw& dxDraw) {
 // ---- Resetting -----------------------------------------------------------------------------------
 
 void ResetResourceTables() {
-  for (TSpriteAnimation& a : SpriteTable) a.Surface = nullptr;
-  for (TFigureSprites& f : FigureSprites) {
-    f.Walk.Surfaces.fill(nullptr);
-    f.Work.Surfaces.fill(nullptr);
-  }
+  ResetSpriteTables();
   GroundSheet = SeasonGroundSheet = nullptr;
-  for (TMapObjectSprite& m : MapObjectSprites) m.Surface = nullptr;
-  for (TSpriteSurface& s : TileEffectsA) s.Surface = nullptr;
-  for (TSpriteSurface& s : TileEffectsB) s.Surface = nullptr;
-  for (TBuildingSprites& b : BuildingSprites) {
-    b.Surface = nullptr;
-    for (TSpriteSurface& p : b.Phases) p.Surface = nullptr;
-  }
-  for (TConstructionPicture& c : ConstructionPictures) c.Surface = nullptr;
-  for (TSpriteSurface& s : FrameSprites) s.Surface = nullptr;
   PlayerMarkers = PlayerMarkers2 = OverviewBackground = OverviewBackground2 = nullptr;
 }
 

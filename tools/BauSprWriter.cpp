@@ -64,6 +64,8 @@ std::vector<uint8_t> WriteBuildingSpriteFile(const TBuildingSpriteFile& file) {
     w.I32(a.Dy);
   }
   for (const TBuildingSpriteRecord& rec : file.Types) DrawingRecord(w, rec);
+  for (const auto& row : file.DepositFrames)
+    for (uint16_t f : row) w.U16(f);
   PadTo(w, 0, FileSize);
   return w.Take();
 }

@@ -560,6 +560,11 @@ TBuildingSpriteFile SampleBuildingSpriteFile() {
     r.Chimneys[2] = {NoPoint, 0, 0};
     r.Box = HasBox(t) ? 1 : 0;
   }
+  // Markers sparkle slowly; the poorest deposits show every other step.
+  for (int32_t c = 0; c < bauspr::DepositClasses; ++c)
+    for (int32_t s = 0; s < bauspr::DepositSteps; ++s)
+      file.DepositFrames[size_t(c)][size_t(s)] =
+          c == 0 && s % 2 ? NoDepositMarker : uint16_t((s / 8) % DepositMarkerFrames);
   for (int32_t n = 0; n < bauspr::Block2Records; ++n) {
     const bool shadow = n >= 1 && n < 40;
     file.Anchors[n] = {n, shadow ? 6 : NoShadow, shadow ? 4 : 0};

@@ -42,6 +42,9 @@ TBuildingSpriteFile DistinctFile() {
     r.ScaffoldPicture = uint8_t(t % 4);
   }
   for (int32_t n = 0; n < bauspr::Block2Records; ++n) file.Anchors[n] = {n * 3, -n, n * 1000};
+  for (int32_t c = 0; c < bauspr::DepositClasses; ++c)
+    for (int32_t s = 0; s < bauspr::DepositSteps; ++s)
+      file.DepositFrames[size_t(c)][size_t(s)] = s % 5 == 4 ? NoDepositMarker : uint16_t((s + c) % 4);
   return file;
 }
 
@@ -79,6 +82,7 @@ void ExpectSame(const TBuildingSpriteFile& a, const TBuildingSpriteFile& b) {
     EXPECT_EQ(x.Box, y.Box);
     EXPECT_EQ(x.ScaffoldPicture, y.ScaffoldPicture);
   }
+  EXPECT_EQ(a.DepositFrames, b.DepositFrames);
   for (int32_t n = 0; n < bauspr::Block2Records; ++n) {
     EXPECT_EQ(a.Anchors[n].Value0, b.Anchors[n].Value0);
     EXPECT_EQ(a.Anchors[n].Dx, b.Anchors[n].Dx);
@@ -136,6 +140,7 @@ TEST(BauSprDat, HostileFilesAreRefusedWithTheFileName) {
       {"group 5", [](auto& b) { b[868 * 2 + 864] = 5; }},
       {"nine flags", [&](auto& b) { put16(b, 35284 + 256 * 3 + 8, 9); }},
       {"construction picture 4", [](auto& b) { b[35284 + 256 * 5 + 77] = 4; }},
+      {"deposit frame 4", [&](auto& b) { put16(b, 35284 + 10240 + 2 * 170, 4); }},
       {"chimney sprite 2", [&](auto& b) { put16(b, 35284 + 58, 0), put16(b, 35284 + 62, 2); }},
   };
   TBuildingSpriteFile plain;

@@ -14,6 +14,7 @@
 #include "shell/InterfaceBitmaps.h"
 #include "shell/MainForm.h"
 #include "shell/ResourceLoaders.h"
+#include "shell/ResourceSurfaces.h"
 
 namespace {
 
@@ -64,33 +65,38 @@ TEST_F(StartUpLoad, TheWholeSampleSetLoadsIntoSurfaces) {
   ASSERT_NE(GroundSheet, nullptr);
   EXPECT_EQ(GroundSheet->Width(), 560);
   EXPECT_EQ(SeasonGroundSheet->Height(), 1800);
-  for (const TSpriteAnimation& a : SpriteTable) {
+  for (const TSpriteEntry& a : SpriteTable) {
     ASSERT_NE(a.Surface, nullptr);
     EXPECT_GT(a.FrameCount, 0);
     EXPECT_GT(a.FrameHeight, 0);
   }
-  EXPECT_EQ(SpriteTable[esBird].FrameWidth * 7, SpriteTable[esBird].Surface->Width());
-  EXPECT_EQ(SpriteTable[esBird].FrameHeight * 8, SpriteTable[esBird].Surface->Height());
+  EXPECT_EQ(SpriteTable[spBird].FrameWidth * 7, SpriteTable[spBird].Surface->Width());
+  EXPECT_EQ(SpriteTable[spBird].FrameHeight * 8, SpriteTable[spBird].Surface->Height());
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
-    const TBuildingSprites& b = BuildingSprites[size_t(t)];
-    ASSERT_NE(b.Surface, nullptr);
-    EXPECT_EQ(b.FrameHeight * 6, b.Surface->Height());
-    EXPECT_NE(b.Phases[0].Surface, nullptr);
-    EXPECT_EQ(b.Phases[1].Surface != nullptr, t == btWindmuehle);
+    const TBuildingPictures& b = BuildingPictures[t];
+    ASSERT_NE(b.Main, nullptr);
+    EXPECT_EQ(b.FrameHeight * 6, b.Main->Height());
+    EXPECT_NE(b.Phases[0], nullptr);
+    EXPECT_EQ(b.Phases[1] != nullptr, t == btWindmuehle);
   }
   for (int32_t t = 0; t < FigureTypeCount; ++t)
-    for (int32_t i = 0; i < (IsPersonFigure(t) ? 4 : 8); ++i) ASSERT_NE(FigureSprites[size_t(t)].Walk.Surfaces[size_t(i)], nullptr);
-  EXPECT_EQ(FigureSprites[0].Walk.FrameWidth, 32);
-  EXPECT_EQ(FigureSprites[0].Work.FrameHeight, 32);
+    for (int32_t i = 0; i < (IsPersonFigure(t) ? 4 : 8); ++i) ASSERT_NE(FigureSprites[t].A.Surfaces[i], nullptr);
+  EXPECT_EQ(FigureSprites[0].A.FrameWidth, 32);
+  EXPECT_EQ(FigureSprites[0].B.FrameHeight, 32);
+  EXPECT_EQ(FigureSprites[ftWolf].A.FrameHeight, 32);
   for (const TMapObjectSprite& m : MapObjectSprites) ASSERT_NE(m.Surface, nullptr);
   EXPECT_EQ(MapObjectSprites[20].ShadowDx, 6);
-  EXPECT_EQ(MapObjectSprites[47].ShadowDx, NoShadow);
-  for (const TSpriteSurface& s : TileEffectsA) ASSERT_NE(s.Surface, nullptr);
-  for (const TSpriteSurface& s : TileEffectsB) ASSERT_NE(s.Surface, nullptr);
+  EXPECT_EQ(MapObjectSprites[47].ShadowDx, NoObjectShadow);
+  EXPECT_EQ(DepositFrames[2][8], 1);
+  EXPECT_EQ(DepositFrames[0][1], NoDepositFrame);
+  for (const TTileEffect& s : TileEffectsA) ASSERT_NE(s.Surface, nullptr);
+  for (const TTileEffect& s : TileEffectsB) ASSERT_NE(s.Surface, nullptr);
   for (const TConstructionPicture& c : ConstructionPictures) ASSERT_NE(c.Surface, nullptr);
-  for (const TSpriteSurface& s : FrameSprites) ASSERT_NE(s.Surface, nullptr);
-  for (TDirectDrawSurface* s : {PlayerMarkers, PlayerMarkers2, OverviewBackground, OverviewBackground2, FrameSurface})
+  for (TDirectDrawSurface* s : {BracketPicture, OrderMarkerPicture, TargetMarkerPicture, PlayerMarkers, PlayerMarkers2,
+                                OverviewBackground, OverviewBackground2, FrameSurface})
     ASSERT_NE(s, nullptr);
+  EXPECT_EQ(OrderMarkerPicture->Height(), 11 * 17);
+  EXPECT_EQ(BuildingShadowList, &DXILBauSpr);
 
   EXPECT_EQ(DXILBauSpr.Items().Count(), 40);
   EXPECT_EQ(DXILLSPRSHD.Items().Count(), 48);
