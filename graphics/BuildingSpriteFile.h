@@ -11,11 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "graphics/SpriteNames.h"
+#include "platform/Exceptions.h"
 #include "world/WorldTypes.h"
 
 namespace bauspr {
@@ -132,8 +132,8 @@ struct TBuildingSpriteFile {
 };
 
 // A file that is missing, short, long or holds values out of range.
-class EBuildingSpriteFileError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
+class EBuildingSpriteFileError : public Exception {
+  using Exception::Exception;
 };
 
 // Checks and decodes the file's bytes; `fileName` goes into the error message.

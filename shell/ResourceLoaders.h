@@ -8,15 +8,16 @@
 // input handlers ignore input; the loaders are not meant to run during play,
 // except LoadGroundTileSet, which the main loop calls between frames.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "platform/Exceptions.h"
 
 class TCustomDXDraw;
 class TDirectDrawSurface;
 
 // A picture that is missing or cannot be read; the message names the file.
-class EResourceError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
+class EResourceError : public Exception {
+  using Exception::Exception;
 };
 
 // The display component whose DirectDraw object the loaders make surfaces on

@@ -13,9 +13,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/Exceptions.h"
 
 namespace dxstream {
 enum TValueType : uint8_t {
@@ -48,8 +49,8 @@ struct TPictureStreamContents {
 };
 
 // The stream reader's error: the message names the file and what was wrong.
-class EReadError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
+class EReadError : public Exception {
+  using Exception::Exception;
 };
 
 // Decodes a whole .dxg stream; `fileName` goes into every error message.
