@@ -59,7 +59,7 @@ void SendBoard(int32_t to, int32_t code, int32_t boardIndex) {
 }  // namespace
 
 void SendPlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t type) {
-  SendPlacement(RouteAll, NetPlaceBuilding, x, y, player, type, {}, 24);
+  SendPlacement(RouteAll, NetPlaceBuildingMsg, x, y, player, type, {}, 24);
 }
 
 void SendPlaceBuildingToHost(int32_t x, int32_t y, int32_t player, int32_t money, int32_t builder, int32_t type) {

@@ -8,7 +8,7 @@
 
 enum TNetCode : int32_t {
   NetPlaceBuildingToHost = 100,
-  NetPlaceBuilding = 101,
+  NetPlaceBuildingMsg = 101,
   NetCreateFigureMsg = 102,
   NetCreateFigureToHost = 103,
   NetSetFigureDestinationMsg = 104,

@@ -105,7 +105,8 @@ struct TGameState {
   TFishingWater FishingWater[4];             // per player, set when a fishing hut is placed
   int32_t ProgressCountdown;
   int32_t ProgressLevel;
-  uint8_t Reserved3992[8];
+  int32_t Countdown3992;                     // a step countdown, set by rules outside the step
+  uint8_t Reserved3996[4];
   int32_t BuilderFigure;                     // the figure ordered to found a building
   int32_t AdvisorButtonCooldown;
   int32_t SavedPanelCells[5];
@@ -115,7 +116,7 @@ struct TGameState {
   int32_t PlayerWords4040[4][5];
   THarbourPosition HarbourPositions[4];      // per player, set when a "Hafen" is placed
   int32_t PlayerWords4168[4][2];
-  uint8_t Reserved4200[4];
+  int32_t TaxChangeCooldown;                 // a changed tax level stays fixed while it runs
   int32_t FigureMaxHitPoints[401];
   int32_t StatisticsView;                    // 0..4
   int32_t MarktFigure[4];                    // released when the player's "Markt" is removed
@@ -277,6 +278,7 @@ static_assert(offsetof(TGameState, Word3932) == 3932);
 static_assert(offsetof(TGameState, FishingWater) == 3936);
 static_assert(offsetof(TGameState, ProgressCountdown) == 3984);
 static_assert(offsetof(TGameState, ProgressLevel) == 3988);
+static_assert(offsetof(TGameState, Countdown3992) == 3992);
 static_assert(offsetof(TGameState, BuilderFigure) == 4000);
 static_assert(offsetof(TGameState, AdvisorButtonCooldown) == 4004);
 static_assert(offsetof(TGameState, SavedPanelCells) == 4008);
@@ -286,6 +288,7 @@ static_assert(offsetof(TGameState, AdvisorFund) == 4036);
 static_assert(offsetof(TGameState, PlayerWords4040) == 4040);
 static_assert(offsetof(TGameState, HarbourPositions) == 4120);
 static_assert(offsetof(TGameState, PlayerWords4168) == 4168);
+static_assert(offsetof(TGameState, TaxChangeCooldown) == 4200);
 static_assert(offsetof(TGameState, FigureMaxHitPoints) == 4204);
 static_assert(offsetof(TGameState, StatisticsView) == 5808);
 static_assert(offsetof(TGameState, MarktFigure) == 5812);

@@ -6,20 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "simulation/NetCommands.h"
+#include "simulation/PendingParts.h"
+#include "world/Construction.h"
+#include "world/Training.h"
+
 // Side-panel pictures and view surfaces of the shell.
 void FixPage7ImageSizes();
 void LoadViewSurfaces();
 void LoadPanelBitmaps();
 void LoadBuildingIconSurfaces();
-void UpdateBuildingInfoPanel(int32_t type);
 void ChooseWaterEntryPoints();
 
 // Simulation.
 bool LoadGameFile(const std::string& path);
-void ShowStatusTexts();
-void UpdatePlayerTotals();
-void NetCreditMoney(int32_t player, int32_t amount);
-
-// Placement, construction and training rules.
-void AdvanceConstruction();
-void ShowTrainingTime(int32_t type, int32_t job);

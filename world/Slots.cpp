@@ -89,6 +89,16 @@ int32_t ClaimFigureSlot(int32_t player, int32_t type) {
   return f;
 }
 
+bool ClaimFigureSlotAt(int32_t figure, int32_t player, int32_t type) {
+  if (!IsFigureSlot(figure) || !IsPlayerIndex(player) || !IsFigureType(type)) return false;
+  auto& fig = Figures[figure];
+  if (fig.Owner != NoOwner) return false;
+  fig.Owner = static_cast<uint16_t>(player);
+  fig.Type = static_cast<uint16_t>(type);
+  ++Players[player].FigureCounts[type];
+  return true;
+}
+
 void ReleaseFigureSlot(int32_t figure) {
   if (!IsFigureSlot(figure)) return;
   auto& fig = Figures[figure];

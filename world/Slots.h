@@ -27,6 +27,9 @@ void ReleaseBuildingSlot(int32_t slot);
 
 // The same for figures.
 int32_t ClaimFigureSlot(int32_t player, int32_t type);
+// Takes the given figure entry when it is free (the network hands the number over).
+// Returns false, changing nothing, when it is used or any argument is out of range.
+bool ClaimFigureSlotAt(int32_t figure, int32_t player, int32_t type);
 void ReleaseFigureSlot(int32_t figure);
 
 // Counts every used slot again and writes the result into the players' count words.

@@ -1,0 +1,27 @@
+#pragma once
+// The calendar of the world (DayTicks, Day, Month, Year in GameState) and the
+// clock dividers that drive it and the simulation step. The shell's timer tick
+// uses TStepClock once per step tick (every second 20 ms tick, or every lockstep
+// go in a network game); headless runs drive it the same way.
+#include <cstdint>
+
+constexpr int32_t DayTicksPerDay = 17;  // DayTicks 0..16
+constexpr int32_t DaysPerMonth = 30;    // Day 0..29
+constexpr int32_t MonthsPerYear = 12;
+
+// Step ticks between two calendar advances at a game speed 0..5 (clamped).
+int32_t CalendarPeriod(int32_t gameSpeed);
+
+// One calendar advance: DayTicks + 1; above 16 it wraps and Day + 1; above 29 Day
+// wraps and Month + 1; above 11 Month wraps and Year + 1.
+void AdvanceCalendar();
+
+struct TStepClock {
+  int32_t CalendarDivider = 0;  // counts step ticks down to the next calendar advance
+  int32_t SimDivider = 0;       // counts step ticks; the step runs on every second
+};
+
+// One step tick: the calendar advances when its divider runs out and the game is
+// not paused; on every second step tick the simulation step runs. Returns true
+// when it ran the step.
+bool RunStepTick(TStepClock& clock);

@@ -1,0 +1,142 @@
+#include "simulation/MonthEnd.h"
+
+#include <string>
+
+#include "simulation/NetCommands.h"
+#include "simulation/PendingParts.h"
+#include "simulation/PlayerCommands.h"
+#include "world/PanelLinks.h"
+#include "world/Random.h"
+#include "world/SidePanel.h"
+#include "world/WorldData.h"
+
+namespace {
+
+constexpr int32_t FoodMargin = 100;
+
+void ChargeCitizenHouses(int32_t local) {
+  const int32_t inhabitants = Players[local].Inhabitants;
+  for (int32_t s = 0; s < BuildingSlots; ++s) {
+    const auto& b = Buildings[s];
+    int32_t charge = 0;
+    if (b.Type == btBuergerhaus && b.Owner == local && b.State != 0)
+      charge = SaturatedSum(static_cast<int64_t>(b.State) * inhabitants / 10);
+    NetChargeMoney(local, charge);
+  }
+}
+
+void FoodTrend(int32_t local) {
+  auto& g = GameState;
+  const auto& stocks = Players[local].Stocks;
+  const int32_t food = SaturatedSum(static_cast<int64_t>(stocks[gKorn]) + stocks[gFisch] + stocks[gVieh]);
+  if (static_cast<int64_t>(food) + FoodMargin < g.FoodLastMonth) {
+    SetImageCell("topversorgung", 2);
+  } else if (static_cast<int64_t>(food) - FoodMargin > g.FoodLastMonth) {
+    SetImageCell("topversorgung", 1);
+    GrowPopulation(200);
+  } else {
+    GrowPopulation(50);
+    SetImageCell("topversorgung", 0);
+  }
+  g.FoodLastMonth = food;
+}
+
+void InhabitantsTrend(int32_t local) {
+  auto& g = GameState;
+  const int32_t inhabitants = Players[local].Inhabitants;
+  const int64_t change = static_cast<int64_t>(inhabitants) - g.InhabitantsLastMonth;
+  SetImageCell("topeeinwohner", change > 0 ? 1 : change == 0 ? 0 : 2);
+  SetLabelText("Statistikeinwohner", std::to_string(change));
+  g.InhabitantsLastMonth = inhabitants;
+}
+
+void ShowMonthStatistics() {
+  auto& g = GameState;
+  SetLabelText("statistikausgaben", std::to_string(g.MonthCredits));
+  SetLabelText("Statistikeinnahmen", std::to_string(-static_cast<int64_t>(g.MonthCharges)));
+  g.MonthCredits = 0;
+  g.MonthCharges = 0;
+}
+
+}  // namespace
+
+int32_t TaxLevelPopulationChange(int32_t level) {
+  switch (level) {
+    case 0: {
+      const int32_t grow = Random(200);
+      GrowPopulation(grow);
+      return 0;
+    }
+    case 1: {
+      const int32_t grow = Random(125);
+      GrowPopulation(grow);
+      const int32_t decline = Random(25);
+      DeclinePopulation(decline);
+      return 8;
+    }
+    case 2: {
+      const int32_t first = Random(25);
+      DeclinePopulation(first);
+      const int32_t second = Random(125);
+      DeclinePopulation(second);
+      return 16;
+    }
+    case 3: {
+      const int32_t decline = Random(175);
+      DeclinePopulation(decline);
+      return 30;
+    }
+    default:
+      return 0;
+  }
+}
+
+void ChargeUpkeep() {
+  // Upkeep is shared state: only the machine that holds the world's authority
+  // issues it, once for every player, and the others learn it from its broadcast.
+  if (!HoldsWorldAuthority()) return;
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    const int32_t upkeep = GameState.BuildingCosts[t][1];
+    for (int32_t p = 0; p < MaxPlayers; ++p)
+      NetChargeMoney(p, SaturatedProduct(Players[p].BuildingCounts[t], upkeep));
+  }
+}
+
+void MonthlyAccounting() {
+  auto& g = GameState;
+  const int32_t local = g.LocalPlayer;
+  if (IsPlayerIndex(local)) {
+    ChargeCitizenHouses(local);
+    CollectAlcoholTax();
+    const int32_t rate = TaxLevelPopulationChange(GetImageCell("gv04steuer"));
+    g.MonthTax = SaturatedSum(static_cast<int64_t>(Players[local].Inhabitants) * rate / 10);
+    NetCreditMoney(local, g.MonthTax);
+  }
+  ChargeUpkeep();
+  ResetPlayerWord206();
+}
+
+void RunMonthEnd() {
+  const int32_t local = GameState.LocalPlayer;
+  MonthlyAccounting();
+  SetSeasonMoveDelay();
+  ChargeLevelFee();
+  RaiseRandomEventLevel();
+  ChargeServiceFees();
+  if (IsPlayerIndex(local)) {
+    FoodTrend(local);
+    InhabitantsTrend(local);
+  }
+  AdjustMood();
+  ShowMonthStatistics();
+  if (NetworkGame != 1) {
+    ComputerProductionBonus();
+    SetComputerInhabitants();
+  }
+  RepairBuildings();
+  RecountLocalTotals();
+  UpdatePlayerTotals();
+  UpdateHealthAndArena();
+  PaySubsidies();
+  PayTribute();
+}

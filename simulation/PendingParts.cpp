@@ -1,0 +1,73 @@
+#include "simulation/PendingParts.h"
+
+// Nothing of these runs yet; see the header.
+
+void RandomAdvisorRemark() {}
+void PickMusicMood() {}
+void ComputePlayerScores() {}
+void RandomWalkBuildingValue() {}
+void AdjustMarketPrices() {}
+void IssueAdvisorWarnings() {}
+void SendMarketRiders() {}
+void RunSectorInfluence() {}
+void RaiseRandomEventLevel() {}
+void AdjustMood() {}
+void ResetPlayerWord206() {}
+void ShowTrainingField(int32_t, int32_t) {}
+void UpdateWeather() {}
+void DrawSeasonPass() {}
+void ShowStatusTexts() {}
+void RunEndTests() {}
+void FeedPopulation() {}
+void DriftStanding() {}
+void AlcoholTaxDay() {}
+void SetSeasonMoveDelay() {}
+void GrowPopulation(int32_t) {}
+void DeclinePopulation(int32_t) {}
+void RunBuildingProduction() {}
+void DeliverProduction() {}
+void CountDownTrainingJobs() {}
+void UpdateStorageFill() {}
+void ChooseSmugglerTarget() {}
+void RepairBuildings() {}
+void RecountLocalTotals() {}
+void UpdatePlayerTotals() {}
+void UpdateHealthAndArena() {}
+void PaySubsidies() {}
+void PayTribute() {}
+void PursueTargets() {}
+void CheckPlayerMilestones() {}
+void ShowTrainingButtons() {}
+void ApplyBuildingBonus(int32_t, int32_t) {}
+void RemoveBuildingBonus(int32_t, int32_t) {}
+void ComputerTurn() {}
+void ComputerProductionBonus() {}
+void SetComputerInhabitants() {}
+void ShowInfoPage() {}
+void OpenBuildMenu() {}
+void ResetDemolishImages() {}
+void UpdateBuildingInfoPanel(int32_t) {}
+void CollectAlcoholTax() {}
+void MarkNearbyObjects(int32_t, int32_t) {}
+void ShowSelectedFigureInfo() {}
+void ClearMarketBuyModeButtons() {}
+void DrawMarketBuyPage(int32_t) {}
+void UpdateMiniMapArea(int32_t, int32_t, int32_t, int32_t) {}
+void PlaySoundEffect(int32_t) {}
+void PlaceInfoGauge(int32_t, int32_t, int32_t, const char*) {}
+
+TPendingViewState ViewState;
+void UpdateViewOrigin() {
+  ViewState.OriginX = ViewState.ScrollX / 28;
+  ViewState.FineX = ViewState.ScrollX - 28 * ViewState.OriginX;
+  ViewState.OriginY = ViewState.ScrollY / 20;
+  ViewState.FineY = ViewState.ScrollY - 20 * ViewState.OriginY;
+}
+void ScrollViewRight(int32_t) {}
+void ScrollViewLeft(int32_t) {}
+void ScrollViewUp(int32_t) {}
+void ScrollViewDown(int32_t) {}
+bool ScrollLocked = false;
+int32_t ScreenWidth = 800, ScreenHeight = 600;
+void HideMouseCursor() {}
+void DrawFrameLine(int32_t, int32_t, int32_t, int32_t, uint8_t) {}

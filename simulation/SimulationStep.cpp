@@ -1,0 +1,133 @@
+#include "simulation/SimulationStep.h"
+
+#include <string>
+
+#include "simulation/DayJobs.h"
+#include "simulation/FigureMovement.h"
+#include "simulation/MonthEnd.h"
+#include "simulation/PendingParts.h"
+#include "world/Construction.h"
+#include "world/PanelLinks.h"
+#include "world/Random.h"
+#include "world/WorldData.h"
+
+TStepInput StepInput;
+int32_t SessionStepCounter = 0;
+
+namespace {
+
+constexpr int32_t MaxProgressLevel = 45;
+constexpr int32_t BuildingPage = 6;
+constexpr int32_t InfoPage = 3;
+
+void CountDown(int32_t& countdown) {
+  if (countdown > 0) --countdown;
+}
+
+void AdvanceProgress() {
+  auto& g = GameState;
+  if (g.ProgressCountdown <= 0) return;
+  if (--g.ProgressCountdown != 0) return;
+  if (g.ProgressLevel < MaxProgressLevel) ++g.ProgressLevel;
+  SetImageCell("ti", g.ProgressLevel);
+  const int32_t extra = Random(5000);
+  g.ProgressCountdown = 5000 + extra;
+}
+
+void CountDownDemolish() {
+  auto& g = GameState;
+  if (g.DemolishCountdown <= 0) return;
+  if (--g.DemolishCountdown == 1) ResetDemolishImages();
+}
+
+void AdvanceRain() {
+  auto& g = GameState;
+  if (g.RainCountdown > 0 && --g.RainCountdown == 0) {
+    const int32_t spell = Random(100);
+    g.RainCountdown = -75 - spell;
+    Weather = 0;
+  }
+  if (g.RainCountdown < 0) ++g.RainCountdown;
+}
+
+// The building page and the info page follow the world while they are open.
+void RefreshSidePanel() {
+  const int32_t page = GetNotebookPage("AABauObjPanel");
+  if (page == BuildingPage) UpdateBuildingInfoPanel(GetNotebookPage("AAGebaeudeNoteBook"));
+  else if (page == InfoPage) ShowInfoPage();
+}
+
+void CountDownSpecialLevy() {
+  auto& g = GameState;
+  if (g.SpecialLevyCountdown <= 0) return;
+  if (--g.SpecialLevyCountdown == 0) SetImageCell("gv04sonderabgabeerheben", 0);
+}
+
+void AdvanceBrightness() {
+  auto& g = GameState;
+  if (g.BrightnessFalling != 1) {
+    g.Brightness = static_cast<uint8_t>(g.Brightness + g.BrightnessStep);
+    if (g.Brightness > 160) g.BrightnessFalling = 1;
+  } else {
+    g.Brightness = static_cast<uint8_t>(g.Brightness - g.BrightnessStep);
+    if (g.Brightness < 110) g.BrightnessFalling = 0;
+  }
+}
+
+}  // namespace
+
+void RunSimulationTick() {
+  auto& g = GameState;
+  if (GamePaused || g.GameRunning != 1) return;
+
+  ++SessionStepCounter;
+  AdvanceProgress();
+  CountDown(g.Countdown3992);
+  CountDown(g.AdvisorSCountdown);
+  CountDown(g.TaxChangeCooldown);
+  CountDown(g.AdvisorButtonCooldown);
+
+  RandomAdvisorRemark();
+  IssueAdvisorWarnings();
+  SendMarketRiders();
+
+  if (g.WeatherEnabled == 0) Weather = 0;
+
+  if (--g.TrainingTickCountdown < 1) {
+    g.TrainingTickCountdown = 14;
+    CountDownTrainingJobs();
+  }
+  CountDownDemolish();
+  AdvanceRain();
+  ++g.StepCounter;
+
+  UpdateWeather();
+  PickMusicMood();
+  DrawSeasonPass();
+  ShowStatusTexts();
+  PursueTargets();
+
+  RefreshSidePanel();
+  CountDownSpecialLevy();
+  AdvanceBrightness();
+  RunEndTests();
+
+  if (g.Day != g.LastDay) {
+    g.LastDay = g.Day;
+    RunDayJob(g.Day);
+  }
+  if (StepInput.F4Down) g.F4Flag = 1;
+
+  MoveFigures();
+  ++g.TickCounter;
+  AdvanceConstruction();
+  if (NetworkGame != 1) ComputerTurn();
+
+  if (g.Month != g.LastMonth) {
+    g.LastMonth = g.Month;
+    RunMonthEnd();
+  }
+  if (NetworkGame == 1 && !IsHost) ClientStepHook(g.LocalPlayer);
+}
+
+void ClientStepHook(int32_t) {}

@@ -1,0 +1,81 @@
+// A month of simulated time on a generated scenario: the clock runs the step, the
+// calendar moves by the game speed, and the month end charges what the cost
+// tables and the tax table say.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "simulation/Calendar.h"
+#include "simulation/SimulationStep.h"
+#include "tools/SampleMaps.h"
+#include "world/MapFixture.h"
+#include "world/NewGame.h"
+#include "world/PanelLinks.h"
+#include "world/Placement.h"
+#include "world/Training.h"
+
+namespace {
+
+// What the shell's start-of-game population does with the map's start buildings.
+void PlaceStartBuildingsOfTheMap() {
+  for (const auto& b : GameState.StartBuildings)
+    if (b.Owner != NoOwner) PlaceBuilding(b.X, b.Y, b.Owner, 0, b.Type);
+  StartFreeTrainingAtType23();
+}
+
+int32_t UpkeepOf(int32_t player) {
+  int32_t sum = 0;
+  for (int32_t t = 0; t < BuildingTypeCount; ++t)
+    sum += Players[player].BuildingCounts[t] * GameState.BuildingCosts[t][1];
+  return sum;
+}
+
+TEST(MonthOnScenarioTest, AMonthOfStepsChargesTheTablesAmounts) {
+  const TTempHome home;
+  home.WriteMap("World3", *GenerateSampleMap(3));
+  ResetPanelLinks();
+  TNewGameSetup setup;
+  setup.LocalPlayer = 0;
+  setup.LastPlayerIndex = 3;
+  setup.MapName = "World3";
+  setup.Seed = 4321;
+  std::string error;
+  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
+  PlaceStartBuildingsOfTheMap();
+  GameState.GameRunning = 1;
+  SetImageCell("gv04steuer", 2);
+  GameSpeed = 5;
+
+  // The first step closes the month the game starts in.
+  TStepClock clock;
+  while (!RunStepTick(clock)) {
+  }
+  ASSERT_EQ(GameState.LastMonth, GameState.Month);
+  const int32_t month = GameState.Month;
+
+  std::array<int32_t, MaxPlayers> money{};
+  for (int32_t p = 0; p < MaxPlayers; ++p) money[p] = Players[p].Money;
+  int32_t upkeepSeen = 0;
+  for (int32_t p = 0; p < MaxPlayers; ++p) upkeepSeen += UpkeepOf(p);
+  ASSERT_GT(upkeepSeen, 0);
+  const int32_t inhabitants = Players[0].Inhabitants;
+  int32_t citizenHouses = 0;
+  for (const auto& b : Buildings)
+    if (b.Owner == 0 && b.Type == btBuergerhaus && b.State != 0) citizenHouses += b.State * inhabitants / 10;
+
+  // One month at speed 5: 2 step ticks a calendar tick, 17 x 30 calendar ticks.
+  int32_t ticks = 0;
+  while (GameState.Month == month) {
+    RunStepTick(clock);
+    ++ticks;
+    ASSERT_LT(ticks, 2 * 17 * 30 + 2);
+  }
+  RunStepTick(clock);  // the step that sees the new month
+  EXPECT_EQ(GameState.LastMonth, GameState.Month);
+  EXPECT_EQ(GameState.MonthTax, inhabitants * 16 / 10);
+  EXPECT_EQ(Players[0].Money, money[0] - citizenHouses + GameState.MonthTax - UpkeepOf(0));
+  for (int32_t p = 1; p < MaxPlayers; ++p) EXPECT_EQ(Players[p].Money, money[p] - UpkeepOf(p)) << p;
+  EXPECT_EQ(GetLabelText("statistikausgaben"), std::to_string(GameState.MonthTax));
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The small rules behind the side panel: church settings and fees, statistics
+// tabs, build-menu hints, dismissing figures, the top-bar pages, the end screen.
+#include <cstdint>
+
+void ClickChurchSettings(int32_t x, int32_t y);
+// Fees of the level fee setting and of the two hospital levels, charged monthly.
+void ChargeLevelFee();
+void ChargeServiceFees();
+void ClickStatisticsTabs(int32_t x, int32_t y);
+bool CanAffordBuilding(int32_t type);
+void ShowBuildingGroupHint(int32_t x);
+void DismissSelectedFigures();
+void DrawContractGauges(int32_t before, int32_t after);
+void ToggleTopBarPage();
+void ShowTopBarMoneyPage();
+void ShowTopBarStandardPage();
+void ClickMessageScreen(int32_t x, int32_t y);
+// The calendar's empty day job.
+void EmptyDayJob();
