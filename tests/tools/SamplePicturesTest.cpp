@@ -12,6 +12,7 @@
 #include "platform/ByteStream.h"
 #include "platform/Paths.h"
 #include "shell/InterfaceBitmaps.h"
+#include "tools/SampleCanvas.h"
 #include "tools/SampleScreens.h"
 #include "tools/SampleSprites.h"
 
@@ -118,6 +119,29 @@ void ExpectHelpAndEndPictures() {
   EXPECT_EQ(BmpSizeOf("GRAPH\\ende\\end1-8.bmp").Height, 600);
 }
 
+// Pixels of one colour in a rectangle of a 24-bit bottom-up BMP.
+int32_t CountColour(const std::vector<uint8_t>& bmp, int32_t x0, int32_t y0, int32_t w, int32_t h, uint32_t rgb) {
+  const TBmpSize s = BmpSize(bmp);
+  platform::TByteReader r(bmp);
+  r.Seek(10);
+  const uint32_t pixels = r.U32();
+  const size_t rowBytes = size_t(s.Width * 3 + 3) / 4 * 4;
+  int32_t n = 0;
+  for (int32_t y = y0; y < y0 + h; ++y)
+    for (int32_t x = x0; x < x0 + w; ++x) {
+      const size_t at = pixels + size_t(s.Height - 1 - y) * rowBytes + size_t(x) * 3;
+      if ((uint32_t(bmp[at + 2]) << 16 | uint32_t(bmp[at + 1]) << 8 | bmp[at]) == rgb) ++n;
+    }
+  return n;
+}
+
+void ExpectLabels() {
+  // The label of the first map button is drawn in the parchment colour.
+  EXPECT_GT(CountColour(ReadFile("GRAPH\\MapPanbtn.bmp"), 0, 0, 54, 19, tools::Rgb(236, 222, 186)), 20);
+  // Figure frames carry their type's initials in white on the coat.
+  EXPECT_GT(CountColour(ReadFile("GRAPH\\" + FigureWalkSheetFile(0, 0)), 8, 10, 16, 12, tools::Rgb(250, 250, 250)), 4);
+}
+
 void ExpectSameOnEveryRun() {
   TTempFolder again;
   ASSERT_TRUE(WriteSamplePictures(again.Path()));
@@ -136,5 +160,6 @@ TEST_F(SampleSet, EveryPictureTheLoadersAskForIsThere) {
   ExpectMapSprites();
   ExpectDataFiles();
   ExpectHelpAndEndPictures();
+  ExpectLabels();
   ExpectSameOnEveryRun();
 }
