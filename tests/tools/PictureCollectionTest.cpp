@@ -76,9 +76,11 @@ TEST_F(PictureCollection, SurfacesComeWithTheDisplayAndAfterALoss) {
   EXPECT_EQ(whole->SurfaceCount(), 1);
   EXPECT_EQ(whole->PatternCount(), 1);  // pattern 0 = the whole picture
 
+  strip->SetTransparentColor(0x00FF00);  // lime
   platform::LoseAllSurfaces();
   Draw.Restore();
   EXPECT_EQ(strip->Surfaces(1)->Pixels(150, 50), Rgb565(64, 200, 40));
+  EXPECT_EQ(Key(strip->Surfaces(0)), Rgb565(0, 255, 0));  // rebuilt with the item's key
 
   strip->SetTransparentColor(0x0000FF);  // red
   EXPECT_EQ(Key(strip->Surfaces(1)), Rgb565(255, 0, 0));
