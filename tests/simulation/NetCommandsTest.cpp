@@ -96,6 +96,31 @@ TEST_F(NetCommandsTest, NetworkPlacementGoesUpLikeASingleGamePlacement) {
   EXPECT_EQ(Players[0].BuildingCounts[btBauernhof], 1);
 }
 
+TEST_F(NetCommandsTest, TheMarktRiderIsReleasedOnceWhenItsMarktGoes) {
+  for (TMode mode : {TMode::Host, TMode::Client}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    fixture::ResetWorld();
+    ASSERT_TRUE(PlaceBuilding(X, Y, 0, 0, btMarkt));
+    ASSERT_EQ(CreateFigure(X + 10, Y, 0, ftReiter), 1);
+    GameState.MarktFigure[0] = 1;
+    SetMode(mode);
+    if (mode == TMode::Host) {
+      NetDemolishBuilding(1);
+      std::vector<int32_t> codes;
+      for (const auto& m : fixture::SentMessages()) codes.push_back(m.Code);
+      EXPECT_EQ(codes, (std::vector<int32_t>{107, 109}));
+      EXPECT_EQ(Figures[1].Owner, NoOwner);
+    } else {
+      // The host's release (107) came first; now its demolition (109) is applied.
+      ReleaseFigure(1);
+      DemolishBuilding(1);
+      EXPECT_TRUE(fixture::SentMessages().empty());
+    }
+    EXPECT_EQ(Buildings[1].Owner, NoOwner);
+    EXPECT_EQ(GameState.MarktFigure[0], 0);
+  }
+}
+
 TEST_F(NetCommandsTest, ApplyFunctionsRejectOutOfRangeInput) {
   ASSERT_TRUE(PlaceBuilding(X, Y, 0, 0, btBauernhof));
   ASSERT_EQ(CreateFigure(X + 10, Y, 1, ftBauer), 1);
