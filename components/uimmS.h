@@ -9,14 +9,9 @@
 // one; only a tick that arrives inside OnTimer itself (a handler that pumps
 // messages) is dropped rather than nested.
 #include <cstdint>
-#include <stdexcept>
 
 #include "components/uiclass.h"
-
-class EOutOfResources : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+#include "platform/Exceptions.h"  // EOutOfResources
 
 class TUiHiTimer : public TUiComponent {
  public:

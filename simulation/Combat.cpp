@@ -1,6 +1,7 @@
 #include "simulation/Combat.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "simulation/FigureOutcalls.h"
 #include "world/Random.h"
@@ -142,6 +143,13 @@ void FightFigureStep(int32_t figure, int32_t x, int32_t y, int32_t direction) {
     return;
   }
   TFigureRecord& target = Figures[t];
+  // A route that did not arrive also ends in "arrival", anywhere (across water,
+  // say): an enemy out of reach is neither turned, held nor hit. The figure waits
+  // for the pursuit, as when its enemy walked off.
+  if (std::max(std::abs(target.X - x), std::abs(target.Y - y)) > 1) {
+    fig.HeadingForFigureFlag = 1;
+    return;
+  }
   fig.PixelX = fig.PixelY = 0;
   target.PixelX = target.PixelY = 0;
   const TFacing facing = FacingFor(x, y, target.X, target.Y);

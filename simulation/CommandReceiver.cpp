@@ -57,7 +57,10 @@ void ReceiveOnHost(int32_t code, platform::TByteReader& in) {
       const int32_t player = in.U16(), type = in.U16();
       const int32_t builder = in.I32();
       in.I32();  // the requester's money: the host's own record decides
-      if (in.Ok()) HostPlaceBuilding(x, y, player, builder, type);
+      // A person founding a building becomes it: released only when it stands.
+      if (in.Ok() && HostPlaceBuilding(x, y, player, builder, type) && IsFigureSlot(builder) &&
+          Figures[builder].Owner == player)
+        NetReleaseFigure(builder);
       break;
     }
     case NetCreateFigureToHost: {

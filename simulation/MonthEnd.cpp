@@ -60,29 +60,32 @@ void ShowMonthStatistics() {
 
 }  // namespace
 
+// The tax level is this machine's own setting, so how many numbers a month draws
+// differs between the machines of a network game: the draws come from the
+// presentation stream and leave the shared world stream in step.
 int32_t TaxLevelPopulationChange(int32_t level) {
   switch (level) {
     case 0: {
-      const int32_t grow = Random(200);
+      const int32_t grow = PresentationRandomInt(200);
       GrowPopulation(grow);
       return 0;
     }
     case 1: {
-      const int32_t grow = Random(125);
+      const int32_t grow = PresentationRandomInt(125);
       GrowPopulation(grow);
-      const int32_t decline = Random(25);
+      const int32_t decline = PresentationRandomInt(25);
       DeclinePopulation(decline);
       return 8;
     }
     case 2: {
-      const int32_t first = Random(25);
+      const int32_t first = PresentationRandomInt(25);
       DeclinePopulation(first);
-      const int32_t second = Random(125);
+      const int32_t second = PresentationRandomInt(125);
       DeclinePopulation(second);
       return 16;
     }
     case 3: {
-      const int32_t decline = Random(175);
+      const int32_t decline = PresentationRandomInt(175);
       DeclinePopulation(decline);
       return 30;
     }

@@ -204,7 +204,8 @@ struct TGameState {
   uint8_t F4Flag;
   uint8_t Reserved1467209[3];
   int32_t Word1467212;
-  uint8_t Reserved1467216[4];
+  uint8_t SeasonSheetCopied;                 // 1 once the next-season ground sheet was copied whole
+  uint8_t Reserved1467217[3];
   int32_t GoalReached;
   uint8_t MarkedSellGoods[21];               // flags of the sell page, one byte per good
   uint8_t Reserved1467245[3];
@@ -362,6 +363,7 @@ static_assert(offsetof(TGameState, LastDay) == 1467172);
 static_assert(offsetof(TGameState, StartTiles) == 1467176);
 static_assert(offsetof(TGameState, F4Flag) == 1467208);
 static_assert(offsetof(TGameState, Word1467212) == 1467212);
+static_assert(offsetof(TGameState, SeasonSheetCopied) == 1467216);
 static_assert(offsetof(TGameState, GoalReached) == 1467220);
 static_assert(offsetof(TGameState, MarkedSellGoods) == 1467224);
 static_assert(offsetof(TGameState, MoveBuildingType) == 1467248);

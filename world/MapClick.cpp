@@ -205,8 +205,9 @@ void BuildWithSelectedPerson(int32_t, int32_t, int32_t movingBuildingType) {
   if (movingBuildingType == 255) return;
   int32_t person = 0;
   int32_t selected = 0;
+  // Figures marked 2 by a click or a drag (other players' among them) are not selected.
   for (int32_t f = 1; f < FigureSlots; ++f)
-    if (Figures[f].Owner != NoOwner && Figures[f].Selected != 0) {
+    if (Figures[f].Owner != NoOwner && Figures[f].Selected == 1) {
       person = f;
       ++selected;
     }
@@ -223,9 +224,9 @@ void BuildWithSelectedPerson(int32_t, int32_t, int32_t movingBuildingType) {
   GameState.BuilderFigure = person;
   const bool placed = NetPlaceBuilding(x, y, owner, 1, type);
   GameState.BuilderFigure = 0;
-  // A refused placement keeps its person. (A client cannot know yet; it relies on
-  // the host's test it has just repeated.)
-  if (placed) NetReleaseFigure(person);
+  // A refused placement keeps its person. A client cannot know yet: its request
+  // names the person as builder, and the host releases it when the building stands.
+  if (placed && HoldsWorldAuthority()) NetReleaseFigure(person);
 }
 
 void EndMapMouse() {

@@ -152,7 +152,10 @@ void RemoveBuilding(int32_t slot) {
   const bool known = IsPlayerIndex(owner) && IsBuildingType(type);
   if (known) RemoveBuildingBonus(owner, type);
   if (known && type == btMarkt) {
-    NetReleaseFigure(GameState.MarktFigure[owner]);
+    // The rider's removal is shared: the authority issues it with the demolition.
+    // A client applying the broadcast demolition has had the release broadcast
+    // already, and asking again could remove a new figure in the reused slot.
+    if (HoldsWorldAuthority()) NetReleaseFigure(GameState.MarktFigure[owner]);
     GameState.MarktFlag[owner] = 0;
     GameState.MarktRouteIndex[owner] = RouteFinished;
     GameState.MarktFigure[owner] = 0;

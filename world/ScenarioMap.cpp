@@ -45,9 +45,13 @@ bool ValidateStartRecords(const TScenarioMap& map, std::string* error) {
   }
   for (int32_t f = 1; f < FigureSlots; ++f) {
     const auto& r = map.Figures[f];
-    if (r.Owner != NoOwner &&
-        !ValidateStartRecord("Figur " + std::to_string(f), r.Owner, IsFigureType(r.Type), r.Type, r.X, r.Y, error))
+    if (r.Owner == NoOwner) continue;
+    if (!ValidateStartRecord("Figur " + std::to_string(f), r.Owner, IsFigureType(r.Type), r.Type, r.X, r.Y, error))
       return false;
+    // A figure missing from the figure layer would share its tile with another
+    // (the first to walk off clears the other's cell) and could never be found there.
+    if (map.FigureLayer[CellIndex(r.X, r.Y)] != f)
+      return Fail(error, "Figur " + std::to_string(f) + " fehlt auf der Figurenebene bei " + Tile(r.X, r.Y));
   }
   return true;
 }

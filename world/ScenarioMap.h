@@ -16,7 +16,8 @@ bool DecodeScenarioMap(std::span<const uint8_t> bytes, TScenarioMap& map, std::s
 
 // Checks every value the world would use as an index: owners 0..3 (or 255),
 // building types 0..39, figure types 0..28, tiles 0..223, figure layer cells that
-// name a used figure standing there, object cells that would name a building slot
+// name a used figure standing there (and every used figure named by the cell of
+// its tile), object cells that would name a building slot
 // beyond 511, goal ids 0..40, home sectors 0..255 and distinct for players
 // 0..lastPlayerIndex.
 bool ValidateScenarioMap(const TScenarioMap& map, int32_t lastPlayerIndex, std::string* error);

@@ -76,7 +76,10 @@ void ShowBuildingGroupHint(int32_t x) {
 
 void DismissSelectedFigures() {
   for (int32_t f = 0; f < FigureSlots; ++f) {
-    if (Figures[f].Selected == 0 || Figures[f].Owner == NoOwner) continue;
+    // Only the player's own selection (1); a drag also marks other players'
+    // figures (2), and those are not the player's to dismiss.
+    if (Figures[f].Selected != 1 || Figures[f].Owner == NoOwner || Figures[f].Owner != GameState.LocalPlayer)
+      continue;
     NetReleaseFigure(f);
     PlaySoundEffect(48 + PresentationRandomInt(3));
   }

@@ -207,7 +207,7 @@ TDXRMachine& RenderMachine();
 // Index of the lowest set bit (31 for 0), of the highest (0 for 0), number of bits.
 uint32_t LowestBit(uint32_t mask);
 uint32_t HighestBit(uint32_t mask);
-uint32_t CountBits(uint32_t mask);
+uint32_t MaskBits(uint32_t mask);
 ColorChannel ChannelFromMask(uint32_t mask, bool isIndex);
 
 void MakeIndexedSurface(RenderSurface& s, uint32_t width, uint32_t height, uint32_t bitCount, void* bits,

@@ -10,10 +10,10 @@ uint32_t LowestBit(uint32_t mask) { return mask == 0 ? 31 : static_cast<uint32_t
 
 uint32_t HighestBit(uint32_t mask) { return mask == 0 ? 0 : 31 - static_cast<uint32_t>(std::countl_zero(mask)); }
 
-uint32_t CountBits(uint32_t mask) { return static_cast<uint32_t>(std::popcount(mask)); }
+uint32_t MaskBits(uint32_t mask) { return static_cast<uint32_t>(std::popcount(mask)); }
 
 ColorChannel ChannelFromMask(uint32_t mask, bool isIndex) {
-  ColorChannel c{mask, CountBits(mask), 0, 0};
+  ColorChannel c{mask, MaskBits(mask), 0, 0};
   if (isIndex) {
     c.RightShift = LowestBit(mask);
     return c;

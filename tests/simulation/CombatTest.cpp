@@ -209,6 +209,23 @@ TEST_F(CombatTest, ATargetThatWalkedOffStopsTheBlows) {
   EXPECT_EQ(Figures[2].HitPoints, afterBlow);
 }
 
+TEST_F(CombatTest, AnEnemyOutOfReachIsNotFought) {
+  // A route that did not arrive (the enemy across water) also ends in arrival.
+  TTextMap map({"A.~~T", "..~~."});
+  AddFigure(1, map.At('A'), 0, ftWachmann);
+  AddFigure(2, map.At('T'), 1, ftBauer);
+  Figures[2].Direction = 3;
+  Figures[2].PixelX = 9;
+  StartFight(1, 2);
+  PassesUntil([] { return false; }, 30);
+  EXPECT_EQ(Figures[2].HitPoints, 999);
+  EXPECT_EQ(Figures[2].FightingFlag, 0);
+  EXPECT_EQ(Figures[2].Direction, 3);
+  EXPECT_EQ(Figures[2].PixelX, 9);
+  EXPECT_EQ(Figures[1].HeadingForFigureFlag, 1);
+  EXPECT_TRUE(Recorded("PlayAttackSound").empty());
+}
+
 TEST_F(CombatTest, OnlyEnemiesWearABuildingDown) {
   struct TCase {
     const char* name;

@@ -47,6 +47,18 @@ TEST_F(MonthEndTest, AccountingFollowsTheTaxTable) {
   }
 }
 
+TEST_F(MonthEndTest, TheLocalTaxLevelLeavesTheWorldStreamAlone) {
+  // Each machine of a network game has its own tax level, so its draws must not
+  // move the stream that all machines share.
+  for (int32_t level = -1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    WorldRandom.Seed(77);
+    const uint64_t before = WorldRandom.State();
+    TaxLevelPopulationChange(level);
+    EXPECT_EQ(WorldRandom.State(), before);
+  }
+}
+
 TEST_F(MonthEndTest, TaxOfFifteenInhabitantsAtLevelOne) {
   Players[0].Inhabitants = 15;
   SetImageCell("gv04steuer", 1);

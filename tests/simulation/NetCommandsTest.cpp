@@ -4,9 +4,11 @@
 
 #include <functional>
 
+#include "simulation/CommandReceiver.h"
 #include "simulation/PlayerCommands.h"
 #include "simulation/WorldFixture.h"
 #include "world/Figures.h"
+#include "world/MapClick.h"
 #include "world/Placement.h"
 
 namespace {
@@ -94,6 +96,72 @@ TEST_F(NetCommandsTest, NetworkPlacementGoesUpLikeASingleGamePlacement) {
   EXPECT_EQ(b.ConstructionStage, 5);
   EXPECT_EQ(b.ConstructionTimeLeft, 100);
   EXPECT_EQ(Players[0].BuildingCounts[btBauernhof], 1);
+}
+
+TEST_F(NetCommandsTest, TheMarktRiderIsReleasedOnceWhenItsMarktGoes) {
+  for (TMode mode : {TMode::Host, TMode::Client}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    fixture::ResetWorld();
+    ASSERT_TRUE(PlaceBuilding(X, Y, 0, 0, btMarkt));
+    ASSERT_EQ(CreateFigure(X + 10, Y, 0, ftReiter), 1);
+    GameState.MarktFigure[0] = 1;
+    SetMode(mode);
+    if (mode == TMode::Host) {
+      NetDemolishBuilding(1);
+      std::vector<int32_t> codes;
+      for (const auto& m : fixture::SentMessages()) codes.push_back(m.Code);
+      EXPECT_EQ(codes, (std::vector<int32_t>{107, 109}));
+      EXPECT_EQ(Figures[1].Owner, NoOwner);
+    } else {
+      // The host's release (107) came first; now its demolition (109) is applied.
+      ReleaseFigure(1);
+      DemolishBuilding(1);
+      EXPECT_TRUE(fixture::SentMessages().empty());
+    }
+    EXPECT_EQ(Buildings[1].Owner, NoOwner);
+    EXPECT_EQ(GameState.MarktFigure[0], 0);
+  }
+}
+
+TEST_F(NetCommandsTest, AClientsFoundingPersonIsReleasedOnlyWithItsBuilding) {
+  const struct {
+    const char* Name;
+    int32_t BuilderOwner;
+    bool HostCanPay, Released;
+  } table[] = {
+      {"placed", 0, true, true},
+      {"refused by the host", 0, false, false},
+      {"another player's figure named as builder", 1, true, false},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Name);
+    fixture::ResetWorld();
+    ASSERT_EQ(CreateFigure(X, Y, row.BuilderOwner, ftBauer), 1);
+    SetMode(TMode::Client);
+    GameState.BuilderFigure = 1;
+    NetPlaceBuilding(X - 2, Y, 0, 1, btBauernhof);
+    GameState.BuilderFigure = 0;
+    ASSERT_EQ(fixture::Transport().Sent.size(), 1u);
+    const std::vector<uint8_t> request = fixture::Transport().Sent[0].Bytes;
+    fixture::ClearSent();
+    SetMode(TMode::Host);
+    if (!row.HostCanPay) Players[0].Money = 0;
+    ReceiveCommandRecord(request);
+    EXPECT_EQ(Buildings[1].Owner == 0, row.HostCanPay);
+    EXPECT_EQ(Figures[1].Owner == NoOwner, row.Released);
+  }
+}
+
+TEST_F(NetCommandsTest, AClientFoundingABuildingSendsOnlyTheRequest) {
+  ASSERT_EQ(CreateFigure(X, Y, 0, ftBauer), 1);
+  Figures[1].Selected = 1;
+  GameState.MovingBuilding = 1;
+  SetMode(TMode::Client);
+  BuildWithSelectedPerson(0, 0, btBauernhof);
+  std::vector<int32_t> codes;
+  for (const auto& m : fixture::SentMessages()) codes.push_back(m.Code);
+  EXPECT_EQ(codes, (std::vector<int32_t>{100}));
+  EXPECT_EQ(Figures[1].Owner, 0);
 }
 
 TEST_F(NetCommandsTest, ApplyFunctionsRejectOutOfRangeInput) {

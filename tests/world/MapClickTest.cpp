@@ -139,6 +139,26 @@ TEST_F(MapClickTest, APersonFoundsItsBuilding) {
   EXPECT_EQ(FoundedBuildingType(ftPrinz), btHaupthaus);
 }
 
+TEST_F(MapClickTest, AFigureOnlyMarkedByADragFoundsNothing) {
+  // Another player's Bauer, marked 2 by a drag over it, is the only marked figure.
+  fixture::SetSector(20, 20, 20, 25, 1);  // its own player's ground
+  ASSERT_EQ(CreateFigure(30, 30, 1, ftBauer), 1);
+  Figures[1].Selected = 2;
+  GameState.MovingBuilding = 1;
+  BuildWithSelectedPerson(0, 0, btBauernhof);
+  EXPECT_EQ(Buildings[1].Owner, NoOwner);
+  EXPECT_EQ(Figures[1].Owner, 1);
+  EXPECT_EQ(Players[1].Money, 10000);
+
+  // An own selected person founds its building even with a marked figure beside it.
+  ASSERT_EQ(CreateFigure(60, 60, 0, ftBauer), 2);
+  Figures[2].Selected = 1;
+  BuildWithSelectedPerson(0, 0, btBauernhof);
+  EXPECT_EQ(Buildings[1].Owner, 0);
+  EXPECT_EQ(Figures[2].Owner, NoOwner);
+  EXPECT_EQ(Figures[1].Owner, 1);
+}
+
 TEST_F(MapClickTest, RightReleaseEndsTheMouseWork) {
   ASSERT_EQ(CreateFigure(3, 5, 0, ftBauer), 1);
   Figures[1].Selected = 1;

@@ -186,6 +186,12 @@ INSTANTIATE_TEST_SUITE_P(
                   m.Figures[3] = {0, 0, 5, 5};
                   m.FigureLayer[CellIndex(5, 6)] = 3;
                 }},
+        TBadMap{"figure missing from the figure layer", 3,
+                [](TScenarioMap& m) {
+                  m.Figures[3] = {0, 0, 5, 5};
+                  m.Figures[4] = {1, 0, 5, 5};
+                  m.FigureLayer[CellIndex(5, 5)] = 3;
+                }},
         TBadMap{"object naming slot 600", 3, [](TScenarioMap& m) { m.Objects[0] = 600; }},
         TBadMap{"goal 41", 3, [](TScenarioMap& m) { m.GoalIds[2] = 41; }},
         TBadMap{"start tile outside", 3, [](TScenarioMap& m) { m.StartTiles[1][1] = 224; }},

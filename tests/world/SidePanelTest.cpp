@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "simulation/WorldFixture.h"
+#include "world/Figures.h"
 
 namespace {
 
@@ -83,6 +84,22 @@ TEST_F(SidePanelTest, DismissReleasesTheSelectedFigures) {
   EXPECT_EQ(Figures[2].Owner, NoOwner);
   EXPECT_EQ(Figures[3].Owner, 0);
   EXPECT_EQ(GetNotebookPage("AABauObjPanel"), 4);
+}
+
+TEST_F(SidePanelTest, DismissLeavesFiguresOnlyMarkedByADrag) {
+  // A drag marks other players' figures (and own ones that take no orders) with 2.
+  const struct {
+    int32_t Owner, Selected;
+    bool Released;
+  } table[] = {{0, 1, true}, {1, 2, false}, {0, 2, false}, {2, 1, false}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.Owner << "/" << row.Selected);
+    fixture::ResetWorld();
+    ASSERT_EQ(CreateFigure(20, 20, row.Owner, ftBauer), 1);
+    Figures[1].Selected = static_cast<uint16_t>(row.Selected);
+    DismissSelectedFigures();
+    EXPECT_EQ(Figures[1].Owner == NoOwner, row.Released);
+  }
 }
 
 TEST_F(SidePanelTest, TopBarPages) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/SampleMaps.h"
+#include "tools/ZavDataPictures.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   std::string error;
-  if (!WriteSampleMaps(folder, &error)) {
+  if (!WriteSampleMaps(folder, &error) || !WriteSamplePictures(folder, &error)) {
     std::fprintf(stderr, "zavdata: %s\n", error.c_str());
     return 1;
   }

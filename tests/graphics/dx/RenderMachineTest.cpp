@@ -32,7 +32,7 @@ TEST(RenderBits, ChannelFromMask) {
   EXPECT_EQ(HighestBit(0), 0u);
   EXPECT_EQ(LowestBit(0x80), 7u);
   EXPECT_EQ(HighestBit(0x80000001), 31u);
-  EXPECT_EQ(CountBits(0xF0F0), 8u);
+  EXPECT_EQ(MaskBits(0xF0F0), 8u);
   EXPECT_EQ(AddClamp[200 + 100], 255);
   EXPECT_EQ(AddClamp[254], 254);
   EXPECT_EQ(SubClamp(-1), 0);

@@ -1,0 +1,32 @@
+#include "shell/BauSprDat.h"
+
+#include <fstream>
+#include <vector>
+
+#include "platform/Paths.h"
+#include "shell/DataPaths.h"
+#include "world/TypeTables.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+  throw EBuildingSpriteFileError(path + ": " + what);
+}
+
+}  // namespace
+
+void ReadBuildingSpriteFile(const std::string& path) {
+  std::ifstream in(platform::ResolvePath(path), std::ios::binary);
+  if (!in) Fail(path, "cannot be opened");
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size != bauspr::FileSize)
+    Fail(path, std::to_string(size) + " bytes, expected " + std::to_string(bauspr::FileSize));
+  in.seekg(0);
+  std::vector<uint8_t> bytes(size_t(size), 0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) Fail(path, "cannot be read");
+  BuildingSpriteData = ParseBuildingSpriteFile(bytes, path);
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) BuildingTypes[t].SectorTestByte = BuildingSpriteData.Types[t].Group;
+}
+
+void ReadBuildingSpriteFile() { ReadBuildingSpriteFile(ProgramPath() + "BAUSPR.DAT"); }

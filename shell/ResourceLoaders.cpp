@@ -1,0 +1,332 @@
+#include "shell/ResourceLoaders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "graphics/BuildingSpriteFile.h"
+#include "graphics/SpriteNames.h"
+#include "graphics/SpriteTables.h"
+#include "graphics/dx/DXDraws.h"
+#include "graphics/dx/DXDrawsComponent.h"
+#include "platform/Paths.h"
+#include "shell/DataPaths.h"
+#include "shell/ResourceSurfaces.h"
+#include "shell/Support.h"
+#include "world/WorldData.h"
+
+TScreenLimits ScreenLimits;
+
+namespace {
+
+TCustomDXDraw* display = nullptr;
+
+TDirectDraw* DirectDraw() {
+  if (!display || !display->DDraw()) throw EResourceError("the display is not initialised");
+  return display->DDraw();
+}
+
+// Every surface made by the loaders, so that freeing never touches one the
+// DirectDraw object has already freed.
+std::vector<TDirectDrawSurface*>& Made() {
+  static std::vector<TDirectDrawSurface*> made;
+  return made;
+}
+
+bool Alive(TDirectDrawSurface* s) {
+  if (!s || !display || !display->DDraw()) return false;
+  TDirectDraw* dd = display->DDraw();
+  for (int32_t i = 0; i < dd->SurfaceCount(); ++i)
+    if (dd->Surfaces(i) == s) return true;
+  return false;
+}
+
+void Free(TDirectDrawSurface*& slot) {
+  if (slot) {
+    auto& made = Made();
+    const auto it = std::find(made.begin(), made.end(), slot);
+    if (it != made.end()) {
+      made.erase(it);
+      if (Alive(slot)) delete slot;
+    }
+  }
+  slot = nullptr;
+}
+
+// Loads a picture into a slot, freeing what the slot held.
+void Load(TDirectDrawSurface*& slot, const std::string& name, bool systemMemory = true) {
+  Free(slot);
+  slot = LoadPictureSurface(name, systemMemory);
+}
+
+// A table entry with the picture's size.
+template <typename TEntry>
+void LoadSized(TEntry& slot, const std::string& name) {
+  Load(slot.Surface, name);
+  slot.Width = slot.Surface->Width();
+  slot.Height = slot.Surface->Height();
+}
+
+// The frame height of a picture holding `frames` frames stacked (rows of them).
+int32_t FrameHeight(TDirectDrawSurface* s, int32_t frames, const std::string& name) {
+  if (frames < 1 || s->Height() % frames != 0)
+    throw EResourceError(GetGraphicsPath(name) + ": " + std::to_string(s->Height()) + " pixels high, not " +
+                         std::to_string(frames) + " equal frames");
+  return s->Height() / frames;
+}
+
+int32_t FrameWidth(TDirectDrawSurface* s, int32_t frames, const std::string& name) {
+  if (frames < 1 || s->Width() % frames != 0)
+    throw EResourceError(GetGraphicsPath(name) + ": " + std::to_string(s->Width()) + " pixels wide, not " +
+                         std::to_string(frames) + " equal frames");
+  return s->Width() / frames;
+}
+
+}  // namespace
+
+void SetResourceDisplay(TCustomDXDraw* dxDraw) { display = dxDraw; }
+TCustomDXDraw* ResourceDisplay() { return display; }
+
+// ---- Resolution --------------------------------------------------------------------------------
+
+void SelectResolution(int32_t index) {
+  if (index < 0 || index > 2) index = 1;
+  const TResolution& r = ResolutionTable[index];
+  ScreenLimits.Index = index;
+  ScreenLimits.Width = r.Width;
+  ScreenLimits.Height = r.Height;
+  ScreenLimits.DoubleWidth = 2 * r.Width;
+  ScreenLimits.MaxOriginX = 223 - int32_t(std::lround(r.TilesAcross));
+  ScreenLimits.MaxOriginY = 223 - int32_t(std::lround(r.TilesDown));
+  ScreenLimits.MaxScrollX = ScreenLimits.MaxOriginX * 28;
+  ScreenLimits.MaxScrollY = ScreenLimits.MaxOriginY * 20;
+}
+
+// ---- Pictures ----------------------------------------------------------------------------------
+
+void LoadPicture(TDirectDrawSurface* surface, const std::string& name) {
+  PumpMessages(9);
+  const std::string path = GetGraphicsPath(name);
+  if (!platform::FileExists(path)) throw EResourceError(path + ": file not found");
+  try {
+    surface->LoadFromFile(platform::ResolvePath(path));
+  } catch (const std::exception& e) {
+    throw EResourceError(path + ": " + e.what());
+  }
+  if (surface->Width() < 1 || surface->Height() < 1) throw EResourceError(path + ": empty picture");
+}
+
+TDirectDrawSurface* LoadPictureSurface(const std::string& name, bool systemMemory) {
+  auto* s = new TDirectDrawSurface(DirectDraw());
+  s->SystemMemory = systemMemory;
+  try {
+    LoadPicture(s, name);
+  } catch (...) {
+    delete s;
+    throw;
+  }
+  s->SetTransparentColor(0);
+  Made().push_back(s);
+  return s;
+}
+
+void ShowFullScreenPicture(const std::string& name) {
+  TDirectDrawSurface* picture = LoadPictureSurface(name + ".bmp", true);
+  const platform::RECT screen{0, 0, ScreenLimits.Width, ScreenLimits.Height};
+  const platform::RECT source = picture->ClientRect();
+  platform::DDBLTFX fx{};
+  for (TDirectDrawSurface* target : {display->Surface(), display->Primary(), FrameSurface})
+    if (target) target->Blt(&screen, picture, &source, platform::DDBLT_WAIT, fx);
+  PumpMessages(9);
+  Free(picture);
+}
+
+void ShowPictureAt(const std::string& name, int32_t x, int32_t y, int32_t width, int32_t height) {
+  TDirectDrawSurface* picture = LoadPictureSurface(name, true);
+  const platform::RECT source{0, 0, std::min(width, picture->Width()), std::min(height, picture->Height())};
+  for (TDirectDrawSurface* target : {display->Surface(), FrameSurface, display->Primary()})
+    if (target) target->BltFast(x, y, picture, &source, platform::DDBLTFAST_WAIT);
+  Free(picture);
+}
+
+// ---- Loaders -------------------------------------------------------------------------------------
+
+void LoadGroundTiles(int32_t set) {
+  Load(GroundSheet, GroundSheetFile(set), true);
+  Load(SeasonGroundSheet, GroundSheetFile(set), false);
+}
+
+void LoadGroundTileSet(int32_t set) {
+  Load(SeasonGroundSheet, GroundSheetFile(set), false);
+  GameState.SeasonSheetCopied = 0;
+}
+
+void LoadMountainAndCoastSprites() {
+  for (int32_t i = 0; i < MountainSpriteCount; ++i) LoadSized(TileEffectsA[i], MountainSpriteFile(i));
+  for (int32_t i = 0; i < CoastSpriteCount; ++i) LoadSized(TileEffectsB[i], CoastSpriteFile(i));
+}
+
+void LoadTerrainSprites() {
+  for (int32_t n = 0; n < TerrainSpriteCount; ++n) {
+    TMapObjectSprite& e = MapObjectSprites[n];
+    LoadSized(e, TerrainSpriteFile(n));
+    if (n < bauspr::Block2Records) {
+      e.ShadowDx = BuildingSpriteData.Anchors[size_t(n)].Dx;
+      e.ShadowDy = BuildingSpriteData.Anchors[size_t(n)].Dy;
+    } else {
+      e.ShadowDx = NoObjectShadow;
+      e.ShadowDy = 0;
+    }
+  }
+  // The deposit markers' frames come with the same file.
+  for (int32_t c = 0; c < DepositAmountClasses; ++c)
+    for (int32_t s = 0; s < DepositFrameSteps; ++s) DepositFrames[c][s] = BuildingSpriteData.DepositFrames[size_t(c)][size_t(s)];
+}
+
+void LoadBuildingSprites() {
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    TBuildingPictures& b = BuildingPictures[t];
+    const std::string name = BuildingSpriteFile(t);
+    Load(b.Main, name);
+    b.FrameWidth = b.Main->Width();
+    b.FrameHeight = FrameHeight(b.Main, BuildingStageFrames, name);
+    const TBuildingSpriteRecord& rec = BuildingSpriteData.Types[size_t(t)];
+    for (int32_t p = 0; p < BuildingPhasePictures; ++p) {
+      if (p >= rec.PhaseCount()) {
+        Free(b.Phases[p]);
+        continue;
+      }
+      const std::string phase = BuildingPhaseFile(t, p);
+      Load(b.Phases[p], phase);
+      FrameHeight(b.Phases[p], rec.Phases[size_t(p)].FrameCount, phase);
+    }
+  }
+}
+
+void LoadFigureSprites() {
+  for (int32_t t = 0; t < FigureTypeCount; ++t) {
+    TFigureSprites& f = FigureSprites[t];
+    if (IsPersonFigure(t)) {
+      for (int32_t o = 0; o < MaxPlayers; ++o) {
+        const std::string walk = FigureWalkSheetFile(t, o), work = FigureWorkSheetFile(t, o);
+        Load(f.A.Surfaces[o], walk);
+        Load(f.B.Surfaces[o], work);
+        f.A.FrameWidth = FrameWidth(f.A.Surfaces[o], FigureFramesPerRow, walk);
+        f.A.FrameHeight = FrameHeight(f.A.Surfaces[o], WalkDirections, walk);
+        f.B.FrameWidth = FrameWidth(f.B.Surfaces[o], FigureFramesPerRow, work);
+        f.B.FrameHeight = FrameHeight(f.B.Surfaces[o], WorkDirections, work);
+      }
+    } else {
+      for (int32_t d = 0; d < WalkDirections; ++d) {
+        const std::string name = FigureWalkSheetFile(t, d);
+        Load(f.A.Surfaces[d], name);
+        f.A.FrameWidth = f.A.Surfaces[d]->Width();
+        f.A.FrameHeight = FrameHeight(f.A.Surfaces[d], FigureFramesPerRow, name);
+      }
+    }
+  }
+}
+
+void LoadExtraSprites() {
+  for (int32_t n = 0; n < ScaffoldPictureCount; ++n) {
+    TConstructionPicture& c = ConstructionPictures[n];
+    Load(c.Surface, ExtraSpriteFile(n));
+    c.Width = c.Surface->Width();
+    c.Height = FrameHeight(c.Surface, ScaffoldFrames, ExtraSpriteFile(n));
+    c.FrameCount = ScaffoldFrames;
+    c.CurrentFrame = 0;
+  }
+}
+
+void LoadEffectSprites() {
+  for (int32_t id = 0; id < EffectSpriteCount; ++id) {
+    const TEffectSpriteInfo& info = EffectSpriteInfo[size_t(id)];
+    TSpriteEntry& a = SpriteTable[id];
+    const std::string name = EffectSpriteFile(id);
+    Load(a.Surface, name);
+    const bool grid = info.Rows > 1;
+    a.FrameCount = info.Frames;
+    a.StepCounter = 0;
+    a.CurrentFrame = 0;
+    a.FrameWidth = grid ? FrameWidth(a.Surface, info.Frames, name) : a.Surface->Width();
+    a.FrameHeight = FrameHeight(a.Surface, grid ? info.Rows : info.Frames, name);
+  }
+}
+
+void LoadFrameSprites() {
+  Load(BracketPicture, FrameSpriteFile(0));
+  FrameHeight(BracketPicture, MaxPlayers, FrameSpriteFile(0));
+  Load(OrderMarkerPicture, FrameSpriteFile(1));
+  FrameHeight(OrderMarkerPicture, MarkerFrames, FrameSpriteFile(1));
+  Load(TargetMarkerPicture, FrameSpriteFile(2));
+  FrameHeight(TargetMarkerPicture, MarkerFrames, FrameSpriteFile(2));
+}
+
+void LoadPlayerMarkers() {
+  Load(PlayerMarkers, "MPlayers.bmp", false);
+  Load(PlayerMarkers2, "MPlayers2.bmp", true);
+}
+
+void LoadOverviewBackgrounds() {
+  Load(OverviewBackground, "BIGMBKGR.bmp");
+  Load(OverviewBackground2, "BIGMBKGR2.bmp");
+}
+
+// ---- Work surfaces -------------------------------------------------------------------------------
+
+namespace {
+
+void MakeWorkSurface(TDirectDrawSurface*& slot, TCustomDXDraw* dxDraw, int32_t w, int32_t h) {
+  if (!slot) {
+    slot = new TDirectDrawSurface(dxDraw->DDraw());
+    Made().push_back(slot);
+  }
+  slot->SetSize(w, h);
+  TCanvas* canvas = slot->Canvas();
+  canvas->Font.Name = "Times New Roman";
+  canvas->Brush.Style = TBrushStyle::bsClear;
+  static_cast<TDirectDrawSurfaceCanvas*>(canvas)->ReleaseDC();
+}
+
+}  // namespace
+
+void CreateWorkSurfaces(TCustomDXDraw* dxDraw) {
+  MakeWorkSurface(VideoFrameSurface, dxDraw, 180, 180);
+  MakeWorkSurface(WorkSurface, dxDraw, 300, 280);
+  MakeWorkSurface(FrameSurface, dxDraw, 800, 600);
+  if (TDirectDrawSurface* back = dxDraw->Surface()) {
+    back->Canvas()->Font.Name = "Times New Roman";
+    back->Canvas()->Brush.Style = TBrushStyle::bsClear;
+    back->Canvas()->ReleaseDC();
+  }
+}
+
+void RestoreWorkSurfaces(TCustomDXDraw*) {
+  if (WorkSurface) WorkSurface->SetSize(300, 280);
+  if (FrameSurface) FrameSurface->SetSize(800, 600);
+}
+
+// The DirectDraw object goes next, and every surface made on it with it.
+void FreeWorkSurfaces(TCustomDXDraw*) { FreeResourceSurfaces(); }
+
+void ConnectWorkSurfaces(TCustomDXDraw& dxDraw) {
+  dxDraw.OnInitialize = CreateWorkSurfaces;
+  dxDraw.OnRestoreSurface = RestoreWorkSurfaces;
+  dxDraw.OnFinalize = FreeWorkSurfaces;
+}
+
+// ---- Resetting -----------------------------------------------------------------------------------
+
+void ResetResourceTables() {
+  ResetSpriteTables();
+  GroundSheet = SeasonGroundSheet = nullptr;
+  PlayerMarkers = PlayerMarkers2 = OverviewBackground = OverviewBackground2 = nullptr;
+}
+
+void FreeResourceSurfaces() {
+  for (TDirectDrawSurface* s : Made())
+    if (Alive(s)) delete s;
+  Made().clear();
+  ResetResourceTables();
+  VideoFrameSurface = WorkSurface = FrameSurface = nullptr;
+}

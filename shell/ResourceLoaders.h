@@ -1,0 +1,86 @@
+#pragma once
+// Loading the game's pictures into DirectDraw surfaces at start-up: the screen
+// resolution table, single pictures, and the loaders that fill the sprite tables
+// of graphics/SpriteTables.h (file names: graphics/SpriteNames.h).
+//
+// Every loader pumps messages before each picture (LoadPicture). At start-up that
+// is safe only because the game timer is not running yet and StartingUp makes the
+// input handlers ignore input; the loaders are not meant to run during play,
+// except LoadGroundTileSet, which the main loop calls between frames.
+#include <cstdint>
+#include <string>
+
+#include "platform/Exceptions.h"
+
+class TCustomDXDraw;
+class TDirectDrawSurface;
+
+// A picture that is missing or cannot be read; the message names the file.
+class EResourceError : public Exception {
+  using Exception::Exception;
+};
+
+// The display component whose DirectDraw object the loaders make surfaces on
+// (the main window's DXDraw). The loaders raise EResourceError without one.
+void SetResourceDisplay(TCustomDXDraw* dxDraw);
+TCustomDXDraw* ResourceDisplay();
+
+// ---- Resolution ----------------------------------------------------------------------------
+struct TResolution {
+  int32_t Width, Height;
+  double TilesAcross, TilesDown;
+};
+constexpr TResolution ResolutionTable[3] = {
+    {640, 480, 15.0, 20.0}, {800, 600, 21.4286, 27.6}, {1024, 768, 29.4286, 36.0}};
+
+struct TScreenLimits {
+  int32_t Index = 1;
+  int32_t Width = 800, Height = 600, DoubleWidth = 1600;
+  int32_t MaxOriginX = 202, MaxOriginY = 195;  // the largest origin tile
+  int32_t MaxScrollX = 5656, MaxScrollY = 3900;  // and scroll position in pixels
+};
+extern TScreenLimits ScreenLimits;
+// Stores the limits of resolution 0..2 (others count as 1): 223 minus the visible
+// tiles, rounded, and that in pixels.
+void SelectResolution(int32_t index);
+
+// ---- Pictures ------------------------------------------------------------------------------
+// PumpMessages(9), then loads GetGraphicsPath(name) into the surface.
+void LoadPicture(TDirectDrawSurface* surface, const std::string& name);
+// A new surface on the display's DirectDraw object with the picture in it.
+TDirectDrawSurface* LoadPictureSurface(const std::string& name, bool systemMemory);
+// Draws name + ".bmp" stretched over the whole back, primary and frame surfaces
+// ("LOAD600" is the loading screen).
+void ShowFullScreenPicture(const std::string& name);
+
+// Copies the rectangle (0, 0, width, height) of a picture to (x, y) of the back,
+// frame and primary surfaces.
+void ShowPictureAt(const std::string& name, int32_t x, int32_t y, int32_t width, int32_t height);
+
+// ---- Start-up loaders ------------------------------------------------------------------------
+void LoadGroundTiles(int32_t set);
+void LoadGroundTileSet(int32_t set);
+void LoadMountainAndCoastSprites();
+void LoadTerrainSprites();
+void LoadBuildingSprites();
+void LoadFigureSprites();
+void LoadExtraSprites();
+void LoadEffectSprites();
+void LoadFrameSprites();
+void LoadPlayerMarkers();
+void LoadOverviewBackgrounds();
+
+// The display's OnInitialize / OnRestoreSurface / OnFinalize handlers for the work
+// surfaces (180 x 180, 300 x 280 and the 800 x 600 frame surface). The last frees
+// every surface of the loaders, as the DirectDraw object goes with the display.
+void CreateWorkSurfaces(TCustomDXDraw* dxDraw);
+void RestoreWorkSurfaces(TCustomDXDraw* dxDraw);
+void FreeWorkSurfaces(TCustomDXDraw* dxDraw);
+// Hooks the three handlers above into the display component.
+void ConnectWorkSurfaces(TCustomDXDraw& dxDraw);
+
+// Empties every slot the loaders fill (without freeing: the surfaces belong to the
+// DirectDraw object, which frees them when it goes).
+void ResetResourceTables();
+// Frees every surface the loaders made and empties the slots.
+void FreeResourceSurfaces();

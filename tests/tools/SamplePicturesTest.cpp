@@ -1,0 +1,165 @@
+// The sample pictures: every file the loaders ask for exists with the geometry
+// its table expects, the data files decode, and sprite content keeps clear of
+// the colour key.
+#include <fstream>
+#include <iterator>
+
+#include "SampleSetFixture.h"
+#include "graphics/BuildingSpriteFile.h"
+#include "graphics/SpriteNames.h"
+#include "graphics/dx/DXPatternLayout.h"
+#include "graphics/dx/DXPictureStream.h"
+#include "platform/ByteStream.h"
+#include "platform/Paths.h"
+#include "shell/InterfaceBitmaps.h"
+#include "tools/SampleCanvas.h"
+#include "tools/SampleScreens.h"
+#include "tools/SampleSprites.h"
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const std::string& winPath) {
+  std::ifstream in(platform::ResolvePath(SampleSet::Folder() + "/" + winPath), std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct TBmpSize {
+  int32_t Width = 0, Height = 0;
+};
+TBmpSize BmpSize(const std::vector<uint8_t>& bytes) {
+  platform::TByteReader r(bytes);
+  r.Seek(18);
+  TBmpSize s;
+  s.Width = r.I32();
+  s.Height = r.I32();
+  return s;
+}
+TBmpSize BmpSizeOf(const std::string& winPath) {
+  const std::vector<uint8_t> bytes = ReadFile(winPath);
+  EXPECT_GT(bytes.size(), 54u) << winPath;
+  return bytes.size() > 54 ? BmpSize(bytes) : TBmpSize{};
+}
+
+void ExpectStrips() {
+  for (const TInterfaceBitmap& b : InterfaceBitmaps) {
+    SCOPED_TRACE(b.File);
+    const TBmpSize s = BmpSizeOf(std::string("GRAPH\\") + b.File);
+    ASSERT_GT(s.Width, 0);
+    EXPECT_EQ(s.Height % std::max<int32_t>(b.Rows, 1), 0);
+    EXPECT_EQ(s.Width % std::max<int32_t>(b.Columns, 1), 0);
+  }
+  EXPECT_EQ(BmpSizeOf("GRAPH\\LOAD600.bmp").Width, 800);
+}
+
+void ExpectMapSprites() {
+  for (int32_t set = 1; set <= GroundSets; ++set) {
+    const TBmpSize s = BmpSizeOf("GRAPH\\" + GroundSheetFile(set));
+    EXPECT_EQ(s.Width, 560);
+    EXPECT_EQ(s.Height, 1800);
+  }
+  for (int32_t id = 0; id < EffectSpriteCount; ++id) {
+    SCOPED_TRACE(EffectSpriteInfo[size_t(id)].Name);
+    const TBmpSize s = BmpSizeOf("GRAPH\\" + EffectSpriteFile(id));
+    const tools::TSampleSize f = tools::SampleEffectFrame(id);
+    const TEffectSpriteInfo& info = EffectSpriteInfo[size_t(id)];
+    EXPECT_EQ(s.Height, f.Height * (info.Rows > 1 ? info.Rows : info.Frames));
+    EXPECT_EQ(s.Width, f.Width * (info.Rows > 1 ? info.Frames : 1));
+  }
+  const TBuildingSpriteFile data = tools::SampleBuildingSpriteFile();
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(BmpSizeOf("GRAPH\\" + BuildingSpriteFile(t)).Height, tools::SampleBuildingSize(t).Height * 6);
+    for (int32_t p = 0; p < data.Types[t].PhaseCount(); ++p)
+      EXPECT_EQ(BmpSizeOf("GRAPH\\" + BuildingPhaseFile(t, p)).Height % data.Types[t].Phases[p].FrameCount, 0);
+  }
+  for (int32_t t = 0; t < FigureTypeCount; ++t) {
+    SCOPED_TRACE(t);
+    const TBmpSize walk = BmpSizeOf("GRAPH\\" + FigureWalkSheetFile(t, 3));
+    EXPECT_EQ(walk.Width, IsPersonFigure(t) ? 320 : 32);
+    EXPECT_EQ(walk.Height, IsPersonFigure(t) ? 256 : 320);
+    if (IsPersonFigure(t)) {
+      EXPECT_EQ(BmpSizeOf("GRAPH\\" + FigureWorkSheetFile(t, 0)).Height, 128);
+    }
+  }
+  for (int32_t n = 0; n < TerrainSpriteCount; ++n) EXPECT_GT(BmpSizeOf("GRAPH\\" + TerrainSpriteFile(n)).Width, 0);
+  for (int32_t n = 0; n < MountainSpriteCount; ++n) EXPECT_GT(BmpSizeOf("GRAPH\\" + MountainSpriteFile(n)).Width, 0);
+  for (int32_t n = 0; n < CoastSpriteCount; ++n) EXPECT_GT(BmpSizeOf("GRAPH\\" + CoastSpriteFile(n)).Width, 0);
+  for (int32_t n = 0; n < ScaffoldPictureCount; ++n) EXPECT_GT(BmpSizeOf("GRAPH\\" + ExtraSpriteFile(n)).Width, 0);
+  for (int32_t n = 0; n < FrameSpriteCount; ++n) EXPECT_GT(BmpSizeOf("GRAPH\\" + FrameSpriteFile(n)).Width, 0);
+}
+
+void ExpectDataFiles() {
+  const TBuildingSpriteFile data = ParseBuildingSpriteFile(ReadFile("BAUSPR.DAT"), "BAUSPR.DAT");
+  EXPECT_EQ(data.Types[btWindmuehle].PhaseCount(), 2);
+  const struct {
+    const char* file;
+    size_t items;
+  } collections[] = {{"GRAPH\\BauSprSh.dxg", 40}, {"GRAPH\\LndSprSh.dxg", 48}, {"GRAPH\\ExtraSpr\\LandMovS.dxg", 4}};
+  for (const auto& c : collections) {
+    SCOPED_TRACE(c.file);
+    const TPictureStreamContents dxg = ReadPictureStream(ReadFile(c.file), c.file);
+    ASSERT_EQ(dxg.Items.size(), c.items);
+    for (const TPictureStreamItem& item : dxg.Items) {
+      // Shadows stay within one 512-pixel block.
+      const TBmpSize s = BmpSize(item.GraphicData);
+      EXPECT_EQ(CheckPatternGeometry({s.Width, s.Height, item.PatternWidth, item.PatternHeight, 0, 0, false}), "");
+      EXPECT_LE(s.Width, 512);
+      EXPECT_LE(s.Height, 512);
+    }
+  }
+}
+
+void ExpectHelpAndEndPictures() {
+  for (const char* name : {"HLPPAUSE", "HLPNET", "KEYHELP", "HLPBAUO1", "HLPBAUO2", "HLPBAU00", "HLPBAU39"}) {
+    const TBmpSize s = BmpSizeOf(std::string("GRAPH\\HELP\\") + name + ".bmp");
+    EXPECT_EQ(s.Width, 600) << name;
+    EXPECT_EQ(s.Height, 552) << name;
+  }
+  EXPECT_EQ(BmpSizeOf("GRAPH\\ende\\end111-2.bmp").Height, 120);
+  EXPECT_EQ(BmpSizeOf("GRAPH\\ende\\end1-8.bmp").Height, 600);
+}
+
+// Pixels of one colour in a rectangle of a 24-bit bottom-up BMP.
+int32_t CountColour(const std::vector<uint8_t>& bmp, int32_t x0, int32_t y0, int32_t w, int32_t h, uint32_t rgb) {
+  const TBmpSize s = BmpSize(bmp);
+  platform::TByteReader r(bmp);
+  r.Seek(10);
+  const uint32_t pixels = r.U32();
+  const size_t rowBytes = size_t(s.Width * 3 + 3) / 4 * 4;
+  int32_t n = 0;
+  for (int32_t y = y0; y < y0 + h; ++y)
+    for (int32_t x = x0; x < x0 + w; ++x) {
+      const size_t at = pixels + size_t(s.Height - 1 - y) * rowBytes + size_t(x) * 3;
+      if ((uint32_t(bmp[at + 2]) << 16 | uint32_t(bmp[at + 1]) << 8 | bmp[at]) == rgb) ++n;
+    }
+  return n;
+}
+
+void ExpectLabels() {
+  // The label of the first map button is drawn in the parchment colour.
+  EXPECT_GT(CountColour(ReadFile("GRAPH\\MapPanbtn.bmp"), 0, 0, 54, 19, tools::Rgb(236, 222, 186)), 20);
+  // Figure frames carry their type's initials in white on the coat.
+  EXPECT_GT(CountColour(ReadFile("GRAPH\\" + FigureWalkSheetFile(0, 0)), 8, 10, 16, 12, tools::Rgb(250, 250, 250)), 4);
+}
+
+void ExpectSameOnEveryRun() {
+  TTempFolder again;
+  ASSERT_TRUE(WriteSamplePictures(again.Path()));
+  for (const std::string name : {"GRAPH/Map3.bmp", "BAUSPR.DAT", "GRAPH/BauSprSh.dxg", "GRAPH/HandWare.bmp"}) {
+    std::ifstream a(again.Path() + "/" + name, std::ios::binary);
+    const std::vector<uint8_t> second((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ReadFile(name), second) << name;
+  }
+}
+
+}  // namespace
+
+// One test case, as the set is written once per test process.
+TEST_F(SampleSet, EveryPictureTheLoadersAskForIsThere) {
+  ExpectStrips();
+  ExpectMapSprites();
+  ExpectDataFiles();
+  ExpectHelpAndEndPictures();
+  ExpectLabels();
+  ExpectSameOnEveryRun();
+}

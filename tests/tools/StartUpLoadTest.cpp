@@ -1,0 +1,145 @@
+// The start-up load of the whole sample set into surfaces, headless, timed; and a
+// missing picture, which must stop the load with the file's name.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "DXDrawFixture.h"
+#include "SampleSetFixture.h"
+#include "graphics/SpriteTables.h"
+#include "graphics/dx/DXImageList.h"
+#include "platform/Paths.h"
+#include "shell/BauSprDat.h"
+#include "shell/HelpPictures.h"
+#include "shell/InterfaceBitmaps.h"
+#include "shell/MainForm.h"
+#include "shell/ResourceLoaders.h"
+#include "shell/ResourceSurfaces.h"
+
+namespace {
+
+class StartUpLoad : public DXDrawFixture {
+ protected:
+  StartUpLoad() : home_("ZAV_HOME", SampleSet::Folder()) {
+    ConnectWorkSurfaces(Draw);
+    SetResourceDisplay(&Draw);
+    for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(&Draw);
+    Draw.Initialize();
+  }
+  ~StartUpLoad() override {
+    for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(nullptr);
+    Draw.Finalize();
+    SetResourceDisplay(nullptr);
+    FreeMainForm();
+  }
+
+  // The loaders in the order of the start-up.
+  static void LoadAll() {
+    ReadBuildingSpriteFile();
+    ShowFullScreenPicture("LOAD600");
+    LoadInterfaceBitmaps(CreateMainForm());
+    LoadGroundTiles(2);
+    LoadTerrainSprites();
+    LoadMountainAndCoastSprites();
+    LoadBuildingSprites();
+    LoadFigureSprites();
+    LoadEffectSprites();
+    LoadPlayerMarkers();
+    LoadExtraSprites();
+    LoadFrameSprites();
+    LoadOverviewBackgrounds();
+  }
+
+ private:
+  TScopedEnv home_;
+};
+
+}  // namespace
+
+TEST_F(StartUpLoad, TheWholeSampleSetLoadsIntoSurfaces) {
+  const auto t0 = std::chrono::steady_clock::now();
+  LoadAll();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+  std::printf("start-up load of the sample set: %lld ms\n", static_cast<long long>(ms.count()));
+
+  ASSERT_NE(GroundSheet, nullptr);
+  EXPECT_EQ(GroundSheet->Width(), 560);
+  EXPECT_EQ(SeasonGroundSheet->Height(), 1800);
+  for (const TSpriteEntry& a : SpriteTable) {
+    ASSERT_NE(a.Surface, nullptr);
+    EXPECT_GT(a.FrameCount, 0);
+    EXPECT_GT(a.FrameHeight, 0);
+  }
+  EXPECT_EQ(SpriteTable[spBird].FrameWidth * 7, SpriteTable[spBird].Surface->Width());
+  EXPECT_EQ(SpriteTable[spBird].FrameHeight * 8, SpriteTable[spBird].Surface->Height());
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    const TBuildingPictures& b = BuildingPictures[t];
+    ASSERT_NE(b.Main, nullptr);
+    EXPECT_EQ(b.FrameHeight * 6, b.Main->Height());
+    EXPECT_NE(b.Phases[0], nullptr);
+    EXPECT_EQ(b.Phases[1] != nullptr, t == btWindmuehle);
+  }
+  for (int32_t t = 0; t < FigureTypeCount; ++t)
+    for (int32_t i = 0; i < (IsPersonFigure(t) ? 4 : 8); ++i) ASSERT_NE(FigureSprites[t].A.Surfaces[i], nullptr);
+  EXPECT_EQ(FigureSprites[0].A.FrameWidth, 32);
+  EXPECT_EQ(FigureSprites[0].B.FrameHeight, 32);
+  EXPECT_EQ(FigureSprites[ftWolf].A.FrameHeight, 32);
+  for (const TMapObjectSprite& m : MapObjectSprites) ASSERT_NE(m.Surface, nullptr);
+  EXPECT_EQ(MapObjectSprites[20].ShadowDx, 6);
+  EXPECT_EQ(MapObjectSprites[47].ShadowDx, NoObjectShadow);
+  EXPECT_EQ(DepositFrames[2][8], 1);
+  EXPECT_EQ(DepositFrames[0][1], NoDepositFrame);
+  for (const TTileEffect& s : TileEffectsA) ASSERT_NE(s.Surface, nullptr);
+  for (const TTileEffect& s : TileEffectsB) ASSERT_NE(s.Surface, nullptr);
+  for (const TConstructionPicture& c : ConstructionPictures) ASSERT_NE(c.Surface, nullptr);
+  for (TDirectDrawSurface* s : {BracketPicture, OrderMarkerPicture, TargetMarkerPicture, PlayerMarkers, PlayerMarkers2,
+                                OverviewBackground, OverviewBackground2, FrameSurface})
+    ASSERT_NE(s, nullptr);
+  EXPECT_EQ(OrderMarkerPicture->Height(), 11 * 17);
+  EXPECT_EQ(BuildingShadowList, &DXILBauSpr);
+
+  EXPECT_EQ(DXILBauSpr.Items().Count(), 40);
+  EXPECT_EQ(DXILLSPRSHD.Items().Count(), 48);
+  EXPECT_EQ(DxLandMoveS.Items().Count(), 4);
+  EXPECT_EQ(DxLandMoveS.Items().Items(0)->PatternCount(), 56);
+  EXPECT_GT(DXILBauSpr.Items().Items(39)->SurfaceCount(), 0);
+
+  const TUiImage* geo = MainForm->GeoImage;
+  EXPECT_EQ(geo->Cell(), 5);
+  EXPECT_EQ(geo->ActiveClip().Rows(), 3);
+  EXPECT_EQ(geo->ActiveClip().Columns(), 2);
+  EXPECT_EQ(MainForm->BauGrImage->Clip.Rows(), 5);
+  EXPECT_EQ(MainForm->BauGrImage->Clip.Columns(), 1);  // 0 columns keep the one column
+  const TUiClip& options = MainForm->OptionsImage->ActiveClip();
+  EXPECT_EQ(options.Rows(), 2);
+  EXPECT_EQ(options.CellHeight() * 2, options.BitmapHeight());
+
+  // The loading screen covers the back surface; a help picture lands at (200, 48).
+  EXPECT_NE(Draw.Surface()->Pixels(400, 300), 0u);
+  FrameSurface->Fill(0);
+  ShowPauseHelp();
+  EXPECT_NE(FrameSurface->Pixels(210, 60), 0u);
+  EXPECT_EQ(FrameSurface->Pixels(199, 60), 0u);
+  FrameSurface->Fill(0);
+  ShowPauseHelp();  // once per pause
+  EXPECT_EQ(FrameSurface->Pixels(210, 60), 0u);
+  PauseHelpShown = 0;
+}
+
+TEST_F(StartUpLoad, AMissingPictureStopsTheLoadWithItsName) {
+  ReadBuildingSpriteFile();
+  TTempFolder copy;
+  std::filesystem::copy(SampleSet::Folder(), copy.Path(), std::filesystem::copy_options::recursive);
+  TScopedEnv home("ZAV_HOME", copy.Path());
+  std::filesystem::remove(platform::ResolvePath(copy.Path() + "/GRAPH/ExtraSpr/hai.bmp"));
+  try {
+    LoadEffectSprites();
+    ADD_FAILURE() << "no error";
+  } catch (const EResourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("ExtraSpr\\hai.bmp"), std::string::npos) << e.what();
+  }
+  // A strip whose picture does not divide into its cells is refused as well.
+  std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/LOAD600.bmp"),
+                             platform::ResolvePath(copy.Path() + "/GRAPH/ExtraSpr/hai.bmp"));
+  EXPECT_THROW(LoadEffectSprites(), EResourceError);
+}

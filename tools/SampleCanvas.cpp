@@ -1,0 +1,163 @@
+#include "tools/SampleCanvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Font.h"
+#include "tools/BmpWriter.h"
+
+namespace tools {
+
+namespace {
+
+// Code points of UTF-8 text; a broken sequence gives U+FFFD.
+std::vector<uint32_t> CodePoints(std::string_view s) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const uint8_t c = uint8_t(s[i]);
+    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (n < 0 || i + size_t(n) >= s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    uint32_t cp = n == 0 ? c : c & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) cp = cp << 6 | (uint8_t(s[i + size_t(k)]) & 0x3F);
+    out.push_back(cp);
+    i += size_t(n) + 1;
+  }
+  return out;
+}
+
+platform::FontFace* Face(int32_t height, bool bold) { return platform::FontFace::Get("Arial", -height, bold, false); }
+
+}  // namespace
+
+uint32_t Visible(uint32_t c) {
+  const int r = int(c >> 16 & 255), g = int(c >> 8 & 255), b = int(c & 255);
+  if (r >= 8 || g >= 4 || b >= 8) return c;
+  return Rgb(r, 4, b);
+}
+
+uint32_t Mix(uint32_t a, uint32_t b, int wb, int total) {
+  const auto ch = [&](int shift) {
+    return ((int(a >> shift & 255) * (total - wb) + int(b >> shift & 255) * wb) / total) & 255;
+  };
+  return Rgb(ch(16), ch(8), ch(0));
+}
+
+TCanvas24::TCanvas24(int32_t width, int32_t height, uint32_t fill)
+    : width_(width), height_(height), pixels_(size_t(width) * size_t(height), fill) {}
+
+uint32_t TCanvas24::Pixel(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[size_t(y) * size_t(width_) + size_t(x)];
+}
+
+void TCanvas24::SetPixel(int32_t x, int32_t y, uint32_t c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
+}
+
+void TCanvas24::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t c) {
+  const int32_t x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int32_t x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+  for (int32_t yy = y0; yy < y1; ++yy)
+    std::fill(pixels_.begin() + std::ptrdiff_t(yy) * width_ + x0, pixels_.begin() + std::ptrdiff_t(yy) * width_ + x1, c);
+}
+
+void TCanvas24::FrameRect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t c, int32_t t) {
+  FillRect(x, y, w, t, c);
+  FillRect(x, y + h - t, w, t, c);
+  FillRect(x, y, t, h, c);
+  FillRect(x + w - t, y, t, h, c);
+}
+
+void TCanvas24::Gradient(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t top, uint32_t bottom) {
+  for (int32_t i = 0; i < h; ++i) FillRect(x, y + i, w, 1, Mix(top, bottom, i, std::max(h - 1, 1)));
+}
+
+void TCanvas24::Ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint32_t c) {
+  if (rx < 1 || ry < 1) return;
+  for (int32_t dy = -ry; dy <= ry; ++dy)
+    for (int32_t dx = -rx; dx <= rx; ++dx)
+      if (int64_t(dx) * dx * ry * ry + int64_t(dy) * dy * rx * rx <= int64_t(rx) * rx * ry * ry) SetPixel(cx + dx, cy + dy, c);
+}
+
+void TCanvas24::Triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t c) {
+  const int32_t minX = std::min({x0, x1, x2}), maxX = std::max({x0, x1, x2});
+  const int32_t minY = std::min({y0, y1, y2}), maxY = std::max({y0, y1, y2});
+  const auto edge = [](int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t px, int32_t py) {
+    return int64_t(bx - ax) * (py - ay) - int64_t(by - ay) * (px - ax);
+  };
+  for (int32_t y = minY; y <= maxY; ++y)
+    for (int32_t x = minX; x <= maxX; ++x) {
+      const int64_t a = edge(x0, y0, x1, y1, x, y), b = edge(x1, y1, x2, y2, x, y), d = edge(x2, y2, x0, y0, x, y);
+      if ((a >= 0 && b >= 0 && d >= 0) || (a <= 0 && b <= 0 && d <= 0)) SetPixel(x, y, c);
+    }
+}
+
+void TCanvas24::Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t c) {
+  const int32_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int32_t err = dx + dy;
+  for (;;) {
+    SetPixel(x0, y0, c);
+    if (x0 == x1 && y0 == y1) break;
+    const int32_t e2 = 2 * err;
+    if (e2 >= dy) err += dy, x0 += sx;
+    if (e2 <= dx) err += dx, y0 += sy;
+  }
+}
+
+void TCanvas24::Button(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t face, bool pressed) {
+  const uint32_t light = Mix(face, Rgb(255, 255, 255), 1, 2), dark = Visible(Mix(face, Rgb(16, 16, 16), 1, 2));
+  Gradient(x, y, w, h, pressed ? dark : light, pressed ? face : dark);
+  FillRect(x + 2, y + 2, w - 4, h - 4, pressed ? Mix(face, dark, 1, 2) : face);
+  FrameRect(x, y, w, h, pressed ? dark : light);
+}
+
+int32_t TCanvas24::TextWidth(std::string_view utf8, int32_t height, bool bold) const {
+  platform::FontFace* face = Face(height, bold);
+  int32_t w = 0;
+  for (uint32_t cp : CodePoints(utf8)) w += face->GlyphFor(cp).advance;
+  return w;
+}
+
+int32_t TCanvas24::Text(int32_t x, int32_t y, std::string_view utf8, int32_t height, uint32_t c, bool bold) {
+  platform::FontFace* face = Face(height, bold);
+  int32_t pen = x;
+  for (uint32_t cp : CodePoints(utf8)) {
+    const platform::Glyph& g = face->GlyphFor(cp);
+    for (int r = 0; r < g.rows; ++r)
+      for (int col = 0; col < g.width; ++col)
+        if (g.bits[size_t(r * g.pitch + col / 8)] & (0x80 >> (col % 8))) SetPixel(pen + g.left + col, y + g.top + r, c);
+    pen += g.advance;
+  }
+  return pen - x;
+}
+
+void TCanvas24::TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
+                       bool bold) {
+  int32_t size = std::min(height, h);
+  while (size > 6 && TextWidth(utf8, size, bold) > w - 2) --size;
+  const int32_t tw = TextWidth(utf8, size, bold);
+  const int32_t lineHeight = Face(size, bold)->Height();
+  Text(x + (w - tw) / 2, y + (h - lineHeight) / 2, utf8, size, c, bold);
+}
+
+void TCanvas24::Draw(int32_t x, int32_t y, const TCanvas24& s) {
+  for (int32_t yy = 0; yy < s.height_; ++yy)
+    for (int32_t xx = 0; xx < s.width_; ++xx) SetPixel(x + xx, y + yy, s.Pixel(xx, yy));
+}
+
+std::vector<uint8_t> TCanvas24::BmpBytes() const {
+  BmpImage image;
+  image.width = width_;
+  image.height = height_;
+  image.bitCount = 24;
+  image.pixels = pixels_;
+  return WriteBmp(image);
+}
+
+}  // namespace tools

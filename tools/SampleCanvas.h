@@ -1,0 +1,52 @@
+#pragma once
+// A picture in memory for the sample data set: 0x00RRGGBB pixels, a few shapes,
+// gradients and text (FreeType through the platform's fonts), written as a
+// 24-bit BMP. Colour 0 is the colour key of the game's surfaces, so drawn
+// content uses colours that stay above 0 in 16 bits (Visible()).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+constexpr uint32_t Rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+// A colour nudged so that r >> 3, g >> 2 and b >> 3 are not all 0.
+uint32_t Visible(uint32_t color);
+uint32_t Mix(uint32_t a, uint32_t b, int weightB, int total);
+
+class TCanvas24 {
+ public:
+  TCanvas24(int32_t width, int32_t height, uint32_t fill = 0);
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  uint32_t Pixel(int32_t x, int32_t y) const;
+  void SetPixel(int32_t x, int32_t y, uint32_t c);
+
+  void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t c);
+  void FrameRect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t c, int32_t thickness = 1);
+  // Top-to-bottom gradient.
+  void Gradient(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t top, uint32_t bottom);
+  void Ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint32_t c);
+  // A filled triangle.
+  void Triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t c);
+  void Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t c);
+  // A raised button face with a border.
+  void Button(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t face, bool pressed);
+  // UTF-8 text; `height` is the character height in pixels. Returns the width.
+  int32_t Text(int32_t x, int32_t y, std::string_view utf8, int32_t height, uint32_t c, bool bold = false);
+  int32_t TextWidth(std::string_view utf8, int32_t height, bool bold = false) const;
+  // Text centred in a rectangle, made smaller until it fits (down to 6 pixels).
+  void TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
+              bool bold = false);
+  void Draw(int32_t x, int32_t y, const TCanvas24& source);
+
+  // The picture as a 24-bit BMP file.
+  std::vector<uint8_t> BmpBytes() const;
+
+ private:
+  int32_t width_, height_;
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace tools

@@ -1,0 +1,31 @@
+#include "tools/SampleOutput.h"
+
+#include <filesystem>
+#include "platform/Paths.h"
+#include "tools/FileBytes.h"
+
+namespace tools {
+
+bool TSampleOutput::SaveBytes(const std::string& winPath, const std::vector<uint8_t>& bytes) {
+  if (!error_.empty()) return false;
+  const std::string path = platform::ResolvePath(root_ + "/" + winPath);
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  if (!SaveFileBytes(path, bytes)) {
+    error_ = path + ": cannot be written";
+    return false;
+  }
+  ++files_;
+  return true;
+}
+
+bool TSampleOutput::Save(const std::string& winPath, const TCanvas24& picture) {
+  return SaveBytes(winPath, picture.BmpBytes());
+}
+
+uint32_t OwnerColor(int32_t owner) {
+  static const uint32_t colors[4] = {Rgb(40, 80, 230), Rgb(220, 40, 40), Rgb(40, 180, 60), Rgb(235, 200, 30)};
+  return colors[owner & 3];
+}
+
+}  // namespace tools

@@ -1,0 +1,326 @@
+#include "tools/SampleScreens.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "shell/InterfaceBitmaps.h"
+#include "world/TextTables.h"
+
+namespace tools {
+
+namespace {
+
+constexpr uint32_t Wood = Rgb(120, 90, 56);
+constexpr uint32_t WoodDark = Rgb(72, 52, 32);
+constexpr uint32_t Parchment = Rgb(236, 222, 186);
+constexpr uint32_t Ink = Rgb(40, 28, 20);
+constexpr uint32_t Gold = Rgb(236, 200, 90);
+
+// A titled background picture.
+TCanvas24 Panel(int32_t w, int32_t h, std::string_view title, uint32_t top = Wood, uint32_t bottom = WoodDark) {
+  TCanvas24 c(w, h);
+  c.Gradient(0, 0, w, h, top, bottom);
+  c.FrameRect(0, 0, w, h, Gold, std::max(1, std::min(w, h) / 60));
+  if (!title.empty()) c.TextIn(4, 2, w - 8, std::min(24, h - 4), title, std::min(18, h - 4), Parchment, true);
+  return c;
+}
+
+// Cell texts of the strips: by file, row-major; a missing text shows the cell number.
+const std::map<std::string, std::vector<std::string>>& StripTexts() {
+  static const std::map<std::string, std::vector<std::string>> texts = [] {
+    std::map<std::string, std::vector<std::string>> t;
+    t["MapPanbtn.bmp"] = {"Übersicht", "Übersicht", "Sektoren", "Sektoren", "Gelände", "Gelände"};
+    t["OptDetBt.bmp"] = {"wenig", "mittel", "voll", "wenig", "mittel", "voll"};
+    t["OptDowBt.bmp"] = {"Optionen", "Lautstärke", "Details", "Beenden"};
+    t["OptionBt.Bmp"] = {"Optionen", "Optionen"};
+    t["Infobt.bmp"] = {"Info", "Info"};
+    t["BauenBt.bmp"] = {"Bauen", "Bauen"};
+    t["Handelbt.bmp"] = {"Handel", "Handel"};
+    t["Statisbt.bmp"] = {"Statistik", "Statistik"};
+    t["Powerbt.bmp"] = {"aus", "wenig", "mittel", "voll"};
+    t["SavokBtn.bmp"] = {"Speichern", "Speichern", "Speichern"};
+    t["SavExOk.bmp"] = {"Ja", "Ja"};
+    t["SavExNo.bmp"] = {"Nein", "Nein"};
+    t["BauGrpIm.Bmp"] = {"Industrie", "Religion", "Militär", "Staat", "Handel"};
+    std::vector<std::string> buildings(BuildingTypeNames.begin(), BuildingTypeNames.end());
+    t["BauObj.bmp"] = buildings;
+    std::vector<std::string> goods;
+    for (int32_t g = 0; g < 20; ++g) goods.emplace_back(GoodsNames[size_t(g)]);
+    goods.emplace_back("");
+    for (int32_t g = 0; g < 20; ++g) goods.emplace_back(std::string(GoodsNames[size_t(g)]) + " *");
+    t["HandWare.bmp"] = goods;
+    std::vector<std::string> slots;
+    for (int32_t row = 0; row < 2; ++row)
+      for (int32_t n = 1; n <= 16; ++n) slots.push_back(std::to_string(n));
+    t["SaveBank.bmp"] = slots;
+    return t;
+  }();
+  return texts;
+}
+
+struct TCellSize {
+  int32_t Width, Height;
+};
+
+// Cell sizes of the strips; the side panel is 200 pixels wide.
+TCellSize CellSize(const std::string& file) {
+  static const std::map<std::string, TCellSize> sizes = {
+      {"MapPanel.bmp", {200, 220}},    {"MapPanbtn.bmp", {54, 19}},   {"BauObj.bmp", {56, 40}},
+      {"OptDetail.bmp", {200, 152}},   {"OptDetBt.bmp", {60, 24}},    {"optgamex.bmp", {200, 152}},
+      {"OptDowBt.bmp", {180, 24}},     {"OptVolBt.bmp", {200, 152}},  {"OptSndVo.bmp", {30, 16}},
+      {"OptMusVo.bmp", {30, 16}},      {"OptSpdBt.bmp", {200, 152}},  {"OptGamSp.bmp", {30, 16}},
+      {"OptScrSp.bmp", {30, 16}},      {"HandWare.bmp", {64, 24}},    {"OptionBt.Bmp", {40, 62}},
+      {"Infobt.bmp", {40, 62}},        {"BauenBt.bmp", {40, 62}},     {"Handelbt.bmp", {40, 62}},
+      {"Statisbt.bmp", {40, 62}},      {"Powerbt.bmp", {40, 20}},     {"SaveBank.bmp", {46, 30}},
+      {"SavBnkBa.bmp", {200, 152}},    {"SavokBtn.bmp", {80, 24}},    {"optsaved.bmp", {200, 152}},
+      {"SavExOk.bmp", {60, 24}},       {"SavExNo.bmp", {60, 24}},     {"SavExtQQ.Bmp", {200, 152}},
+      {"BauGrpIm.Bmp", {200, 40}},
+  };
+  return sizes.at(file);
+}
+
+std::string BackgroundTitle(const std::string& file) {
+  static const std::map<std::string, std::string> titles = {
+      {"MapPanel.bmp", "Karte"},           {"OptDetail.bmp", "Grafikdetails"}, {"optgamex.bmp", "Spiel beenden"},
+      {"OptVolBt.bmp", "Lautstärke"},      {"OptSpdBt.bmp", "Geschwindigkeit"}, {"SavBnkBa.bmp", "Spiel speichern"},
+      {"optsaved.bmp", "Spiel gespeichert"}, {"SavExtQQ.Bmp", "Spiel wirklich beenden?"},
+  };
+  const auto it = titles.find(file);
+  return it == titles.end() ? "" : it->second;
+}
+
+void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
+  const TCellSize cell = CellSize(b.File);
+  const int32_t rows = std::max<int32_t>(b.Rows, 1), cols = std::max<int32_t>(b.Columns, 1);
+  if (rows == 1 && cols == 1 && !BackgroundTitle(b.File).empty()) {
+    out.Save(std::string("GRAPH\\") + b.File, Panel(cell.Width, cell.Height, BackgroundTitle(b.File)));
+    return;
+  }
+  TCanvas24 c(cell.Width * cols, cell.Height * rows);
+  const auto& all = StripTexts();
+  const auto texts = all.find(b.File);
+  const bool bar = b.Columns == 5;  // option bars: one row per state, the level across
+  for (int32_t r = 0; r < rows; ++r)
+    for (int32_t k = 0; k < cols; ++k) {
+      const int32_t i = r * cols + k, x = k * cell.Width, y = r * cell.Height;
+      // Two-state buttons alternate their cells; the save bank's second row is the chosen slot.
+      const bool pressed = cols == 16 ? r == 1 : rows * cols <= 6 && i % 2 == 1;
+      if (bar) {
+        c.Button(x, y, cell.Width, cell.Height, r == 0 ? Rgb(90, 120, 70) : Rgb(150, 190, 90), r > 0);
+        c.FillRect(x + 3, y + cell.Height - 4 - (k + 1) * (cell.Height - 6) / 5, cell.Width - 6,
+                   (k + 1) * (cell.Height - 6) / 5, r == 2 ? Rgb(240, 230, 120) : Gold);
+        continue;
+      }
+      c.Button(x, y, cell.Width, cell.Height, Wood, pressed);
+      std::string text = std::to_string(i);
+      if (texts != all.end() && size_t(i) < texts->second.size()) text = texts->second[size_t(i)];
+      if (std::string(b.File) == "BauGrpIm.Bmp") {  // the group bar: five bands, one lit per cell
+        static const char* const bands[5] = {"Ind.", "Rel.", "Mil.", "Staat", "Han."};
+        for (int32_t band = 0; band < 5; ++band) {
+          c.Button(x + band * 40, y, 40, cell.Height, band == r ? Rgb(200, 160, 70) : Wood, band == r);
+          c.TextIn(x + band * 40, y, 40, cell.Height, bands[band], 11, Parchment, true);
+        }
+        continue;
+      }
+      c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
+    }
+  out.Save(std::string("GRAPH\\") + b.File, c);
+}
+
+void WriteInterface(TSampleOutput& out) {
+  for (const TInterfaceBitmap& b : InterfaceBitmaps) WriteStrip(out, b);
+  TCanvas24 load = Panel(800, 600, "", Rgb(60, 100, 150), Rgb(20, 40, 70));
+  load.TextIn(0, 220, 800, 80, "Zavrana", 72, Gold, true);
+  load.TextIn(0, 330, 800, 30, "Das Spiel wird geladen ...", 24, Parchment);
+  out.Save("GRAPH\\LOAD600.bmp", load);
+}
+
+// ---- Help pictures ------------------------------------------------------------------------
+
+TCanvas24 TextPage(int32_t w, int32_t h, std::string_view title, const std::vector<std::string>& lines) {
+  TCanvas24 c = Panel(w, h, "", Parchment, Rgb(206, 188, 150));
+  c.TextIn(10, 14, w - 20, 36, title, 28, Ink, true);
+  int32_t y = 70;
+  for (const std::string& line : lines) {
+    c.Text(30, y, line, 18, Ink);
+    y += 28;
+  }
+  return c;
+}
+
+void WriteHelp(TSampleOutput& out) {
+  const int32_t w = HelpPictureWidth, h = HelpPictureHeight;
+  out.Save("GRAPH\\HELP\\HLPPAUSE.bmp", TextPage(w, h, "Pause", {"Das Spiel ist angehalten.", "P setzt es fort."}));
+  out.Save("GRAPH\\HELP\\HLPNET.bmp",
+           TextPage(w, h, "Netzwerk", {"Die Verbindung zu einem Mitspieler", "ist unterbrochen."}));
+  out.Save("GRAPH\\HELP\\KEYHELP.bmp", TextPage(w, h, "Tastatur",
+                                                {"B  Baumenü", "S  Statistik", "I  Info", "1 .. 0  Häuser anspringen",
+                                                 "P  Pause", "F1  Hilfe"}));
+  out.Save("GRAPH\\HELP\\HLPBAUO1.bmp", TextPage(w, h, "Bauen", {"Wählen Sie eine Gebäudegruppe", "und ein Gebäude."}));
+  out.Save("GRAPH\\HELP\\HLPBAUO2.bmp", TextPage(w, h, "Bauen", {"Klicken Sie auf die Karte,", "um das Gebäude zu setzen."}));
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    char name[32];
+    std::snprintf(name, sizeof name, "GRAPH\\HELP\\HLPBAU%02d.bmp", int(t));
+    out.Save(name, TextPage(w, h, BuildingTypeNames[size_t(t)], {"Gebäude Nummer " + std::to_string(t)}));
+  }
+}
+
+// ---- End pictures -----------------------------------------------------------------------------
+
+void WriteEnd(TSampleOutput& out) {
+  out.Save("GRAPH\\ende\\end0.bmp", TextPage(800, 600, "Gewonnen!", {"Sie haben das Ziel erreicht."}));
+  out.Save("GRAPH\\ende\\end00.bmp", TextPage(800, 600, "Auswertung", {"Ihre Entwicklung:"}));
+  static const char* const reasons[8] = {"zu hohe Schulden",  "zu wenige Einwohner", "das Ziel verfehlt",
+                                         "die Zeit ist um",   "Ihr Haupthaus fiel",  "ein Gegner siegte",
+                                         "aufgegeben",        "die Verbindung riss ab"};
+  for (int32_t n = 1; n <= 8; ++n)
+    out.Save("GRAPH\\ende\\end1-" + std::to_string(n) + ".bmp",
+             TextPage(800, 600, "Verloren", {std::string("Grund: ") + reasons[n - 1]}));
+  out.Save("GRAPH\\ende\\end11.bmp", TextPage(800, 600, "Auswertung", {"Ihre Entwicklung:"}));
+  TCanvas24 bars = Panel(800, 600, "", Rgb(90, 70, 50), Rgb(60, 44, 30));
+  for (int32_t k = 0; k < 5; ++k) bars.FillRect(33 * k + 2, 0, 29, 178, Rgb(100 + k * 20, 80, 60));
+  out.Save("GRAPH\\ende\\ends.bmp", bars);
+  const auto banner = [&](const char* file, std::string_view text) {
+    TCanvas24 c = Panel(800, 120, "", Rgb(60, 100, 150), Rgb(20, 40, 70));
+    c.TextIn(0, 30, 800, 60, text, 40, Gold, true);
+    out.Save(std::string("GRAPH\\ende\\") + file, c);
+  };
+  banner("end000.bmp", "Auf Wiedersehen");
+  banner("end111-1.bmp", "Zurück zum Menü");
+  banner("end111-2.bmp", "Noch einmal spielen");
+}
+
+// ---- Side-panel, view and gauge pictures ------------------------------------------------------
+
+void WriteView(TSampleOutput& out) {
+  const auto save = [&](const std::string& name, const TCanvas24& c) { out.Save("GRAPH\\view\\" + name + ".bmp", c); };
+  save("leiste1", Panel(600, 48, "Geld"));
+  save("leiste2", Panel(600, 48, "Häuser"));
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    char name[16];
+    std::snprintf(name, sizeof name, "gv-%02d", int(t));
+    save(name, Panel(200, 318, BuildingTypeNames[size_t(t)]));
+  }
+  static const std::pair<const char*, const char*> pages[] = {
+      {"gv-grund", "Gebäude"},   {"baum", "Bauen"},         {"Handel", "Handel: Kaufen"}, {"verk1", "Handel: Verkaufen"},
+      {"verk2", "Verkaufen"},    {"mv", "Spielfigur"},      {"sview", "Zavrana"},        {"heinkauf", "Hafen: Einkauf"},
+      {"hverkauf", "Hafen: Verkauf"}, {"stati", "Statistik"}, {"s1", "Einwohner"},      {"s2", "Geld"},
+      {"s3", "Waren"},           {"s4", "Gebäude"},         {"s5", "Punkte"},            {"info1", "Info"},
+      {"info2", "Info"},         {"info3", "Info"},         {"info4", "Info"},           {"info5", "Info"},
+      {"gib", "Menschen"},       {"anderen", "Andere Spieler"},
+  };
+  for (const auto& [name, title] : pages) save(name, Panel(200, 318, title));
+  save("Subimage", Panel(40, 80, "Sub"));
+  save("hvimage", Panel(40, 80, "HV"));
+  static const char* const people[4] = {"m-b", "m-r", "m-g", "m-v"};
+  for (int32_t p = 0; p < 4; ++p) {
+    TCanvas24 c(64, 48 * 23);
+    for (int32_t i = 0; i < 23; ++i) {
+      c.Button(0, i * 48, 64, 48, OwnerColor(p), false);
+      c.TextIn(2, i * 48 + 2, 60, 44, FigureTypeNames[size_t(i)], 12, Parchment, true);
+    }
+    save(people[p], c);
+  }
+  const auto ball = [&](const char* name, int32_t w, int32_t h, uint32_t col) {
+    TCanvas24 c(w, h);
+    c.Ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1, col);
+    c.Ellipse(w / 3, h / 3, w / 8, h / 8, Rgb(250, 250, 250));
+    save(name, c);
+  };
+  ball("kblau38", 38, 38, Rgb(50, 90, 230));
+  ball("kgelb38", 38, 38, Rgb(240, 210, 40));
+  ball("kgruen49", 46, 47, Rgb(40, 190, 60));
+  ball("krot49", 46, 47, Rgb(220, 40, 40));
+  const auto bar = [&](const std::string& name, uint32_t col) {
+    TCanvas24 c(80, 12);
+    c.Gradient(0, 0, 80, 12, col, Mix(col, Rgb(20, 20, 20), 1, 2));
+    save(name, c);
+  };
+  bar("verk2hellblau", Rgb(120, 180, 250));
+  bar("verk2rot", Rgb(220, 50, 40));
+  bar("verk2gruen", Rgb(60, 200, 70));
+  bar("gv04beli", Rgb(240, 200, 60));
+  TCanvas24 border(17, 10);
+  border.FillRect(0, 0, 17, 2, Rgb(250, 250, 120));
+  border.FillRect(0, 0, 2, 10, Rgb(250, 250, 120));
+  save("Grenze", border);
+  for (const char* fog : {"Fog", "Fog1"}) {
+    TCanvas24 c(112, 80, Rgb(40, 40, 48));
+    for (int32_t y = 0; y < 80; y += 2)
+      for (int32_t x = (y / 2) % 2; x < 112; x += 2) c.SetPixel(x, y, Rgb(70, 70, 80));
+    save(fog, c);
+  }
+  save("Kundbod", Panel(28, 20, ""));
+  save("but15", Panel(15, 15, ""));
+  for (const char* arrow : {"zpfeil", "zpfeil1", "zpfeil2"}) {
+    TCanvas24 c(27, 17 * 11);
+    const uint32_t col = std::string(arrow) == "zpfeil2" ? Rgb(240, 60, 40) : Rgb(80, 230, 80);
+    for (int32_t f = 0; f < 11; ++f) {
+      c.Triangle(13, f * 17 + 16, 2 + f / 2, f * 17 + 2, 24 - f / 2, f * 17 + 2, col);
+    }
+    save(arrow, c);
+  }
+  save("Vertrag", Panel(40, 40, "V"));
+  static const int32_t kb[] = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 16, 17, 19, 24, 25, 30, 31, 32, 34, 35, 36, 37};
+  static const int32_t kg[] = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 17, 19, 24, 30, 31, 32, 34, 35, 36, 37};
+  static const int32_t kgr[] = {4, 10, 13, 15, 16, 18, 20, 25, 26, 39};
+  for (int32_t n : kb) bar("gv" + std::to_string(n) + "-kb", Rgb(60, 110, 230));
+  for (int32_t n : kg) bar("gv" + std::to_string(n) + "-kg", Rgb(230, 200, 50));
+  for (int32_t n : kgr) bar("gv" + std::to_string(n) + "-kgr", Rgb(90, 200, 90));
+  bar("gv18-kb", Rgb(60, 110, 230));
+}
+
+// ---- Network dialog ---------------------------------------------------------------------------
+
+void WriteNetwork(TSampleOutput& out) {
+  for (int32_t n = 2; n <= 7; ++n)
+    out.Save("GRAPH\\Szenario\\back" + std::to_string(n) + ".BMP",
+             Panel(800, 600, "Netzwerkspiel", Rgb(50, 80 + n * 10, 120), Rgb(20, 30, 50)));
+  const auto button = [&](const std::string& file, std::string_view text) {
+    TCanvas24 c(120, 60);
+    c.Button(0, 0, 120, 30, Wood, false);
+    c.Button(0, 30, 120, 30, Wood, true);
+    c.TextIn(2, 2, 116, 26, text, 14, Parchment, true);
+    c.TextIn(2, 32, 116, 26, text, 14, Gold, true);
+    out.Save("GRAPH\\SZENARIO\\" + file, c);
+  };
+  button("NetProv0.bmp", "Anbieter");
+  button("Netprov1.bmp", "Anbieter");
+  button("NetHost.bmp", "Spiel eröffnen");
+  button("NetJoin.bmp", "Beitreten");
+  for (int32_t n = 0; n < 4; ++n) button("NetSess" + std::to_string(n) + ".bmp", "Sitzung " + std::to_string(n + 1));
+  button("NetPlayer.bmp", "Spieler");
+  for (int32_t n = 1; n <= 4; ++n) button("Players" + std::to_string(n) + ".bmp", std::to_string(n) + " Spieler");
+  for (int32_t n = 1; n <= 3; ++n) button("PlayLev" + std::to_string(n) + ".BMP", "Stufe " + std::to_string(n));
+  button("OkBtn.BMP", "OK");
+  button("BackBt2.BMP", "Zurück");
+  button("SzBeZibt.bmp", "Szenario");
+  button("Txupdobt.bmp", "Text");
+  button("szupdobt.bmp", "Auswahl");
+}
+
+}  // namespace
+
+const std::vector<TSampleStrip>& SampleInterfaceStrips() {
+  static const std::vector<TSampleStrip> strips = [] {
+    std::vector<TSampleStrip> s;
+    for (const TInterfaceBitmap& b : InterfaceBitmaps) {
+      const TCellSize cell = CellSize(b.File);
+      s.push_back({b.File, b.Rows, b.Columns, cell.Width, cell.Height});
+    }
+    return s;
+  }();
+  return strips;
+}
+
+bool WriteSampleScreens(TSampleOutput& out) {
+  WriteInterface(out);
+  WriteHelp(out);
+  WriteEnd(out);
+  WriteView(out);
+  WriteNetwork(out);
+  return out.Ok();
+}
+
+}  // namespace tools

@@ -1,0 +1,27 @@
+#pragma once
+// The sample data set's screen pictures: the main window's strips and panel
+// pictures with their German labels, the loading screen, the side-panel and gauge
+// pictures, the help pictures, the end pictures and the network dialog's pictures.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/SampleOutput.h"
+
+namespace tools {
+
+// One picture strip of the main window: its file, its grid (rows x columns; 0 =
+// not set by the loader) and the size of one cell.
+struct TSampleStrip {
+  const char* File;
+  int32_t Rows, Columns;
+  int32_t CellWidth, CellHeight;
+};
+const std::vector<TSampleStrip>& SampleInterfaceStrips();
+
+constexpr int32_t HelpPictureWidth = 600;
+constexpr int32_t HelpPictureHeight = 552;
+
+bool WriteSampleScreens(TSampleOutput& out);
+
+}  // namespace tools

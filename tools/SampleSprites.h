@@ -1,0 +1,29 @@
+#pragma once
+// The sample data set's map sprites: ground sheets, map objects, mountains and
+// coasts, buildings with their stages and animations, figures, effect sprites,
+// markers, the three shadow collections (.dxg) and BAUSPR.DAT, all drawn by code
+// and the same on every run.
+#include <cstdint>
+
+#include "graphics/BuildingSpriteFile.h"
+#include "tools/SampleOutput.h"
+
+namespace tools {
+
+struct TSampleSize {
+  int32_t Width, Height;
+};
+
+// One frame of a building's main picture.
+TSampleSize SampleBuildingSize(int32_t type);
+constexpr int32_t SampleFigureFrame = 32;  // figure frames are 32 x 32
+TSampleSize SampleEffectFrame(int32_t sprite);
+TSampleSize SampleTerrainSize(int32_t kind);
+
+// BAUSPR.DAT whose phases, points and groups fit the sample pictures.
+TBuildingSpriteFile SampleBuildingSpriteFile();
+
+// Writes BAUSPR.DAT and every map sprite below GRAPH\.
+bool WriteSampleSprites(TSampleOutput& out);
+
+}  // namespace tools
