@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MapViewFixture.h"
+
+namespace {
+std::vector<int32_t> demolished, released;
+bool authority = true;
+
+class DefenceScan : public MapViewFixture {
+ protected:
+  void SetUp() override {
+    MapViewFixture::SetUp();
+    demolished.clear();
+    released.clear();
+    authority = true;
+    FigureOutcalls.HasWorldAuthority = [] { return authority; };
+    FigureOutcalls.NetDemolishBuilding = [](int32_t slot) { demolished.push_back(slot); };
+    FigureOutcalls.NetReleaseFigure = [](int32_t figure) { released.push_back(figure); };
+    GameState.LocalPlayer = 0;
+    // Reach list 0: one offset (0, 0), so a cannon at (x, y) aims at (x + 3, y - 2).
+    GameState.RevealOffsetLast[0] = 0;
+    // The view far away, so the cannon is not drawn and deals the damage itself.
+    Scroll(0, 0);
+  }
+  int32_t Cannon(int32_t slot, int32_t x, int32_t y, int32_t owner = 0) {
+    Buildings[slot] = TBauSpritesInfoIndex{};
+    Buildings[slot].X = static_cast<uint16_t>(x);
+    Buildings[slot].Y = static_cast<uint16_t>(y);
+    Buildings[slot].Owner = static_cast<uint16_t>(owner);
+    Buildings[slot].Type = btKanonenstellung;
+    return slot;
+  }
+  int32_t Target(int32_t slot, int32_t x, int32_t y, int32_t owner, int32_t condition) {
+    Buildings[slot] = TBauSpritesInfoIndex{};
+    Buildings[slot].Owner = static_cast<uint16_t>(owner);
+    Buildings[slot].Type = btBauernhof;
+    Buildings[slot].Condition = condition;
+    SetMapBuilding(x, y, static_cast<uint16_t>(slot));
+    return slot;
+  }
+  // One scan over slots 1..16; returns its result.
+  bool Scan() {
+    ViewState.DefenceScanCountdown = 1;
+    ViewState.DefenceScanSlot = 0;
+    return ScanDefences();
+  }
+};
+}  // namespace
+
+TEST_F(DefenceScan, EveryTenthCallScansSixteenSlots) {
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 100);
+  ViewState.DefenceScanCountdown = 10;
+  int32_t results = 0;
+  for (int32_t call = 1; call <= 30; ++call) results += ScanDefences();
+  // Calls 10, 20 and 30 scan; the first covers slots 1..16, the next two 17..48.
+  EXPECT_EQ(results, 1);
+  EXPECT_EQ(ViewState.DefenceScanSlot, 48);
+  EXPECT_EQ(ViewState.BlinkRefreshBand, 3);
+  EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(103, 98)], 10);
+}
+
+TEST_F(DefenceScan, DamageAroundTheTargetSparesTheOwnSide) {
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 100);   // centre: -60
+  Target(4, 104, 98, 2, 100);   // neighbour: -30
+  Target(5, 102, 97, 0, 100);   // the cannon owner's own building: untouched
+  Target(6, 105, 98, 1, 100);   // outside the 3 x 3
+  Target(7, 103, 99, 1, 20);    // falls below 1 and is removed
+  EXPECT_TRUE(Scan());
+  EXPECT_EQ(Buildings[3].Condition, 40);
+  EXPECT_EQ(Buildings[4].Condition, 70);
+  EXPECT_EQ(Buildings[5].Condition, 100);
+  EXPECT_EQ(Buildings[6].Condition, 100);
+  EXPECT_EQ(Buildings[7].Condition, 0);
+  EXPECT_EQ(demolished, (std::vector<int32_t>{7}));
+}
+
+TEST_F(DefenceScan, FiguresAroundAFigureTarget) {
+  Cannon(2, 50, 50);
+  PlaceFigure(1, 53, 48, 1, ftBauer);
+  PlaceFigure(2, 54, 48, 0, ftBauer);  // own: untouched
+  PlaceFigure(3, 52, 49, 3, ftWolf);   // an animal next to it is hit, being no one's own
+  Figures[3].Owner = 3;
+  PlaceFigure(4, 53, 47, 2, ftBauer);
+  Figures[4].HitPoints = 250;
+  EXPECT_TRUE(Scan());
+  EXPECT_EQ(Figures[1].HitPoints, 999 - 600);
+  EXPECT_EQ(Figures[2].HitPoints, 999);
+  EXPECT_EQ(Figures[3].HitPoints, 999 - 300);
+  EXPECT_EQ(Figures[4].HitPoints, 0);
+  EXPECT_EQ(released, (std::vector<int32_t>{4}));
+}
+
+TEST_F(DefenceScan, AnAnimalAloneIsNoTarget) {
+  Cannon(2, 50, 50);
+  PlaceFigure(1, 53, 48, 1, ftBaer);
+  EXPECT_FALSE(Scan());
+  EXPECT_EQ(Figures[1].HitPoints, 999);
+}
+
+TEST_F(DefenceScan, WithoutAuthorityOnlyMarksAndAlerts) {
+  authority = false;
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 100);
+  EXPECT_TRUE(Scan());
+  EXPECT_EQ(Buildings[3].Condition, 100);
+  EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(103, 98)], 10);
+}
+
+TEST_F(DefenceScan, AVisibleCannonLeavesTheDamageToItsShots) {
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 100);
+  VisibleCannonCount = 1;
+  VisibleCannons[0] = 2;
+  EXPECT_TRUE(Scan());
+  EXPECT_EQ(Buildings[3].Condition, 100);
+  VisibleCannonCount = 0;
+}
+
+TEST_F(DefenceScan, TargetsBeyondTheMapEdgeAreSkipped) {
+  // The aim point (224, 5) lies outside: the layer getter's 1 there must not
+  // become building slot 1 or figure 1.
+  Cannon(2, 221, 7);
+  Target(1, 10, 10, 1, 100);
+  PlaceFigure(1, 11, 11, 1, ftBauer);
+  EXPECT_FALSE(Scan());
+  EXPECT_EQ(Buildings[1].Condition, 100);
+  EXPECT_EQ(Figures[1].HitPoints, 999);
+  // Next to the edge the 3 x 3 keeps to the map.
+  Cannon(2, 220, 7);
+  Target(3, 223, 5, 1, 100);
+  EXPECT_TRUE(Scan());
+  EXPECT_EQ(Buildings[3].Condition, 40);
+  EXPECT_EQ(Buildings[1].Condition, 100);
+}
+
+TEST_F(DefenceScan, WatchTowersMarkWithoutDamage) {
+  Buildings[2] = TBauSpritesInfoIndex{};
+  Buildings[2].X = 60;
+  Buildings[2].Y = 60;
+  Buildings[2].Owner = 0;
+  Buildings[2].Type = btWachturm;
+  Target(3, 60, 60, 2, 100);
+  EXPECT_TRUE(Scan());
+  EXPECT_EQ(Buildings[3].Condition, 100);
+  EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(60, 60)], 10);
+}
+
+TEST_F(DefenceScan, OtherPlayersAndUnfinishedBuildingsDoNotScan) {
+  Cannon(2, 100, 100, 1);
+  Target(3, 103, 98, 2, 100);
+  EXPECT_FALSE(Scan());
+  Cannon(2, 100, 100, 0);
+  Buildings[2].ConstructionStage = 3;
+  EXPECT_FALSE(Scan());
+}
+
+TEST_F(DefenceScan, SlotAndBandFromASavedGameAreKeptInRange) {
+  ViewState.DefenceScanSlot = 5000;
+  ViewState.BlinkRefreshBand = -7;
+  Scan();
+  EXPECT_GE(ViewState.DefenceScanSlot, 0);
+  EXPECT_LT(ViewState.DefenceScanSlot, 512);
+  EXPECT_GE(ViewState.BlinkRefreshBand, 0);
+  EXPECT_LT(ViewState.BlinkRefreshBand, 14);
+}
+
+TEST_F(DefenceScan, AlertTextOnlyWithTheSwitch) {
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 100);
+  const platform::RECT alert{264, 64, 600, 110};
+  ViewState.DefenceScanCountdown = 1;
+  DrawMapObjects();
+  EXPECT_EQ(CountNonZero(alert), 0);
+  ViewSwitches.AttackAlert = true;
+  ViewState.DefenceScanCountdown = 1;
+  ViewState.DefenceScanSlot = 0;
+  ResetFrameCounters();
+  DrawMapObjects();
+  EXPECT_GT(CountNonZero(alert), 100);
+  EXPECT_EQ(FrameCounters.DefenceHits, 1);
+  // The frames between scans show no alert.
+  FrameSurface->Fill(0);
+  DrawMapObjects();
+  EXPECT_EQ(CountNonZero(alert), 0);
+}
+
+TEST_F(DefenceScan, VisibleCannonJoinsTheListAndMarksItsTargets) {
+  Cannon(2, 10, 10);
+  Buildings[2].Counters[1] = 7;
+  SetMapObject(10, 10, 2);
+  GameState.RevealOffsetLast[0] = 4;
+  for (int32_t k = 0; k < 5; ++k) {
+    GameState.RevealOffsets[0][k][0] = k;
+    GameState.RevealOffsets[0][k][1] = 0;
+    Target(10 + k, 13 + k, 8, 1, 100);
+  }
+  ViewState.DefenceScanCountdown = 5;
+  DrawMapObjects();
+  ASSERT_EQ(VisibleCannonCount, 1);
+  EXPECT_EQ(VisibleCannons[0], 2);
+  EXPECT_EQ(Buildings[2].Counters[1], 0);
+  // Every enemy in reach is marked while shots are still free to aim.
+  EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(13, 8)], 10);
+}

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "MapViewFixture.h"
+
+using MapView = MapViewFixture;
+
+TEST_F(MapView, GroundTilesFromTheOriginWithTheTopRowsCut) {
+  SetMapGround(0, 0, 7);
+  SetMapGround(0, 1, 8);
+  SetMapGround(1, 0, 9);
+  Scroll(0, 0);
+  DrawGroundTiles();
+  EXPECT_EQ(At(200, 48), TileColour(7));
+  EXPECT_EQ(At(200, 59), TileColour(7));
+  EXPECT_EQ(At(200, 60), TileColour(8));
+  EXPECT_EQ(At(228, 48), TileColour(9));
+  EXPECT_EQ(CountNonZero({0, 0, 800, 48}), 0);
+  EXPECT_EQ(CountNonZero({0, 0, 200, 600}), 0);
+  // Every pixel of the view is ground.
+  EXPECT_EQ(CountNonZero({200, 48, 800, 600}), 600 * 552);
+}
+
+TEST_F(MapView, FineOffsetsShiftTheWholeView) {
+  SetMapGround(1, 1, 11);
+  SetMapGround(2, 1, 12);
+  SetMapGround(1, 2, 13);
+  Scroll(28 + 10, 20 + 5);  // origin (1, 1), fine (10, 5)
+  DrawGroundTiles();
+  EXPECT_EQ(At(200, 48), TileColour(11));
+  EXPECT_EQ(At(217, 48), TileColour(11));
+  EXPECT_EQ(At(218, 48), TileColour(12));
+  EXPECT_EQ(At(200, 54), TileColour(11));
+  EXPECT_EQ(At(200, 55), TileColour(13));
+}
+
+TEST_F(MapView, NothingBeyondTheLastMapColumnOrRow) {
+  // An origin beyond the scroll limits, as a hand-edited saved game could hold.
+  ViewState.ScrollX = 210 * 28;
+  ViewState.ScrollY = 210 * 20;
+  UpdateViewOrigin();
+  DrawGroundTiles();
+  EXPECT_NE(At(564 + 27, 100), 0u);  // column 223
+  EXPECT_EQ(At(592, 100), 0u);       // where column 224 would be
+  EXPECT_NE(At(300, 319), 0u);       // row 223
+  EXPECT_EQ(At(300, 320), 0u);
+  DrawMapViewFrame();  // the other layers keep to the map too
+}
+
+TEST_F(MapView, AnimatedWaterFollowsTheCountersAndTheViewPosition) {
+  SetMapGround(2, 3, 1780);
+  SetMapGround(3, 3, 1790);
+  SetMapGround(4, 4, 5000);  // beyond the sheet: drawn as nothing
+  WaterCounterA = 5;
+  WaterCounterB = 3;
+  Scroll(0, 0);
+  ResetFrameCounters();
+  DrawGroundTiles();
+  EXPECT_EQ(At(TileLeft(2), TileTop(3)), TileColour(1780 + (5 + 2 * 3) % 10));
+  EXPECT_EQ(At(TileLeft(3), TileTop(3)), TileColour(1790 + (3 + 3 * 3) % 5));
+  EXPECT_EQ(At(TileLeft(4) + 5, TileTop(4) + 5), 0u);
+  EXPECT_EQ(FrameCounters.WaterTilesA, 1);
+  EXPECT_EQ(FrameCounters.WaterTilesB, 1);
+  WaterCounterA = WaterCounterB = 0;
+}
+
+TEST_F(MapView, GroundOverlayFromTheTileMarks) {
+  Sprite(spKorn, 5, 28, 20);
+  Sprite(spKartoffel, 5, 28, 20);
+  ViewState.TileMarkLayer[CellIndex(3, 5)] = 0x80 | 2;
+  ViewState.TileMarkLayer[CellIndex(4, 5)] = 0x80 | 6;
+  ViewState.TileMarkLayer[CellIndex(5, 5)] = 0x80 | 90;  // no such frame
+  Scroll(0, 0);
+  DrawGroundTiles();
+  EXPECT_EQ(At(TileLeft(3), TileTop(5)), Coded(0, 40));
+  EXPECT_EQ(At(TileLeft(4), TileTop(5)), Coded(0, 20));
+  EXPECT_EQ(At(TileLeft(5), TileTop(5)), TileColour(0));
+}
+
+TEST_F(MapView, BuildingStandsOnItsAnchorWithItsStage) {
+  PlaceBuilding(1, 10, 10, 0, btBauernhof, 40, 50, 0x2000);
+  Scroll(0, 0);
+  DrawMapObjects();
+  const int32_t ax = TileLeft(10) - 4, ay = TileTop(10) + 40;
+  EXPECT_EQ(At(ax, ay - 1), 0x2000u);
+  EXPECT_EQ(At(ax + 39, ay - 50), 0x2000u);
+  EXPECT_EQ(At(ax - 1, ay - 1), 0u);
+  EXPECT_EQ(At(ax, ay), 0u);
+  Buildings[1].ConstructionStage = 2;
+  DrawMapObjects();
+  EXPECT_EQ(At(ax, ay - 1), 0x2002u);
+  Buildings[1].ConstructionStage = 6;  // no such stage in the picture
+  FrameSurface->Fill(0);
+  DrawMapObjects();
+  EXPECT_EQ(At(ax, ay - 1), 0u);
+}
+
+TEST_F(MapView, TallBuildingBelowTheViewStillShowsItsTop) {
+  Scroll(0, 0);
+  const int32_t row = 36;  // anchor 36 rows below the origin, far under the bottom edge
+  PlaceBuilding(1, 10, row, 0, btKathedrale, 40, 260, 0x2100);
+  DrawMapObjects();
+  EXPECT_EQ(At(TileLeft(10), 599), 0x2100u);
+}
+
+TEST_F(MapView, FiguresComeBetweenTheObjectRows) {
+  Scroll(0, 0);
+  FigurePicture(ftBauer, 0x3000);
+  PlaceFigure(1, 5, 12, 0, ftBauer);
+  MapObjectPicture(3, 28, 60, 0x4000);
+  MapObjectPicture(4, 28, 60, 0x5000);
+  SetMapObject(5, 11, 32768 + 3);  // drawn after the figure of row 12
+  SetMapObject(4, 10, 32768 + 4);  // drawn before it
+  DrawMapObjects();
+  const int32_t left = TileLeft(5), top = TileTop(12);
+  EXPECT_EQ(At(left - 10, top - 10), 0x3000u);  // figure over the row 10 object
+  EXPECT_EQ(At(left - 30, top - 10), 0x5000u);  // the row 10 object beside the figure
+  EXPECT_EQ(At(left, top), 0x4000u);            // the row 11 object over the figure
+  EXPECT_EQ(At(left - 20, top + 5), 0x3000u);   // the figure's foot beside it
+}
+
+TEST_F(MapView, FiguresOnTheFirstAndLastRowsAreDrawn) {
+  FigurePicture(ftBauer, 0x3000);
+  PlaceFigure(1, 5, 0, 0, ftBauer);
+  Figures[1].PixelY = 20;
+  Scroll(0, 0);
+  DrawMapObjects();
+  EXPECT_EQ(At(TileLeft(5) - 20, 50), 0x3000u);
+  FrameSurface->Fill(0);
+  PlaceFigure(2, 5, 223, 0, ftBauer);
+  Scroll(0, 99999);
+  DrawMapObjects();
+  EXPECT_EQ(At(TileLeft(5) - 20, TileTop(223) - 26), 0x3000u);
+}
+
+TEST_F(MapView, SelectedFigureShowsItsOwnerStrip) {
+  FigurePicture(ftBauer, 0x3000);
+  Sprite(spFrame0p, 4, 30, 3);
+  PlaceFigure(1, 5, 5, 2, ftBauer);
+  Figures[1].Selected = 1;
+  Figures[1].HitPoints = 500;  // 11 pixels of strip
+  Scroll(0, 0);
+  DrawMapObjects();
+  const int32_t px = TileLeft(5) - 4, py = TileTop(5) - 26;
+  EXPECT_EQ(At(px - 15, py - 6), Coded(0, 6));
+  EXPECT_EQ(At(px - 15 + 10, py - 6), Coded(10, 6));
+  EXPECT_EQ(At(px - 15 + 11, py - 6), 0u);
+}
+
+TEST_F(MapView, MapObjectsWithShadowlessPicturesAndChoppingMarks) {
+  MapObjectPicture(3, 28, 40, 0x4000);
+  Sprite(spWood1, 11, 8, 8);
+  Sprite(spWood2, 7, 8, 8);
+  SetMapObject(4, 4, 32768 + 3);
+  SetMapObject(6, 6, 32768 + 3);
+  ViewState.TileMarkLayer[CellIndex(6, 6)] = 64 + 3;
+  Scroll(0, 0);
+  ResetFrameCounters();
+  DrawMapObjects();
+  EXPECT_EQ(At(TileLeft(4) - 4, TileTop(4) + 39), 0x4000u);
+  EXPECT_EQ(FrameCounters.MapObjects, 2);
+  EXPECT_EQ(FrameCounters.MarkedObjects, 1);
+  // (6 + 6) even: wood1, frame (36 + 0) mod 11 = 3.
+  const int32_t ax = TileLeft(6) - 4, ay = TileTop(6) + 40;
+  EXPECT_EQ(At(ax + 14 - 8 + 8, ay - 20), Coded(0, 24));
+}
+
+TEST_F(MapView, ValuesOutOfEveryTableDrawNothing) {
+  Scroll(0, 0);
+  DrawMapViewFrame();
+  std::vector<uint32_t> groundOnly;
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x) groundOnly.push_back(At(x, y));
+  const uint16_t values[] = {511, 600, 2047, 9000, 32767, 40000, 2048 + 100, 4096 + 50, 6144, 32768 + 47, 65535};
+  int32_t x = 3;
+  for (uint16_t v : values) SetMapObject(x++, 5, v);
+  Buildings[511].Owner = NoOwner;  // a free slot behind a stale map value
+  TripleByteLayer.Bytes[CellIndex(3, 8) * 3] = 9;  // no such deposit kind
+  SetMapGround(7, 7, 60000);
+  SetMapFigure(3, 9, 401);
+  SetMapFigure(4, 9, 7);  // a free figure
+  DrawMapViewFrame();
+  int32_t changed = 0;
+  for (int32_t yy = 0; yy < 600; ++yy)
+    for (int32_t xx = 0; xx < 800; ++xx) changed += At(xx, yy) != groundOnly[size_t(yy * 800 + xx)];
+  // The out-of-sheet tile (7, 7) keeps what the frame held; nothing else moved.
+  EXPECT_EQ(changed, 0);
+}
+
+TEST_F(MapView, BuildingAnimationsWithOddDataStayInTheirTables) {
+  Scroll(0, 0);
+  Sprite(spOwner0, 6, 6, 6);
+  Sprite(spKamin1, 8, 6, 6);
+  Sprite(spFire1 + 1, 8, 6, 6);
+  Sprite(spHausExp, 10, 20, 20);
+  PlaceBuilding(1, 0, 10, 0, btSchmiede, 60, 40, 0x2000);  // anchor left of the view: AX < 0 for flags
+  Buildings[1].Workers = 1;
+  Buildings[1].Counters[0] = 2;  // fire
+  ViewState.GroundSet = 1;
+  TBuildingSpriteRecord& data = BuildingSpriteData.Types[btSchmiede];
+  data.PhaseCountMinus1 = 5;
+  data.Phases[0].FrameCount = 0;  // a phase without frames
+  data.Phases[1].FrameCount = 3;
+  data.Phases[1].Frames.fill(200);  // frames beyond the count
+  data.FlagCount = 300;
+  data.Chimneys[0] = {5, 5, 0};
+  data.FirePoints[1] = {10, 10};
+  BuildingPictures[btSchmiede].Phases[0] = MakeCoded(10, 10);
+  BuildingPictures[btSchmiede].Phases[1] = MakeCoded(10, 30);
+  Buildings[1].Words[3] = 64;  // step beyond the frame list
+  SetMapObject(0, 10, 1);
+  ViewState.ScrollX = 0;
+  ViewState.OriginX = -7;  // so that AX is far left of the screen
+  DrawMapObjects();
+  Buildings[1].Counters[0] = 7;
+  DrawMapObjects();
+  ViewState.OriginX = 0;
+  SUCCEED();
+}
+
+TEST_F(MapView, OwnerFlagFramesFromNegativePositionsStayInTheStrip) {
+  Sprite(spOwner0 + 1, 6, 6, 6);
+  TBuildingSpriteRecord& data = BuildingSpriteData.Types[btMarkt];
+  data.FlagCount = 1;
+  data.Flags[0] = {400, 0};
+  PlaceBuilding(1, 0, 10, 1, btMarkt, 40, 40, 0x2000);
+  // Column 0 thirteen columns left of the origin: AX = 200 - 13 x 28 - 5 - 4 = -173.
+  ViewState.OriginX = 13;
+  ViewState.FineX = 5;
+  const int32_t ax = TileLeft(0) - 4;
+  ASSERT_EQ(ax, -173);
+  DrawMapObjects();
+  // Frame (0 + AX + 6) = -167, taken as 1 of the six, not as a frame above the strip.
+  EXPECT_EQ(At(ax + 400, TileTop(10) + 40 - 40), Coded(0, 6));
+}

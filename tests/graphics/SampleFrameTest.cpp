@@ -1,0 +1,280 @@
+// A new game on a generated scenario, drawn headless from the sample data set at
+// several scroll positions and in every season. The frames are written as BMP
+// files into the test's folder ("frames/") for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FormCells.h"
+#include "fixtures/TempFolder.h"
+#include "graphics/BuildingSpriteFile.h"
+#include "graphics/Drawing.h"
+#include "graphics/ScreenGeometry.h"
+#include "graphics/dx/DXDrawsComponent.h"
+#include "graphics/dx/DXImageList.h"
+#include "graphics/MapView.h"
+#include "graphics/PendingServices.h"
+#include "graphics/SpriteTables.h"
+#include "graphics/ViewState.h"
+#include "shell/BauSprDat.h"
+#include "shell/InterfaceBitmaps.h"
+#include "shell/MainForm.h"
+#include "shell/ResourceLoaders.h"
+#include "shell/ResourceSurfaces.h"
+#include "tools/BmpWriter.h"
+#include "tools/SampleMaps.h"
+#include "tools/ZavDataPictures.h"
+#include "world/NewGame.h"
+#include "world/Slots.h"
+#include "world/WorldData.h"
+
+namespace {
+constexpr uint32_t PanelMark = 0x0821;  // what the side panel and top bar hold before a frame
+
+// The start buildings stand where the scenario put them (the shell's start-of-game
+// population does this in the game).
+void PlaceStartBuildings() {
+  for (const TStartBuilding& s : GameState.StartBuildings) {
+    if (!IsPlayerIndex(s.Owner) || !IsBuildingType(s.Type)) continue;
+    const int32_t slot = ClaimBuildingSlot(s.Owner, s.Type);
+    if (slot == 0) continue;
+    TBauSpritesInfoIndex& b = Buildings[slot];
+    b.X = static_cast<uint16_t>(s.X);
+    b.Y = static_cast<uint16_t>(s.Y);
+    b.Condition = 999;
+    b.ConstructionStage = 0;
+    SetMapObject(s.X, s.Y, static_cast<uint16_t>(slot));
+  }
+}
+
+class TPlainForm : public platform::WndProcHost {
+ protected:
+  void WndProc(platform::TMessage&) override {}
+};
+
+class SampleFrame : public ::testing::Test {
+ protected:
+  // The sample data set is written once for all tests of the suite.
+  static void SetUpTestSuite() {
+    home_ = new TTempFolder;
+    env_[0] = new TScopedEnv("ZAV_HOME", home_->Path());
+    env_[1] = new TScopedEnv("ZAV_WINDIR", home_->Path());
+    env_[2] = new TScopedEnv("ZAV_CDROM", home_->Path());
+    written_ = WriteSampleMaps(home_->Path()) && WriteSamplePictures(home_->Path());
+  }
+  static void TearDownTestSuite() {
+    for (TScopedEnv*& e : env_) delete e, e = nullptr;
+    delete home_;
+    home_ = nullptr;
+  }
+
+  // The display headless at 800 x 600, the pictures loaded as at start-up, and a
+  // new game on a generated scenario with its start buildings standing.
+  void SetUp() override {
+    ASSERT_TRUE(written_);
+    platform::SetVideoMemoryBudget(64u << 20);
+    ScreenWidth = 800;
+    ScreenHeight = 600;
+    draw_.SetParent(&form_);
+    draw_.SetBounds(0, 0, 800, 600);
+    draw_.Display().SetWidth(800);
+    draw_.Display().SetHeight(600);
+    draw_.Display().SetBitCount(16);
+    ConnectWorkSurfaces(draw_);
+    SetResourceDisplay(&draw_);
+    for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(&draw_);
+    draw_.Initialize();
+    ReadBuildingSpriteFile();
+    LoadInterfaceBitmaps(CreateMainForm());
+    LoadGroundTiles(2);
+    LoadTerrainSprites();
+    LoadMountainAndCoastSprites();
+    LoadBuildingSprites();
+    LoadFigureSprites();
+    LoadEffectSprites();
+    LoadExtraSprites();
+    LoadFrameSprites();
+    ASSERT_NE(FrameSurface, nullptr);
+
+    SetFormImageCell("mvbaubutton", 0);
+    TNewGameSetup setup;
+    setup.MapName = "World3";
+    setup.LocalPlayer = 0;
+    setup.LastPlayerIndex = 1;
+    setup.Seed = 4711;
+    std::string error;
+    ASSERT_TRUE(StartNewGame(setup, &error)) << error;
+    PlaceStartBuildings();
+    InitViewState();
+    SetViewScrollLimits(800, 600);
+    FramePumpCount = -1;
+    ViewSwitches = TViewSwitches{};
+    std::filesystem::create_directories("frames");
+  }
+  void TearDown() override {
+    FramePumpCount = 9;
+    for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(nullptr);
+    draw_.Finalize();
+    SetResourceDisplay(nullptr);
+    ResetSpriteTables();
+  }
+
+  uint32_t At(int32_t x, int32_t y) { return FrameSurface->Pixels(x, y); }
+  int32_t CountOther(const platform::RECT& r, uint32_t value) {
+    int32_t n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) n += At(x, y) != value;
+    return n;
+  }
+
+  void DrawAt(int32_t tileX, int32_t tileY) {
+    SetViewScroll(tileX * TileWidth, tileY * TileHeight);
+    UpdateViewOrigin();
+    FrameSurface->Fill(PanelMark);
+    DrawMapViewFrame();
+  }
+  void Save(const std::string& name) {
+    tools::BmpImage image;
+    image.width = 800;
+    image.height = 600;
+    image.bitCount = 16;
+    image.masks[0] = 0xF800;
+    image.masks[1] = 0x07E0;
+    image.masks[2] = 0x001F;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x) image.pixels.push_back(At(x, y));
+    EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));
+  }
+  // Share of the pixels of a screen rectangle that equal the picture's pixels at the
+  // same place (only where the picture is not transparent).
+  double Matching(TDirectDrawSurface* picture, int32_t sx, int32_t sy, const platform::RECT& screen) {
+    int32_t shown = 0, same = 0;
+    for (int32_t y = std::max<int32_t>(screen.top, 48); y < std::min<int32_t>(screen.bottom, 600); ++y)
+      for (int32_t x = std::max<int32_t>(screen.left, 200); x < std::min<int32_t>(screen.right, 800); ++x) {
+        const uint32_t p = picture->Pixels(sx + x - screen.left, sy + y - screen.top);
+        if (p == 0) continue;
+        ++shown;
+        same += At(x, y) == p;
+      }
+    return shown == 0 ? 0.0 : double(same) / shown;
+  }
+  void ExpectPanelsUntouched() {
+    EXPECT_EQ(CountOther({0, 0, 200, 600}, PanelMark), 0);
+    EXPECT_EQ(CountOther({0, 0, 800, 48}, PanelMark), 0);
+    EXPECT_EQ(CountOther({200, 48, 201, 600}, PanelMark), 552);  // the view begins at the panel's edge
+  }
+
+  static inline TTempFolder* home_ = nullptr;
+  static inline TScopedEnv* env_[3] = {};
+  static inline bool written_ = false;
+  TPlainForm form_;  // made before and freed after the display that hooks into it
+  TDXDraw draw_;
+};
+}  // namespace
+
+TEST_F(SampleFrame, HomeOfTheLocalPlayerShowsGroundBuildingsAndFigures) {
+  const int32_t sx = GameState.StartTiles[0][0], sy = GameState.StartTiles[0][1];
+  DrawAt(sx - 10, sy - 20);
+  Save("home");
+  ExpectPanelsUntouched();
+
+  // The Haupthaus on the start tile.
+  const int32_t slot = GetMapObject(sx, sy);
+  ASSERT_TRUE(IsBuildingSlot(slot));
+  const TBuildingPictures& house = BuildingPictures[Buildings[slot].Type];
+  const int32_t ax = TileLeft(sx) - 4, ay = TileTop(sy) + 40;
+  const platform::RECT houseRect{ax, ay - house.FrameHeight, ax + house.FrameWidth, ay};
+  // Its shadow is blended over the scene after the building; the picture itself
+  // shows where the shadow does not reach, and whole without shadows.
+  const uint32_t shaded = At(ax + house.FrameWidth + 2, ay - 2);
+  EXPECT_GT(Matching(house.Main, 0, 0, houseRect), 0.1);
+  ViewSwitches.Shadows = false;
+  DrawAt(sx - 10, sy - 20);
+  Save("home-without-shadows");
+  EXPECT_GT(Matching(house.Main, 0, 0, houseRect), 0.5);
+  EXPECT_NE(At(ax + house.FrameWidth + 2, ay - 2), shaded);
+  ViewSwitches.Shadows = true;
+
+  // A figure of the local player: its walking frame where the row pass put it.
+  int32_t seen = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const TFigureRecord& r = Figures[f];
+    if (r.Owner != 0 || !IsPersonFigure(r.Type) || r.Direction < 1 || r.Direction > 8) continue;
+    const int32_t px = TileLeft(r.X) - 4 + r.PixelX - 16, py = TileTop(r.Y) - 26 + r.PixelY;
+    if (px < 200 || py < 48 || px + 32 > 800 || py + 32 > 600) continue;
+    const TFigureSheet& sheet = FigureSprites[r.Type].A;
+    const double share = Matching(sheet.Surfaces[0], r.AnimationFrame * 32, (r.Direction - 1) * 32, {px, py, px + 32, py + 32});
+    seen += share > 0.3;
+  }
+  EXPECT_GT(seen, 0);
+
+  // Free ground somewhere in view shows its tile of the sheet.
+  int32_t ground = 0;
+  for (int32_t x = ViewState.OriginX + 1; x < ViewState.OriginX + 20; ++x)
+    for (int32_t y = ViewState.OriginY + 1; y < ViewState.OriginY + 26; ++y) {
+      const int32_t g = GetMapGround(x, y);
+      if (GetMapObject(x, y) != 0 || GetMapFigure(x, y) != 0 || g == 1780 || g == 1790) continue;
+      ground += Matching(GroundSheet, (g % 20) * 28, (g / 20) * 20, {TileLeft(x), TileTop(y), TileLeft(x) + 28, TileTop(y) + 20}) > 0.6;
+    }
+  EXPECT_GT(ground, 20);
+}
+
+TEST_F(SampleFrame, WaterIsAnimatedAtTheCoast) {
+  // Find the view with the most open water and draw it twice with the water counters apart.
+  int32_t bestX = 0, bestY = 0, best = -1;
+  for (int32_t ox = 0; ox <= 200; ox += 20)
+    for (int32_t oy = 0; oy <= 190; oy += 20) {
+      int32_t water = 0;
+      for (int32_t x = ox; x < ox + 21; ++x)
+        for (int32_t y = oy; y < oy + 27; ++y) water += GetMapGround(x, y) == 1780 && GetMapObject(x, y) == 0;
+      if (water > best) best = water, bestX = ox, bestY = oy;
+    }
+  ASSERT_GT(best, 20);
+  GameState.Byte3833 = 0;  // no fog over the parts the player has not seen
+  WaterCounterA = 0;
+  DrawAt(bestX, bestY);
+  Save("water");
+  std::vector<uint32_t> first;
+  for (int32_t y = 48; y < 600; ++y)
+    for (int32_t x = 200; x < 800; ++x) first.push_back(At(x, y));
+  WaterCounterA = 3;
+  DrawAt(bestX, bestY);
+  WaterCounterA = 0;
+  int32_t changed = 0, waterPixels = 0;  // water tiles, and those whose picture moved
+  for (int32_t x = bestX; x < bestX + 21; ++x)
+    for (int32_t y = bestY; y < bestY + 27; ++y) {
+      if (GetMapGround(x, y) != 1780 || GetMapObject(x, y) != 0 || GetMapFigure(x, y) != 0) continue;
+      ++waterPixels;
+      bool differs = false;
+      for (int32_t py = std::max(TileTop(y), 48); py < std::min(TileTop(y) + 20, 600); ++py)
+        for (int32_t px = std::max(TileLeft(x), 200); px < std::min(TileLeft(x) + 28, 800); ++px)
+          differs = differs || At(px, py) != first[size_t((py - 48) * 600 + (px - 200))];
+      changed += differs;
+    }
+  EXPECT_GT(waterPixels, 0);
+  EXPECT_GT(changed, waterPixels / 4);
+  ExpectPanelsUntouched();
+}
+
+TEST_F(SampleFrame, EverySeasonAndEveryCornerOfTheMap) {
+  const int32_t corners[][2] = {{0, 0}, {202, 0}, {0, 196}, {202, 196}, {100, 100}};
+  GameState.Byte3833 = 0;
+  for (int32_t set = 1; set <= 4; ++set) {
+    LoadGroundTiles(set);
+    ViewState.GroundSet = set;
+    for (const auto& c : corners) {
+      DrawAt(c[0], c[1]);
+      Save("season" + std::to_string(set) + "-" + std::to_string(c[0]) + "-" + std::to_string(c[1]));
+      ExpectPanelsUntouched();
+      // The tile at the view's top-left corner is the season's tile of the sheet,
+      // unless something stands on it.
+      const int32_t x = ViewState.OriginX + 2, y = ViewState.OriginY + 3;
+      const int32_t g = GetMapGround(x, y);
+      if (GetMapObject(x, y) == 0 && GetMapFigure(x, y) == 0 && g != 1780 && g != 1790 && g < 1800) {
+        EXPECT_GT(Matching(GroundSheet, (g % 20) * 28, (g / 20) * 20, {TileLeft(x), TileTop(y), TileLeft(x) + 28, TileTop(y) + 20}), 0.5);
+      }
+    }
+  }
+}
