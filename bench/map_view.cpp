@@ -8,17 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "graphics/Drawing.h"
 #include "graphics/MapView.h"
 #include "graphics/PendingServices.h"
-#include "graphics/ScreenGeometry.h"
 #include "graphics/ViewState.h"
-#include "graphics/dx/DXDrawsComponent.h"
-#include "graphics/dx/DXImageList.h"
-#include "shell/BauSprDat.h"
-#include "shell/InterfaceBitmaps.h"
-#include "shell/MainForm.h"
-#include "shell/ResourceLoaders.h"
+#include "tests/graphics/SampleDisplay.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
 #include "world/ScenarioMap.h"
@@ -27,44 +20,19 @@
 
 namespace {
 
-class TPlainForm : public platform::WndProcHost {
- protected:
-  void WndProc(platform::TMessage&) override {}
-};
-
 struct TBusyView {
-  TPlainForm form;
-  TDXDraw draw;
-  std::string folder;
+  std::string folder = WriteSet();
+  TSampleDisplay display{4};  // spring: chimneys smoke
 
-  TBusyView() {
+  static std::string WriteSet() {
     char pattern[] = "/tmp/zav-bench-XXXXXX";
-    folder = ::mkdtemp(pattern);
+    std::string folder = ::mkdtemp(pattern);
     ::setenv("ZAV_HOME", folder.c_str(), 1);
     WriteSamplePictures(folder);
-    platform::SetVideoMemoryBudget(64u << 20);
-    ScreenWidth = 800;
-    ScreenHeight = 600;
-    draw.SetParent(&form);
-    draw.SetBounds(0, 0, 800, 600);
-    draw.Display().SetWidth(800);
-    draw.Display().SetHeight(600);
-    draw.Display().SetBitCount(16);
-    ConnectWorkSurfaces(draw);
-    SetResourceDisplay(&draw);
-    for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(&draw);
-    draw.Initialize();
-    ReadBuildingSpriteFile();
-    LoadInterfaceBitmaps(CreateMainForm());
-    LoadGroundTiles(4);  // spring: chimneys smoke
-    LoadTerrainSprites();
-    LoadMountainAndCoastSprites();
-    LoadBuildingSprites();
-    LoadFigureSprites();
-    LoadEffectSprites();
-    LoadExtraSprites();
-    LoadFrameSprites();
+    return folder;
+  }
 
+  TBusyView() {
     ApplyScenarioMap(*GenerateSampleMap(3));
     for (auto& b : Buildings) b = TBauSpritesInfoIndex{}, b.Owner = NoOwner;
     ViewState.GroundSet = 4;

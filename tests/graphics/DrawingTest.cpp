@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "SampleDisplay.h"
 #include "SurfaceFixture.h"
 #include "graphics/PixelFormat16.h"
 #include "graphics/SpriteTables.h"
@@ -163,15 +164,8 @@ class Form : public platform::WndProcHost {
 class PresentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetVideoMemoryBudget(64u << 20);
     platform::SetOfferedDisplayModes({{640, 480, 16}, {800, 600, 16}});
-    ScreenWidth = 800;
-    ScreenHeight = 600;
-    draw.SetParent(&form);
-    draw.SetBounds(0, 0, 800, 600);
-    draw.Display().SetWidth(800);
-    draw.Display().SetHeight(600);
-    draw.Display().SetBitCount(16);
+    PlaceDisplay(draw, form);
   }
   void TearDown() override {
     FrameSurface = nullptr;

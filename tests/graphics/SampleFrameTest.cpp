@@ -4,24 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FormCells.h"
+#include "SampleDisplay.h"
 #include "fixtures/TempFolder.h"
-#include "graphics/BuildingSpriteFile.h"
 #include "graphics/Drawing.h"
-#include "graphics/ScreenGeometry.h"
-#include "graphics/dx/DXDrawsComponent.h"
-#include "graphics/dx/DXImageList.h"
 #include "graphics/MapView.h"
 #include "graphics/PendingServices.h"
-#include "graphics/SpriteTables.h"
 #include "graphics/ViewState.h"
-#include "shell/BauSprDat.h"
-#include "shell/InterfaceBitmaps.h"
-#include "shell/MainForm.h"
-#include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
 #include "tools/BmpWriter.h"
 #include "tools/SampleMaps.h"
@@ -49,11 +42,6 @@ void PlaceStartBuildings() {
   }
 }
 
-class TPlainForm : public platform::WndProcHost {
- protected:
-  void WndProc(platform::TMessage&) override {}
-};
-
 class SampleFrame : public ::testing::Test {
  protected:
   // The sample data set is written once for all tests of the suite.
@@ -74,28 +62,7 @@ class SampleFrame : public ::testing::Test {
   // new game on a generated scenario with its start buildings standing.
   void SetUp() override {
     ASSERT_TRUE(written_);
-    platform::SetVideoMemoryBudget(64u << 20);
-    ScreenWidth = 800;
-    ScreenHeight = 600;
-    draw_.SetParent(&form_);
-    draw_.SetBounds(0, 0, 800, 600);
-    draw_.Display().SetWidth(800);
-    draw_.Display().SetHeight(600);
-    draw_.Display().SetBitCount(16);
-    ConnectWorkSurfaces(draw_);
-    SetResourceDisplay(&draw_);
-    for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(&draw_);
-    draw_.Initialize();
-    ReadBuildingSpriteFile();
-    LoadInterfaceBitmaps(CreateMainForm());
-    LoadGroundTiles(2);
-    LoadTerrainSprites();
-    LoadMountainAndCoastSprites();
-    LoadBuildingSprites();
-    LoadFigureSprites();
-    LoadEffectSprites();
-    LoadExtraSprites();
-    LoadFrameSprites();
+    display_ = std::make_unique<TSampleDisplay>(2);
     ASSERT_NE(FrameSurface, nullptr);
 
     SetFormImageCell("mvbaubutton", 0);
@@ -115,10 +82,7 @@ class SampleFrame : public ::testing::Test {
   }
   void TearDown() override {
     FramePumpCount = 9;
-    for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(nullptr);
-    draw_.Finalize();
-    SetResourceDisplay(nullptr);
-    ResetSpriteTables();
+    display_.reset();
   }
 
   uint32_t At(int32_t x, int32_t y) { return FrameSurface->Pixels(x, y); }
@@ -169,8 +133,7 @@ class SampleFrame : public ::testing::Test {
   static inline TTempFolder* home_ = nullptr;
   static inline TScopedEnv* env_[3] = {};
   static inline bool written_ = false;
-  TPlainForm form_;  // made before and freed after the display that hooks into it
-  TDXDraw draw_;
+  std::unique_ptr<TSampleDisplay> display_;
 };
 }  // namespace
 
