@@ -202,6 +202,16 @@ void DrawOutlineOnBuffer(const platform::RECT& rect, uint32_t colour) {
   canvas->ReleaseDC();
 }
 
+void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t grey) {
+  if (FrameSurface == nullptr) return;
+  TDirectDrawSurfaceCanvas* canvas = FrameSurface->Canvas();
+  canvas->Pen.Color = static_cast<TColor>(grey | (grey << 8) | (grey << 16));
+  canvas->Pen.Style = TPenStyle::psSolid;
+  canvas->MoveTo(x1, y1);
+  canvas->LineTo(x2, y2);
+  canvas->ReleaseDC();
+}
+
 // ---- Presentation -----------------------------------------------------------------------------------
 void PresentMapView() {
   if (ViewDXDraw == nullptr || FrameSurface == nullptr) return;

@@ -62,4 +62,3 @@ void ScrollViewUp(int32_t) {}
 void ScrollViewDown(int32_t) {}
 bool ScrollLocked = false;
 void HideMouseCursor() {}
-void DrawFrameLine(int32_t, int32_t, int32_t, int32_t, uint8_t) {}

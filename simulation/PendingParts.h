@@ -4,6 +4,7 @@
 // over a name removes it from this file.
 #include <cstdint>
 
+#include "graphics/Drawing.h"         // DrawFrameLine
 #include "graphics/ScreenGeometry.h"  // ScreenWidth, ScreenHeight
 #include "graphics/ViewState.h"       // ViewState, UpdateViewOrigin
 
@@ -78,5 +79,3 @@ void ScrollViewUp(int32_t pixels);
 void ScrollViewDown(int32_t pixels);
 extern bool ScrollLocked;
 void HideMouseCursor();
-// A line on the game surface in a grey level.
-void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t grey);

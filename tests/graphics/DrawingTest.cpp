@@ -217,7 +217,10 @@ TEST_F(PresentTest, WindowedFlipsTheBackSurfaceIntoTheWindow) {
   EXPECT_EQ(screen[300 * 800 + 100], 0x0505);
 }
 
-TEST_F(DrawingTest, OutlinesOnTheFrame) {  DrawOutlineOnBuffer({300, 400, 340, 420}, 0x00FFFFFF);
+TEST_F(DrawingTest, OutlinesAndGreyLinesOnTheFrame) {
+  DrawFrameLine(300, 300, 400, 300, 128);
+  EXPECT_EQ(At(350, 300), 0x8410u);  // grey 128 in 5-6-5
+  EXPECT_EQ(At(350, 301), 0u);  DrawOutlineOnBuffer({300, 400, 340, 420}, 0x00FFFFFF);
   EXPECT_EQ(At(300, 410), 0xFFFFu);
   EXPECT_EQ(At(339, 410), 0xFFFFu);
   EXPECT_EQ(At(320, 410), 0u);  // the inside stays as it was
