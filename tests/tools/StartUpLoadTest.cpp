@@ -113,6 +113,8 @@ TEST_F(StartUpLoad, TheWholeSampleSetLoadsIntoSurfaces) {
   const TUiClip& options = MainForm->OptionsImage->ActiveClip();
   EXPECT_EQ(options.Rows(), 2);
   EXPECT_EQ(options.CellHeight() * 2, options.BitmapHeight());
+  EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), MainForm->AAOptionsNotebook->FindPage("Speed"));
+  EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 9);  // the start picture's page
 
   // The loading screen covers the back surface; a help picture lands at (200, 48).
   EXPECT_NE(Draw.Surface()->Pixels(400, 300), 0u);
