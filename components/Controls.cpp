@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/TextCase.h"
+
 TControl::TControl(TComponent* owner) : TUiComponent(owner) {}
 
 TControl::~TControl() { SetParent(nullptr); }
@@ -52,6 +54,8 @@ void TNotebook::SetPageIndex(int32_t index) {
 }
 
 int32_t TNotebook::FindPage(const std::string& name) const {
-  const auto it = std::find(pages_.begin(), pages_.end(), name);
+  // Page names, like component names, compare without regard to case.
+  const auto it = std::find_if(pages_.begin(), pages_.end(),
+                               [&](const std::string& page) { return platform::SameTextIgnoringCase(page, name); });
   return it == pages_.end() ? -1 : static_cast<int32_t>(it - pages_.begin());
 }

@@ -70,7 +70,7 @@ class TNotebook : public TWinControl {
   int32_t PageIndex() const { return pageIndex_; }
   // A page that does not exist is ignored.
   void SetPageIndex(int32_t index);
-  // The page of that name, -1 when there is none.
+  // The page of that name (without regard to case), -1 when there is none.
   int32_t FindPage(const std::string& name) const;
   TNotifyEvent OnPageChanged;
 

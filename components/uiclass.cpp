@@ -150,7 +150,8 @@ void TUiTimerPool::Tick() {
   // By index: an entry's event may add entries.
   for (size_t i = 0; i < entries_.size(); ++i) {
     TUiTimerEntry& entry = *entries_[i];
-    if (entry.Enabled && tickCount_ % entry.Interval == 0) Fire(entry);
+    // An Interval set below 1 after the entry was added never fires (and never divides).
+    if (entry.Enabled && entry.Interval > 0 && tickCount_ % entry.Interval == 0) Fire(entry);
   }
   tickCount_ = tickCount_ == INT32_MAX ? 0 : tickCount_ + 1;
 }

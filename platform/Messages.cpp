@@ -10,10 +10,16 @@
 namespace platform {
 namespace {
 
+struct TQueued {
+  TMsg msg;
+  uint64_t number;  // in the order of posting
+};
+
 struct TQueue {
   std::mutex lock;
   std::condition_variable posted;
-  std::deque<TMsg> messages;
+  std::deque<TQueued> messages;
+  uint64_t nextNumber = 0;
   std::function<void()> wake;  // copied under the lock, called outside it
 };
 
@@ -69,7 +75,7 @@ bool PostMessage(MsgTarget hwnd, uint32_t message, WPARAM wParam, LPARAM lParam)
   std::function<void()> wake;
   {
     std::lock_guard guard(queue.lock);
-    queue.messages.push_back(TMsg{hwnd, message, wParam, lParam});
+    queue.messages.push_back(TQueued{TMsg{hwnd, message, wParam, lParam}, queue.nextNumber++});
     wake = queue.wake;
   }
   queue.posted.notify_all();
@@ -92,25 +98,26 @@ bool ProcessMessages() {
     poll();
     ran = true;
   }
-  std::deque<TMsg> batch;
+  // Messages are taken one at a time from the front of the queue, so that a
+  // handler that pumps takes the messages queued behind its own first and in their
+  // order, and a handler that throws leaves the rest queued.
+  auto& queue = Queue();
+  uint64_t end = 0;
   {
-    auto& queue = Queue();
     std::lock_guard guard(queue.lock);
-    batch.swap(queue.messages);
+    end = queue.nextNumber;
   }
-  for (size_t i = 0; i < batch.size(); ++i) {
-    const TMsg& msg = batch[i];
+  for (;;) {
+    TMsg msg;
+    {
+      std::lock_guard guard(queue.lock);
+      if (queue.messages.empty() || queue.messages.front().number >= end) break;
+      msg = queue.messages.front().msg;
+      queue.messages.pop_front();
+    }
     const auto proc = FindProc(msg.hwnd);
     if (!proc || !*proc) continue;  // its receiver is gone
-    try {
-      (*proc)(msg);
-    } catch (...) {
-      // The rest of the round stays queued, ahead of anything posted since.
-      auto& queue = Queue();
-      std::lock_guard guard(queue.lock);
-      queue.messages.insert(queue.messages.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end());
-      throw;
-    }
+    (*proc)(msg);
     ran = true;
   }
   return ran;
@@ -136,7 +143,7 @@ void DiscardMessages(MsgTarget hwnd) {
     queue.messages.clear();
     return;
   }
-  std::erase_if(queue.messages, [hwnd](const TMsg& m) { return m.hwnd == hwnd; });
+  std::erase_if(queue.messages, [hwnd](const TQueued& m) { return m.msg.hwnd == hwnd; });
 }
 
 void SetEventSource(TEventSource source) {

@@ -144,8 +144,10 @@ void ShowFullScreenPicture(const std::string& name) {
 void ShowPictureAt(const std::string& name, int32_t x, int32_t y, int32_t width, int32_t height) {
   TDirectDrawSurface* picture = LoadPictureSurface(name, true);
   const platform::RECT source{0, 0, std::min(width, picture->Width()), std::min(height, picture->Height())};
+  // Draw, not a bare BltFast: the window's primary surface has a clipper, which
+  // BltFast refuses.
   for (TDirectDrawSurface* target : {display->Surface(), FrameSurface, display->Primary()})
-    if (target) target->BltFast(x, y, picture, &source, platform::DDBLTFAST_WAIT);
+    if (target) target->Draw(x, y, source, picture, false);
   Free(picture);
 }
 

@@ -70,6 +70,8 @@ TEST(Controls, LabelsNotebooksAndVisibilityNotifyOnChange) {
   EXPECT_EQ(book.PageIndex(), 2);
   EXPECT_EQ(pages, 1);
   EXPECT_EQ(book.FindPage("b"), 1);
+  EXPECT_EQ(book.FindPage("B"), 1);  // page names compare without regard to case
+  EXPECT_EQ(book.FindPage("d"), -1);
   EXPECT_TRUE(book.Windowed());
   EXPECT_FALSE(label.Windowed());
 

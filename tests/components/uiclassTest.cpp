@@ -100,6 +100,20 @@ TEST(UiTimerPool, EntriesFireByIntervalAndRepeatCount) {
   EXPECT_EQ(a->Count, 3);
 }
 
+TEST(UiTimerPool, AnEntryWhoseIntervalWasClearedNeverFires) {
+  TUiTimerPool pool;
+  int fired = 0;
+  TUiTimerEntry* entry = pool.AddEntry(1, 2, 0, nullptr, nullptr, [&](TObject*) { ++fired; });
+  ASSERT_NE(entry, nullptr);
+  for (const int32_t interval : {0, -3}) {
+    entry->Interval = interval;  // the entry's fields are open to its owner
+    pool.Tick();
+    pool.Tick();
+  }
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(pool.TickCount(), 5);
+}
+
 TEST(UiTimerPool, ClientsAndReentry) {
   struct TClient : TUiTimerClient {
     bool enabled = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -101,4 +102,41 @@ TEST_F(MessagesTest, SendMessageRunsTheProcedureAtOnce) {
   EXPECT_EQ(SendMessage(a, WM_USER, 21, 0), 42);
   EXPECT_EQ(PendingMessageCount(), 0u);
   DeallocateHWnd(a);
+}
+
+TEST_F(MessagesTest, AHandlerThatPumpsTakesTheQueuedMessagesInTheirOrder) {
+  // A handler that pumps (the game pumps inside its frame) must not let later
+  // posts overtake the ones queued before them: network messages apply in order.
+  std::vector<WPARAM> seen;
+  MsgTarget self = 0;
+  self = AllocateHWnd([&](const TMsg& m) {
+    seen.push_back(m.wParam);
+    if (m.wParam == 1) {
+      PostMessage(self, WM_USER, 3, 0);
+      ProcessMessages();
+    }
+    return LRESULT(0);
+  });
+  PostMessage(self, WM_USER, 1, 0);
+  PostMessage(self, WM_USER, 2, 0);
+  ProcessMessages();
+  EXPECT_EQ(seen, (std::vector<WPARAM>{1, 2, 3}));
+  EXPECT_EQ(PendingMessageCount(), 0u);
+
+  // A handler that throws leaves the messages behind it queued, in order.
+  seen.clear();
+  const MsgTarget thrower = AllocateHWnd([&](const TMsg& m) -> LRESULT {
+    seen.push_back(m.wParam);
+    if (m.wParam == 4) throw std::runtime_error("handler failed");
+    return 0;
+  });
+  PostMessage(thrower, WM_USER, 4, 0);
+  PostMessage(thrower, WM_USER, 5, 0);
+  PostMessage(thrower, WM_USER, 6, 0);
+  EXPECT_THROW(ProcessMessages(), std::runtime_error);
+  EXPECT_EQ(PendingMessageCount(), 2u);
+  ProcessMessages();
+  EXPECT_EQ(seen, (std::vector<WPARAM>{4, 5, 6}));
+  DeallocateHWnd(self);
+  DeallocateHWnd(thrower);
 }

@@ -113,13 +113,19 @@ TEST_F(StartUpLoad, TheWholeSampleSetLoadsIntoSurfaces) {
   const TUiClip& options = MainForm->OptionsImage->ActiveClip();
   EXPECT_EQ(options.Rows(), 2);
   EXPECT_EQ(options.CellHeight() * 2, options.BitmapHeight());
+  EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), MainForm->AAOptionsNotebook->FindPage("Speed"));
+  EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 9);  // the start picture's page
 
   // The loading screen covers the back surface; a help picture lands at (200, 48).
   EXPECT_NE(Draw.Surface()->Pixels(400, 300), 0u);
   FrameSurface->Fill(0);
+  Draw.Primary()->Fill(0);
   ShowPauseHelp();
   EXPECT_NE(FrameSurface->Pixels(210, 60), 0u);
   EXPECT_EQ(FrameSurface->Pixels(199, 60), 0u);
+  // The window's primary surface has a clipper: the picture reaches the screen too.
+  EXPECT_NE(Draw.Primary()->Pixels(210, 60), 0u);
+  EXPECT_EQ(Draw.Primary()->Pixels(199, 60), 0u);
   FrameSurface->Fill(0);
   ShowPauseHelp();  // once per pause
   EXPECT_EQ(FrameSurface->Pixels(210, 60), 0u);
