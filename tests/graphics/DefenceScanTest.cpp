@@ -206,3 +206,27 @@ TEST_F(DefenceScan, VisibleCannonJoinsTheListAndMarksItsTargets) {
   // Every enemy in reach is marked while shots are still free to aim.
   EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(13, 8)], 10);
 }
+
+TEST_F(DefenceScan, CountersFromASavedGameWithOddValuesStillScan) {
+  // The countdown, band and slot are read from saved games as they stand.
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 1000);
+  const int32_t extremes[] = {INT32_MAX, INT32_MIN, 1 << 30, -5};
+  for (int32_t v : extremes) {
+    ViewState.DefenceScanCountdown = v;
+    ViewState.BlinkRefreshBand = v;
+    ViewState.DefenceScanSlot = v;
+    int32_t scans = 0;
+    for (int32_t call = 0; call < 10; ++call) {
+      const int32_t slotBefore = ViewState.DefenceScanSlot;
+      ScanDefences();
+      if (ViewState.DefenceScanSlot != slotBefore) ++scans;
+    }
+    // Within ten frames a scan has run, whatever the countdown held.
+    EXPECT_GE(scans, 1) << v;
+    EXPECT_GE(ViewState.BlinkRefreshBand, 0);
+    EXPECT_LT(ViewState.BlinkRefreshBand, 14);
+    EXPECT_GE(ViewState.DefenceScanSlot, 0);
+    EXPECT_LT(ViewState.DefenceScanSlot, BuildingSlots);
+  }
+}
