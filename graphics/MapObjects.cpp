@@ -25,6 +25,7 @@ namespace {
 constexpr uint32_t TextGreen = 0x0010FF10;  // RGB(16, 255, 16)
 constexpr uint32_t TextRed = 0x000000FF;    // RGB(255, 0, 0)
 constexpr int32_t CannonShots = 3;
+constexpr int32_t MaxFigureOffset = 1 << 16;
 
 bool Counting() { return OverviewRendering == 0; }
 
@@ -127,7 +128,9 @@ void DrawSelection(int32_t slot, int32_t ax, int32_t top, int32_t width) {
   const TBauSpritesInfoIndex& b = Buildings[slot];
   const TSpriteEntry& bar = SpriteTable[spFrame1p];
   const int32_t y0 = top - bar.FrameHeight / 2;
-  const int32_t barWidth = std::clamp(static_cast<int32_t>(b.Condition * width * 0.001), 0, bar.FrameWidth);
+  // In floating point, so that any condition a saved game holds gives a width in the bar.
+  const double fill = static_cast<double>(b.Condition) * width * 0.001;
+  const int32_t barWidth = static_cast<int32_t>(std::clamp(fill, 0.0, static_cast<double>(bar.FrameWidth)));
   if (bar.Surface != nullptr && barWidth > 0) BlitRectToView(ax + 3, y0 + 3, barWidth, bar.Surface, 0, 0, bar.FrameHeight);
   const int32_t bracketWidth = SurfaceWidth(BracketPicture);
   const int32_t bracketHeight = SurfaceHeight(BracketPicture) / MaxPlayers;
@@ -213,6 +216,11 @@ void DrawRowFigures(int32_t row, int32_t) {
     if (!IsFigureSlot(f)) continue;
     const TFigureRecord& figure = Figures[f];
     if (!IsPlayerIndex(figure.Owner) || !IsFigureType(figure.Type)) continue;
+    // An offset this far from the tile (only a damaged record holds one) lies off
+    // every screen; it is skipped before it enters the position sums.
+    if (figure.PixelX < -MaxFigureOffset || figure.PixelX > MaxFigureOffset || figure.PixelY < -MaxFigureOffset ||
+        figure.PixelY > MaxFigureOffset)
+      continue;
     const int32_t px = TileLeft(x) - 4 + figure.PixelX;
     const int32_t py = top - 26 + figure.PixelY;
     const int32_t direction = figure.Direction - 1;

@@ -232,3 +232,31 @@ TEST_F(MapView, OwnerFlagFramesFromNegativePositionsStayInTheStrip) {
   // Frame (0 + AX + 6) = -167, taken as 1 of the six, not as a frame above the strip.
   EXPECT_EQ(At(ax + 400, TileTop(10) + 40 - 40), Coded(0, 6));
 }
+
+TEST_F(MapView, RecordsWithExtremeValuesDrawWithoutOverflow) {
+  // A saved game can hold any 32-bit value in a building's condition or a figure's
+  // offset inside its tile; the frame is drawn all the same.
+  Scroll(0, 0);
+  Sprite(spFrame1p, 1, 40, 4);
+  FigurePicture(ftBauer, 0x3000);
+  PlaceBuilding(1, 8, 8, 0, btMarkt, 40, 40, 0x2000);
+  GameState.SelectedBuilding = 1;
+  const int32_t extremes[] = {INT32_MAX, INT32_MIN, 1 << 30, -(1 << 30)};
+  for (int32_t v : extremes) {
+    Buildings[1].Condition = v;
+    PlaceFigure(2, 5, 5, 0, ftBauer);
+    Figures[2].Selected = 1;
+    Figures[2].PixelX = v;
+    PlaceFigure(3, 6, 5, 0, ftBauer);
+    Figures[3].PixelY = v;
+    DrawMapObjects();
+  }
+  // In range again, the bar is drawn as ever.
+  Buildings[1].Condition = 500;
+  FrameSurface->Fill(0);
+  DrawMapObjects();
+  const int32_t ax = TileLeft(8) - 4, top = TileTop(8) + 40 - 40;
+  EXPECT_EQ(At(ax + 3, top - 2 + 3), Coded(0, 0));
+  EXPECT_EQ(At(ax + 3 + 19, top - 2 + 3), Coded(19, 0));
+  EXPECT_EQ(At(ax + 3 + 20, top - 2 + 3), 0x2000u);
+}
