@@ -25,7 +25,12 @@ namespace {
 constexpr uint32_t TextGreen = 0x0010FF10;  // RGB(16, 255, 16)
 constexpr uint32_t TextRed = 0x000000FF;    // RGB(255, 0, 0)
 constexpr int32_t CannonShots = 3;
-constexpr int32_t MaxFigureOffset = 1 << 16;
+// Offsets of a picture from its tile or building that only damaged data holds: such
+// a picture lies off every screen and is skipped before it enters the position sums.
+constexpr int32_t MaxPictureOffset = 1 << 16;
+bool FarOffset(int32_t dx, int32_t dy) {
+  return dx < -MaxPictureOffset || dx > MaxPictureOffset || dy < -MaxPictureOffset || dy > MaxPictureOffset;
+}
 
 bool Counting() { return OverviewRendering == 0; }
 
@@ -61,7 +66,7 @@ void DrawPhases(const TBauSpritesInfoIndex& b, const TBuildingSpriteRecord& data
     const TBuildingPhase& phase = data.Phases[static_cast<size_t>(p)];
     const bool shown = (ViewSwitches.Animations && b.Words[1] == 0) || phase.AlwaysAnimated;
     TDirectDrawSurface* surface = pictures.Phases[p];
-    if (!shown || surface == nullptr || phase.FrameCount == 0) continue;
+    if (!shown || surface == nullptr || phase.FrameCount == 0 || FarOffset(phase.X, phase.Y)) continue;
     const int32_t step = b.Words[2 + p];
     if (step >= PhaseFrameSlots) continue;
     const int32_t frame = phase.Frames[static_cast<size_t>(step)];
@@ -216,11 +221,7 @@ void DrawRowFigures(int32_t row, int32_t) {
     if (!IsFigureSlot(f)) continue;
     const TFigureRecord& figure = Figures[f];
     if (!IsPlayerIndex(figure.Owner) || !IsFigureType(figure.Type)) continue;
-    // An offset this far from the tile (only a damaged record holds one) lies off
-    // every screen; it is skipped before it enters the position sums.
-    if (figure.PixelX < -MaxFigureOffset || figure.PixelX > MaxFigureOffset || figure.PixelY < -MaxFigureOffset ||
-        figure.PixelY > MaxFigureOffset)
-      continue;
+    if (FarOffset(figure.PixelX, figure.PixelY)) continue;
     const int32_t px = TileLeft(x) - 4 + figure.PixelX;
     const int32_t py = top - 26 + figure.PixelY;
     const int32_t direction = figure.Direction - 1;

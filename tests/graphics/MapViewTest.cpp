@@ -260,3 +260,30 @@ TEST_F(MapView, RecordsWithExtremeValuesDrawWithoutOverflow) {
   EXPECT_EQ(At(ax + 3 + 19, top - 2 + 3), Coded(19, 0));
   EXPECT_EQ(At(ax + 3 + 20, top - 2 + 3), 0x2000u);
 }
+
+TEST_F(MapView, PhaseOffsetsOfAnySizeFromTheSpriteFile) {
+  // The phase offsets are 32-bit values of the building-sprite file; one far off the
+  // picture shows nothing, and the other phases are drawn as ever.
+  Scroll(0, 0);
+  PlaceBuilding(1, 10, 10, 0, btSchmiede, 60, 40, 0x2000);
+  TBuildingSpriteRecord& data = BuildingSpriteData.Types[btSchmiede];
+  data.PhaseCountMinus1 = 1;
+  for (int32_t p = 0; p < 2; ++p) {
+    data.Phases[p].FrameCount = 1;
+    data.Phases[p].Frames.fill(0);
+    data.Phases[p].Transparent = 1;
+    data.Phases[p].AlwaysAnimated = 1;
+    BuildingPictures[btSchmiede].Phases[p] = MakeCoded(10, 10);
+  }
+  data.Phases[1].X = 20;
+  data.Phases[1].Y = 5;
+  const int32_t ax = TileLeft(10) - 4, top = TileTop(10) + 40 - 40;
+  for (const int32_t v : {INT32_MAX, INT32_MIN}) {
+    data.Phases[0].X = v;
+    data.Phases[0].Y = v;
+    FrameSurface->Fill(0);
+    DrawMapObjects();
+    EXPECT_EQ(At(ax + 20, top + 5), Coded(0, 0));
+    EXPECT_EQ(At(ax, top), 0x2000u);
+  }
+}
