@@ -45,7 +45,7 @@ void DrawMapObject(int32_t x, int32_t y, int32_t v) {
   const int32_t n = v - 32768;
   if (Counting() && n < 41) ++FrameCounters.MapObjects;
   const int32_t ax = AnchorX(x), ay = AnchorY(y);
-  if (ViewSwitches.Shadows && sprite->ShadowDx != NoObjectShadow)
+  if (ViewSwitches.Shadows && sprite->ShadowDx != NoObjectShadow && !FarOffset(sprite->ShadowDx, sprite->ShadowDy))
     DrawBlendedObjectSprite(ax + sprite->ShadowDx, ay + sprite->ShadowDy - sprite->Height, n);
   BlitSurfaceToView(ax, ay - sprite->Height, sprite->Surface);
   const uint8_t mark = ViewState.TileMarkLayer[CellIndex(x, y)];

@@ -287,3 +287,18 @@ TEST_F(MapView, PhaseOffsetsOfAnySizeFromTheSpriteFile) {
     EXPECT_EQ(At(ax, top), 0x2000u);
   }
 }
+
+TEST_F(MapView, MapObjectShadowOffsetsOfAnySizeFromTheSpriteFile) {
+  // The shadow offsets of the terrain sprites are 32-bit values of the building-sprite
+  // file; the object itself is drawn whatever they hold.
+  Scroll(0, 0);
+  MapObjectPicture(3, 28, 40, 0x4000);
+  SetMapObject(4, 4, 32768 + 3);
+  for (const int32_t v : {INT32_MAX, INT32_MIN}) {
+    MapObjectSprites[3].ShadowDx = v;
+    MapObjectSprites[3].ShadowDy = v;
+    FrameSurface->Fill(0);
+    DrawMapObjects();
+    EXPECT_EQ(At(TileLeft(4) - 4, TileTop(4) + 39), 0x4000u);
+  }
+}
