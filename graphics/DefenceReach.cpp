@@ -34,10 +34,13 @@ int32_t EnemyFigureAt(int32_t x, int32_t y, int32_t owner, bool animalsToo) {
 
 void ForEachReachTile(int32_t list, int32_t baseX, int32_t baseY, const std::function<void(int32_t, int32_t)>& visit) {
   if (list < 0 || list >= ReachLists) return;
-  const int32_t count = std::clamp(GameState.RevealOffsetLast[list] + 1, 0, ReachListSize);
+  // The lists stand in saved games: a count or an offset out of range is cut or
+  // skipped before it is added to anything.
+  const int32_t count = std::clamp(GameState.RevealOffsetLast[list], -1, ReachListSize - 1) + 1;
   for (int32_t k = 0; k < count; ++k) {
-    const int32_t x = baseX + GameState.RevealOffsets[list][k][0];
-    const int32_t y = baseY + GameState.RevealOffsets[list][k][1];
+    const int32_t dx = GameState.RevealOffsets[list][k][0], dy = GameState.RevealOffsets[list][k][1];
+    if (dx < -MapSize || dx > MapSize || dy < -MapSize || dy > MapSize) continue;
+    const int32_t x = baseX + dx, y = baseY + dy;
     if (InsideMap(x, y)) visit(x, y);
   }
 }

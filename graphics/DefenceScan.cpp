@@ -1,6 +1,8 @@
 // The periodic defence scan: every tenth frame sixteen building slots of the local
 // player are examined for enemies within reach, and a band of mini-map rows with
 // blinking cells is redrawn.
+#include <algorithm>
+
 #include "graphics/DefenceReach.h"
 #include "graphics/MapView.h"
 #include "graphics/MiniMap.h"
@@ -59,10 +61,13 @@ bool ScanSlot(int32_t slot) {
 
 bool ScanDefences() {
   if (OverviewRendering) return false;
+  // The countdown, band and slot come from saved games too: keep them in range
+  // whatever was read, before they are counted on.
+  ViewState.DefenceScanCountdown = std::clamp(ViewState.DefenceScanCountdown, 0, ScanInterval);
   if (--ViewState.DefenceScanCountdown > 0) return false;
   ViewState.DefenceScanCountdown = ScanInterval;
-  // The band and slot come from saved games too: keep them in range whatever was read.
-  ViewState.BlinkRefreshBand = PositiveMod(ViewState.BlinkRefreshBand + 1, BlinkBands);
+  ViewState.BlinkRefreshBand = PositiveMod(PositiveMod(ViewState.BlinkRefreshBand, BlinkBands) + 1, BlinkBands);
+  ViewState.DefenceScanSlot = PositiveMod(ViewState.DefenceScanSlot, BuildingSlots);
   bool found = false;
   for (int32_t k = 0; k < SlotsPerScan; ++k) {
     RefreshBlinkRow(ViewState.BlinkRefreshBand + BlinkBands * k);

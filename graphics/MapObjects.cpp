@@ -25,6 +25,12 @@ namespace {
 constexpr uint32_t TextGreen = 0x0010FF10;  // RGB(16, 255, 16)
 constexpr uint32_t TextRed = 0x000000FF;    // RGB(255, 0, 0)
 constexpr int32_t CannonShots = 3;
+// Offsets of a picture from its tile or building that only damaged data holds: such
+// a picture lies off every screen and is skipped before it enters the position sums.
+constexpr int32_t MaxPictureOffset = 1 << 16;
+bool FarOffset(int32_t dx, int32_t dy) {
+  return dx < -MaxPictureOffset || dx > MaxPictureOffset || dy < -MaxPictureOffset || dy > MaxPictureOffset;
+}
 
 bool Counting() { return OverviewRendering == 0; }
 
@@ -39,7 +45,7 @@ void DrawMapObject(int32_t x, int32_t y, int32_t v) {
   const int32_t n = v - 32768;
   if (Counting() && n < 41) ++FrameCounters.MapObjects;
   const int32_t ax = AnchorX(x), ay = AnchorY(y);
-  if (ViewSwitches.Shadows && sprite->ShadowDx != NoObjectShadow)
+  if (ViewSwitches.Shadows && sprite->ShadowDx != NoObjectShadow && !FarOffset(sprite->ShadowDx, sprite->ShadowDy))
     DrawBlendedObjectSprite(ax + sprite->ShadowDx, ay + sprite->ShadowDy - sprite->Height, n);
   BlitSurfaceToView(ax, ay - sprite->Height, sprite->Surface);
   const uint8_t mark = ViewState.TileMarkLayer[CellIndex(x, y)];
@@ -60,7 +66,7 @@ void DrawPhases(const TBauSpritesInfoIndex& b, const TBuildingSpriteRecord& data
     const TBuildingPhase& phase = data.Phases[static_cast<size_t>(p)];
     const bool shown = (ViewSwitches.Animations && b.Words[1] == 0) || phase.AlwaysAnimated;
     TDirectDrawSurface* surface = pictures.Phases[p];
-    if (!shown || surface == nullptr || phase.FrameCount == 0) continue;
+    if (!shown || surface == nullptr || phase.FrameCount == 0 || FarOffset(phase.X, phase.Y)) continue;
     const int32_t step = b.Words[2 + p];
     if (step >= PhaseFrameSlots) continue;
     const int32_t frame = phase.Frames[static_cast<size_t>(step)];
@@ -127,7 +133,9 @@ void DrawSelection(int32_t slot, int32_t ax, int32_t top, int32_t width) {
   const TBauSpritesInfoIndex& b = Buildings[slot];
   const TSpriteEntry& bar = SpriteTable[spFrame1p];
   const int32_t y0 = top - bar.FrameHeight / 2;
-  const int32_t barWidth = std::clamp(static_cast<int32_t>(b.Condition * width * 0.001), 0, bar.FrameWidth);
+  // In floating point, so that any condition a saved game holds gives a width in the bar.
+  const double fill = static_cast<double>(b.Condition) * width * 0.001;
+  const int32_t barWidth = static_cast<int32_t>(std::clamp(fill, 0.0, static_cast<double>(bar.FrameWidth)));
   if (bar.Surface != nullptr && barWidth > 0) BlitRectToView(ax + 3, y0 + 3, barWidth, bar.Surface, 0, 0, bar.FrameHeight);
   const int32_t bracketWidth = SurfaceWidth(BracketPicture);
   const int32_t bracketHeight = SurfaceHeight(BracketPicture) / MaxPlayers;
@@ -213,6 +221,7 @@ void DrawRowFigures(int32_t row, int32_t) {
     if (!IsFigureSlot(f)) continue;
     const TFigureRecord& figure = Figures[f];
     if (!IsPlayerIndex(figure.Owner) || !IsFigureType(figure.Type)) continue;
+    if (FarOffset(figure.PixelX, figure.PixelY)) continue;
     const int32_t px = TileLeft(x) - 4 + figure.PixelX;
     const int32_t py = top - 26 + figure.PixelY;
     const int32_t direction = figure.Direction - 1;

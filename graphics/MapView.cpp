@@ -33,6 +33,12 @@ int32_t groundChangeSeen = 0;  // frames that have seen GroundSetChanged
 
 bool Counting() { return OverviewRendering == 0; }
 
+// Screen points the view takes from the game state: anything within a screen's
+// size of the screen; further away nothing could show, and the sums could overflow.
+bool NearScreen(int32_t x, int32_t y) {
+  return x >= -ScreenWidth && x <= 2 * ScreenWidth && y >= -ScreenHeight && y <= 2 * ScreenHeight;
+}
+
 // The shadow tiles along what the local player has not seen: opaque where every
 // neighbour is unseen, blended where only some are.
 void DrawFogEdges() {
@@ -193,7 +199,7 @@ void DrawSectorBorders() {
 
 void DrawBuildingGhost() {
   const int32_t t = GameState.PlacementType;
-  if (t == 255 || !IsBuildingType(t)) return;
+  if (t == 255 || !IsBuildingType(t) || !NearScreen(GameState.MouseX, GameState.MouseY)) return;
   const int32_t c0 = FloorDiv(GameState.MouseX - ViewState.FineX, TileWidth);
   const int32_t r0 = FloorDiv(GameState.MouseY - ViewState.FineY, TileHeight);
   const int32_t baseX = TileWidth * c0 - 56;
@@ -236,6 +242,8 @@ void DrawMarker(int32_t (&marker)[5], TDirectDrawSurface* picture) {
   if (marker[0] <= 0 || marker[0] > ViewMarkerFrames) return;
   if (marker[3] != ViewState.ScrollX || marker[4] != ViewState.ScrollY) return;
   --marker[0];
+  // A point far off the screen (only a damaged saved game holds one) shows nothing.
+  if (!NearScreen(marker[1], marker[2])) return;
   const int32_t frame = ViewMarkerFrames - 1 - marker[0];
   // Cut like every other copy, so a marker near the edge never reaches past the frame.
   BlitRectToView(marker[1] - 13, marker[2] - 9, MarkerFrameWidth, picture, frame * MarkerFrameHeight, 0,

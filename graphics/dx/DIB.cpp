@@ -50,7 +50,11 @@ TDIBPixelFormat PixelFormatFromMasks(uint32_t redMask, uint32_t greenMask, uint3
     while (m & 1) m >>= 1, ++n;
     return n;
   };
-  return MakePixelFormat(run(redMask), run(greenMask), run(blueMask));
+  const int32_t r = run(redMask), g = run(greenMask), b = run(blueMask);
+  // Runs of 32 bits and more together (a damaged file's masks) make no pixel format
+  // and cannot be shifted into place: the empty format, which no picture accepts.
+  if (r + g + b >= 32) return TDIBPixelFormat{};
+  return MakePixelFormat(r, g, b);
 }
 
 bool SameMasks(const TDIBPixelFormat& a, const TDIBPixelFormat& b) {

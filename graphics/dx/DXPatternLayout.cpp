@@ -27,8 +27,11 @@ TPatternLayout ComputePatternLayout(const TPatternGeometry& g) {
   if (!CheckPatternGeometry(g).empty()) return out;
   const int32_t w = g.PictureWidth, h = g.PictureHeight;
   const int32_t patW = OrWhole(g.PatternWidth, w), patH = OrWhole(g.PatternHeight, h);
-  const int32_t pw = patW + g.SkipWidth, ph = patH + g.SkipHeight;
-  const int32_t columns = (w + g.SkipWidth) / pw, rows = (h + g.SkipHeight) / ph;
+  // A gap wider (taller) than the picture cuts like one as wide as the picture: a
+  // single pattern across (down). Bounding it keeps the sums below in range.
+  const int32_t skipW = std::min(g.SkipWidth, w), skipH = std::min(g.SkipHeight, h);
+  const int32_t pw = patW + skipW, ph = patH + skipH;
+  const int32_t columns = (w + skipW) / pw, rows = (h + skipH) / ph;
 
   if (patW == w && patH == h) {
     out.Blocks.push_back(Bounds(0, 0, w, h));

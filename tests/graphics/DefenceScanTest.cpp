@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "MapViewFixture.h"
+#include "graphics/DefenceReach.h"
 
 namespace {
 std::vector<int32_t> demolished, released;
@@ -205,4 +206,49 @@ TEST_F(DefenceScan, VisibleCannonJoinsTheListAndMarksItsTargets) {
   EXPECT_EQ(Buildings[2].Counters[1], 0);
   // Every enemy in reach is marked while shots are still free to aim.
   EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(13, 8)], 10);
+}
+
+TEST_F(DefenceScan, CountersFromASavedGameWithOddValuesStillScan) {
+  // The countdown, band and slot are read from saved games as they stand.
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 1000);
+  const int32_t extremes[] = {INT32_MAX, INT32_MIN, 1 << 30, -5};
+  for (int32_t v : extremes) {
+    ViewState.DefenceScanCountdown = v;
+    ViewState.BlinkRefreshBand = v;
+    ViewState.DefenceScanSlot = v;
+    int32_t scans = 0;
+    for (int32_t call = 0; call < 10; ++call) {
+      const int32_t slotBefore = ViewState.DefenceScanSlot;
+      ScanDefences();
+      if (ViewState.DefenceScanSlot != slotBefore) ++scans;
+    }
+    // Within ten frames a scan has run, whatever the countdown held.
+    EXPECT_GE(scans, 1) << v;
+    EXPECT_GE(ViewState.BlinkRefreshBand, 0);
+    EXPECT_LT(ViewState.BlinkRefreshBand, 14);
+    EXPECT_GE(ViewState.DefenceScanSlot, 0);
+    EXPECT_LT(ViewState.DefenceScanSlot, BuildingSlots);
+  }
+}
+
+TEST_F(DefenceScan, ReachListsFromASavedGameWithOddValues) {
+  // The reach lists stand in the saved game state: any count and any offset is
+  // walked without leaving the list or overflowing, and only map tiles are visited.
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 1000);
+  for (const int32_t last : {INT32_MAX, INT32_MIN, 5000}) {
+    GameState.RevealOffsetLast[0] = last;
+    GameState.RevealOffsets[0][1][0] = INT32_MAX;
+    GameState.RevealOffsets[0][1][1] = INT32_MIN;
+    GameState.RevealOffsets[0][2][0] = INT32_MIN;
+    GameState.RevealOffsets[0][2][1] = INT32_MAX;
+    int32_t visits = 0;
+    ForEachReachTile(0, 100, 100, [&](int32_t x, int32_t y) {
+      EXPECT_TRUE(InsideMap(x, y));
+      ++visits;
+    });
+    EXPECT_EQ(visits, last < 0 ? 0 : 1001 - 2);  // every (0, 0) offset but the two far ones
+    Scan();
+  }
 }

@@ -223,3 +223,38 @@ TEST_F(MapViewLayers, DrawingNeverMovesTheWorldsRandomStreamOrItsGround) {
   EXPECT_EQ(WorldRandom.State(), before);
   EXPECT_EQ(GetMapGround(13, 8), 77);
 }
+
+TEST_F(MapViewLayers, MarkersAndGhostAtPointsASavedGameMayHold) {
+  // The screen points of the markers and the cursor are read from saved games as
+  // they stand; points far off the screen draw nothing and overflow nothing.
+  OrderMarkerPicture = MakeCoded(27, 17 * 11);
+  TargetMarkerPicture = MakeCoded(27, 17 * 11);
+  const int32_t t = btToepferei;
+  BuildingTypes[t].SectorTestByte = 1;
+  for (int32_t c = 0; c < 8; ++c)
+    for (int32_t r = 0; r < 10; ++r) GameState.Footprints[t][c][r] = static_cast<uint8_t>(t);
+  PlaceBuilding(1, 100, 100, 0, t, 40, 30, 0x2000);
+  Buildings[1] = TBauSpritesInfoIndex{};
+  Buildings[1].Owner = NoOwner;
+  SetMapObject(100, 100, 0);
+  Scroll(56, 40);
+  GameState.PlacementType = static_cast<uint16_t>(t);
+  const int32_t extremes[] = {INT32_MIN, INT32_MAX, -(1 << 30), 1 << 30};
+  FrameSurface->Fill(0);
+  for (int32_t v : extremes) {
+    for (int32_t (*m)[5] : {&GameState.MoveOrderMarker, &GameState.TargetOrderMarker}) {
+      (*m)[0] = 11;
+      (*m)[1] = v;
+      (*m)[2] = v;
+      (*m)[3] = 56;
+      (*m)[4] = 40;
+    }
+    DrawOrderMarker();
+    DrawTargetMarker();
+    GameState.MouseX = v;
+    GameState.MouseY = v;
+    DrawBuildingGhost();
+  }
+  EXPECT_EQ(GameState.MoveOrderMarker[0], 10);  // each counted down as ever
+  EXPECT_EQ(CountNonZero({0, 0, 800, 600}), 0);
+}

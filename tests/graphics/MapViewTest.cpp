@@ -232,3 +232,73 @@ TEST_F(MapView, OwnerFlagFramesFromNegativePositionsStayInTheStrip) {
   // Frame (0 + AX + 6) = -167, taken as 1 of the six, not as a frame above the strip.
   EXPECT_EQ(At(ax + 400, TileTop(10) + 40 - 40), Coded(0, 6));
 }
+
+TEST_F(MapView, RecordsWithExtremeValuesDrawWithoutOverflow) {
+  // A saved game can hold any 32-bit value in a building's condition or a figure's
+  // offset inside its tile; the frame is drawn all the same.
+  Scroll(0, 0);
+  Sprite(spFrame1p, 1, 40, 4);
+  FigurePicture(ftBauer, 0x3000);
+  PlaceBuilding(1, 8, 8, 0, btMarkt, 40, 40, 0x2000);
+  GameState.SelectedBuilding = 1;
+  const int32_t extremes[] = {INT32_MAX, INT32_MIN, 1 << 30, -(1 << 30)};
+  for (int32_t v : extremes) {
+    Buildings[1].Condition = v;
+    PlaceFigure(2, 5, 5, 0, ftBauer);
+    Figures[2].Selected = 1;
+    Figures[2].PixelX = v;
+    PlaceFigure(3, 6, 5, 0, ftBauer);
+    Figures[3].PixelY = v;
+    DrawMapObjects();
+  }
+  // In range again, the bar is drawn as ever.
+  Buildings[1].Condition = 500;
+  FrameSurface->Fill(0);
+  DrawMapObjects();
+  const int32_t ax = TileLeft(8) - 4, top = TileTop(8) + 40 - 40;
+  EXPECT_EQ(At(ax + 3, top - 2 + 3), Coded(0, 0));
+  EXPECT_EQ(At(ax + 3 + 19, top - 2 + 3), Coded(19, 0));
+  EXPECT_EQ(At(ax + 3 + 20, top - 2 + 3), 0x2000u);
+}
+
+TEST_F(MapView, PhaseOffsetsOfAnySizeFromTheSpriteFile) {
+  // The phase offsets are 32-bit values of the building-sprite file; one far off the
+  // picture shows nothing, and the other phases are drawn as ever.
+  Scroll(0, 0);
+  PlaceBuilding(1, 10, 10, 0, btSchmiede, 60, 40, 0x2000);
+  TBuildingSpriteRecord& data = BuildingSpriteData.Types[btSchmiede];
+  data.PhaseCountMinus1 = 1;
+  for (int32_t p = 0; p < 2; ++p) {
+    data.Phases[p].FrameCount = 1;
+    data.Phases[p].Frames.fill(0);
+    data.Phases[p].Transparent = 1;
+    data.Phases[p].AlwaysAnimated = 1;
+    BuildingPictures[btSchmiede].Phases[p] = MakeCoded(10, 10);
+  }
+  data.Phases[1].X = 20;
+  data.Phases[1].Y = 5;
+  const int32_t ax = TileLeft(10) - 4, top = TileTop(10) + 40 - 40;
+  for (const int32_t v : {INT32_MAX, INT32_MIN}) {
+    data.Phases[0].X = v;
+    data.Phases[0].Y = v;
+    FrameSurface->Fill(0);
+    DrawMapObjects();
+    EXPECT_EQ(At(ax + 20, top + 5), Coded(0, 0));
+    EXPECT_EQ(At(ax, top), 0x2000u);
+  }
+}
+
+TEST_F(MapView, MapObjectShadowOffsetsOfAnySizeFromTheSpriteFile) {
+  // The shadow offsets of the terrain sprites are 32-bit values of the building-sprite
+  // file; the object itself is drawn whatever they hold.
+  Scroll(0, 0);
+  MapObjectPicture(3, 28, 40, 0x4000);
+  SetMapObject(4, 4, 32768 + 3);
+  for (const int32_t v : {INT32_MAX, INT32_MIN}) {
+    MapObjectSprites[3].ShadowDx = v;
+    MapObjectSprites[3].ShadowDy = v;
+    FrameSurface->Fill(0);
+    DrawMapObjects();
+    EXPECT_EQ(At(TileLeft(4) - 4, TileTop(4) + 39), 0x4000u);
+  }
+}

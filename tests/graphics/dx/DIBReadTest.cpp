@@ -282,6 +282,21 @@ TEST(DIBRead, UnsupportedDepthsAndMasksAreReportedAsSuch) {
   }
 }
 
+TEST(DIBRead, MasksOfEveryWidthAreRefusedWithoutOverflowingTheShifts) {
+  // Masks a damaged file may hold: runs of 32 bits, and runs whose shifted sums pass 32.
+  const uint32_t cases[][3] = {
+      {0xFFFFFFFF, 0x07E0, 0x001F}, {0xF800, 0xFFFFFFFF, 0x001F}, {0xF800, 0x07E0, 0xFFFFFFFF},
+      {0x0000FFFF, 0xFFFF0000, 0x0000FFFF}, {0x80000000, 0x7FFFFFFF, 0x7FFFFFFF},
+  };
+  for (const auto& m : cases) {
+    BmpImage img = Picture(2, 2, 16);
+    std::copy(m, m + 3, img.masks);
+    TDIB dib;
+    EXPECT_THROW(Load(dib, tools::WriteBmp(img)), EInvalidGraphicOperation) << std::hex << m[0] << " " << m[1];
+    EXPECT_TRUE(dib.Empty());
+  }
+}
+
 TEST(DIBRead, EmptyStreamLeavesTheDIBAndBareHeaderEmptiesIt) {
   TDIB dib;
   Load(dib, tools::WriteBmp(Picture(3, 3, 8, 256)));

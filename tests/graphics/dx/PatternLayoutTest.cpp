@@ -55,3 +55,19 @@ TEST(PatternLayout, GeometriesThatCannotBeCutAreRefused) {
   }
   EXPECT_EQ(CheckPatternGeometry({30, 30, 30, 30, 0, 0, false}), "");
 }
+
+TEST(PatternLayout, GapsOfAnySizeCutLikeAGapAsWideAsThePicture) {
+  // A gap a stream may hold, up to the largest integer: one pattern across (down),
+  // as with a gap of the picture's own size.
+  for (const int32_t gap : {INT32_MAX, INT32_MAX - 5, 1 << 30, 94}) {
+    for (const bool system : {false, true}) {
+      SCOPED_TRACE(gap);
+      EXPECT_EQ(CheckPatternGeometry({94, 40, 30, 20, gap, gap, system}), "");
+      const TPatternLayout l = ComputePatternLayout({94, 40, 30, 20, gap, gap, system});
+      ASSERT_EQ(l.Patterns.size(), 1u);
+      EXPECT_EQ(l.Patterns[0].Rect, R(0, 0, 30, 20));
+      ASSERT_EQ(l.Blocks.size(), 1u);
+      EXPECT_EQ(l.Blocks[0], R(0, 0, 94, 40));
+    }
+  }
+}
