@@ -10,6 +10,7 @@
 
 #include "FormCells.h"
 #include "SampleDisplay.h"
+#include "SurfaceFixture.h"
 #include "fixtures/TempFolder.h"
 #include "graphics/Drawing.h"
 #include "graphics/MapView.h"
@@ -86,12 +87,7 @@ class SampleFrame : public ::testing::Test {
   }
 
   uint32_t At(int32_t x, int32_t y) { return FrameSurface->Pixels(x, y); }
-  int32_t CountOther(const platform::RECT& r, uint32_t value) {
-    int32_t n = 0;
-    for (int32_t y = r.top; y < r.bottom; ++y)
-      for (int32_t x = r.left; x < r.right; ++x) n += At(x, y) != value;
-    return n;
-  }
+  int32_t CountOther(const platform::RECT& r, uint32_t value) { return CountPixelsOtherThan(FrameSurface, r, value); }
 
   void DrawAt(int32_t tileX, int32_t tileY) {
     SetViewScroll(tileX * TileWidth, tileY * TileHeight);

@@ -10,6 +10,14 @@
 #include "graphics/ScreenGeometry.h"
 #include "graphics/dx/DXDraws.h"
 
+// Pixels of the surface inside the rectangle that differ from `value`.
+inline int32_t CountPixelsOtherThan(TDirectDrawSurface* surface, const platform::RECT& r, uint32_t value) {
+  int32_t n = 0;
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x) n += surface->Pixels(x, y) != value;
+  return n;
+}
+
 class SurfaceFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,12 +55,7 @@ class SurfaceFixture : public ::testing::Test {
   }
   uint32_t At(int32_t x, int32_t y) { return FrameSurface->Pixels(x, y); }
   // Pixels of the frame inside the rectangle that differ from `value`.
-  int32_t CountOther(const platform::RECT& r, uint32_t value) {
-    int32_t n = 0;
-    for (int32_t y = r.top; y < r.bottom; ++y)
-      for (int32_t x = r.left; x < r.right; ++x) n += At(x, y) != value;
-    return n;
-  }
+  int32_t CountOther(const platform::RECT& r, uint32_t value) { return CountPixelsOtherThan(FrameSurface, r, value); }
   int32_t CountNonZero(const platform::RECT& r) {
     int32_t n = 0;
     for (int32_t y = r.top; y < r.bottom; ++y)
