@@ -14,8 +14,10 @@ struct Surface16 {
   RenderSurface Surface{};
   Surface16(uint32_t w, uint32_t h, bool is565) : Pixels(static_cast<size_t>(w) * h) {
     for (size_t i = 0; i < Pixels.size(); ++i) Pixels[i] = static_cast<uint16_t>(i * 2654435761u >> 7);
-    if (is565) MakeRgbSurface(Surface, w, h, 16, Pixels.data(), static_cast<int32_t>(w * 2), 0xF800, 0x07E0, 0x001F, 0);
-    else MakeRgbSurface(Surface, w, h, 16, Pixels.data(), static_cast<int32_t>(w * 2), 0x7C00, 0x03E0, 0x001F, 0);
+    if (is565)
+      MakeRgbSurface(Surface, w, h, 16, Pixels.data(), static_cast<int32_t>(w * 2), 0xF800, 0x07E0, 0x001F, 0);
+    else
+      MakeRgbSurface(Surface, w, h, 16, Pixels.data(), static_cast<int32_t>(w * 2), 0x7C00, 0x03E0, 0x001F, 0);
   }
 };
 

@@ -14,9 +14,7 @@ TComponent::~TComponent() {
   if (owner_ != nullptr) owner_->Remove(this);
 }
 
-void TComponent::SetLoading(bool on) {
-  state_ = on ? uint8_t(state_ | csLoading) : uint8_t(state_ & ~csLoading);
-}
+void TComponent::SetLoading(bool on) { state_ = on ? uint8_t(state_ | csLoading) : uint8_t(state_ & ~csLoading); }
 
 TComponent* TComponent::Components(int32_t index) const {
   if (index < 0 || index >= ComponentCount()) return nullptr;

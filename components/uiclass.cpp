@@ -124,9 +124,9 @@ void TUiTimerPool::SetActive(bool on) {
   timerId_ = 0;
   if (!on || EnabledCount() == 0) return;
   const platform::MsgTarget window = window_;
-  timerId_ = platform::timeSetEvent(minInterval_, minInterval_, [window](uint32_t id) {
-    platform::PostMessage(window, platform::WM_TIMER, id, 0);
-  }, platform::TIME_PERIODIC);
+  timerId_ = platform::timeSetEvent(
+      minInterval_, minInterval_, [window](uint32_t id) { platform::PostMessage(window, platform::WM_TIMER, id, 0); },
+      platform::TIME_PERIODIC);
   if (timerId_ == 0) throw std::runtime_error("Nicht genügend Timer verfügbar");
   tickCount_ = 1;
   active_ = 1;

@@ -91,14 +91,14 @@ class TUiTimerClient {
 };
 
 struct TUiTimerEntry {
-  int32_t RepeatCount = 0;   // fires after which the entry switches off; 0 = no limit
+  int32_t RepeatCount = 0;  // fires after which the entry switches off; 0 = no limit
   uint8_t Enabled = 1;
   uint16_t Id = 0;
-  int32_t Interval = 1;      // in pool ticks, at least 1
-  int32_t Count = 0;         // fires so far
+  int32_t Interval = 1;  // in pool ticks, at least 1
+  int32_t Count = 0;     // fires so far
   TObject* Owner = nullptr;
   TUiTimerClient* Client = nullptr;
-  TNotifyEvent Event;        // when set, called instead of the client
+  TNotifyEvent Event;  // when set, called instead of the client
 };
 
 // Many slow timers on one system timer: each entry fires every Interval ticks of
@@ -113,8 +113,8 @@ class TUiTimerPool : public TComponent {
   bool SetMinInterval(uint16_t value);
 
   // A new entry; nullptr for an Interval below 1, which could never fire.
-  TUiTimerEntry* AddEntry(uint16_t id, int32_t interval, int32_t repeatCount, TObject* owner,
-                          TUiTimerClient* client, TNotifyEvent event = nullptr);
+  TUiTimerEntry* AddEntry(uint16_t id, int32_t interval, int32_t repeatCount, TObject* owner, TUiTimerClient* client,
+                          TNotifyEvent event = nullptr);
   int32_t EntryCount() const { return static_cast<int32_t>(entries_.size()); }
   TUiTimerEntry* Entry(int32_t index) const;
   int32_t EnabledCount() const;

@@ -48,9 +48,9 @@ void TUiHiTimer::UpdateTimer() {
   timerId_ = 0;
   if (interval_ == 0 || !enabled_ || !onTimer_) return;
   const platform::MsgTarget window = window_;
-  timerId_ = platform::timeSetEvent(interval_, interval_, [window](uint32_t id) {
-    platform::PostMessage(window, platform::WM_TIMER, id, 0);
-  }, platform::TIME_PERIODIC);
+  timerId_ = platform::timeSetEvent(
+      interval_, interval_, [window](uint32_t id) { platform::PostMessage(window, platform::WM_TIMER, id, 0); },
+      platform::TIME_PERIODIC);
   busy_ = false;
   if (timerId_ == 0) {
     // Not left claiming to run without a timer.
@@ -60,8 +60,7 @@ void TUiHiTimer::UpdateTimer() {
 }
 
 platform::LRESULT TUiHiTimer::WndProc(const platform::TMsg& msg) {
-  if (msg.message != platform::WM_TIMER || timerId_ == 0 || msg.wParam != timerId_)
-    return platform::DefWindowProc(msg);
+  if (msg.message != platform::WM_TIMER || timerId_ == 0 || msg.wParam != timerId_) return platform::DefWindowProc(msg);
   if (!busy_) {
     busy_ = true;
     try {

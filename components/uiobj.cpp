@@ -1,8 +1,8 @@
 #include "components/uiobj.h"
 
 bool TUiClip::SetStrip(int32_t width, int32_t height, uint16_t rows, uint16_t columns) {
-  const bool fits = width > 0 && height > 0 && rows >= 1 && columns >= 1 && rows <= 256 &&
-                    columns <= 256 && width % columns == 0 && height % rows == 0;
+  const bool fits = width > 0 && height > 0 && rows >= 1 && columns >= 1 && rows <= 256 && columns <= 256 &&
+                    width % columns == 0 && height % rows == 0;
   width_ = fits ? width : 0;
   height_ = fits ? height : 0;
   rows_ = fits ? rows : 0;

@@ -32,16 +32,16 @@ constexpr int32_t Block3Offset = Block2Offset + Block2Records * Block2RecordSize
 static_assert(Block3Offset + Block3Size == FileSize);
 
 // Block 1 record.
-constexpr int32_t PhaseCountAt = 0;         // u16: phases - 1, 65535 = none
-constexpr int32_t FrameCountAt = 4;         // u16 per phase
-constexpr int32_t PhaseXAt = 16;            // i32 per phase: offset from the picture's left
-constexpr int32_t PhaseYAt = 40;            // i32 per phase: offset from the picture's top
-constexpr int32_t FrameDelayAt = 64;        // u16 per phase: animation steps per frame
-constexpr int32_t FrameListAt = 76;         // u16 x 64 per phase
+constexpr int32_t PhaseCountAt = 0;   // u16: phases - 1, 65535 = none
+constexpr int32_t FrameCountAt = 4;   // u16 per phase
+constexpr int32_t PhaseXAt = 16;      // i32 per phase: offset from the picture's left
+constexpr int32_t PhaseYAt = 40;      // i32 per phase: offset from the picture's top
+constexpr int32_t FrameDelayAt = 64;  // u16 per phase: animation steps per frame
+constexpr int32_t FrameListAt = 76;   // u16 x 64 per phase
 constexpr int32_t FrameListStride = 128;
-constexpr int32_t TransparentAt = 844;      // u8 per phase: > 0 = drawn with the colour key
-constexpr int32_t AlwaysAnimatedAt = 850;   // u8 per phase: > 0 = shown with animations off
-constexpr int32_t GroupAt = 864;            // u8: build-menu group 0..4, 255 = none
+constexpr int32_t TransparentAt = 844;     // u8 per phase: > 0 = drawn with the colour key
+constexpr int32_t AlwaysAnimatedAt = 850;  // u8 per phase: > 0 = shown with animations off
+constexpr int32_t GroupAt = 864;           // u8: build-menu group 0..4, 255 = none
 // The per-phase arrays follow each other without gaps (the writer relies on it).
 static_assert(FrameCountAt + 6 * 2 == PhaseXAt && PhaseXAt + 6 * 4 == PhaseYAt);
 static_assert(PhaseYAt + 6 * 4 == FrameDelayAt && FrameDelayAt + 6 * 2 == FrameListAt);
@@ -50,14 +50,14 @@ static_assert(AlwaysAnimatedAt + 6 <= GroupAt && GroupAt < Block1RecordSize);
 
 // Block 3 record (drawing points, relative to the picture's top-left).
 constexpr int32_t DrawRecordSize = 256;
-constexpr int32_t ShadowAt = 0;             // i16 dx, i16 dy; dx -9999 = no shadow
-constexpr int32_t ScaffoldAt = 4;           // i16 x, i16 y; x -1 = no scaffold picture
-constexpr int32_t FlagCountAt = 8;          // u16
-constexpr int32_t FlagPointsAt = 10;        // 8 x (i16 x, i16 y)
-constexpr int32_t FirePointsAt = 42;        // 4 x (i16 x, i16 y), fire states 1..4
-constexpr int32_t ChimneysAt = 58;          // 3 x (i16 x, i16 y, u16 sprite 0/1); x -1 = none
-constexpr int32_t BoxFlagAt = 76;           // u8
-constexpr int32_t ScaffoldPictureAt = 77;   // u8: construction picture 0..3
+constexpr int32_t ShadowAt = 0;            // i16 dx, i16 dy; dx -9999 = no shadow
+constexpr int32_t ScaffoldAt = 4;          // i16 x, i16 y; x -1 = no scaffold picture
+constexpr int32_t FlagCountAt = 8;         // u16
+constexpr int32_t FlagPointsAt = 10;       // 8 x (i16 x, i16 y)
+constexpr int32_t FirePointsAt = 42;       // 4 x (i16 x, i16 y), fire states 1..4
+constexpr int32_t ChimneysAt = 58;         // 3 x (i16 x, i16 y, u16 sprite 0/1); x -1 = none
+constexpr int32_t BoxFlagAt = 76;          // u8
+constexpr int32_t ScaffoldPictureAt = 77;  // u8: construction picture 0..3
 static_assert(FlagCountAt + 2 == FlagPointsAt && FlagPointsAt + 8 * 4 == FirePointsAt);
 static_assert(FirePointsAt + 4 * 4 == ChimneysAt && ChimneysAt + 3 * 6 == BoxFlagAt);
 // After the 40 records: the deposit markers' frame per amount class (amount div
@@ -73,7 +73,7 @@ constexpr int32_t MaxBuildingPhases = 6;
 constexpr int32_t PhaseFrameSlots = 64;
 constexpr uint16_t NoPhases = 65535;
 constexpr uint16_t FrameListEnd = 65535;
-constexpr uint16_t FrameNone = 255;    // a frame slot that draws nothing
+constexpr uint16_t FrameNone = 255;  // a frame slot that draws nothing
 constexpr uint8_t NoBuildMenuGroup = 255;
 constexpr int32_t BuildMenuGroups = 5;
 constexpr int16_t NoShadow = -9999;

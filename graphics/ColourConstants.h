@@ -8,7 +8,7 @@ constexpr int32_t TerrainColourCount = 80;  // 0..39 ground sets 2..4, 40..79 wi
 extern uint16_t BlinkColours[2];
 extern uint16_t FigureOwnerColours[4];
 extern uint16_t BuildingOwnerColours[4];
-extern uint16_t MiniMapPalette[7];        // 0..3 sector hatch per player, 5 sector border, 6 unexplored
+extern uint16_t MiniMapPalette[7];  // 0..3 sector hatch per player, 5 sector border, 6 unexplored
 extern uint16_t TerrainColours[TerrainColourCount];
 
 // Fills every table above from PixelFormat16; call after the format is analysed.

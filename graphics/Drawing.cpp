@@ -36,8 +36,7 @@ TViewCopy Copy(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, i
   return TViewCopy{x, y, platform::RECT{left, top, left + width, top + height}};
 }
 
-void DrawText(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_view text, uint32_t colour,
-              int32_t size) {
+void DrawText(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_view text, uint32_t colour, int32_t size) {
   if (surface == nullptr) return;
   TDirectDrawSurfaceCanvas* canvas = surface->Canvas();
   canvas->Font.SetSize(size);
@@ -48,8 +47,7 @@ void DrawText(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_vie
   canvas->ReleaseDC();
 }
 
-void BlendedRect(const platform::RECT& dest, const platform::RECT& source, TDirectDrawSurface* surface,
-                 int32_t alpha) {
+void BlendedRect(const platform::RECT& dest, const platform::RECT& source, TDirectDrawSurface* surface, int32_t alpha) {
   if (FrameSurface == nullptr || surface == nullptr) return;
   platform::RECT d = dest, s = source;
   if (!CutRectPairToView(d, s)) return;
@@ -114,8 +112,8 @@ void DrawPersonFigure(int32_t x, int32_t y, int32_t, int32_t owner, int32_t dire
 }
 
 void DrawAnimalFigure(int32_t x, int32_t y, int32_t, int32_t directionIndex, int32_t figureType, int32_t frame) {
-  if (figureType < 0 || figureType >= FigureTypeCount || directionIndex < 0 ||
-      directionIndex >= FigureSheetSurfaces || frame < 0)
+  if (figureType < 0 || figureType >= FigureTypeCount || directionIndex < 0 || directionIndex >= FigureSheetSurfaces ||
+      frame < 0)
     return;
   const TFigureSheet& sheet = FigureSprites[figureType].A;
   CopyToFrame(Copy(x, y, 0, frame * sheet.FrameHeight, sheet.FrameWidth, sheet.FrameHeight),
@@ -167,8 +165,7 @@ void BlitBorderMark(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int3
   CopyToFrame(Copy(x, y, sourceLeft, sourceTop, width, height), BorderPicture, true);
 }
 
-void DrawViewPictureRect(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int32_t sourceLeft,
-                         int32_t height) {
+void DrawViewPictureRect(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int32_t sourceLeft, int32_t height) {
   CopyToFrame(Copy(x, y, sourceLeft, sourceTop, width, height), VisibilityEdgePicture, false);
 }
 

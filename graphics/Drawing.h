@@ -37,12 +37,11 @@ TDirectDrawSurface* LockedSurface();
 void* LockedPixels();
 
 // ---- Figures (the third argument is kept for the callers and not read) -------------------
-void DrawPersonFigure(int32_t x, int32_t y, int32_t unused, int32_t owner, int32_t directionIndex,
-                      int32_t figureType, int32_t frame);
-void DrawAnimalFigure(int32_t x, int32_t y, int32_t unused, int32_t directionIndex, int32_t figureType,
+void DrawPersonFigure(int32_t x, int32_t y, int32_t unused, int32_t owner, int32_t directionIndex, int32_t figureType,
                       int32_t frame);
-void DrawBoatFigure(int32_t x, int32_t y, int32_t unused, int32_t unused2, int32_t directionIndex,
-                    int32_t figureType, int32_t frame);
+void DrawAnimalFigure(int32_t x, int32_t y, int32_t unused, int32_t directionIndex, int32_t figureType, int32_t frame);
+void DrawBoatFigure(int32_t x, int32_t y, int32_t unused, int32_t unused2, int32_t directionIndex, int32_t figureType,
+                    int32_t frame);
 
 // ---- Copies onto the frame, cut to the view --------------------------------------------------
 void DrawGroundTile(int32_t x, int32_t y, int32_t sourceX, int32_t sourceY);
@@ -57,8 +56,7 @@ void BlitCornerToView(int32_t x, int32_t y, int32_t clipWidth, TDirectDrawSurfac
                       int32_t height);
 void BlitSurfaceToView(int32_t x, int32_t y, TDirectDrawSurface* source);
 void BlitBorderMark(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int32_t sourceLeft, int32_t height);
-void DrawViewPictureRect(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int32_t sourceLeft,
-                         int32_t height);
+void DrawViewPictureRect(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int32_t sourceLeft, int32_t height);
 
 // ---- Blended shadows from the image lists (alpha 128) ----------------------------------------
 void DrawBlendedObjectSprite(int32_t x, int32_t y, int32_t index);

@@ -136,7 +136,8 @@ void DrawSelection(int32_t slot, int32_t ax, int32_t top, int32_t width) {
   // In floating point, so that any condition a saved game holds gives a width in the bar.
   const double fill = static_cast<double>(b.Condition) * width * 0.001;
   const int32_t barWidth = static_cast<int32_t>(std::clamp(fill, 0.0, static_cast<double>(bar.FrameWidth)));
-  if (bar.Surface != nullptr && barWidth > 0) BlitRectToView(ax + 3, y0 + 3, barWidth, bar.Surface, 0, 0, bar.FrameHeight);
+  if (bar.Surface != nullptr && barWidth > 0)
+    BlitRectToView(ax + 3, y0 + 3, barWidth, bar.Surface, 0, 0, bar.FrameHeight);
   const int32_t bracketWidth = SurfaceWidth(BracketPicture);
   const int32_t bracketHeight = SurfaceHeight(BracketPicture) / MaxPlayers;
   if (bracketWidth < 2 || bracketHeight < 1) return;

@@ -7,11 +7,11 @@
 #include "graphics/PendingServices.h"
 #include "graphics/ScreenGeometry.h"
 #include "graphics/SpriteTables.h"
-#include "graphics/ViewState.h"
 #include "graphics/ViewSprites.h"
+#include "graphics/ViewState.h"
+#include "platform/Window.h"
 #include "shell/MainForm.h"
 #include "shell/Support.h"
-#include "platform/Window.h"
 #include "world/MapClick.h"
 #include "world/MapHelpers.h"
 #include "world/PanelLinks.h"
@@ -29,7 +29,7 @@ constexpr int32_t WaterA = 1780, WaterAFrames = 10;
 constexpr int32_t WaterB = 1790, WaterBFrames = 5;
 constexpr int32_t BlockedMarkTile = 1779;
 constexpr uint32_t TextGreen = 0x0010FF10;  // RGB(16, 255, 16)
-int32_t groundChangeSeen = 0;  // frames that have seen GroundSetChanged
+int32_t groundChangeSeen = 0;               // frames that have seen GroundSetChanged
 
 bool Counting() { return OverviewRendering == 0; }
 
@@ -42,8 +42,8 @@ bool NearScreen(int32_t x, int32_t y) {
 // The shadow tiles along what the local player has not seen: opaque where every
 // neighbour is unseen, blended where only some are.
 void DrawFogEdges() {
-  const TViewWindow view{ViewState.OriginX, ViewState.OriginY, ViewState.FineX, ViewState.FineY, ScreenWidth,
-                         ScreenHeight};
+  const TViewWindow view{ViewState.OriginX, ViewState.OriginY, ViewState.FineX,
+                         ViewState.FineY,   ScreenWidth,       ScreenHeight};
   const TVisibilityEdgePainter paint{
       [](int32_t x, int32_t y) { DrawViewPictureRect(x, y, TileWidth, 0, 0, TileHeight); },
       [](int32_t x, int32_t y) {
@@ -100,8 +100,7 @@ void DrawGroundTiles() {
       if (y < 0 || y >= MapSize) continue;
       const int32_t top = TileTop(y);
       const int32_t figure = GetMapFigure(x, y);
-      if (IsFigureSlot(figure) && Figures[figure].Type == ftKundschafter &&
-          Figures[figure].Owner == LocalPlayerIndex())
+      if (IsFigureSlot(figure) && Figures[figure].Type == ftKundschafter && Figures[figure].Owner == LocalPlayerIndex())
         ScoutInView() = 1;
       int32_t g = GetMapGround(x, y);
       if (g == WaterA) {
@@ -297,6 +296,5 @@ void DrawViewTexts() {
     DrawTextOnBuffer(680, 62, "Lenght=" + std::to_string(length), TextGreen, 12);
     DrawTextOnBuffer(536, 48, "CDTRACK=" + std::to_string(CurrentTrack), TextGreen, 12);
   }
-  if (!StatusText.empty())
-    DrawTextOnBuffer(206, ScreenHeight - 24, StatusText, winter ? 0x00202020 : 0x00FFFFFF, 14);
+  if (!StatusText.empty()) DrawTextOnBuffer(206, ScreenHeight - 24, StatusText, winter ? 0x00202020 : 0x00FFFFFF, 14);
 }

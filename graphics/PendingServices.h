@@ -8,9 +8,9 @@
 
 // ---- Shell: per-frame counters and ambient classes
 struct TFrameCounters {
-  int32_t WaterTilesA = 0;      // animated water 1780 drawn
-  int32_t WaterTilesB = 0;      // tiles 1790 drawn
-  int32_t MapObjects = 0;       // map objects of kind below 41 drawn
+  int32_t WaterTilesA = 0;  // animated water 1780 drawn
+  int32_t WaterTilesB = 0;  // tiles 1790 drawn
+  int32_t MapObjects = 0;   // map objects of kind below 41 drawn
   int32_t MarkedObjects = 0;
   int32_t DefenceHits = 0;
 };
@@ -27,12 +27,12 @@ extern int32_t FramePumpCount;  // 9 at start
 // ---- Shell: the free sprite objects (fish, sharks, birds), records 1..count
 #pragma pack(push, 1)
 struct TSpriteObject {
-  int32_t X, Y;              // map pixels
+  int32_t X, Y;  // map pixels
   int32_t TargetX, TargetY;
   uint8_t Active;
   uint8_t Byte17;
-  uint16_t Kind;             // 0..2 fish, 3 shark, 4 bird
-  int32_t Direction;         // source row of sharks and birds
+  uint16_t Kind;      // 0..2 fish, 3 shark, 4 bird
+  int32_t Direction;  // source row of sharks and birds
   uint16_t TurnState;
   uint16_t Frame;
   uint16_t FrameCount;

@@ -18,7 +18,7 @@ bool ShadowPatternSize(const TDXImageList* list, int32_t index, int32_t& width, 
   return width > 0 && height > 0;
 }
 
-void ShadowDrawAlpha(const TDXImageList* list, int32_t index, TDirectDrawSurface* dest,
-                     const platform::RECT& destRect, const platform::RECT& sourceRect, int32_t alpha) {
+void ShadowDrawAlpha(const TDXImageList* list, int32_t index, TDirectDrawSurface* dest, const platform::RECT& destRect,
+                     const platform::RECT& sourceRect, int32_t alpha) {
   if (TPictureCollectionItem* item = Item(list, index)) item->DrawAlphaRect(dest, destRect, sourceRect, alpha);
 }

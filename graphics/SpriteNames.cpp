@@ -3,17 +3,15 @@
 #include <cstdio>
 
 const std::array<TEffectSpriteInfo, EffectSpriteCount> EffectSpriteInfo = {{
-    {"xOwner0", 6, 1},    {"xOwner1", 6, 1},    {"xOwner2", 6, 1},     {"xOwner3", 6, 1},
-    {"xKamin1", 8, 1},    {"xKamin2", 8, 1},    {"xfire1", 8, 1},      {"xfire2", 8, 1},
-    {"xfire3", 8, 1},     {"xfire4", 8, 1},     {"Snow1", 4, 1},       {"Snow2", 4, 1},
-    {"Snow3", 4, 1},      {"Rain1", 1, 1},      {"Rain2", 1, 1},       {"Rain3", 1, 1},
-    {"RainA", 5, 1},      {"CannonF1", 9, 1},   {"CannonF2", 9, 1},    {"CannonF3", 9, 1},
-    {"CannonB", 1, 1},    {"CannonE", 9, 1},    {"Pfeil1", 4, 1},      {"Bird", 7, 8},
-    {"frame0p", 4, 1},    {"frame1p", 1, 1},    {"HausExp", 10, 1},    {"HausDest", 1, 1},
-    {"fisch1", 13, 1},    {"fisch2", 13, 1},    {"fisch3", 13, 1},     {"hai", 6, 8},
-    {"wood1", 11, 1},     {"wood2", 7, 1},      {"kartoffel", 5, 1},   {"korn", 5, 1},
-    {"box", 4, 1},        {"bodengold", 4, 1},  {"bodenerz", 4, 1},    {"bodenzinn", 4, 1},
-    {"bodenkohle", 4, 1}, {"bodenTon", 4, 1},   {"bodenstein", 4, 1},
+    {"xOwner0", 6, 1},    {"xOwner1", 6, 1},  {"xOwner2", 6, 1},    {"xOwner3", 6, 1},  {"xKamin1", 8, 1},
+    {"xKamin2", 8, 1},    {"xfire1", 8, 1},   {"xfire2", 8, 1},     {"xfire3", 8, 1},   {"xfire4", 8, 1},
+    {"Snow1", 4, 1},      {"Snow2", 4, 1},    {"Snow3", 4, 1},      {"Rain1", 1, 1},    {"Rain2", 1, 1},
+    {"Rain3", 1, 1},      {"RainA", 5, 1},    {"CannonF1", 9, 1},   {"CannonF2", 9, 1}, {"CannonF3", 9, 1},
+    {"CannonB", 1, 1},    {"CannonE", 9, 1},  {"Pfeil1", 4, 1},     {"Bird", 7, 8},     {"frame0p", 4, 1},
+    {"frame1p", 1, 1},    {"HausExp", 10, 1}, {"HausDest", 1, 1},   {"fisch1", 13, 1},  {"fisch2", 13, 1},
+    {"fisch3", 13, 1},    {"hai", 6, 8},      {"wood1", 11, 1},     {"wood2", 7, 1},    {"kartoffel", 5, 1},
+    {"korn", 5, 1},       {"box", 4, 1},      {"bodengold", 4, 1},  {"bodenerz", 4, 1}, {"bodenzinn", 4, 1},
+    {"bodenkohle", 4, 1}, {"bodenTon", 4, 1}, {"bodenstein", 4, 1},
 }};
 
 namespace {
@@ -24,7 +22,9 @@ std::string TwoDigits(int32_t n) {
 }
 }  // namespace
 
-std::string EffectSpriteFile(int32_t index) { return std::string("ExtraSpr\\") + EffectSpriteInfo[size_t(index)].Name + ".bmp"; }
+std::string EffectSpriteFile(int32_t index) {
+  return std::string("ExtraSpr\\") + EffectSpriteInfo[size_t(index)].Name + ".bmp";
+}
 std::string GroundSheetFile(int32_t set) { return "Map" + std::to_string(set) + ".bmp"; }
 std::string TerrainSpriteFile(int32_t n) { return "LandSpr\\LSpr" + TwoDigits(n) + ".bmp"; }
 std::string MountainSpriteFile(int32_t entry) { return "LandSpr\\Berge" + std::to_string(entry + 1) + ".bmp"; }

@@ -19,10 +19,30 @@ struct TEffectSpriteInfo {
 constexpr int32_t EffectSpriteCount = 43;
 extern const std::array<TEffectSpriteInfo, EffectSpriteCount> EffectSpriteInfo;
 enum TEffectSpriteId : int32_t {
-  esOwner0 = 0, esKamin1 = 4, esFire1 = 6, esSnow1 = 10, esRain1 = 13, esRainA = 16, esCannonF1 = 17,
-  esCannonB = 20, esCannonE = 21, esPfeil1 = 22, esBird = 23, esFrame0p = 24, esFrame1p = 25,
-  esHausExp = 26, esHausDest = 27, esFisch1 = 28, esHai = 31, esWood1 = 32, esWood2 = 33,
-  esKartoffel = 34, esKorn = 35, esBox = 36, esBodenGold = 37, esBodenStein = 42,
+  esOwner0 = 0,
+  esKamin1 = 4,
+  esFire1 = 6,
+  esSnow1 = 10,
+  esRain1 = 13,
+  esRainA = 16,
+  esCannonF1 = 17,
+  esCannonB = 20,
+  esCannonE = 21,
+  esPfeil1 = 22,
+  esBird = 23,
+  esFrame0p = 24,
+  esFrame1p = 25,
+  esHausExp = 26,
+  esHausDest = 27,
+  esFisch1 = 28,
+  esHai = 31,
+  esWood1 = 32,
+  esWood2 = 33,
+  esKartoffel = 34,
+  esKorn = 35,
+  esBox = 36,
+  esBodenGold = 37,
+  esBodenStein = 42,
 };
 std::string EffectSpriteFile(int32_t index);
 
@@ -46,7 +66,7 @@ std::string CoastSpriteFile(int32_t entry);     // "LandSpr\Kueste" + (entry + 1
 // The main picture holds the finished building (frame 0) and the construction
 // stages 1..5 stacked vertically; phase p's picture holds that animation's frames.
 constexpr int32_t BuildingStageFrames = 6;
-std::string BuildingSpriteFile(int32_t type);              // "BAUSPR\BAUSP" + tt + ".bmp"
+std::string BuildingSpriteFile(int32_t type);                // "BAUSPR\BAUSP" + tt + ".bmp"
 std::string BuildingPhaseFile(int32_t type, int32_t phase);  // "BAUSPR\BAUSP" + tt + p + ".bmp"
 
 // ---- Figures -------------------------------------------------------------------------

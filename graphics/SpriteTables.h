@@ -24,10 +24,31 @@ struct TSpriteEntry {
 extern TSpriteEntry SpriteTable[SpriteTableCount];
 
 enum TSpriteTableIndex : int32_t {
-  spOwner0 = 0, spKamin1 = 4, spKamin2 = 5, spFire1 = 6, spSnow1 = 10, spRain1 = 13, spRainA = 16,
-  spCannonF1 = 17, spCannonB = 20, spCannonE = 21, spPfeil1 = 22, spBird = 23, spFrame0p = 24,
-  spFrame1p = 25, spHausExp = 26, spHausDest = 27, spFisch1 = 28, spHai = 31, spWood1 = 32,
-  spWood2 = 33, spKartoffel = 34, spKorn = 35, spBox = 36, spBodenGold = 37, spBodenStein = 42,
+  spOwner0 = 0,
+  spKamin1 = 4,
+  spKamin2 = 5,
+  spFire1 = 6,
+  spSnow1 = 10,
+  spRain1 = 13,
+  spRainA = 16,
+  spCannonF1 = 17,
+  spCannonB = 20,
+  spCannonE = 21,
+  spPfeil1 = 22,
+  spBird = 23,
+  spFrame0p = 24,
+  spFrame1p = 25,
+  spHausExp = 26,
+  spHausDest = 27,
+  spFisch1 = 28,
+  spHai = 31,
+  spWood1 = 32,
+  spWood2 = 33,
+  spKartoffel = 34,
+  spKorn = 35,
+  spBox = 36,
+  spBodenGold = 37,
+  spBodenStein = 42,
 };
 
 // ---- Map objects (ObjectLayer 32768 + n), standing on their anchor
@@ -100,10 +121,10 @@ extern TFigureSprites FigureSprites[FigureTypeCount];
 constexpr int32_t ViewMarkerFrames = 11;
 constexpr int32_t MarkerFrameWidth = 27;
 constexpr int32_t MarkerFrameHeight = 17;
-extern TDirectDrawSurface* BracketPicture;       // selection bracket, one frame per player stacked
-extern TDirectDrawSurface* OrderMarkerPicture;   // 11 frames of 27 x 17
+extern TDirectDrawSurface* BracketPicture;      // selection bracket, one frame per player stacked
+extern TDirectDrawSurface* OrderMarkerPicture;  // 11 frames of 27 x 17
 extern TDirectDrawSurface* TargetMarkerPicture;
-extern TDirectDrawSurface* BorderPicture;        // sector-border mark, top-left 17 x 10
+extern TDirectDrawSurface* BorderPicture;  // sector-border mark, top-left 17 x 10
 extern TDirectDrawSurface* VisibilityEdgePicture;
 
 // ---- Shadow image lists (index: building type / map-object kind / moving picture 0..3)

@@ -43,8 +43,7 @@ uint16_t DepositFrame(int32_t amount, int32_t step) {
 
 bool SectorEdgeAt(int32_t x, int32_t y) {
   const uint8_t sector = GetMapSector(x, y);
-  return (x + 1 < MapSize && GetMapSector(x + 1, y) != sector) ||
-         (y + 1 < MapSize && GetMapSector(x, y + 1) != sector);
+  return (x + 1 < MapSize && GetMapSector(x + 1, y) != sector) || (y + 1 < MapSize && GetMapSector(x, y + 1) != sector);
 }
 
 bool SpriteObjectOnView(const TSpriteObject& o, int32_t& screenX, int32_t& screenY) {

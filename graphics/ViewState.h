@@ -29,16 +29,16 @@ struct TViewState {
   int32_t MaxOriginY;
   int32_t MaxScrollX;
   int32_t MaxScrollY;
-  int32_t OriginX;                      // ScrollX div 28
-  int32_t OriginY;                      // ScrollY div 20
-  int32_t FineX;                        // 0..27
-  int32_t FineY;                        // 0..19
-  int32_t ScrollX;                      // 0..MaxScrollX
-  int32_t ScrollY;                      // 0..MaxScrollY
+  int32_t OriginX;  // ScrollX div 28
+  int32_t OriginY;  // ScrollY div 20
+  int32_t FineX;    // 0..27
+  int32_t FineY;    // 0..19
+  int32_t ScrollX;  // 0..MaxScrollX
+  int32_t ScrollY;  // 0..MaxScrollY
   uint8_t MilestoneFlags[MilestoneFlagCount];
   uint8_t BuildMenuSlots[BuildMenuSlotCount];  // building type per build-menu picture, 255 = empty
-  int32_t GroundSet;                    // 1..4, from the month
-  int32_t LoadedGroundSet;              // set of the ground sheet in memory, -1 = none
+  int32_t GroundSet;                           // 1..4, from the month
+  int32_t LoadedGroundSet;                     // set of the ground sheet in memory, -1 = none
 };
 #pragma pack(pop)
 

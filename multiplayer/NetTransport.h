@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int32_t RouteAll = 0;            // every other machine
+constexpr int32_t RouteAll = 0;  // every other machine
 constexpr uint32_t SendGuaranteed = 1;
 constexpr uint32_t SendGuaranteedAsync = 513;
 

@@ -37,10 +37,14 @@ void SendPlacement(int32_t to, int32_t code, int32_t x, int32_t y, int32_t low, 
 
 const TOfferEntry* Board(int32_t index) {
   switch (index) {
-    case 0: return GameState.OfferBoard;
-    case 1: return GameState.HarbourSellOffers;
-    case 2: return GameState.HarbourBuyRequests;
-    default: return nullptr;
+    case 0:
+      return GameState.OfferBoard;
+    case 1:
+      return GameState.HarbourSellOffers;
+    case 2:
+      return GameState.HarbourBuyRequests;
+    default:
+      return nullptr;
   }
 }
 

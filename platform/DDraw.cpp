@@ -79,8 +79,7 @@ struct SurfaceState {
     if (palette) palette->Release();
     if (back) back->Release();
     Vram().used -= std::min(Vram().used, vramBytes);
-    if (pixels && ScreenSourcePixels() == pixels->data() && pixels.use_count() == 1)
-      SetScreenSource(nullptr, 0, 0);
+    if (pixels && ScreenSourcePixels() == pixels->data() && pixels.use_count() == 1) SetScreenSource(nullptr, 0, 0);
   }
   uint16_t* Data() { return pixels->data(); }
   bool Primary() const { return (caps & DDSCAPS_PRIMARYSURFACE) != 0; }
@@ -89,8 +88,7 @@ struct SurfaceState {
   }
   RECT Whole() const { return RECT{0, 0, int32_t(width), int32_t(height)}; }
   bool Contains(const RECT& r) const {
-    return r.left >= 0 && r.top >= 0 && r.right <= int32_t(width) && r.bottom <= int32_t(height) &&
-           !r.Empty();
+    return r.left >= 0 && r.top >= 0 && r.right <= int32_t(width) && r.bottom <= int32_t(height) && !r.Empty();
   }
 };
 
@@ -124,15 +122,13 @@ HRESULT IDirectDrawClipper::GetHWnd(HWND* window) {
   return DD_OK;
 }
 
-HRESULT IDirectDrawPalette::SetEntries(uint32_t, uint32_t start, uint32_t count,
-                                       const PALETTEENTRY* entries) {
+HRESULT IDirectDrawPalette::SetEntries(uint32_t, uint32_t start, uint32_t count, const PALETTEENTRY* entries) {
   if (!entries || start > 256 || count > 256 - start) return DDERR_INVALIDPARAMS;
   std::copy(entries, entries + count, entries_ + start);
   return DD_OK;
 }
 
-HRESULT IDirectDrawPalette::GetEntries(uint32_t, uint32_t start, uint32_t count,
-                                       PALETTEENTRY* entries) {
+HRESULT IDirectDrawPalette::GetEntries(uint32_t, uint32_t start, uint32_t count, PALETTEENTRY* entries) {
   if (!entries || start > 256 || count > 256 - start) return DDERR_INVALIDPARAMS;
   std::copy(entries_ + start, entries_ + start + count, entries);
   return DD_OK;
@@ -179,8 +175,8 @@ void Describe(const SurfaceState& s, DDSURFACEDESC& d) {
   const uint32_t size = d.dwSize;
   d = DDSURFACEDESC{};
   d.dwSize = size;
-  d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PITCH | DDSD_PIXELFORMAT |
-              (s.hasKey ? DDSD_CKSRCBLT : 0) | (s.back ? DDSD_BACKBUFFERCOUNT : 0);
+  d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PITCH | DDSD_PIXELFORMAT | (s.hasKey ? DDSD_CKSRCBLT : 0) |
+              (s.back ? DDSD_BACKBUFFERCOUNT : 0);
   d.dwWidth = s.width;
   d.dwHeight = s.height;
   d.lPitch = int32_t(s.width * 2);
@@ -199,9 +195,8 @@ HRESULT Usable(const SurfaceState& s) {
 
 // The copy kernel shared by Blt and BltFast: `d` is the destination rectangle the whole
 // source rectangle `r` maps onto, `clip` the part of `d` to write.
-void CopyRect(SurfaceState& dst, const RECT& d, const RECT& clip, const uint16_t* src,
-              int32_t srcPitch, const RECT& r, bool keyed, DDCOLORKEY key, bool mirrorLR,
-              bool mirrorUD) {
+void CopyRect(SurfaceState& dst, const RECT& d, const RECT& clip, const uint16_t* src, int32_t srcPitch, const RECT& r,
+              bool keyed, DDCOLORKEY key, bool mirrorLR, bool mirrorUD) {
   const int32_t dw = d.Width(), dh = d.Height(), sw = r.Width(), sh = r.Height();
   uint16_t* out = dst.Data();
   const int32_t pitch = int32_t(dst.width);
@@ -278,8 +273,8 @@ HRESULT IDirectDrawSurface::Unlock(void*) {
   return DD_OK;
 }
 
-HRESULT IDirectDrawSurface::Blt(const RECT* destRect, IDirectDrawSurface* source,
-                                const RECT* sourceRect, uint32_t flags, const DDBLTFX* fx) {
+HRESULT IDirectDrawSurface::Blt(const RECT* destRect, IDirectDrawSurface* source, const RECT* sourceRect,
+                                uint32_t flags, const DDBLTFX* fx) {
   SurfaceState& d = *s_;
   if (HRESULT hr = Usable(d); hr != DD_OK) return hr;
   const RECT dr = destRect ? *destRect : d.Whole();
@@ -317,8 +312,8 @@ HRESULT IDirectDrawSurface::Blt(const RECT* destRect, IDirectDrawSurface* source
   const bool mirrorLR = fxBits & DDBLTFX_MIRRORLEFTRIGHT, mirrorUD = fxBits & DDBLTFX_MIRRORUPDOWN;
   if (source == this) {
     const std::vector<uint16_t> copy = Snapshot(s, sr);
-    CopyRect(d, dr, clip, copy.data(), sr.Width(), RECT{0, 0, sr.Width(), sr.Height()}, keyed,
-             s.key, mirrorLR, mirrorUD);
+    CopyRect(d, dr, clip, copy.data(), sr.Width(), RECT{0, 0, sr.Width(), sr.Height()}, keyed, s.key, mirrorLR,
+             mirrorUD);
   } else {
     CopyRect(d, dr, clip, s.Data(), int32_t(s.width), sr, keyed, s.key, mirrorLR, mirrorUD);
   }
@@ -326,8 +321,8 @@ HRESULT IDirectDrawSurface::Blt(const RECT* destRect, IDirectDrawSurface* source
   return DD_OK;
 }
 
-HRESULT IDirectDrawSurface::BltFast(int32_t x, int32_t y, IDirectDrawSurface* source,
-                                    const RECT* sourceRect, uint32_t flags) {
+HRESULT IDirectDrawSurface::BltFast(int32_t x, int32_t y, IDirectDrawSurface* source, const RECT* sourceRect,
+                                    uint32_t flags) {
   SurfaceState& d = *s_;
   if (HRESULT hr = Usable(d); hr != DD_OK) return hr;
   if (d.clipper) return DDERR_BLTFASTCANTCLIP;
@@ -342,8 +337,7 @@ HRESULT IDirectDrawSurface::BltFast(int32_t x, int32_t y, IDirectDrawSurface* so
   const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) && s.hasKey;
   if (source == this) {
     const std::vector<uint16_t> copy = Snapshot(s, sr);
-    CopyRect(d, dr, dr, copy.data(), sr.Width(), RECT{0, 0, sr.Width(), sr.Height()}, keyed, s.key,
-             false, false);
+    CopyRect(d, dr, dr, copy.data(), sr.Width(), RECT{0, 0, sr.Width(), sr.Height()}, keyed, s.key, false, false);
   } else {
     CopyRect(d, dr, dr, s.Data(), int32_t(s.width), sr, keyed, s.key, false, false);
   }
@@ -357,8 +351,7 @@ HRESULT IDirectDrawSurface::GetDC(HDC* dc) {
   if (s_->lost) return DDERR_SURFACELOST;
   if (s_->dc) return DDERR_DCALREADYCREATED;
   if (s_->locked) return DDERR_SURFACEBUSY;
-  s_->dc = CreateDCOverPixels(s_->Data(), int(s_->width), int(s_->height), int(s_->width * 2),
-                              DisplayFormat());
+  s_->dc = CreateDCOverPixels(s_->Data(), int(s_->width), int(s_->height), int(s_->width * 2), DisplayFormat());
   *dc = s_->dc;
   return DD_OK;
 }
@@ -499,8 +492,7 @@ HRESULT IDirectDraw::SetCooperativeLevel(HWND window, uint32_t flags) {
   return DD_OK;
 }
 
-HRESULT IDirectDraw::EnumDisplayModes(uint32_t, const DDSURFACEDESC*, void* context,
-                                      LPDDENUMMODESCALLBACK callback) {
+HRESULT IDirectDraw::EnumDisplayModes(uint32_t, const DDSURFACEDESC*, void* context, LPDDENUMMODESCALLBACK callback) {
   if (!callback) return DDERR_INVALIDPARAMS;
   for (const DisplayMode& m : Modes()) {
     DDSURFACEDESC d;
@@ -549,8 +541,8 @@ HRESULT IDirectDraw::GetDisplayMode(DDSURFACEDESC* desc) {
 namespace {
 
 // Makes the state of one surface; null when memory runs out (video or system).
-std::shared_ptr<SurfaceState> MakeSurface(const std::shared_ptr<DDrawDevice>& device, uint32_t w,
-                                          uint32_t h, uint32_t caps, HRESULT* result) {
+std::shared_ptr<SurfaceState> MakeSurface(const std::shared_ptr<DDrawDevice>& device, uint32_t w, uint32_t h,
+                                          uint32_t caps, HRESULT* result) {
   const uint32_t bytes = w * h * 2;
   if (caps & DDSCAPS_VIDEOMEMORY) {
     if (bytes > Vram().total - std::min(Vram().total, Vram().used)) {
@@ -591,8 +583,7 @@ HRESULT IDirectDraw::CreateSurface(DDSURFACEDESC* desc, IDirectDrawSurface** sur
     DisplayMode size{kScreenWidth, kScreenHeight, 16};
     if (device_->modeSet) size = device_->mode;
     if (chain) {
-      if (!(asked & DDSCAPS_COMPLEX) || !(desc->dwFlags & DDSD_BACKBUFFERCOUNT) ||
-          desc->dwBackBufferCount != 1)
+      if (!(asked & DDSCAPS_COMPLEX) || !(desc->dwFlags & DDSD_BACKBUFFERCOUNT) || desc->dwBackBufferCount != 1)
         return DDERR_INVALIDPARAMS;
       if (!device_->Exclusive() || !device_->modeSet) return DDERR_NOEXCLUSIVEMODE;
     }
@@ -626,8 +617,7 @@ HRESULT IDirectDraw::CreateSurface(DDSURFACEDESC* desc, IDirectDrawSurface** sur
   return DD_OK;
 }
 
-HRESULT IDirectDraw::CreatePalette(uint32_t caps, const PALETTEENTRY* entries,
-                                   IDirectDrawPalette** palette, void*) {
+HRESULT IDirectDraw::CreatePalette(uint32_t caps, const PALETTEENTRY* entries, IDirectDrawPalette** palette, void*) {
   if (!palette) return DDERR_INVALIDPARAMS;
   auto p = new IDirectDrawPalette(caps);
   if (entries) p->SetEntries(0, 0, 256, entries);

@@ -39,32 +39,25 @@ inline constexpr HRESULT E_NOINTERFACE = MakeResult(0x80004002);
 
 // ---- Flags ------------------------------------------------------------------------
 // Cooperative level
-inline constexpr uint32_t DDSCL_FULLSCREEN = 0x1, DDSCL_ALLOWREBOOT = 0x2,
-                          DDSCL_NOWINDOWCHANGES = 0x4, DDSCL_NORMAL = 0x8,
-                          DDSCL_EXCLUSIVE = 0x10, DDSCL_ALLOWMODEX = 0x40;
+inline constexpr uint32_t DDSCL_FULLSCREEN = 0x1, DDSCL_ALLOWREBOOT = 0x2, DDSCL_NOWINDOWCHANGES = 0x4,
+                          DDSCL_NORMAL = 0x8, DDSCL_EXCLUSIVE = 0x10, DDSCL_ALLOWMODEX = 0x40;
 // Surface description fields
-inline constexpr uint32_t DDSD_CAPS = 0x1, DDSD_HEIGHT = 0x2, DDSD_WIDTH = 0x4,
-                          DDSD_PITCH = 0x8, DDSD_BACKBUFFERCOUNT = 0x20,
-                          DDSD_CKSRCBLT = 0x10000, DDSD_PIXELFORMAT = 0x1000,
+inline constexpr uint32_t DDSD_CAPS = 0x1, DDSD_HEIGHT = 0x2, DDSD_WIDTH = 0x4, DDSD_PITCH = 0x8,
+                          DDSD_BACKBUFFERCOUNT = 0x20, DDSD_CKSRCBLT = 0x10000, DDSD_PIXELFORMAT = 0x1000,
                           DDSD_LPSURFACE = 0x800;
 // Surface capabilities
-inline constexpr uint32_t DDSCAPS_3DDEVICE = 0x2000, DDSCAPS_BACKBUFFER = 0x4,
-                          DDSCAPS_COMPLEX = 0x8, DDSCAPS_FLIP = 0x10,
-                          DDSCAPS_FRONTBUFFER = 0x20, DDSCAPS_OFFSCREENPLAIN = 0x40,
-                          DDSCAPS_PRIMARYSURFACE = 0x200, DDSCAPS_SYSTEMMEMORY = 0x800,
-                          DDSCAPS_TEXTURE = 0x1000, DDSCAPS_VIDEOMEMORY = 0x4000,
-                          DDSCAPS_ZBUFFER = 0x20000;
+inline constexpr uint32_t DDSCAPS_3DDEVICE = 0x2000, DDSCAPS_BACKBUFFER = 0x4, DDSCAPS_COMPLEX = 0x8,
+                          DDSCAPS_FLIP = 0x10, DDSCAPS_FRONTBUFFER = 0x20, DDSCAPS_OFFSCREENPLAIN = 0x40,
+                          DDSCAPS_PRIMARYSURFACE = 0x200, DDSCAPS_SYSTEMMEMORY = 0x800, DDSCAPS_TEXTURE = 0x1000,
+                          DDSCAPS_VIDEOMEMORY = 0x4000, DDSCAPS_ZBUFFER = 0x20000;
 // Pixel format flags
-inline constexpr uint32_t DDPF_ALPHAPIXELS = 0x1, DDPF_PALETTEINDEXED4 = 0x8,
-                          DDPF_PALETTEINDEXED8 = 0x20, DDPF_RGB = 0x40,
-                          DDPF_PALETTEINDEXED1 = 0x800, DDPF_PALETTEINDEXED2 = 0x1000;
+inline constexpr uint32_t DDPF_ALPHAPIXELS = 0x1, DDPF_PALETTEINDEXED4 = 0x8, DDPF_PALETTEINDEXED8 = 0x20,
+                          DDPF_RGB = 0x40, DDPF_PALETTEINDEXED1 = 0x800, DDPF_PALETTEINDEXED2 = 0x1000;
 // Blt
-inline constexpr uint32_t DDBLT_COLORFILL = 0x400, DDBLT_DDFX = 0x800,
-                          DDBLT_KEYSRC = 0x8000, DDBLT_WAIT = 0x1000000;
+inline constexpr uint32_t DDBLT_COLORFILL = 0x400, DDBLT_DDFX = 0x800, DDBLT_KEYSRC = 0x8000, DDBLT_WAIT = 0x1000000;
 inline constexpr uint32_t DDBLTFX_MIRRORLEFTRIGHT = 0x2, DDBLTFX_MIRRORUPDOWN = 0x4;
 // BltFast
-inline constexpr uint32_t DDBLTFAST_NOCOLORKEY = 0x0, DDBLTFAST_SRCCOLORKEY = 0x1,
-                          DDBLTFAST_WAIT = 0x10;
+inline constexpr uint32_t DDBLTFAST_NOCOLORKEY = 0x0, DDBLTFAST_SRCCOLORKEY = 0x1, DDBLTFAST_WAIT = 0x10;
 // Lock, flip, colour key, palettes, vertical blank, enumeration
 inline constexpr uint32_t DDLOCK_WAIT = 0x1;
 inline constexpr uint32_t DDFLIP_WAIT = 0x1;
@@ -198,10 +191,9 @@ class IDirectDrawSurface : public RefCounted {
   HRESULT GetSurfaceDesc(DDSURFACEDESC* desc);
   HRESULT Lock(const RECT* rect, DDSURFACEDESC* desc, uint32_t flags, void* event);
   HRESULT Unlock(void* pointer);
-  HRESULT Blt(const RECT* destRect, IDirectDrawSurface* source, const RECT* sourceRect,
-              uint32_t flags, const DDBLTFX* fx);
-  HRESULT BltFast(int32_t x, int32_t y, IDirectDrawSurface* source, const RECT* sourceRect,
-                  uint32_t flags);
+  HRESULT Blt(const RECT* destRect, IDirectDrawSurface* source, const RECT* sourceRect, uint32_t flags,
+              const DDBLTFX* fx);
+  HRESULT BltFast(int32_t x, int32_t y, IDirectDrawSurface* source, const RECT* sourceRect, uint32_t flags);
   HRESULT GetDC(HDC* dc);
   HRESULT ReleaseDC(HDC dc);
   HRESULT SetColorKey(uint32_t flags, const DDCOLORKEY* key);
@@ -230,8 +222,7 @@ class IDirectDrawSurface : public RefCounted {
 using IDirectDrawSurface4 = IDirectDrawSurface;
 
 using LPDDENUMMODESCALLBACK = HRESULT (*)(DDSURFACEDESC* desc, void* context);
-using LPDDENUMCALLBACKA = int (*)(GUID* guid, const char* description, const char* name,
-                                  void* context);
+using LPDDENUMCALLBACKA = int (*)(GUID* guid, const char* description, const char* name, void* context);
 
 class IDirectDraw : public RefCounted {
  public:
@@ -240,14 +231,12 @@ class IDirectDraw : public RefCounted {
   HRESULT QueryInterface(Iid iid, void** out);
   HRESULT GetCaps(DDCAPS* driverCaps, DDCAPS* helCaps);
   HRESULT SetCooperativeLevel(HWND window, uint32_t flags);
-  HRESULT EnumDisplayModes(uint32_t flags, const DDSURFACEDESC* filter, void* context,
-                           LPDDENUMMODESCALLBACK callback);
+  HRESULT EnumDisplayModes(uint32_t flags, const DDSURFACEDESC* filter, void* context, LPDDENUMMODESCALLBACK callback);
   HRESULT SetDisplayMode(uint32_t width, uint32_t height, uint32_t bitCount);
   HRESULT RestoreDisplayMode();
   HRESULT GetDisplayMode(DDSURFACEDESC* desc);
   HRESULT CreateSurface(DDSURFACEDESC* desc, IDirectDrawSurface** surface, void* outer);
-  HRESULT CreatePalette(uint32_t caps, const PALETTEENTRY* entries,
-                        IDirectDrawPalette** palette, void* outer);
+  HRESULT CreatePalette(uint32_t caps, const PALETTEENTRY* entries, IDirectDrawPalette** palette, void* outer);
   HRESULT CreateClipper(uint32_t flags, IDirectDrawClipper** clipper, void* outer);
   HRESULT DuplicateSurface(IDirectDrawSurface* source, IDirectDrawSurface** duplicate);
   HRESULT WaitForVerticalBlank(uint32_t flags, void* event);

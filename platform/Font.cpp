@@ -3,11 +3,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
-#include <sys/stat.h>
 #include <tuple>
 
 namespace platform {
@@ -40,8 +40,7 @@ std::string FontFileFor(const std::string& faceName, bool bold, bool italic) {
   enum Family { Serif, Sans, Mono } family = Sans;
   if (name.find("times") != std::string::npos || name.find("serif") != std::string::npos)
     family = name.find("sans") != std::string::npos ? Sans : Serif;
-  if (name.find("courier") != std::string::npos || name.find("mono") != std::string::npos)
-    family = Mono;
+  if (name.find("courier") != std::string::npos || name.find("mono") != std::string::npos) family = Mono;
 
   static const char* const kLiberation[] = {"LiberationSerif", "LiberationSans", "LiberationMono"};
   static const char* const kDejaVu[] = {"DejaVuSerif", "DejaVuSans", "DejaVuSansMono"};

@@ -11,8 +11,8 @@
 namespace platform {
 
 struct Glyph {
-  int left = 0;     // from the pen position
-  int top = 0;      // rows below the cell's top edge
+  int left = 0;  // from the pen position
+  int top = 0;   // rows below the cell's top edge
   int width = 0;
   int rows = 0;
   int pitch = 0;    // bytes per row, one bit per pixel, leftmost pixel in bit 7

@@ -18,8 +18,10 @@ std::string FormatList(std::string_view templ, std::initializer_list<FormatArg> 
       out += '%';
       ++i;
     } else if ((k == 's' || k == 'd') && next != args.end()) {
-      if (const auto* s = std::get_if<std::string>(&*next)) out += *s;
-      else out += std::to_string(std::get<int64_t>(*next));
+      if (const auto* s = std::get_if<std::string>(&*next))
+        out += *s;
+      else
+        out += std::to_string(std::get<int64_t>(*next));
       ++next;
       ++i;
     } else {

@@ -16,8 +16,10 @@ template <class... Args>
 std::string Format(std::string_view templ, const Args&... args) {
   auto arg = [](const auto& a) -> FormatArg {
     using T = std::decay_t<decltype(a)>;
-    if constexpr (std::is_integral_v<T>) return int64_t(a);
-    else return std::string(a);
+    if constexpr (std::is_integral_v<T>)
+      return int64_t(a);
+    else
+      return std::string(a);
   };
   return FormatList(templ, {arg(args)...});
 }

@@ -32,8 +32,7 @@ uint32_t PixelCodec::Encode(COLORREF c) const {
     }
     return uint32_t(best);
   }
-  return PackChannel(GetRValue(c), red) | PackChannel(GetGValue(c), green) |
-         PackChannel(GetBValue(c), blue);
+  return PackChannel(GetRValue(c), red) | PackChannel(GetGValue(c), green) | PackChannel(GetBValue(c), blue);
 }
 
 COLORREF PixelCodec::Decode(uint32_t raw) const {
@@ -48,15 +47,19 @@ COLORREF PixelCodec::Decode(uint32_t raw) const {
 uint32_t GdiBitmap::GetRaw(int x, int y) const {
   const uint8_t* row = Row(y);
   switch (bitCount) {
-    case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-    case 4: return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
-    case 8: return row[x];
+    case 1:
+      return (row[x >> 3] >> (7 - (x & 7))) & 1;
+    case 4:
+      return (x & 1) ? row[x >> 1] & 0x0F : row[x >> 1] >> 4;
+    case 8:
+      return row[x];
     case 16: {
       uint16_t v;
       std::memcpy(&v, row + 2 * x, 2);
       return v;
     }
-    case 24: return row[3 * x] | (row[3 * x + 1] << 8) | (uint32_t(row[3 * x + 2]) << 16);
+    case 24:
+      return row[3 * x] | (row[3 * x + 1] << 8) | (uint32_t(row[3 * x + 2]) << 16);
     default: {
       uint32_t v;
       std::memcpy(&v, row + 4 * x, 4);
@@ -74,10 +77,12 @@ void GdiBitmap::SetRaw(int x, int y, uint32_t raw) {
       break;
     }
     case 4:
-      row[x >> 1] = (x & 1) ? uint8_t((row[x >> 1] & 0xF0) | (raw & 0x0F))
-                            : uint8_t((row[x >> 1] & 0x0F) | ((raw & 0x0F) << 4));
+      row[x >> 1] =
+          (x & 1) ? uint8_t((row[x >> 1] & 0xF0) | (raw & 0x0F)) : uint8_t((row[x >> 1] & 0x0F) | ((raw & 0x0F) << 4));
       break;
-    case 8: row[x] = uint8_t(raw); break;
+    case 8:
+      row[x] = uint8_t(raw);
+      break;
     case 16: {
       const uint16_t v = uint16_t(raw);
       std::memcpy(row + 2 * x, &v, 2);
@@ -88,7 +93,9 @@ void GdiBitmap::SetRaw(int x, int y, uint32_t raw) {
       row[3 * x + 1] = uint8_t(raw >> 8);
       row[3 * x + 2] = uint8_t(raw >> 16);
       break;
-    default: std::memcpy(row + 4 * x, &raw, 4); break;
+    default:
+      std::memcpy(row + 4 * x, &raw, 4);
+      break;
   }
 }
 
@@ -110,7 +117,11 @@ namespace {
 GdiObject* MakeStock(int which) {
   GdiObject* o = nullptr;
   switch (which) {
-    case WHITE_BRUSH: case LTGRAY_BRUSH: case GRAY_BRUSH: case DKGRAY_BRUSH: case BLACK_BRUSH: {
+    case WHITE_BRUSH:
+    case LTGRAY_BRUSH:
+    case GRAY_BRUSH:
+    case DKGRAY_BRUSH:
+    case BLACK_BRUSH: {
       static const uint8_t grey[] = {255, 192, 128, 64, 0};
       auto b = new GdiBrush;
       b->color = RGB(grey[which], grey[which], grey[which]);
@@ -123,7 +134,9 @@ GdiObject* MakeStock(int which) {
       o = b;
       break;
     }
-    case WHITE_PEN: case BLACK_PEN: case NULL_PEN: {
+    case WHITE_PEN:
+    case BLACK_PEN:
+    case NULL_PEN: {
       auto p = new GdiPen;
       p->color = which == WHITE_PEN ? RGB(255, 255, 255) : 0;
       if (which == NULL_PEN) p->style = PS_NULL;
@@ -146,7 +159,8 @@ GdiObject* MakeStock(int which) {
       o = p;
       break;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
   o->stock = true;
   return o;
@@ -196,8 +210,8 @@ bool SameFormat(const GdiBitmap& a, const GdiBitmap& b) {
 
 // Nearest-pixel copy of (sx, sy, sw, sh) of `src` to (x, y, w, h) of `dst`; negative
 // sizes mirror; everything outside either bitmap is skipped.
-bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& src, int sx, int sy,
-                 int sw, int sh, uint32_t rop) {
+bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& src, int sx, int sy, int sw, int sh,
+                 uint32_t rop) {
   bool mirrorX = false, mirrorY = false;
   if (w < 0) x += w, w = -w, mirrorX = !mirrorX;
   if (h < 0) y += h, h = -h, mirrorY = !mirrorY;
@@ -241,7 +255,8 @@ bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& sr
         const int c = columns[std::size_t(i - x0)];
         if (c < 0) continue;
         const uint8_t* p = srow + 3 * c;
-        const uint16_t v = uint16_t(PackChannel(p[2], dc.red) | PackChannel(p[1], dc.green) | PackChannel(p[0], dc.blue));
+        const uint16_t v =
+            uint16_t(PackChannel(p[2], dc.red) | PackChannel(p[1], dc.green) | PackChannel(p[0], dc.blue));
         std::memcpy(drow + 2 * (x + i), &v, 2);
       }
       continue;
@@ -253,13 +268,27 @@ bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& sr
       if (!raw) s = dc.Encode(scodec.Decode(s));
       uint32_t v;
       switch (rop) {
-        case NOTSRCCOPY: v = ~s & keep; break;
-        case SRCAND: v = dst.GetRaw(x + i, dy) & s; break;
-        case SRCPAINT: v = dst.GetRaw(x + i, dy) | s; break;
-        case SRCINVERT: v = dst.GetRaw(x + i, dy) ^ s; break;
-        case BLACKNESS: v = black; break;
-        case WHITENESS: v = white; break;
-        default: v = s; break;
+        case NOTSRCCOPY:
+          v = ~s & keep;
+          break;
+        case SRCAND:
+          v = dst.GetRaw(x + i, dy) & s;
+          break;
+        case SRCPAINT:
+          v = dst.GetRaw(x + i, dy) | s;
+          break;
+        case SRCINVERT:
+          v = dst.GetRaw(x + i, dy) ^ s;
+          break;
+        case BLACKNESS:
+          v = black;
+          break;
+        case WHITENESS:
+          v = white;
+          break;
+        default:
+          v = s;
+          break;
       }
       dst.SetRaw(x + i, dy, v);
     }
@@ -278,8 +307,7 @@ void FillBox(GdiBitmap& b, int left, int top, int right, int bottom, COLORREF co
 
 // One bitmap view of a BITMAPINFO and its bits (not owning); RLE data is decoded into
 // `decoded`. False for an unusable header.
-bool ViewOfDib(const BITMAPINFO* info, const void* bits, GdiBitmap& view,
-               std::vector<uint8_t>& decoded) {
+bool ViewOfDib(const BITMAPINFO* info, const void* bits, GdiBitmap& view, std::vector<uint8_t>& decoded) {
   if (!info || !bits) return false;
   const BITMAPINFOHEADER& h = info->bmiHeader;
   const int bc = h.biBitCount;
@@ -300,11 +328,10 @@ bool ViewOfDib(const BITMAPINFO* info, const void* bits, GdiBitmap& view,
     view.colorCount = count;
   }
   if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4) {
-    if ((h.biCompression == BI_RLE8) != (bc == 8) || (h.biCompression == BI_RLE4) != (bc == 4))
-      return false;
+    if ((h.biCompression == BI_RLE8) != (bc == 8) || (h.biCompression == BI_RLE4) != (bc == 4)) return false;
     decoded.assign(std::size_t(view.stride) * view.height, 0);
-    DecodeRle(static_cast<const uint8_t*>(bits), h.biSizeImage, bc, view.width, view.height,
-              decoded.data(), std::size_t(view.stride));
+    DecodeRle(static_cast<const uint8_t*>(bits), h.biSizeImage, bc, view.width, view.height, decoded.data(),
+              std::size_t(view.stride));
     view.bottomUp = true;
     view.bits = decoded.data();
   } else {
@@ -396,10 +423,14 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
       dc->bitmap = b;
       return old;
     }
-    case GdiObject::Kind::Pen: return std::exchange(dc->pen, static_cast<GdiPen*>(object));
-    case GdiObject::Kind::Brush: return std::exchange(dc->brush, static_cast<GdiBrush*>(object));
-    case GdiObject::Kind::Font: return std::exchange(dc->font, static_cast<GdiFont*>(object));
-    case GdiObject::Kind::Palette: return SelectPalette(dc, static_cast<GdiPalette*>(object), false);
+    case GdiObject::Kind::Pen:
+      return std::exchange(dc->pen, static_cast<GdiPen*>(object));
+    case GdiObject::Kind::Brush:
+      return std::exchange(dc->brush, static_cast<GdiBrush*>(object));
+    case GdiObject::Kind::Font:
+      return std::exchange(dc->font, static_cast<GdiFont*>(object));
+    case GdiObject::Kind::Palette:
+      return SelectPalette(dc, static_cast<GdiPalette*>(object), false);
   }
   return nullptr;
 }
@@ -422,8 +453,7 @@ int GetObject(HGDIOBJ object, int size, void* out) {
       ds.dsBm.bmWidthBytes = b->dibSection ? b->stride : (b->width * b->bitCount + 15) / 16 * 2;
       ds.dsBm.bmBitsPixel = uint16_t(b->bitCount);
       ds.dsBm.bmBits = b->dibSection ? b->bits : nullptr;
-      const int need = b->dibSection && size >= int(sizeof(DIBSECTION)) ? int(sizeof(DIBSECTION))
-                                                                        : int(sizeof(BITMAP));
+      const int need = b->dibSection && size >= int(sizeof(DIBSECTION)) ? int(sizeof(DIBSECTION)) : int(sizeof(BITMAP));
       if (!out) return b->dibSection ? int(sizeof(DIBSECTION)) : int(sizeof(BITMAP));
       if (size < int(sizeof(BITMAP))) return 0;
       if (need == int(sizeof(DIBSECTION))) {
@@ -452,7 +482,8 @@ int GetObject(HGDIOBJ object, int size, void* out) {
       std::memcpy(out, &static_cast<GdiFont*>(object)->log, sizeof(LOGFONT));
       return int(sizeof(LOGFONT));
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -466,11 +497,16 @@ HGDIOBJ GetStockObject(int which) {
 HGDIOBJ GetCurrentObject(HDC dc, int kind) {
   if (!dc) return nullptr;
   switch (kind) {
-    case 1: return dc->pen;
-    case 2: return dc->brush;
-    case 6: return dc->font;
-    case 7: return dc->bitmap;
-    default: return nullptr;
+    case 1:
+      return dc->pen;
+    case 2:
+      return dc->brush;
+    case 6:
+      return dc->font;
+    case 7:
+      return dc->bitmap;
+    default:
+      return nullptr;
   }
 }
 
@@ -520,8 +556,7 @@ bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, uint32
   return StretchBlt(dst, x, y, w, h, src, sx, sy, w, h, rop);
 }
 
-bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh,
-                uint32_t rop) {
+bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, uint32_t rop) {
   if (!dst || !src) return false;
   if (dst->bitmap == src->bitmap) {
     // Copying within one bitmap reads from a snapshot, so overlap behaves like memmove.
@@ -538,8 +573,8 @@ bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
   return StretchCore(*dst->bitmap, x, y, w, h, *src->bitmap, sx, sy, sw, sh, rop);
 }
 
-int StretchDIBits(HDC dst, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
-                  const void* bits, const BITMAPINFO* info, uint32_t, uint32_t rop) {
+int StretchDIBits(HDC dst, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
+                  const BITMAPINFO* info, uint32_t, uint32_t rop) {
   if (!dst) return 0;
   GdiBitmap view;
   std::vector<uint8_t> decoded;
@@ -662,8 +697,10 @@ std::vector<uint32_t> CodePoints(const char* text, int length) {
     const unsigned char c = utf8[i];
     uint32_t cp = c;
     int n = 1;
-    if (c >= 0xE0 && i + 2 < utf8.size()) cp = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F), n = 3;
-    else if (c >= 0xC0 && i + 1 < utf8.size()) cp = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F), n = 2;
+    if (c >= 0xE0 && i + 2 < utf8.size())
+      cp = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F), n = 3;
+    else if (c >= 0xC0 && i + 1 < utf8.size())
+      cp = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F), n = 2;
     out.push_back(cp);
     i += std::size_t(n);
   }
@@ -748,8 +785,7 @@ unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PAL
   return count;
 }
 
-unsigned SetPaletteEntries(HPALETTE palette, unsigned start, unsigned count,
-                           const PALETTEENTRY* entries) {
+unsigned SetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, const PALETTEENTRY* entries) {
   if (!palette || !entries) return 0;
   const unsigned n = unsigned(palette->entries.size());
   if (start >= n) return 0;
@@ -759,14 +795,12 @@ unsigned SetPaletteEntries(HPALETTE palette, unsigned start, unsigned count,
 }
 
 unsigned GetSystemPaletteEntries(HDC, unsigned start, unsigned count, PALETTEENTRY* out) {
-  static const PALETTEENTRY kLow[10] = {
-      {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},
-      {0, 0, 128, 0},     {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0},
-      {192, 220, 192, 0}, {166, 202, 240, 0}};
-  static const PALETTEENTRY kHigh[10] = {
-      {255, 251, 240, 0}, {160, 160, 164, 0}, {128, 128, 128, 0}, {255, 0, 0, 0},
-      {0, 255, 0, 0},     {255, 255, 0, 0},   {0, 0, 255, 0},     {255, 0, 255, 0},
-      {0, 255, 255, 0},   {255, 255, 255, 0}};
+  static const PALETTEENTRY kLow[10] = {{0, 0, 0, 0},       {128, 0, 0, 0},    {0, 128, 0, 0},   {128, 128, 0, 0},
+                                        {0, 0, 128, 0},     {128, 0, 128, 0},  {0, 128, 128, 0}, {192, 192, 192, 0},
+                                        {192, 220, 192, 0}, {166, 202, 240, 0}};
+  static const PALETTEENTRY kHigh[10] = {{255, 251, 240, 0}, {160, 160, 164, 0}, {128, 128, 128, 0}, {255, 0, 0, 0},
+                                         {0, 255, 0, 0},     {255, 255, 0, 0},   {0, 0, 255, 0},     {255, 0, 255, 0},
+                                         {0, 255, 255, 0},   {255, 255, 255, 0}};
   if (!out) return 256;
   unsigned written = 0;
   for (unsigned i = start; i < 256 && written < count; ++i, ++written) {
@@ -777,27 +811,35 @@ unsigned GetSystemPaletteEntries(HDC, unsigned start, unsigned count, PALETTEENT
 
 int GetDeviceCaps(HDC dc, int index) {
   switch (index) {
-    case HORZRES: return dc && dc->bitmap->width > 1 ? dc->bitmap->width : 800;
-    case VERTRES: return dc && dc->bitmap->height > 1 ? dc->bitmap->height : 600;
-    case BITSPIXEL: return int(DisplayFormat().bitCount);
-    case PLANES: return 1;
-    case LOGPIXELSX: case LOGPIXELSY: return 96;
-    case RASTERCAPS: return 0;  // no RC_PALETTE: the display is not palette-based
-    case SIZEPALETTE: return 0;
-    case NUMRESERVED: return 20;
-    default: return 0;
+    case HORZRES:
+      return dc && dc->bitmap->width > 1 ? dc->bitmap->width : 800;
+    case VERTRES:
+      return dc && dc->bitmap->height > 1 ? dc->bitmap->height : 600;
+    case BITSPIXEL:
+      return int(DisplayFormat().bitCount);
+    case PLANES:
+      return 1;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+      return 96;
+    case RASTERCAPS:
+      return 0;  // no RC_PALETTE: the display is not palette-based
+    case SIZEPALETTE:
+      return 0;
+    case NUMRESERVED:
+      return 20;
+    default:
+      return 0;
   }
 }
 
 COLORREF GetSysColor(int index) {
   static const COLORREF kColors[25] = {
-      RGB(192, 192, 192), RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 128, 128),
-      RGB(192, 192, 192), RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),
-      RGB(0, 0, 0),       RGB(255, 255, 255), RGB(192, 192, 192), RGB(192, 192, 192),
-      RGB(128, 128, 128), RGB(0, 0, 128),     RGB(255, 255, 255), RGB(192, 192, 192),
-      RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(192, 192, 192),
-      RGB(255, 255, 255), RGB(64, 64, 64),    RGB(223, 223, 223), RGB(0, 0, 0),
-      RGB(255, 255, 225)};
+      RGB(192, 192, 192), RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 128, 128), RGB(192, 192, 192),
+      RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255),
+      RGB(192, 192, 192), RGB(192, 192, 192), RGB(128, 128, 128), RGB(0, 0, 128),     RGB(255, 255, 255),
+      RGB(192, 192, 192), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(192, 192, 192),
+      RGB(255, 255, 255), RGB(64, 64, 64),    RGB(223, 223, 223), RGB(0, 0, 0),       RGB(255, 255, 225)};
   return index >= 0 && index < 25 ? kColors[index] : 0;
 }
 

@@ -103,19 +103,16 @@ struct TEXTMETRIC {
 };
 
 // ---- Constants ----------------------------------------------------------------------
-inline constexpr uint32_t SRCCOPY = 0x00CC0020, NOTSRCCOPY = 0x00330008, SRCAND = 0x008800C6,
-                          SRCPAINT = 0x00EE0086, SRCINVERT = 0x00660046,
-                          BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062;
+inline constexpr uint32_t SRCCOPY = 0x00CC0020, NOTSRCCOPY = 0x00330008, SRCAND = 0x008800C6, SRCPAINT = 0x00EE0086,
+                          SRCINVERT = 0x00660046, BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062;
 inline constexpr int BLACKONWHITE = 1, WHITEONBLACK = 2, COLORONCOLOR = 3, HALFTONE = 4;
 inline constexpr int TRANSPARENT = 1, OPAQUE = 2;
 inline constexpr int PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_NULL = 5;
 inline constexpr int BS_SOLID = 0, BS_NULL = 1;
-inline constexpr int WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3,
-                     BLACK_BRUSH = 4, NULL_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7,
-                     NULL_PEN = 8, SYSTEM_FONT = 13, DEFAULT_PALETTE = 15;
-inline constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14,
-                     LOGPIXELSX = 88, LOGPIXELSY = 90, SIZEPALETTE = 104, NUMRESERVED = 106,
-                     RASTERCAPS = 38;
+inline constexpr int WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3, BLACK_BRUSH = 4,
+                     NULL_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8, SYSTEM_FONT = 13, DEFAULT_PALETTE = 15;
+inline constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, LOGPIXELSX = 88, LOGPIXELSY = 90,
+                     SIZEPALETTE = 104, NUMRESERVED = 106, RASTERCAPS = 38;
 inline constexpr int RC_PALETTE = 0x100;
 
 // ---- Device contexts and objects ----------------------------------------------------
@@ -126,8 +123,8 @@ bool DeleteDC(HDC dc);
 // A bitmap of the display's format (16 bits).
 HBITMAP CreateCompatibleBitmap(HDC reference, int width, int height);
 // A DIB section laid out as the header says (bottom-up for a positive height).
-HBITMAP CreateDIBSection(HDC reference, const BITMAPINFO* info, uint32_t usage, void** bits,
-                         void* section, uint32_t offset);
+HBITMAP CreateDIBSection(HDC reference, const BITMAPINFO* info, uint32_t usage, void** bits, void* section,
+                         uint32_t offset);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 bool DeleteObject(HGDIOBJ object);
 // Copies a BITMAP or DIBSECTION (bitmaps), LOGPALETTE entry count (palettes as uint16),
@@ -151,12 +148,11 @@ int GetStretchBltMode(HDC dc);
 // ---- Copies -------------------------------------------------------------------------
 // Nearest pixel: source x = srcX + (i * srcW) / dstW. Negative widths or heights mirror.
 bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, uint32_t rop);
-bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh,
-                uint32_t rop);
+bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, uint32_t rop);
 // The source rectangle is measured from the DIB's lower-left corner for a bottom-up DIB.
 // RLE8/RLE4 bits are decoded first, bounded by the image. Returns the lines drawn.
-int StretchDIBits(HDC dst, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
-                  const void* bits, const BITMAPINFO* info, uint32_t usage, uint32_t rop);
+int StretchDIBits(HDC dst, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
+                  const BITMAPINFO* info, uint32_t usage, uint32_t rop);
 unsigned SetDIBColorTable(HDC dc, unsigned start, unsigned count, const RGBQUAD* colors);
 unsigned GetDIBColorTable(HDC dc, unsigned start, unsigned count, RGBQUAD* colors);
 
@@ -182,21 +178,17 @@ HPALETTE CreatePalette(const LOGPALETTE* palette);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, bool forceBackground);
 unsigned RealizePalette(HDC dc);
 unsigned GetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, PALETTEENTRY* out);
-unsigned SetPaletteEntries(HPALETTE palette, unsigned start, unsigned count,
-                           const PALETTEENTRY* entries);
+unsigned SetPaletteEntries(HPALETTE palette, unsigned start, unsigned count, const PALETTEENTRY* entries);
 // The 20 static colours (10 at each end), zeros between.
 unsigned GetSystemPaletteEntries(HDC dc, unsigned start, unsigned count, PALETTEENTRY* out);
 int GetDeviceCaps(HDC dc, int index);
 
-inline constexpr int COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2,
-                     COLOR_INACTIVECAPTION = 3, COLOR_MENU = 4, COLOR_WINDOW = 5,
-                     COLOR_WINDOWFRAME = 6, COLOR_MENUTEXT = 7, COLOR_WINDOWTEXT = 8,
-                     COLOR_CAPTIONTEXT = 9, COLOR_ACTIVEBORDER = 10, COLOR_INACTIVEBORDER = 11,
-                     COLOR_APPWORKSPACE = 12, COLOR_HIGHLIGHT = 13, COLOR_HIGHLIGHTTEXT = 14,
-                     COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16, COLOR_GRAYTEXT = 17,
-                     COLOR_BTNTEXT = 18, COLOR_INACTIVECAPTIONTEXT = 19,
-                     COLOR_BTNHIGHLIGHT = 20, COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22,
-                     COLOR_INFOTEXT = 23, COLOR_INFOBK = 24;
+inline constexpr int COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2, COLOR_INACTIVECAPTION = 3,
+                     COLOR_MENU = 4, COLOR_WINDOW = 5, COLOR_WINDOWFRAME = 6, COLOR_MENUTEXT = 7, COLOR_WINDOWTEXT = 8,
+                     COLOR_CAPTIONTEXT = 9, COLOR_ACTIVEBORDER = 10, COLOR_INACTIVEBORDER = 11, COLOR_APPWORKSPACE = 12,
+                     COLOR_HIGHLIGHT = 13, COLOR_HIGHLIGHTTEXT = 14, COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16,
+                     COLOR_GRAYTEXT = 17, COLOR_BTNTEXT = 18, COLOR_INACTIVECAPTIONTEXT = 19, COLOR_BTNHIGHLIGHT = 20,
+                     COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22, COLOR_INFOTEXT = 23, COLOR_INFOBK = 24;
 COLORREF GetSysColor(int index);
 
 // ---- Glue for DirectDraw surfaces -----------------------------------------------------

@@ -48,7 +48,7 @@ HBRUSH TBrush::Handle() const {
 
 HPEN TPen::Handle() const {
   static auto& pens = *new std::map<std::tuple<int, int32_t, COLORREF>, HPEN>;
-  const int style = Style == TPenStyle::psClear ? PS_NULL
+  const int style = Style == TPenStyle::psClear  ? PS_NULL
                     : Style == TPenStyle::psDash ? PS_DASH
                     : Style == TPenStyle::psDot  ? PS_DOT
                                                  : PS_SOLID;
@@ -152,8 +152,8 @@ void TCanvas::CopyRect(const RECT& dest, TCanvas* canvas, const RECT& source) {
   HDC dc = Prepare();
   HDC src = canvas->Handle();
   if (!dc || !src) return;
-  StretchBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), src, source.left, source.top,
-             source.Width(), source.Height(), CopyMode);
+  StretchBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), src, source.left, source.top, source.Width(),
+             source.Height(), CopyMode);
   Changed();
 }
 
@@ -211,21 +211,17 @@ std::unique_ptr<TGraphic> MakeFor(const std::string& extension) {
 
 }  // namespace
 
-void TPicture::RegisterFileFormat(const std::string& extension, const std::string& description,
-                                  Factory factory) {
+void TPicture::RegisterFileFormat(const std::string& extension, const std::string& description, Factory factory) {
   Formats()[Lower(extension)] = Format{description, std::move(factory)};
 }
 
-bool TPicture::FileFormatKnown(const std::string& extension) {
-  return Formats().count(Lower(extension)) != 0;
-}
+bool TPicture::FileFormatKnown(const std::string& extension) { return Formats().count(Lower(extension)) != 0; }
 
 void TPicture::LoadFromFile(const std::string& path) {
   const auto dot = path.find_last_of('.');
   const auto slash = path.find_last_of('/');
-  const std::string ext = dot == std::string::npos || (slash != std::string::npos && dot < slash)
-                              ? std::string()
-                              : path.substr(dot + 1);
+  const std::string ext =
+      dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : path.substr(dot + 1);
   std::unique_ptr<TGraphic> g = MakeFor(ext);
   g->LoadFromFile(path);
   graphic_ = std::move(g);
@@ -295,8 +291,7 @@ void TBitmap::Draw(TCanvas* canvas, const RECT& rect) {
   HDC dst = canvas->Handle();
   if (!dst) return;
   const int old = SetStretchBltMode(dst, COLORONCOLOR);
-  StretchBlt(dst, rect.left, rect.top, rect.Width(), rect.Height(), dc_, 0, 0, width_, height_,
-             canvas->CopyMode);
+  StretchBlt(dst, rect.left, rect.top, rect.Width(), rect.Height(), dc_, 0, 0, width_, height_, canvas->CopyMode);
   SetStretchBltMode(dst, old);
 }
 
@@ -313,7 +308,8 @@ void TBitmap::Assign(const TGraphic* source) {
     return;
   }
   const auto* b = dynamic_cast<const TBitmap*>(source);
-  SetSize(source->Width(), source->Height(), b ? (b->bitCount_ == int32_t(DisplayFormat().bitCount) ? 0 : b->bitCount_) : 24);
+  SetSize(source->Width(), source->Height(),
+          b ? (b->bitCount_ == int32_t(DisplayFormat().bitCount) ? 0 : b->bitCount_) : 24);
   if (!dc_) return;
   TCanvas* c = Canvas();
   const_cast<TGraphic*>(source)->Draw(c, RECT{0, 0, width_, height_});

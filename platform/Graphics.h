@@ -14,10 +14,9 @@
 // ---- Colours ------------------------------------------------------------------------
 // A colour is 0x00BBGGRR, or a system colour: 0x80000000 | index.
 using TColor = int32_t;
-inline constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000,
-                        clNavy = 0x800000, clGray = 0x808080, clSilver = 0xC0C0C0,
-                        clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
-                        clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00,
+inline constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clNavy = 0x800000,
+                        clGray = 0x808080, clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00,
+                        clYellow = 0x00FFFF, clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00,
                         clWhite = 0xFFFFFF, clNone = 0x1FFFFFFF;
 inline constexpr TColor clBtnFace = TColor(0x80000000u | 15), clWindow = TColor(0x80000000u | 5),
                         clWindowText = TColor(0x80000000u | 8);
@@ -177,8 +176,7 @@ class TPicture {
  public:
   using Factory = std::function<std::unique_ptr<TGraphic>()>;
   // Makes pictures of a class known by file extension (without the dot, any case).
-  static void RegisterFileFormat(const std::string& extension, const std::string& description,
-                                 Factory factory);
+  static void RegisterFileFormat(const std::string& extension, const std::string& description, Factory factory);
   static bool FileFormatKnown(const std::string& extension);
 
   // Reads a picture file (a path of this system); raises EInvalidGraphic for an

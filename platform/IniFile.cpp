@@ -83,8 +83,7 @@ std::optional<std::string> TIniFile::Read(std::string_view section, std::string_
 }
 
 void TIniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-  if (Trim(key).empty() || Trim(section).empty())
-    throw std::runtime_error("Empty section or key in " + path_);
+  if (Trim(key).empty() || Trim(section).empty()) throw std::runtime_error("Empty section or key in " + path_);
   std::vector<TSection> sections = Load();
   if (sections.empty()) sections.push_back(TSection{});
   TSection* target = nullptr;

@@ -126,8 +126,7 @@ bool ProcessMessages() {
 bool WaitMessage(uint32_t timeoutMs) {
   auto& queue = Queue();
   std::unique_lock guard(queue.lock);
-  return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs),
-                               [&] { return !queue.messages.empty(); });
+  return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return !queue.messages.empty(); });
 }
 
 size_t PendingMessageCount() {

@@ -37,8 +37,7 @@ std::string MatchEntry(const std::string& folder, const std::string& name) {
   std::string best;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view candidate = entry->d_name;
-    if (SameTextIgnoringCase(candidate, name) && (best.empty() || candidate < best))
-      best = std::string(candidate);
+    if (SameTextIgnoringCase(candidate, name) && (best.empty() || candidate < best)) best = std::string(candidate);
   }
   ::closedir(dir);
   return best.empty() ? name : best;
@@ -80,8 +79,8 @@ std::string ResolvePath(std::string_view path) {
   for (char& c : rest)
     if (c == '\\') c = '/';
   std::string result;
-  const bool hasDrive = rest.size() >= 2 && rest[1] == ':' &&
-                        ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
+  const bool hasDrive =
+      rest.size() >= 2 && rest[1] == ':' && ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
   if (hasDrive) {
     result = DataDiscFolder();
     rest.erase(0, 2);

@@ -27,8 +27,8 @@ struct Writer {
 
 }  // namespace
 
-void DecodeRle(const uint8_t* data, std::size_t size, int bitCount, int width, int height,
-               uint8_t* pixels, std::size_t widthBytes) {
+void DecodeRle(const uint8_t* data, std::size_t size, int bitCount, int width, int height, uint8_t* pixels,
+               std::size_t widthBytes) {
   if (bitCount != 8 && bitCount != 4) return;
   Writer w{bitCount, width, height, pixels, widthBytes};
   std::size_t p = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Byte streams as the component library reads and writes them: a read returns how
 // many bytes it got, so a reader can tell a short file from an empty one.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>

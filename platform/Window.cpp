@@ -31,8 +31,8 @@ Window* Window::Main() { return TheWindow(); }
 Window::Window(const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw Exception(std::string("The video system cannot start: ") + SDL_GetError());
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-                             kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!window_ || !renderer_) {
@@ -124,7 +124,9 @@ void Window::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: Send(WM_CLOSE, 0, 0); break;
+        case SDL_WINDOWEVENT_CLOSE:
+          Send(WM_CLOSE, 0, 0);
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           active_ = true;
           Send(WM_ACTIVATE, WA_ACTIVE, 0);
@@ -136,10 +138,15 @@ void Window::HandleEvent(const SDL_Event& e) {
           Send(WM_ACTIVATE, WA_INACTIVE, 0);
           Send(WM_KILLFOCUS, 0, 0);
           break;
-        case SDL_WINDOWEVENT_MINIMIZED: Send(WM_SIZE, 1 /* SIZE_MINIMIZED */, 0); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          Send(WM_SIZE, 1 /* SIZE_MINIMIZED */, 0);
+          break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_EXPOSED: PresentPendingFrame(); break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          PresentPendingFrame();
+          break;
+        default:
+          break;
       }
       break;
     case SDL_KEYDOWN:
@@ -147,8 +154,10 @@ void Window::HandleEvent(const SDL_Event& e) {
       const int vk = VirtualKeyFromSdl(e.key.keysym.sym);
       if (vk == 0) break;
       const bool down = e.type == SDL_KEYDOWN;
-      if (down) KeyPressed(vk);
-      else KeyReleased(vk);
+      if (down)
+        KeyPressed(vk);
+      else
+        KeyReleased(vk);
       const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
       const uint32_t msg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
       // Repeat count 1; bit 30 = was down before; bit 31 = being released.
@@ -172,10 +181,17 @@ void Window::HandleEvent(const SDL_Event& e) {
       const bool twice = down && e.button.clicks == 2;
       uint32_t msg = 0;
       switch (e.button.button) {
-        case SDL_BUTTON_LEFT: msg = down ? (twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP; break;
-        case SDL_BUTTON_RIGHT: msg = down ? (twice ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP; break;
-        case SDL_BUTTON_MIDDLE: msg = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
-        default: break;
+        case SDL_BUTTON_LEFT:
+          msg = down ? (twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+          break;
+        case SDL_BUTTON_RIGHT:
+          msg = down ? (twice ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+          break;
+        case SDL_BUTTON_MIDDLE:
+          msg = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+          break;
+        default:
+          break;
       }
       if (msg) Send(msg, MouseKeys(), MakeLParam(e.button.x, e.button.y));
       break;
@@ -223,8 +239,7 @@ std::vector<uint32_t> Window::ReadPresentedFrame(int* width, int* height) const 
   SDL_Rect view;
   SDL_RenderGetViewport(renderer_, &view);
   std::vector<uint32_t> out(std::size_t(std::max(view.w, 0)) * std::size_t(std::max(view.h, 0)));
-  if (out.empty() ||
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, out.data(), view.w * 4) != 0)
+  if (out.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, out.data(), view.w * 4) != 0)
     out.clear();
   if (width) *width = out.empty() ? 0 : view.w;
   if (height) *height = out.empty() ? 0 : view.h;
@@ -242,13 +257,26 @@ struct CursorHandle {
 HCURSOR LoadCursor(int id) {
   SDL_SystemCursor which = SDL_SYSTEM_CURSOR_ARROW;
   switch (id) {
-    case IDC_IBEAM: which = SDL_SYSTEM_CURSOR_IBEAM; break;
-    case IDC_WAIT: which = SDL_SYSTEM_CURSOR_WAIT; break;
-    case IDC_CROSS: which = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
-    case IDC_SIZEALL: which = SDL_SYSTEM_CURSOR_SIZEALL; break;
-    case IDC_NO: which = SDL_SYSTEM_CURSOR_NO; break;
-    case IDC_HAND: which = SDL_SYSTEM_CURSOR_HAND; break;
-    default: break;
+    case IDC_IBEAM:
+      which = SDL_SYSTEM_CURSOR_IBEAM;
+      break;
+    case IDC_WAIT:
+      which = SDL_SYSTEM_CURSOR_WAIT;
+      break;
+    case IDC_CROSS:
+      which = SDL_SYSTEM_CURSOR_CROSSHAIR;
+      break;
+    case IDC_SIZEALL:
+      which = SDL_SYSTEM_CURSOR_SIZEALL;
+      break;
+    case IDC_NO:
+      which = SDL_SYSTEM_CURSOR_NO;
+      break;
+    case IDC_HAND:
+      which = SDL_SYSTEM_CURSOR_HAND;
+      break;
+    default:
+      break;
   }
   static CursorHandle cursors[SDL_NUM_SYSTEM_CURSORS];
   CursorHandle& c = cursors[which];
@@ -257,8 +285,7 @@ HCURSOR LoadCursor(int id) {
   return &c;
 }
 
-HCURSOR CreateCursorFromPixels(const uint16_t* pixels, int width, int height, int hotX, int hotY,
-                               uint16_t key) {
+HCURSOR CreateCursorFromPixels(const uint16_t* pixels, int width, int height, int hotX, int hotY, uint16_t key) {
   if (!pixels || width <= 0 || height <= 0) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;

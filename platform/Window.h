@@ -96,14 +96,13 @@ class Window : public WndProcHost, public ScreenOutput {
 // ---- Cursors ------------------------------------------------------------------------
 struct CursorHandle;
 using HCURSOR = CursorHandle*;
-inline constexpr int IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515,
-                     IDC_SIZEALL = 32646, IDC_NO = 32648, IDC_HAND = 32649;
+inline constexpr int IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_SIZEALL = 32646,
+                     IDC_NO = 32648, IDC_HAND = 32649;
 // A system cursor (kept for the program's life).
 HCURSOR LoadCursor(int id);
 // A cursor from 16-bit pixels of the display's format; pixels equal to `key` are
 // transparent. Freed with DestroyCursor.
-HCURSOR CreateCursorFromPixels(const uint16_t* pixels, int width, int height, int hotX, int hotY,
-                               uint16_t key);
+HCURSOR CreateCursorFromPixels(const uint16_t* pixels, int width, int height, int hotX, int hotY, uint16_t key);
 bool DestroyCursor(HCURSOR cursor);
 HCURSOR SetCursor(HCURSOR cursor);
 // Shows (true) or hides the pointer; returns the new display count as Windows does.

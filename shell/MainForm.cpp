@@ -10,10 +10,14 @@ namespace {
 
 TControl* MakeControl(TControlKind kind, TComponent* owner) {
   switch (kind) {
-    case TControlKind::Image: return new TUiImage(owner);
-    case TControlKind::SimpleLabel: return new TUiSimpleLabel(owner);
-    case TControlKind::Notebook: return new TNotebook(owner);
-    case TControlKind::Panel: return new TUiPanel(owner);
+    case TControlKind::Image:
+      return new TUiImage(owner);
+    case TControlKind::SimpleLabel:
+      return new TUiSimpleLabel(owner);
+    case TControlKind::Notebook:
+      return new TNotebook(owner);
+    case TControlKind::Panel:
+      return new TUiPanel(owner);
   }
   return nullptr;
 }
@@ -125,13 +129,9 @@ void TMainForm::BindMembers() {
   row(saveBank_, "SaveBank#");
 }
 
-TControl* TMainForm::FindControl(std::string_view name) const {
-  return dynamic_cast<TControl*>(FindComponent(name));
-}
+TControl* TMainForm::FindControl(std::string_view name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
 
-TUiImage* TMainForm::FindImage(std::string_view name) const {
-  return dynamic_cast<TUiImage*>(FindComponent(name));
-}
+TUiImage* TMainForm::FindImage(std::string_view name) const { return dynamic_cast<TUiImage*>(FindComponent(name)); }
 
 TUiBaseLabel* TMainForm::FindLabel(std::string_view name) const {
   return dynamic_cast<TUiBaseLabel*>(FindComponent(name));

@@ -27,15 +27,15 @@ class TMainForm : public TForm {
   TUiPanel* AABottomPanel = nullptr;
 
   // Images whose cells are game settings or states.
-  TUiImage* gv04steuer = nullptr;           // tax level 0..3
-  TUiImage* Zollimage = nullptr;            // customs level 0..3
-  TUiImage* topversorgung = nullptr;        // trend arrows: 0 level, 1 rising, 2 falling
+  TUiImage* gv04steuer = nullptr;     // tax level 0..3
+  TUiImage* Zollimage = nullptr;      // customs level 0..3
+  TUiImage* topversorgung = nullptr;  // trend arrows: 0 level, 1 rising, 2 falling
   TUiImage* topeeinwohner = nullptr;
-  TUiImage* Verk2mengei = nullptr;          // trade-page levels
+  TUiImage* Verk2mengei = nullptr;  // trade-page levels
   TUiImage* verk2preisi = nullptr;
   TUiImage* verkmenge = nullptr;
   TUiImage* verk1preis = nullptr;
-  TUiImage* GebaeudeImage = nullptr;        // type of the building last clicked
+  TUiImage* GebaeudeImage = nullptr;  // type of the building last clicked
   TUiImage* Kaufen_alle_Image = nullptr;
   // Buttons. Their on/off cells differ per button:
   //   SEKImage 2 on / 3 off, GeoImage 4 on / 5 off, BigMapImage 0 open / 1 closed,
@@ -108,28 +108,28 @@ enum class TControlKind : uint8_t { Image, SimpleLabel, Notebook, Panel };
 
 struct TStripLayout {
   const char* name;
-  uint16_t cells;           // one column of cells
+  uint16_t cells;  // one column of cells
   int32_t cellWidth, cellHeight;
 };
 
 struct TControlLayout {
-  const char* name;         // "vt#" with count 10 stands for vt1..vt10 (from `first`)
+  const char* name;  // "vt#" with count 10 stands for vt1..vt10 (from `first`)
   TControlKind kind;
   int32_t left, top, width, height;
-  const char* parent;       // "" = the form
-  int32_t page;             // page of a parent notebook, -1 = none
-  const char* strip;        // shared strip, "" = an own strip
-  uint16_t cells;           // own strip: cells of the control's size (0 = none)
-  int32_t count = 1;        // numbered controls: how many
-  int32_t step = 0;         // numbered controls: the horizontal distance between them
+  const char* parent;  // "" = the form
+  int32_t page;        // page of a parent notebook, -1 = none
+  const char* strip;   // shared strip, "" = an own strip
+  uint16_t cells;      // own strip: cells of the control's size (0 = none)
+  int32_t count = 1;   // numbered controls: how many
+  int32_t step = 0;    // numbered controls: the horizontal distance between them
   bool visible = true;
-  int32_t first = 1;        // numbered controls: the number of the first
+  int32_t first = 1;  // numbered controls: the number of the first
 };
 
 struct TNotebookPages {
   const char* notebook;
   std::initializer_list<const char*> pages;
-  int32_t numberedPages;    // when no names are given: pages "0".."n-1"
+  int32_t numberedPages;  // when no names are given: pages "0".."n-1"
 };
 
 extern const std::initializer_list<TStripLayout> MainFormStrips;

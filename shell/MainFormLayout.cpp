@@ -8,20 +8,17 @@
 using K = TControlKind;
 
 const std::initializer_list<TStripLayout> MainFormStrips = {
-    {"MapP", 6, 54, 19},
-    {"PicClipOptions", 2, 40, 62},
-    {"PicClipInfo", 2, 40, 62},
-    {"PicClipStatistic", 2, 40, 62},
-    {"PicClipHandel", 2, 40, 62},
-    {"PicClipBauen", 2, 40, 62},
+    {"MapP", 6, 54, 19},          {"PicClipOptions", 2, 40, 62},
+    {"PicClipInfo", 2, 40, 62},   {"PicClipStatistic", 2, 40, 62},
+    {"PicClipHandel", 2, 40, 62}, {"PicClipBauen", 2, 40, 62},
 };
 
 namespace {
 
 // Frequent cell counts.
-constexpr uint16_t GoodCells = 21;    // one cell per good 0..20
-constexpr uint16_t LevelCells = 4;    // levels 0..3
-constexpr uint16_t Button = 2;        // released / pressed
+constexpr uint16_t GoodCells = 21;  // one cell per good 0..20
+constexpr uint16_t LevelCells = 4;  // levels 0..3
+constexpr uint16_t Button = 2;      // released / pressed
 
 }  // namespace
 
@@ -224,9 +221,9 @@ const std::initializer_list<TControlLayout> MainFormControls = {
 
 const std::initializer_list<TNotebookPages> MainFormNotebooks = {
     {"AABauObjPanel",
-     {"Bauobj", "Handel_Kaufen", "Handel_Verkaufen1", "Info", "Statistik", "Options", "Gebaeude",
-      "Handel_Verkaufen2", "Spielfigureninfo", "startview", "Hafeneinkauf", "Hafenverkauf", "Subventionen",
-      "Handelsvertraege", "info1", "info2", "17", "18"},
+     {"Bauobj", "Handel_Kaufen", "Handel_Verkaufen1", "Info", "Statistik", "Options", "Gebaeude", "Handel_Verkaufen2",
+      "Spielfigureninfo", "startview", "Hafeneinkauf", "Hafenverkauf", "Subventionen", "Handelsvertraege", "info1",
+      "info2", "17", "18"},
      0},
     {"AAGebaeudeNoteBook", {}, 42},
     {"AAOptionsNotebook", {"Speed", "Volumen", "Detail", "BeendenOk", "SaveGame", "Saved"}, 0},

@@ -11,9 +11,9 @@ const std::array<TBuildingCost, BuildingTypeCount> BuildingCostTable = {{
     {1150, 11}, {1250, 12}, {0, 9},     {0, 8},     {1450, 14}, {850, 8},   {900, 9},   {2450, 24},
 }};
 
-const std::array<int32_t, LastPersonType + 1> TrainingCostTable = {
-    600, 400, 500, 650, 900, 550, 750, 850, 950, 1100, 1500, 1050,
-    650, 0,   900, 1000, 850, 850, 900, 550, 700, 1250, 1050, 0};
+const std::array<int32_t, LastPersonType + 1> TrainingCostTable = {600, 400,  500,  650,  900, 550,  750,  850,
+                                                                   950, 1100, 1500, 1050, 650, 0,    900,  1000,
+                                                                   850, 850,  900,  550,  700, 1250, 1050, 0};
 
 void InitBuildingCostTable() {
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {

@@ -182,7 +182,8 @@ void LoadTerrainSprites() {
   }
   // The deposit markers' frames come with the same file.
   for (int32_t c = 0; c < DepositAmountClasses; ++c)
-    for (int32_t s = 0; s < DepositFrameSteps; ++s) DepositFrames[c][s] = BuildingSpriteData.DepositFrames[size_t(c)][size_t(s)];
+    for (int32_t s = 0; s < DepositFrameSteps; ++s)
+      DepositFrames[c][s] = BuildingSpriteData.DepositFrames[size_t(c)][size_t(s)];
 }
 
 void LoadBuildingSprites() {

@@ -36,7 +36,7 @@ constexpr TResolution ResolutionTable[3] = {
 struct TScreenLimits {
   int32_t Index = 1;
   int32_t Width = 800, Height = 600, DoubleWidth = 1600;
-  int32_t MaxOriginX = 202, MaxOriginY = 195;  // the largest origin tile
+  int32_t MaxOriginX = 202, MaxOriginY = 195;    // the largest origin tile
   int32_t MaxScrollX = 5656, MaxScrollY = 3900;  // and scroll position in pixels
 };
 extern TScreenLimits ScreenLimits;

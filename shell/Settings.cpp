@@ -56,8 +56,7 @@ int32_t ReadWithDefault(const char* key, int32_t fallback, const char* writeKey 
 }
 
 // As above, and a value outside lo..hi is brought into range and written back.
-int32_t ReadInRange(const char* key, int32_t fallback, int32_t lo, int32_t hi,
-                    const char* writeKey = nullptr) {
+int32_t ReadInRange(const char* key, int32_t fallback, int32_t lo, int32_t hi, const char* writeKey = nullptr) {
   const int32_t value = ReadWithDefault(key, fallback, writeKey);
   if (value >= lo && value <= hi) return value;
   return WriteIniInteger(writeKey != nullptr ? writeKey : key, std::clamp(value, lo, hi));

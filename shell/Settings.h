@@ -10,14 +10,14 @@
 #include <string>
 
 // [STARTUP]
-extern int32_t Resolution;          // read and written back, not used otherwise
+extern int32_t Resolution;  // read and written back, not used otherwise
 extern int32_t Language;
-extern int32_t DetailLevel;         // 0..2
-extern int32_t MusicVolume;         // 0..10
-extern int32_t SoundVolume;         // 0..10
-extern bool SpeechOn;               // spoken advisor messages
-extern int32_t ScrollSpeed;         // 0..5
-extern int32_t GameSpeed;           // 0..5
+extern int32_t DetailLevel;  // 0..2
+extern int32_t MusicVolume;  // 0..10
+extern int32_t SoundVolume;  // 0..10
+extern bool SpeechOn;        // spoken advisor messages
+extern int32_t ScrollSpeed;  // 0..5
+extern int32_t GameSpeed;    // 0..5
 extern int32_t NetWorkProvider;
 extern std::string NetWorkProviderName;
 extern std::string NetWorkSession;
@@ -27,18 +27,18 @@ extern int32_t NetWorkPlayers;
 // NetworkGame and IsHost: shell/ShellState.h.
 
 // [Szenario]
-extern int32_t ScenarioSelected;    // 0..MaxScenario; the map is "World" + this number
-extern int32_t DifficultyLevel;     // 1..3
-extern int32_t PlayerNumber;        // this machine's player, 0..3
-extern int32_t LoadGamePos;         // -1 = new game, else the saved-game slot 1..16
+extern int32_t ScenarioSelected;  // 0..MaxScenario; the map is "World" + this number
+extern int32_t DifficultyLevel;   // 1..3
+extern int32_t PlayerNumber;      // this machine's player, 0..3
+extern int32_t LoadGamePos;       // -1 = new game, else the saved-game slot 1..16
 extern std::array<std::string, 4> PlayerNames;
 extern std::array<bool, 4> PlayerTypes;
 
 // Applied values.
-extern int32_t KeyScrollStepX;      // pixels per tick
+extern int32_t KeyScrollStepX;  // pixels per tick
 extern int32_t KeyScrollStepY;
-extern bool DetailFlagA;            // on at detail level 2
-extern bool DetailFlagB;            // on at detail levels 1 and 2
+extern bool DetailFlagA;  // on at detail level 2
+extern bool DetailFlagB;  // on at detail levels 1 and 2
 
 constexpr int32_t MaxScenario = 99;
 constexpr int32_t SavedGameSlots = 16;

@@ -61,8 +61,9 @@ void CheckMemoryStatus(const platform::TMemoryStatus& status) {
     throw std::runtime_error("You have only " + std::to_string(pageKb) + " K of page memory!\r\n" +
                              "Please make sure that you have >=16MB or more!\r\n");
   if (physKb < 30000)
-    throw std::runtime_error("You have only " + std::to_string(physKb) +
-                             " K of physical memory installed!\r\nPlease make sure that you have >=16MB or more installed!");
+    throw std::runtime_error(
+        "You have only " + std::to_string(physKb) +
+        " K of physical memory installed!\r\nPlease make sure that you have >=16MB or more installed!");
   MemoryOk = 1;
 }
 

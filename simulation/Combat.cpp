@@ -15,14 +15,10 @@ bool HasAuthority() { return FigureOutcalls.HasWorldAuthority(); }
 
 // A figure without hit points is dying: its release may still be on its way from
 // the machine with authority, and it deals no more blows meanwhile.
-bool DealsBlows(const TFigureRecord& fig) {
-  return fig.Type != ftReiter && fig.Type < ftPrinz && fig.HitPoints > 0;
-}
+bool DealsBlows(const TFigureRecord& fig) { return fig.Type != ftReiter && fig.Type < ftPrinz && fig.HitPoints > 0; }
 
 // A slot that still holds a figure with hit points left.
-bool IsLivingFigure(int32_t f) {
-  return IsFigureSlot(f) && Figures[f].Owner != NoOwner && Figures[f].HitPoints > 0;
-}
+bool IsLivingFigure(int32_t f) { return IsFigureSlot(f) && Figures[f].Owner != NoOwner && Figures[f].HitPoints > 0; }
 
 void ClearModeFlags(TFigureRecord& fig) {
   fig.WorkingFlag = fig.FightingFlag = fig.HeadingForBuildingFlag = fig.HeadingForFigureFlag = 0;

@@ -18,10 +18,14 @@ constexpr size_t LostSize = 12;
 
 TOfferEntry* Board(int32_t index) {
   switch (index) {
-    case 0: return GameState.OfferBoard;
-    case 1: return GameState.HarbourSellOffers;
-    case 2: return GameState.HarbourBuyRequests;
-    default: return nullptr;
+    case 0:
+      return GameState.OfferBoard;
+    case 1:
+      return GameState.HarbourSellOffers;
+    case 2:
+      return GameState.HarbourBuyRequests;
+    default:
+      return nullptr;
   }
 }
 
@@ -84,8 +88,10 @@ void ReceiveOnHost(int32_t code, platform::TByteReader& in) {
     case NetChargeToHost: {
       const int32_t player = in.I32(), amount = in.I32();
       if (!in.Ok() || !IsPlayerIndex(player)) break;
-      if (code == NetCreditToHost) NetCreditMoney(player, amount);
-      else NetChargeMoney(player, amount);
+      if (code == NetCreditToHost)
+        NetCreditMoney(player, amount);
+      else
+        NetChargeMoney(player, amount);
       break;
     }
     case NetOfferBoardToHost:
@@ -128,8 +134,10 @@ void ReceiveOnMachine(int32_t code, platform::TByteReader& in) {
     case NetCredit: {
       const int32_t player = in.I32(), amount = in.I32();
       if (!in.Ok()) break;
-      if (code == NetCharge) ChargeMoney(player, amount);
-      else CreditMoney(player, amount);
+      if (code == NetCharge)
+        ChargeMoney(player, amount);
+      else
+        CreditMoney(player, amount);
       break;
     }
     case NetOfferBoard:
@@ -145,25 +153,32 @@ void ReceiveOnMachine(int32_t code, platform::TByteReader& in) {
 size_t RecordSize(int32_t code) {
   switch (code) {
     case NetPlaceBuildingToHost:
-    case NetPlaceBuildingMsg: return PlacementSize;
+    case NetPlaceBuildingMsg:
+      return PlacementSize;
     case NetCreateFigureMsg:
-    case NetCreateFigureToHost: return FigureSize;
+    case NetCreateFigureToHost:
+      return FigureSize;
     case NetReleaseFigureToHost:
     case NetReleaseFigureMsg:
     case NetDemolishBuildingToHost:
-    case NetDemolishBuildingMsg: return SlotSize;
-    case NetPlayerLost: return LostSize;
+    case NetDemolishBuildingMsg:
+      return SlotSize;
+    case NetPlayerLost:
+      return LostSize;
     case NetCreditToHost:
     case NetChargeToHost:
     case NetCharge:
-    case NetCredit: return MoneySize;
+    case NetCredit:
+      return MoneySize;
     case NetOfferBoard:
     case NetHarbourSellOffers:
     case NetHarbourBuyRequests:
     case NetOfferBoardToHost:
     case NetHarbourSellOffersToHost:
-    case NetHarbourBuyRequestsToHost: return TradeTableRecordSize;
-    default: return 0;
+    case NetHarbourBuyRequestsToHost:
+      return TradeTableRecordSize;
+    default:
+      return 0;
   }
 }
 

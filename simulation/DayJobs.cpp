@@ -8,7 +8,8 @@
 
 namespace {
 
-#define JOB(f) TDayJob{#f, &f}
+#define JOB(f) \
+  TDayJob { #f, &f }
 
 const std::array<std::vector<TDayJob>, 30>& Schedule() {
   static const std::array<std::vector<TDayJob>, 30> schedule = {{

@@ -13,7 +13,14 @@ namespace {
 constexpr int32_t WorkFrames = 6;  // the work and fight cycle, frames 0..5
 
 enum TDirection : int32_t {
-  dUp = 1, dUpRight, dRight, dDownRight, dDown, dDownLeft, dLeft, dUpLeft,
+  dUp = 1,
+  dUpRight,
+  dRight,
+  dDownRight,
+  dDown,
+  dDownLeft,
+  dLeft,
+  dUpLeft,
 };
 
 struct TTile {
@@ -77,7 +84,8 @@ bool MovePixels(TFigureRecord& fig, int32_t d) {
       px = crossed ? TileWidth - dx : px - dx;
       py = crossed ? TileHeight - dy : py - dy;
       break;
-    default: break;
+    default:
+      break;
   }
   fig.PixelX = std::clamp(px, 0, TileWidth);
   fig.PixelY = std::clamp(py, 0, TileHeight);
@@ -141,9 +149,15 @@ void Replan(int32_t figure, TReplan kind) {
   const int32_t y = byOrderTile ? fig.OrderY : fig.TargetY;
   if (x == 0 || y == 0 || !HasAuthority()) return;
   switch (kind) {
-    case TReplan::Destination: FigureOutcalls.NetSetFigureDestination(figure, x, y); break;
-    case TReplan::TargetBuilding: FigureOutcalls.NetSetFigureTargetBuilding(figure, x, y); break;
-    case TReplan::TargetFigure: FigureOutcalls.NetSetFigureTargetFigure(figure, x, y); break;
+    case TReplan::Destination:
+      FigureOutcalls.NetSetFigureDestination(figure, x, y);
+      break;
+    case TReplan::TargetBuilding:
+      FigureOutcalls.NetSetFigureTargetBuilding(figure, x, y);
+      break;
+    case TReplan::TargetFigure:
+      FigureOutcalls.NetSetFigureTargetFigure(figure, x, y);
+      break;
   }
 }
 
@@ -179,11 +193,20 @@ void WalkToTile(int32_t figure) {
 // Facing code of a figure that starts working, by its last walking direction.
 int32_t WorkFacing(int32_t direction) {
   switch (direction) {
-    case 1: case 2: return 10;
-    case 3: case 4: return 9;
-    case 5: case 6: return 12;
-    case 7: case 8: return 11;
-    default: return direction;
+    case 1:
+    case 2:
+      return 10;
+    case 3:
+    case 4:
+      return 9;
+    case 5:
+    case 6:
+      return 12;
+    case 7:
+    case 8:
+      return 11;
+    default:
+      return direction;
   }
 }
 
@@ -240,34 +263,22 @@ bool IsGuardType(int32_t type) {
 
 const uint16_t FrameCountTable[FigureTypeCount][12] = {
     {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},  // persons 0..23
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
-    {6, 6, 6, 6, 6, 6, 6, 6, 0, 0, 0, 0},  // Fischerboot
-    {5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0},  // Handelsboot
-    {10, 10, 10, 10, 10, 10, 10, 10, 0, 0, 0, 0},  // Bär
-    {9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 0, 0},  // Wolf
-    {5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0},  // Frosch
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},
+    {6, 6, 6, 6, 6, 6, 6, 6, 4, 4, 4, 4},         {6, 6, 6, 6, 6, 6, 6, 6, 0, 0, 0, 0},  // Fischerboot
+    {5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0},                                                // Handelsboot
+    {10, 10, 10, 10, 10, 10, 10, 10, 0, 0, 0, 0},                                        // Bär
+    {9, 9, 9, 9, 9, 9, 9, 9, 0, 0, 0, 0},                                                // Wolf
+    {5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0},                                                // Frosch
 };
 
 void MoveFigures() {
@@ -298,9 +309,13 @@ void MoveFigures() {
 bool StepFigureUp(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) { return StepFigure(f, dUp, nx, ny); }
 bool StepFigureUpRight(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) { return StepFigure(f, dUpRight, nx, ny); }
 bool StepFigureRight(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) { return StepFigure(f, dRight, nx, ny); }
-bool StepFigureDownRight(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) { return StepFigure(f, dDownRight, nx, ny); }
+bool StepFigureDownRight(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) {
+  return StepFigure(f, dDownRight, nx, ny);
+}
 bool StepFigureDown(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) { return StepFigure(f, dDown, nx, ny); }
-bool StepFigureDownLeft(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) { return StepFigure(f, dDownLeft, nx, ny); }
+bool StepFigureDownLeft(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) {
+  return StepFigure(f, dDownLeft, nx, ny);
+}
 bool StepFigureLeft(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) { return StepFigure(f, dLeft, nx, ny); }
 bool StepFigureUpLeft(int32_t f, int32_t, int32_t, int32_t ny, int32_t nx) { return StepFigure(f, dUpLeft, nx, ny); }
 

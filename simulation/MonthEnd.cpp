@@ -100,8 +100,7 @@ void ChargeUpkeep() {
   if (!HoldsWorldAuthority()) return;
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
     const int32_t upkeep = GameState.BuildingCosts[t][1];
-    for (int32_t p = 0; p < MaxPlayers; ++p)
-      NetChargeMoney(p, SaturatedProduct(Players[p].BuildingCounts[t], upkeep));
+    for (int32_t p = 0; p < MaxPlayers; ++p) NetChargeMoney(p, SaturatedProduct(Players[p].BuildingCounts[t], upkeep));
   }
 }
 

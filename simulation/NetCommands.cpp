@@ -37,20 +37,29 @@ void MoneyChange(int32_t player, int32_t amount, Apply apply, int32_t broadcast,
 // on the host, requested from the host on a client.
 void ApplyByRole(int32_t slot, void (*apply)(int32_t), void (*broadcast)(int32_t), void (*request)(int32_t)) {
   switch (CurrentNetRole()) {
-    case TNetRole::Single: apply(slot); break;
+    case TNetRole::Single:
+      apply(slot);
+      break;
     case TNetRole::Host:
       apply(slot);
       broadcast(slot);
       break;
-    case TNetRole::Client: request(slot); break;
+    case TNetRole::Client:
+      request(slot);
+      break;
   }
 }
 
 void SyncTable(int32_t broadcast, int32_t request) {
   switch (CurrentNetRole()) {
-    case TNetRole::Single: break;
-    case TNetRole::Host: SendTradeTable(broadcast); break;
-    case TNetRole::Client: SendTradeTableToHost(request); break;
+    case TNetRole::Single:
+      break;
+    case TNetRole::Host:
+      SendTradeTable(broadcast);
+      break;
+    case TNetRole::Client:
+      SendTradeTableToHost(request);
+      break;
   }
 }
 
@@ -96,13 +105,17 @@ int32_t HostCreateFigure(int32_t x, int32_t y, int32_t owner, int32_t type) {
 }
 
 void NetCreateFigure(int32_t x, int32_t y, int32_t owner, int32_t type) {
-  if (CurrentNetRole() == TNetRole::Client) SendCreateFigureToHost(x, y, owner, type);
-  else HostCreateFigure(x, y, owner, type);
+  if (CurrentNetRole() == TNetRole::Client)
+    SendCreateFigureToHost(x, y, owner, type);
+  else
+    HostCreateFigure(x, y, owner, type);
 }
 
 void CreateFigureNetAware(int32_t x, int32_t y, int32_t owner, int32_t type) {
-  if (CurrentNetRole() == TNetRole::Single) CreateFigure(x, y, owner, type);
-  else NetCreateFigure(x, y, owner, type);
+  if (CurrentNetRole() == TNetRole::Single)
+    CreateFigure(x, y, owner, type);
+  else
+    NetCreateFigure(x, y, owner, type);
 }
 
 void NetReleaseFigure(int32_t figure) {

@@ -15,8 +15,8 @@ int32_t Cell(int32_t value) { return static_cast<uint16_t>(value); }
 
 void ApplyStateToPanelImages() {
   auto& g = GameState;
-  static constexpr const char* BuyModeButtons[] = {"Kaufen_billig_Image", "Kaufen_wenig_Image",
-                                                    "Kaufen_Bedarf_Image", "Kaufen_alle_Image"};
+  static constexpr const char* BuyModeButtons[] = {"Kaufen_billig_Image", "Kaufen_wenig_Image", "Kaufen_Bedarf_Image",
+                                                   "Kaufen_alle_Image"};
   const int32_t buyMode = g.Word1376752;
   ClearMarketBuyModeButtons();
   if (buyMode >= 0 && buyMode < 4) {

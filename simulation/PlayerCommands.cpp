@@ -18,9 +18,7 @@ constexpr int32_t FirstGroundNeverFree = 1780;
 constexpr int32_t LastGroundNeverFree = 1794;
 }  // namespace
 
-int32_t SaturatedSum(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
+int32_t SaturatedSum(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 int32_t SaturatedProduct(int32_t a, int32_t b) { return SaturatedSum(static_cast<int64_t>(a) * b); }
 

@@ -40,8 +40,7 @@ bool IsTargetTile(const TFigureRecord& fig, int32_t x, int32_t y) {
   if (fig.HeadingForBuildingFlag != 0 && IsBuildingSlot(fig.TargetBuilding) &&
       GetMapBuilding(x, y) == fig.TargetBuilding)
     return true;
-  return fig.HeadingForFigureFlag != 0 && IsFigureSlot(fig.TargetFigure) &&
-         GetMapFigure(x, y) == fig.TargetFigure;
+  return fig.HeadingForFigureFlag != 0 && IsFigureSlot(fig.TargetFigure) && GetMapFigure(x, y) == fig.TargetFigure;
 }
 
 void RecordStep(int32_t figure, int32_t x, int32_t y) {
@@ -117,8 +116,7 @@ int32_t ChooseRoute(int32_t figure, TSearch counterClockwise, TSearch clockwise)
 
 void FindRouteToTarget(int32_t figure) {
   if (!IsFigureSlot(figure)) return;
-  const int32_t length =
-      ChooseRoute(figure, SearchRouteToTargetCounterClockwise, SearchRouteToTargetClockwise);
+  const int32_t length = ChooseRoute(figure, SearchRouteToTargetCounterClockwise, SearchRouteToTargetClockwise);
   if (length == NoRoute || length < 0 || length >= RouteLength) return;
   const auto& route = GameState.FigureRoute[figure];
   Figures[figure].TargetX = route.X[length];

@@ -53,8 +53,10 @@ void AdvanceRain() {
 // The building page and the info page follow the world while they are open.
 void RefreshSidePanel() {
   const int32_t page = GetNotebookPage("AABauObjPanel");
-  if (page == BuildingPage) UpdateBuildingInfoPanel(GetNotebookPage("AAGebaeudeNoteBook"));
-  else if (page == InfoPage) ShowInfoPage();
+  if (page == BuildingPage)
+    UpdateBuildingInfoPanel(GetNotebookPage("AAGebaeudeNoteBook"));
+  else if (page == InfoPage)
+    ShowInfoPage();
 }
 
 void CountDownSpecialLevy() {

@@ -17,9 +17,15 @@ std::vector<uint8_t> PackRow(const BmpImage& img, int32_t y) {
   for (int32_t x = 0; x < img.width; ++x) {
     const uint32_t v = img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)];
     switch (img.bitCount) {
-      case 1: if (v & 1) row[std::size_t(x / 8)] |= uint8_t(0x80 >> (x & 7)); break;
-      case 4: row[std::size_t(x / 2)] |= uint8_t((x & 1) ? (v & 0x0F) : (v & 0x0F) << 4); break;
-      case 8: row[std::size_t(x)] = uint8_t(v); break;
+      case 1:
+        if (v & 1) row[std::size_t(x / 8)] |= uint8_t(0x80 >> (x & 7));
+        break;
+      case 4:
+        row[std::size_t(x / 2)] |= uint8_t((x & 1) ? (v & 0x0F) : (v & 0x0F) << 4);
+        break;
+      case 8:
+        row[std::size_t(x)] = uint8_t(v);
+        break;
       case 16:
         row[std::size_t(2 * x)] = uint8_t(v);
         row[std::size_t(2 * x + 1)] = uint8_t(v >> 8);
@@ -80,13 +86,14 @@ void EncodeRow4(std::vector<uint8_t>& out, const uint32_t* row, int32_t width) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeRle(const std::vector<uint32_t>& indexes, int32_t width, int32_t height,
-                               int32_t bitCount) {
+std::vector<uint8_t> EncodeRle(const std::vector<uint32_t>& indexes, int32_t width, int32_t height, int32_t bitCount) {
   std::vector<uint8_t> out;
   for (int32_t y = height - 1; y >= 0; --y) {
     const uint32_t* row = indexes.data() + std::size_t(y) * std::size_t(width);
-    if (bitCount == 8) EncodeRow8(out, row, width);
-    else EncodeRow4(out, row, width);
+    if (bitCount == 8)
+      EncodeRow8(out, row, width);
+    else
+      EncodeRow4(out, row, width);
     if (y > 0) out.insert(out.end(), {0, 0});
   }
   out.insert(out.end(), {0, 1});
@@ -94,8 +101,8 @@ std::vector<uint8_t> EncodeRle(const std::vector<uint32_t>& indexes, int32_t wid
 }
 
 std::vector<uint8_t> WriteBmp(const BmpImage& img, const BmpOptions& opt) {
-  const bool masks = (img.bitCount == 16 || img.bitCount == 32) &&
-                     (img.masks[0] | img.masks[1] | img.masks[2]) != 0 && !opt.coreHeader;
+  const bool masks = (img.bitCount == 16 || img.bitCount == 32) && (img.masks[0] | img.masks[1] | img.masks[2]) != 0 &&
+                     !opt.coreHeader;
   const std::size_t entries = img.bitCount <= 8 ? img.palette.size() : 0;
   const int entryBytes = opt.coreHeader ? 3 : 4;
 

@@ -42,7 +42,6 @@ bool SaveBmp(const std::string& path, const BmpImage& image, const BmpOptions& o
 
 // RLE data of index rows (from the top, `width` values each), bottom row first as the
 // format stores it, ending with the end-of-bitmap mark.
-std::vector<uint8_t> EncodeRle(const std::vector<uint32_t>& indexes, int32_t width, int32_t height,
-                               int32_t bitCount);
+std::vector<uint8_t> EncodeRle(const std::vector<uint32_t>& indexes, int32_t width, int32_t height, int32_t bitCount);
 
 }  // namespace tools

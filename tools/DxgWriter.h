@@ -15,5 +15,4 @@ struct TDxgItemOptions {
 };
 
 // `options` may be shorter than contents.Items (missing entries: no options).
-std::vector<uint8_t> WriteDxg(const TPictureStreamContents& contents,
-                              const std::vector<TDxgItemOptions>& options = {});
+std::vector<uint8_t> WriteDxg(const TPictureStreamContents& contents, const std::vector<TDxgItemOptions>& options = {});

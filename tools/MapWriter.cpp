@@ -59,6 +59,5 @@ bool WriteScenarioMap(const std::string& path, const TScenarioMap& map, std::str
 void SetFootprintMask(TScenarioMap& map, int32_t type, int32_t width, int32_t height) {
   if (!IsBuildingType(type)) return;
   for (int32_t c = 0; c < 8; ++c)
-    for (int32_t r = 0; r < 10; ++r)
-      map.FootprintMasks[type][c][r] = (c < width && r <= 5 && r > 5 - height) ? 255 : 0;
+    for (int32_t r = 0; r < 10; ++r) map.FootprintMasks[type][c][r] = (c < width && r <= 5 && r > 5 - height) ? 255 : 0;
 }

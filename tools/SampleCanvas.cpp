@@ -63,7 +63,8 @@ void TCanvas24::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t c)
   const int32_t x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int32_t x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
   for (int32_t yy = y0; yy < y1; ++yy)
-    std::fill(pixels_.begin() + std::ptrdiff_t(yy) * width_ + x0, pixels_.begin() + std::ptrdiff_t(yy) * width_ + x1, c);
+    std::fill(pixels_.begin() + std::ptrdiff_t(yy) * width_ + x0, pixels_.begin() + std::ptrdiff_t(yy) * width_ + x1,
+              c);
 }
 
 void TCanvas24::FrameRect(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t c, int32_t t) {
@@ -81,7 +82,8 @@ void TCanvas24::Ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint32_t
   if (rx < 1 || ry < 1) return;
   for (int32_t dy = -ry; dy <= ry; ++dy)
     for (int32_t dx = -rx; dx <= rx; ++dx)
-      if (int64_t(dx) * dx * ry * ry + int64_t(dy) * dy * rx * rx <= int64_t(rx) * rx * ry * ry) SetPixel(cx + dx, cy + dy, c);
+      if (int64_t(dx) * dx * ry * ry + int64_t(dy) * dy * rx * rx <= int64_t(rx) * rx * ry * ry)
+        SetPixel(cx + dx, cy + dy, c);
 }
 
 void TCanvas24::Triangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t c) {

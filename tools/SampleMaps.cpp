@@ -12,13 +12,12 @@
 
 namespace {
 
-constexpr uint16_t GroundWater = 1780, GroundGrass = 1795, GroundSand = 1760, GroundForest = 1750,
-                   GroundStony = 1770;
+constexpr uint16_t GroundWater = 1780, GroundGrass = 1795, GroundSand = 1760, GroundForest = 1750, GroundStony = 1770;
 constexpr uint8_t TerrainWater = 128, TerrainFree = 255, TerrainWood = 164, TerrainRock = 156;
 constexpr uint16_t MapObjectBase = 32768;
 constexpr int32_t NeutralSectorCount = 13;
-constexpr int32_t ClearRadius = 12;    // around a start tile: no trees, rocks or deposits
-constexpr int32_t LandRadius = 16;     // around a start tile: never water
+constexpr int32_t ClearRadius = 12;  // around a start tile: no trees, rocks or deposits
+constexpr int32_t LandRadius = 16;   // around a start tile: never water
 constexpr int32_t HomeSeedSpacing = 40;
 
 // Seats 0 and 1 face each other across the map, so two-seat maps are fair.
@@ -223,11 +222,14 @@ class TMapGenerator {
       for (int32_t y = 0; y < MapSize; ++y) {
         const int32_t i = CellIndex(x, y);
         uint16_t ground = GroundGrass;
-        if (m_.Terrain[i] == TerrainWater) ground = GroundWater;
-        else if (m_.Terrain[i] == TerrainWood) ground = static_cast<uint16_t>(GroundForest + random_.Below(5));
+        if (m_.Terrain[i] == TerrainWater)
+          ground = GroundWater;
+        else if (m_.Terrain[i] == TerrainWood)
+          ground = static_cast<uint16_t>(GroundForest + random_.Below(5));
         else if (m_.TripleBytes[i * 3] != 0 || m_.Terrain[i] == TerrainRock)
           ground = static_cast<uint16_t>(GroundStony + random_.Below(5));
-        else if (NextToWater(x, y)) ground = static_cast<uint16_t>(GroundSand + random_.Below(5));
+        else if (NextToWater(x, y))
+          ground = static_cast<uint16_t>(GroundSand + random_.Below(5));
         m_.Ground[i] = ground;
       }
     }
@@ -285,9 +287,7 @@ class TMapGenerator {
 
 }  // namespace
 
-int32_t SampleSeatCount(int32_t scenario) {
-  return scenario >= 0 && scenario < 20 ? SeatLimits[scenario] : MaxPlayers;
-}
+int32_t SampleSeatCount(int32_t scenario) { return scenario >= 0 && scenario < 20 ? SeatLimits[scenario] : MaxPlayers; }
 
 TFootprintSize SampleFootprint(int32_t type) {
   if (!IsBuildingType(type)) return {0, 0};

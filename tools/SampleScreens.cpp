@@ -66,15 +66,15 @@ struct TCellSize {
 // Cell sizes of the strips; the side panel is 200 pixels wide.
 TCellSize CellSize(const std::string& file) {
   static const std::map<std::string, TCellSize> sizes = {
-      {"MapPanel.bmp", {200, 220}},    {"MapPanbtn.bmp", {54, 19}},   {"BauObj.bmp", {56, 40}},
-      {"OptDetail.bmp", {200, 152}},   {"OptDetBt.bmp", {60, 24}},    {"optgamex.bmp", {200, 152}},
-      {"OptDowBt.bmp", {180, 24}},     {"OptVolBt.bmp", {200, 152}},  {"OptSndVo.bmp", {30, 16}},
-      {"OptMusVo.bmp", {30, 16}},      {"OptSpdBt.bmp", {200, 152}},  {"OptGamSp.bmp", {30, 16}},
-      {"OptScrSp.bmp", {30, 16}},      {"HandWare.bmp", {64, 24}},    {"OptionBt.Bmp", {40, 62}},
-      {"Infobt.bmp", {40, 62}},        {"BauenBt.bmp", {40, 62}},     {"Handelbt.bmp", {40, 62}},
-      {"Statisbt.bmp", {40, 62}},      {"Powerbt.bmp", {40, 20}},     {"SaveBank.bmp", {46, 30}},
-      {"SavBnkBa.bmp", {200, 152}},    {"SavokBtn.bmp", {80, 24}},    {"optsaved.bmp", {200, 152}},
-      {"SavExOk.bmp", {60, 24}},       {"SavExNo.bmp", {60, 24}},     {"SavExtQQ.Bmp", {200, 152}},
+      {"MapPanel.bmp", {200, 220}},  {"MapPanbtn.bmp", {54, 19}},  {"BauObj.bmp", {56, 40}},
+      {"OptDetail.bmp", {200, 152}}, {"OptDetBt.bmp", {60, 24}},   {"optgamex.bmp", {200, 152}},
+      {"OptDowBt.bmp", {180, 24}},   {"OptVolBt.bmp", {200, 152}}, {"OptSndVo.bmp", {30, 16}},
+      {"OptMusVo.bmp", {30, 16}},    {"OptSpdBt.bmp", {200, 152}}, {"OptGamSp.bmp", {30, 16}},
+      {"OptScrSp.bmp", {30, 16}},    {"HandWare.bmp", {64, 24}},   {"OptionBt.Bmp", {40, 62}},
+      {"Infobt.bmp", {40, 62}},      {"BauenBt.bmp", {40, 62}},    {"Handelbt.bmp", {40, 62}},
+      {"Statisbt.bmp", {40, 62}},    {"Powerbt.bmp", {40, 20}},    {"SaveBank.bmp", {46, 30}},
+      {"SavBnkBa.bmp", {200, 152}},  {"SavokBtn.bmp", {80, 24}},   {"optsaved.bmp", {200, 152}},
+      {"SavExOk.bmp", {60, 24}},     {"SavExNo.bmp", {60, 24}},    {"SavExtQQ.Bmp", {200, 152}},
       {"BauGrpIm.Bmp", {200, 40}},
   };
   return sizes.at(file);
@@ -82,9 +82,14 @@ TCellSize CellSize(const std::string& file) {
 
 std::string BackgroundTitle(const std::string& file) {
   static const std::map<std::string, std::string> titles = {
-      {"MapPanel.bmp", "Karte"},           {"OptDetail.bmp", "Grafikdetails"}, {"optgamex.bmp", "Spiel beenden"},
-      {"OptVolBt.bmp", "Lautstärke"},      {"OptSpdBt.bmp", "Geschwindigkeit"}, {"SavBnkBa.bmp", "Spiel speichern"},
-      {"optsaved.bmp", "Spiel gespeichert"}, {"SavExtQQ.Bmp", "Spiel wirklich beenden?"},
+      {"MapPanel.bmp", "Karte"},
+      {"OptDetail.bmp", "Grafikdetails"},
+      {"optgamex.bmp", "Spiel beenden"},
+      {"OptVolBt.bmp", "Lautstärke"},
+      {"OptSpdBt.bmp", "Geschwindigkeit"},
+      {"SavBnkBa.bmp", "Spiel speichern"},
+      {"optsaved.bmp", "Spiel gespeichert"},
+      {"SavExtQQ.Bmp", "Spiel wirklich beenden?"},
   };
   const auto it = titles.find(file);
   return it == titles.end() ? "" : it->second;
@@ -154,11 +159,12 @@ void WriteHelp(TSampleOutput& out) {
   out.Save("GRAPH\\HELP\\HLPPAUSE.bmp", TextPage(w, h, "Pause", {"Das Spiel ist angehalten.", "P setzt es fort."}));
   out.Save("GRAPH\\HELP\\HLPNET.bmp",
            TextPage(w, h, "Netzwerk", {"Die Verbindung zu einem Mitspieler", "ist unterbrochen."}));
-  out.Save("GRAPH\\HELP\\KEYHELP.bmp", TextPage(w, h, "Tastatur",
-                                                {"B  Baumenü", "S  Statistik", "I  Info", "1 .. 0  Häuser anspringen",
-                                                 "P  Pause", "F1  Hilfe"}));
+  out.Save("GRAPH\\HELP\\KEYHELP.bmp",
+           TextPage(w, h, "Tastatur",
+                    {"B  Baumenü", "S  Statistik", "I  Info", "1 .. 0  Häuser anspringen", "P  Pause", "F1  Hilfe"}));
   out.Save("GRAPH\\HELP\\HLPBAUO1.bmp", TextPage(w, h, "Bauen", {"Wählen Sie eine Gebäudegruppe", "und ein Gebäude."}));
-  out.Save("GRAPH\\HELP\\HLPBAUO2.bmp", TextPage(w, h, "Bauen", {"Klicken Sie auf die Karte,", "um das Gebäude zu setzen."}));
+  out.Save("GRAPH\\HELP\\HLPBAUO2.bmp",
+           TextPage(w, h, "Bauen", {"Klicken Sie auf die Karte,", "um das Gebäude zu setzen."}));
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
     char name[32];
     std::snprintf(name, sizeof name, "GRAPH\\HELP\\HLPBAU%02d.bmp", int(t));
@@ -171,9 +177,9 @@ void WriteHelp(TSampleOutput& out) {
 void WriteEnd(TSampleOutput& out) {
   out.Save("GRAPH\\ende\\end0.bmp", TextPage(800, 600, "Gewonnen!", {"Sie haben das Ziel erreicht."}));
   out.Save("GRAPH\\ende\\end00.bmp", TextPage(800, 600, "Auswertung", {"Ihre Entwicklung:"}));
-  static const char* const reasons[8] = {"zu hohe Schulden",  "zu wenige Einwohner", "das Ziel verfehlt",
-                                         "die Zeit ist um",   "Ihr Haupthaus fiel",  "ein Gegner siegte",
-                                         "aufgegeben",        "die Verbindung riss ab"};
+  static const char* const reasons[8] = {"zu hohe Schulden", "zu wenige Einwohner",   "das Ziel verfehlt",
+                                         "die Zeit ist um",  "Ihr Haupthaus fiel",    "ein Gegner siegte",
+                                         "aufgegeben",       "die Verbindung riss ab"};
   for (int32_t n = 1; n <= 8; ++n)
     out.Save("GRAPH\\ende\\end1-" + std::to_string(n) + ".bmp",
              TextPage(800, 600, "Verloren", {std::string("Grund: ") + reasons[n - 1]}));
@@ -203,12 +209,28 @@ void WriteView(TSampleOutput& out) {
     save(name, Panel(200, 318, BuildingTypeNames[size_t(t)]));
   }
   static const std::pair<const char*, const char*> pages[] = {
-      {"gv-grund", "Gebäude"},   {"baum", "Bauen"},         {"Handel", "Handel: Kaufen"}, {"verk1", "Handel: Verkaufen"},
-      {"verk2", "Verkaufen"},    {"mv", "Spielfigur"},      {"sview", "Zavrana"},        {"heinkauf", "Hafen: Einkauf"},
-      {"hverkauf", "Hafen: Verkauf"}, {"stati", "Statistik"}, {"s1", "Einwohner"},      {"s2", "Geld"},
-      {"s3", "Waren"},           {"s4", "Gebäude"},         {"s5", "Punkte"},            {"info1", "Info"},
-      {"info2", "Info"},         {"info3", "Info"},         {"info4", "Info"},           {"info5", "Info"},
-      {"gib", "Menschen"},       {"anderen", "Andere Spieler"},
+      {"gv-grund", "Gebäude"},
+      {"baum", "Bauen"},
+      {"Handel", "Handel: Kaufen"},
+      {"verk1", "Handel: Verkaufen"},
+      {"verk2", "Verkaufen"},
+      {"mv", "Spielfigur"},
+      {"sview", "Zavrana"},
+      {"heinkauf", "Hafen: Einkauf"},
+      {"hverkauf", "Hafen: Verkauf"},
+      {"stati", "Statistik"},
+      {"s1", "Einwohner"},
+      {"s2", "Geld"},
+      {"s3", "Waren"},
+      {"s4", "Gebäude"},
+      {"s5", "Punkte"},
+      {"info1", "Info"},
+      {"info2", "Info"},
+      {"info3", "Info"},
+      {"info4", "Info"},
+      {"info5", "Info"},
+      {"gib", "Menschen"},
+      {"anderen", "Andere Spieler"},
   };
   for (const auto& [name, title] : pages) save(name, Panel(200, 318, title));
   save("Subimage", Panel(40, 80, "Sub"));

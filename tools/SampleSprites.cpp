@@ -42,7 +42,8 @@ struct TSeason {
   uint32_t grass, grass2, forest, sand, stone, water;
 };
 const TSeason Seasons[GroundSets] = {
-    {Rgb(236, 240, 248), Rgb(214, 222, 236), Rgb(190, 204, 214), Rgb(226, 226, 232), Rgb(178, 180, 190), Rgb(70, 110, 170)},
+    {Rgb(236, 240, 248), Rgb(214, 222, 236), Rgb(190, 204, 214), Rgb(226, 226, 232), Rgb(178, 180, 190),
+     Rgb(70, 110, 170)},
     {Rgb(96, 186, 72), Rgb(120, 200, 90), Rgb(48, 120, 52), Rgb(214, 196, 130), Rgb(140, 134, 120), Rgb(40, 110, 200)},
     {Rgb(110, 170, 50), Rgb(140, 180, 60), Rgb(50, 110, 40), Rgb(226, 206, 140), Rgb(150, 140, 120), Rgb(30, 100, 190)},
     {Rgb(176, 150, 60), Rgb(190, 120, 50), Rgb(140, 80, 40), Rgb(206, 180, 120), Rgb(130, 120, 110), Rgb(40, 90, 160)},
@@ -174,7 +175,8 @@ void BuildingPicture(TCanvas24& c, int32_t type, TSampleSize s) {
   for (int32_t stage = 1; stage < BuildingStageFrames; ++stage) {
     const int32_t top = stage * s.Height;
     BuildingShape(c, top, s, Mix(wall, White, 1, 3), roof, BuildingStageFrames - stage);
-    for (int32_t x = 6; x < s.Width - 6; x += 14) c.FillRect(x, top + s.Height / 4, 2, s.Height * 3 / 4, Rgb(150, 110, 60));
+    for (int32_t x = 6; x < s.Width - 6; x += 14)
+      c.FillRect(x, top + s.Height / 4, 2, s.Height * 3 / 4, Rgb(150, 110, 60));
     c.FillRect(4, top + s.Height / 4, s.Width - 8, 2, Rgb(150, 110, 60));
     c.TextIn(4, top + s.Height - 16, s.Width - 8, 14, "Baustelle " + std::to_string(stage), 11, Ink, true);
   }
@@ -210,14 +212,36 @@ bool IsWindmill(int32_t type) { return type == btWindmuehle; }
 
 uint8_t SampleGroup(int32_t type) {
   switch (type) {
-    case btBuergerhaus: case btBibliothek: case btTheater: case btBadehaus: case btKrankenhaus:
-    case btSicherheitshaus: case btWasserreservoir: case btArena: return 0;
-    case btAusbildungshaus: case btKornlager: case btStall: case btGasthaus: case btHandelszentrum:
-    case btMarkt: case btHafen: return 1;
-    case btWaffenmeisterei: case btArmeehuette: case btKanonenstellung: case btWachturm: return 3;
-    case btKloster: case btKirche: case btKathedrale: return 4;
-    case btHaupthaus: return NoBuildMenuGroup;
-    default: return 2;
+    case btBuergerhaus:
+    case btBibliothek:
+    case btTheater:
+    case btBadehaus:
+    case btKrankenhaus:
+    case btSicherheitshaus:
+    case btWasserreservoir:
+    case btArena:
+      return 0;
+    case btAusbildungshaus:
+    case btKornlager:
+    case btStall:
+    case btGasthaus:
+    case btHandelszentrum:
+    case btMarkt:
+    case btHafen:
+      return 1;
+    case btWaffenmeisterei:
+    case btArmeehuette:
+    case btKanonenstellung:
+    case btWachturm:
+      return 3;
+    case btKloster:
+    case btKirche:
+    case btKathedrale:
+      return 4;
+    case btHaupthaus:
+      return NoBuildMenuGroup;
+    default:
+      return 2;
   }
 }
 
@@ -290,9 +314,15 @@ void Animal(TCanvas24& c, int32_t y, int32_t type, int32_t dir, int32_t frame) {
       c.Triangle(17, y + 4, 17, y + 18, 17 + 10 * (dx ? dx : 1), y + 16, White);
       break;
     }
-    case ftBaer: c.Ellipse(16, y + 20 - bob, 12, 8, Rgb(120, 80, 40)); break;
-    case ftWolf: c.Ellipse(16, y + 21 - bob, 11, 6, Rgb(140, 140, 150)); break;
-    default: c.Ellipse(16, y + 24 - 3 * bob, 6, 4, Rgb(60, 170, 60)); break;
+    case ftBaer:
+      c.Ellipse(16, y + 20 - bob, 12, 8, Rgb(120, 80, 40));
+      break;
+    case ftWolf:
+      c.Ellipse(16, y + 21 - bob, 11, 6, Rgb(140, 140, 150));
+      break;
+    default:
+      c.Ellipse(16, y + 24 - 3 * bob, 6, 4, Rgb(60, 170, 60));
+      break;
   }
   c.Ellipse(16 + dx * 10, y + 18 + dy * 6 - bob, 3, 3, Ink);
 }
@@ -333,7 +363,8 @@ void EffectFrame(TCanvas24& c, int32_t id, int32_t x, int32_t y, int32_t w, int3
       c.FillRect(x + i, y + 1 + wave, 1, h / 2 + 1, OwnerColor(id - esOwner0));
     }
   } else if (id < esFire1) {  // chimney smoke
-    for (int32_t k = 0; k < 3; ++k) c.Ellipse(cx + (k - 1) * (frame % 3 - 1), y + h - 3 - ((frame * 2 + k * 5) % h), 3, 3, Rgb(200, 200, 205));
+    for (int32_t k = 0; k < 3; ++k)
+      c.Ellipse(cx + (k - 1) * (frame % 3 - 1), y + h - 3 - ((frame * 2 + k * 5) % h), 3, 3, Rgb(200, 200, 205));
   } else if (id < esSnow1) {  // fire
     c.Triangle(x + 2, y + h - 1, x + w - 3, y + h - 1, cx + frame % 3 - 1, y + 2 + frame % 4, Rgb(240, 120, 20));
     c.Triangle(x + 6, y + h - 1, x + w - 7, y + h - 1, cx, y + h / 2 - frame % 3, Rgb(250, 220, 60));
@@ -367,9 +398,11 @@ void EffectFrame(TCanvas24& c, int32_t id, int32_t x, int32_t y, int32_t w, int3
   } else if (id == esFrame1p) {
     c.Gradient(x, y, w, h, Rgb(60, 220, 60), Rgb(30, 140, 30));
   } else if (id == esHausDest) {
-    for (int32_t k = 0; k < 12; ++k) c.Ellipse(x + 6 + (k * 13) % (w - 12), y + h - 6 - (k * 7) % (h / 2), 5, 3, Rgb(110 + k * 5, 100, 90));
+    for (int32_t k = 0; k < 12; ++k)
+      c.Ellipse(x + 6 + (k * 13) % (w - 12), y + h - 6 - (k * 7) % (h / 2), 5, 3, Rgb(110 + k * 5, 100, 90));
   } else if (id < esHai) {  // fish jumping an arc
-    const int32_t px = x + 2 + frame * (w - 6) / 12, py = y + h - 4 - int32_t((h - 8) * std::sin(3.14159 * frame / 12.0));
+    const int32_t px = x + 2 + frame * (w - 6) / 12,
+                  py = y + h - 4 - int32_t((h - 8) * std::sin(3.14159 * frame / 12.0));
     c.Ellipse(px, py, 3, 2, Rgb(170, 180, 200));
   } else if (id == esHai) {
     int32_t dx = 0, dy = 0;
@@ -377,7 +410,8 @@ void EffectFrame(TCanvas24& c, int32_t id, int32_t x, int32_t y, int32_t w, int3
     c.Triangle(cx - 4, cy + 4, cx + 4, cy + 4, cx + dx * 2, cy - 6 + frame % 2, Rgb(90, 100, 120));
     c.Line(cx - 8, cy + 5, cx + 8, cy + 5, Rgb(200, 220, 240));
   } else if (id == esWood1 || id == esWood2) {
-    for (int32_t k = 0; k < 3; ++k) c.FillRect(x + (frame * 3 + k * 5) % (w - 3), y + (frame * 2 + k * 4) % (h - 2), 3, 2, Rgb(190, 140, 70));
+    for (int32_t k = 0; k < 3; ++k)
+      c.FillRect(x + (frame * 3 + k * 5) % (w - 3), y + (frame * 2 + k * 4) % (h - 2), 3, 2, Rgb(190, 140, 70));
   } else if (id == esKartoffel || id == esKorn) {
     const uint32_t plant = id == esKorn ? Rgb(220, 190, 60) : Rgb(70, 150, 50);
     for (int32_t row2 = 3; row2 < h; row2 += 5)
@@ -386,7 +420,7 @@ void EffectFrame(TCanvas24& c, int32_t id, int32_t x, int32_t y, int32_t w, int3
     c.FillRect(x + 2, y + 2, w - 4, h - 4, frame % 2 ? Rgb(220, 60, 40) : Rgb(200, 150, 80));
     c.Text(x + 5, y + 2, "!", h - 4, White, true);
   } else {  // deposit markers, gold .. stone
-    static const uint32_t ore[6] = {Rgb(250, 210, 40), Rgb(170, 90, 70), Rgb(190, 200, 210),
+    static const uint32_t ore[6] = {Rgb(250, 210, 40), Rgb(170, 90, 70),  Rgb(190, 200, 210),
                                     Rgb(64, 64, 70),   Rgb(200, 120, 80), Rgb(160, 160, 150)};
     const uint32_t col = ore[std::clamp(id - esBodenGold, 0, 5)];
     c.Ellipse(cx, cy, 5 + frame, 3 + frame / 2, col);

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 struct TFigureRecord {
-  uint16_t Owner;            // player 0..3; 255 = free
-  uint16_t Type;             // figure type 0..28
-  uint8_t Flag;              // 1 for a created figure
+  uint16_t Owner;  // player 0..3; 255 = free
+  uint16_t Type;   // figure type 0..28
+  uint8_t Flag;    // 1 for a created figure
   uint8_t Byte5;
   uint16_t AnimationFrame;
   uint16_t Selected;         // 1 selected by the local player, 2 clicked but not commandable
@@ -18,15 +18,15 @@ struct TFigureRecord {
   int32_t HitPoints;         // 999 at creation
   int32_t WanderCountdown;   // the animals' wandering
   uint8_t Byte44;
-  uint8_t WorkingFlag;       // the four mode flags, bytes 45..48
+  uint8_t WorkingFlag;  // the four mode flags, bytes 45..48
   uint8_t FightingFlag;
   uint8_t HeadingForBuildingFlag;
   uint8_t HeadingForFigureFlag;
   uint8_t Bytes49[3];
-  uint16_t TargetBuilding;   // building slot the figure is sent to
+  uint16_t TargetBuilding;  // building slot the figure is sent to
   uint16_t Word54;
-  int32_t TargetFigure;      // figure the figure is sent against
-  int32_t OrderX, OrderY;    // the two order-time tile words
+  int32_t TargetFigure;    // figure the figure is sent against
+  int32_t OrderX, OrderY;  // the two order-time tile words
 };
 
 static_assert(sizeof(TFigureRecord) == 68);

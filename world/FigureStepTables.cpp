@@ -53,8 +53,8 @@ constexpr TStepTable<FroschWalkFrames> FroschSteps = {
 constexpr int32_t RowOfDirection[WalkingDirections] = {0, 1, 2, 1, 0, 1, 2, 1};
 
 constexpr bool FastType[26] = {
-    false, true,  true,  false, false, false, false, false, false, false, false, true,  true,
-    true,  true,  false, false, false, false, false, false, false, false, false, false, false,
+    false, true, true,  false, false, false, false, false, false, false, false, true,  true,
+    true,  true, false, false, false, false, false, false, false, false, false, false, false,
 };
 
 template <int32_t Frames>
@@ -70,9 +70,7 @@ void CopySteps(TFigureType& type, const TStepTable<Frames>& table) {
 
 }  // namespace
 
-bool UsesFastSteps(int32_t figureType) {
-  return figureType >= 0 && figureType < 26 && FastType[figureType];
-}
+bool UsesFastSteps(int32_t figureType) { return figureType >= 0 && figureType < 26 && FastType[figureType]; }
 
 void InitPersonAnimations() {
   for (int32_t t = 0; t < 26; ++t) CopySteps(FigureTypes[t], UsesFastSteps(t) ? FastSteps : NormalSteps);

@@ -9,10 +9,10 @@
 #include "world/WorldTypes.h"
 
 struct TTrainingJob {
-  int32_t Remaining;      // time left
-  int32_t X, Y;           // tile
+  int32_t Remaining;  // time left
+  int32_t X, Y;       // tile
   uint16_t PersonType;
-  uint16_t Owner;         // 255 = free slot
+  uint16_t Owner;  // 255 = free slot
   int32_t BuildingSlot;
 };
 static_assert(sizeof(TTrainingJob) == 20);
@@ -20,18 +20,18 @@ static_assert(offsetof(TTrainingJob, Owner) == 14);
 
 // A market or harbour board entry; free when the seller is 255, whatever the rest holds.
 struct TOfferEntry {
-  int32_t Seller;         // 255 = empty
-  int32_t Good;           // 255 = none
+  int32_t Seller;  // 255 = empty
+  int32_t Good;    // 255 = none
   int32_t Quantity;
   int32_t UnitPrice;
-  int32_t DayTicks;       // market board: DayTicks when the offer was made
-  int32_t Spare;          // left alone when a board is cleared
+  int32_t DayTicks;  // market board: DayTicks when the offer was made
+  int32_t Spare;     // left alone when a board is cleared
 };
 static_assert(sizeof(TOfferEntry) == 24);
 
 struct TStartBuilding {
   int32_t X, Y;
-  uint16_t Owner;         // 255 = no building
+  uint16_t Owner;  // 255 = no building
   uint16_t Type;
 };
 static_assert(sizeof(TStartBuilding) == 12);
@@ -54,171 +54,172 @@ constexpr int32_t RouteLength = 401;
 struct TFigureRoute {
   int32_t X[RouteLength];
   int32_t Y[RouteLength];
-  int32_t WalkIndex;      // next entry to walk to; 2048 = finished
+  int32_t WalkIndex;  // next entry to walk to; 2048 = finished
 };
 static_assert(sizeof(TFigureRoute) == 3212);
 
 struct TRouteResult {
-  int32_t Length;         // step count, or 5000 when the search did not arrive
+  int32_t Length;  // step count, or 5000 when the search did not arrive
   TFigureRoute Route;
 };
 static_assert(sizeof(TRouteResult) == 3216);
 
 struct TGameState {
-  int32_t Levels[7];                         // level values of the fee and tax pages
-  uint8_t Footprints[40][8][10];             // per type, column, row: the type number where the footprint covers the cell, else 255
-  uint8_t BuildingUnlocked[40][4];           // [type][player]: non-zero = the type may be built
-  uint8_t TrainingUnlocked[29][4];           // [figure type][player]
-  int32_t MouseX;                            // last cursor position in screen pixels
+  int32_t Levels[7];  // level values of the fee and tax pages
+  uint8_t Footprints[40][8]
+                    [10];  // per type, column, row: the type number where the footprint covers the cell, else 255
+  uint8_t BuildingUnlocked[40][4];  // [type][player]: non-zero = the type may be built
+  uint8_t TrainingUnlocked[29][4];  // [figure type][player]
+  int32_t MouseX;                   // last cursor position in screen pixels
   int32_t MouseY;
-  int32_t StepCounter;                       // counted up by the step, reset by the construction pass
+  int32_t StepCounter;  // counted up by the step, reset by the construction pass
   int32_t PlayerScores[4];
   uint8_t Reserved3532[4];
-  uint8_t DragFrameGrey;                     // grey level of the drag frame
+  uint8_t DragFrameGrey;  // grey level of the drag frame
   uint8_t Reserved3537[3];
   int32_t LoseReason;
   int32_t AdvisorSCountdown;
-  int32_t MarketLabelGood;                   // good shown on the market labels
+  int32_t MarketLabelGood;  // good shown on the market labels
   uint8_t Reserved3552[4];
   int32_t EndScreenPhase;
   int32_t EndScreenLeave;
   uint8_t Reserved3564[4];
-  uint8_t GameRunning;                       // the step and the advisor remarks act only while it is 1
-  uint8_t BuildSlotTexts[8][33];             // short strings (length byte + 32 characters) of the build-menu slots
+  uint8_t GameRunning;            // the step and the advisor remarks act only while it is 1
+  uint8_t BuildSlotTexts[8][33];  // short strings (length byte + 32 characters) of the build-menu slots
   uint8_t Byte3833;
   uint8_t WeatherEnabled;
   uint8_t Reserved3835[1];
   int32_t LastFightSide;
   int32_t LastDragScrollY;
   uint8_t Reserved3844[8];
-  int32_t MapDragFlag;                       // 1 while the map view is being drag-scrolled
+  int32_t MapDragFlag;  // 1 while the map view is being drag-scrolled
   int32_t TrainingTickCountdown;
-  uint8_t StartText[36];                     // short string, "Startwert" at a new game
-  int32_t DayTicks;                          // sub-day counter 0..16
-  int32_t Month;                             // 0 = January
-  int32_t Day;                               // 0..29
+  uint8_t StartText[36];  // short string, "Startwert" at a new game
+  int32_t DayTicks;       // sub-day counter 0..16
+  int32_t Month;          // 0 = January
+  int32_t Day;            // 0..29
   int32_t Year;
   uint8_t Reserved3912[12];
   int32_t Word3924;
   uint8_t Reserved3928[4];
   int32_t Word3932;
-  TFishingWater FishingWater[4];             // per player, set when a fishing hut is placed
+  TFishingWater FishingWater[4];  // per player, set when a fishing hut is placed
   int32_t ProgressCountdown;
   int32_t ProgressLevel;
-  int32_t Countdown3992;                     // a step countdown, set by rules outside the step
+  int32_t Countdown3992;  // a step countdown, set by rules outside the step
   uint8_t Reserved3996[4];
-  int32_t BuilderFigure;                     // the figure ordered to found a building
+  int32_t BuilderFigure;  // the figure ordered to found a building
   int32_t AdvisorButtonCooldown;
   int32_t SavedPanelCells[5];
   int32_t AidCooldown;
   int32_t AdviceCooldown;
-  int32_t AdvisorFund;                       // paid for advice and aid
+  int32_t AdvisorFund;  // paid for advice and aid
   int32_t PlayerWords4040[4][5];
-  THarbourPosition HarbourPositions[4];      // per player, set when a "Hafen" is placed
+  THarbourPosition HarbourPositions[4];  // per player, set when a "Hafen" is placed
   int32_t PlayerWords4168[4][2];
-  int32_t TaxChangeCooldown;                 // a changed tax level stays fixed while it runs
+  int32_t TaxChangeCooldown;  // a changed tax level stays fixed while it runs
   int32_t FigureMaxHitPoints[401];
-  int32_t StatisticsView;                    // 0..4
-  int32_t MarktFigure[4];                    // released when the player's "Markt" is removed
+  int32_t StatisticsView;  // 0..4
+  int32_t MarktFigure[4];  // released when the player's "Markt" is removed
   int32_t MarktRouteIndex[4];
   uint8_t MarktFlag[4];
-  int32_t SectorsLeft;                       // sectors left to annex
-  int32_t LocalSectors;                      // sectors of the local player
+  int32_t SectorsLeft;   // sectors left to annex
+  int32_t LocalSectors;  // sectors of the local player
   int32_t MonthCredits;
   int32_t MonthCharges;
   int32_t InhabitantsLastMonth;
   uint8_t Reserved5868[16];
   int32_t Word5884;
-  int32_t LocalMarktSlot;                    // 5000 = no trading
+  int32_t LocalMarktSlot;  // 5000 = no trading
   int32_t FoodLastMonth;
   int32_t GroupBarClickX;
   int32_t GroupBarClickY;
   int32_t RandomEventLevel;
-  int32_t LevelFee;                          // 1..3
+  int32_t LevelFee;  // 1..3
   int32_t AnnexThreshold;
-  int32_t SeasonMoveDelay;                   // 0..2
+  int32_t SeasonMoveDelay;  // 0..2
   int32_t DemolishCountdown;
   int32_t GoalPlayer;
-  uint8_t RouteMarks[50176];                 // per tile: 255 = walked by the current search
+  uint8_t RouteMarks[50176];  // per tile: 255 = walked by the current search
   uint8_t TileStepDone;
   uint8_t Reserved56105[3];
-  int32_t SearchX;                           // route search position
+  int32_t SearchX;  // route search position
   int32_t SearchY;
   int32_t SearchPrevX;
   int32_t SearchPrevY;
   int32_t SearchStepCount;
   TFigureRoute FigureRoute[401];
-  TRouteResult RouteResult[2];               // A: counter-clockwise search, B: clockwise
-  int32_t LastMonth;                         // 13 at a new game, so that the first step sees a new month
+  TRouteResult RouteResult[2];  // A: counter-clockwise search, B: clockwise
+  int32_t LastMonth;            // 13 at a new game, so that the first step sees a new month
   int32_t MonthTax;
   int32_t MarketPrices[21];
-  uint16_t PlacementType;                    // 255 = no building is being placed
+  uint16_t PlacementType;  // 255 = no building is being placed
   uint8_t DraggingFlag;
   uint8_t Reserved1350667[1];
-  int32_t DragRect[4];                       // start x, y, end x, y in screen pixels
+  int32_t DragRect[4];  // start x, y, end x, y in screen pixels
   int32_t Word1350684;
-  int32_t SelectedBuilding;                  // building shown on the building page
+  int32_t SelectedBuilding;  // building shown on the building page
   int32_t SelectedBuildingX;
   int32_t SelectedBuildingY;
   TTrainingJob TrainingJobs[501];
-  TOfferEntry OfferBoard[201];               // the market
+  TOfferEntry OfferBoard[201];  // the market
   TOfferEntry HarbourSellOffers[201];
   TOfferEntry HarbourBuyRequests[201];
   int32_t Word1375192;
   int32_t Word1375196;
   uint8_t Reserved1375200[16];
-  int32_t ClickedBuildingType;               // type of the shown building
+  int32_t ClickedBuildingType;  // type of the shown building
   uint8_t Reserved1375220[16];
-  int32_t TradeContracts[4][11][5];          // per player; first word of a record: partner, 255 = empty
+  int32_t TradeContracts[4][11][5];  // per player; first word of a record: partner, 255 = empty
   int32_t Word1376116;
   int32_t Subsidies[4][20];
   int32_t SectorInfluence[4][17];
   uint8_t Byte1376712;
   uint8_t Reserved1376713[3];
-  int32_t SelectedContractSlot;              // 255 = none
-  int32_t LastPlayerIndex;                   // number of players minus 1
+  int32_t SelectedContractSlot;  // 255 = none
+  int32_t LastPlayerIndex;       // number of players minus 1
   int32_t InhabitantsAtStart[2];
-  int32_t LocalPlayer;                       // the player at this machine, 0..3
+  int32_t LocalPlayer;  // the player at this machine, 0..3
   int32_t HarbourPageShown;
   uint8_t Reserved1376740[12];
   int32_t Word1376752;
-  int32_t GoodLevels[20];                    // per-good level
+  int32_t GoodLevels[20];  // per-good level
   uint8_t Reserved1376836[8];
   int32_t Word1376844;
   int32_t Word1376848;
   uint8_t Reserved1376852[13];
   uint8_t TargetTouched;
   uint8_t Reserved1376866[2];
-  int32_t RevealOffsets[5][1001][2];         // five lists of (dx, dy)
-  int32_t RevealOffsetLast[5];               // last used index of each list
+  int32_t RevealOffsets[5][1001][2];  // five lists of (dx, dy)
+  int32_t RevealOffsetLast[5];        // last used index of each list
   int32_t RainCountdown;
-  int32_t MoveOrderMarker[5];                // kind 11, screen x, y, ScrollX, ScrollY
+  int32_t MoveOrderMarker[5];  // kind 11, screen x, y, ScrollX, ScrollY
   int32_t TargetOrderMarker[5];
   int32_t Word1416972;
   uint8_t Reserved1416976[1];
-  uint8_t VisibilityLayer[50176];            // 224 x 224, at an odd offset; see MapLayers.h
+  uint8_t VisibilityLayer[50176];  // 224 x 224, at an odd offset; see MapLayers.h
   uint8_t Reserved1467153[3];
   int32_t HomeSector[4];
   int32_t LastDay;
-  int32_t StartTiles[4][2];                  // per player start tile x, y
+  int32_t StartTiles[4][2];  // per player start tile x, y
   uint8_t F4Flag;
   uint8_t Reserved1467209[3];
   int32_t Word1467212;
-  uint8_t SeasonSheetCopied;                 // 1 once the next-season ground sheet was copied whole
+  uint8_t SeasonSheetCopied;  // 1 once the next-season ground sheet was copied whole
   uint8_t Reserved1467217[3];
   int32_t GoalReached;
-  uint8_t MarkedSellGoods[21];               // flags of the sell page, one byte per good
+  uint8_t MarkedSellGoods[21];  // flags of the sell page, one byte per good
   uint8_t Reserved1467245[3];
-  int32_t MoveBuildingType;                  // 255 = none
+  int32_t MoveBuildingType;  // 255 = none
   uint8_t Reserved1467252[12];
   int32_t MovingBuilding;
   int32_t ScrollSpeedFactor;
-  uint8_t RightButtonFlag;                   // 1 while the right button is held over the map
+  uint8_t RightButtonFlag;  // 1 while the right button is held over the map
   uint8_t Reserved1467273[3];
   int32_t PrevMouseX;
   int32_t PrevMouseY;
   uint8_t Reserved1467284[144];
-  int32_t BuildingCosts[40][2];              // build cost, monthly upkeep
+  int32_t BuildingCosts[40][2];  // build cost, monthly upkeep
   int32_t TrainingCosts[29];
   int32_t AdvisorCooldowns[8378];
   int32_t HarbourPageFirstEntry;
@@ -227,22 +228,22 @@ struct TGameState {
   uint8_t Brightness;
   uint8_t BrightnessFalling;
   uint8_t Reserved1501387[1];
-  int32_t GoalIds[4];                        // mission goal per player (1..40), also its scenario text block
+  int32_t GoalIds[4];  // mission goal per player (1..40), also its scenario text block
   TStartBuilding StartBuildings[512];
   int32_t Word1507548;
   uint8_t Reserved1507552[2];
   uint8_t AdvisorSpeaking;
   uint8_t Reserved1507555[21];
   int32_t CurrentMarketGood;
-  int32_t OfferQuantity;                     // offer quantity of the sell page
+  int32_t OfferQuantity;  // offer quantity of the sell page
   int32_t OfferPrice;
   uint8_t Reserved1507588[4];
-  int32_t LastHarbourPage;                   // 0..11
+  int32_t LastHarbourPage;  // 0..11
   uint8_t Reserved1507596[4];
   int32_t Word1507600;
   int32_t Word1507604;
   int32_t TickCounter;
-  int32_t Word1507612;                       // 5 when an advisor remark starts
+  int32_t Word1507612;  // 5 when an advisor remark starts
 };
 
 static_assert(sizeof(TGameState) == 1507616);

@@ -98,9 +98,30 @@ void ShowBuilding(int32_t slot, int32_t type) {
 }
 
 constexpr int32_t FoundedTypes[LastPersonType + 1] = {
-    btBauernhof, btPelzjaegerhuette, -1, -1, btBuergerhaus, btHolzfaellerhuette, btErzbergwerk,
-    btZinnbergwerk, btSteinbruch, btKirche, btGoldschuerfanlage, -1, -1, -1, -1, btFischerhuette,
-    -1, btKohlebergwerk, btTongrube, btWeingut, btSeidenplantage, -1, -1, btHaupthaus,
+    btBauernhof,
+    btPelzjaegerhuette,
+    -1,
+    -1,
+    btBuergerhaus,
+    btHolzfaellerhuette,
+    btErzbergwerk,
+    btZinnbergwerk,
+    btSteinbruch,
+    btKirche,
+    btGoldschuerfanlage,
+    -1,
+    -1,
+    -1,
+    -1,
+    btFischerhuette,
+    -1,
+    btKohlebergwerk,
+    btTongrube,
+    btWeingut,
+    btSeidenplantage,
+    -1,
+    -1,
+    btHaupthaus,
 };
 
 }  // namespace
@@ -293,10 +314,14 @@ void EdgeScrollMap() {
   if (ScrollLocked) return;
   const int32_t x = GameState.MouseX;
   const int32_t y = GameState.MouseY;
-  if (x >= ScreenWidth - 10) ScrollViewRight(KeyScrollStepX);
-  else if (x < 10) ScrollViewLeft(KeyScrollStepX);
-  if (y >= ScreenHeight - 10) ScrollViewDown(KeyScrollStepY);
-  else if (y < 10) ScrollViewUp(KeyScrollStepY);
+  if (x >= ScreenWidth - 10)
+    ScrollViewRight(KeyScrollStepX);
+  else if (x < 10)
+    ScrollViewLeft(KeyScrollStepX);
+  if (y >= ScreenHeight - 10)
+    ScrollViewDown(KeyScrollStepY);
+  else if (y < 10)
+    ScrollViewUp(KeyScrollStepY);
 }
 
 void PlayBuildingClickSound(int32_t type) {

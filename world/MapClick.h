@@ -4,14 +4,14 @@
 // pixels unless named tile.
 #include <cstdint>
 
-void ClickMap(int32_t x, int32_t y);              // left press
+void ClickMap(int32_t x, int32_t y);  // left press
 void ClickMapTile(int32_t x, int32_t y);
 void SelectOrOrderFigures(int32_t x, int32_t y);  // left release
 // A figure not owned by the local player on the tile, left of it, left and above
 // it, or above it (in this order); 0 for none.
 int32_t FindForeignFigureAt(int32_t tileX, int32_t tileY);
 void BuildWithSelectedPerson(int32_t mouseX, int32_t mouseY, int32_t movingBuildingType);
-void EndMapMouse();     // right release
+void EndMapMouse();      // right release
 void SetMapClickDone();  // right press
 void SetDragEnd(int32_t x, int32_t y);
 void DrawDragFrame();

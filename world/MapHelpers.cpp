@@ -22,10 +22,10 @@ const std::array<int32_t, BuildingTypeCount> BuildingRangeTable = [] {
 }();
 
 const std::array<std::string_view, 23> TrainingLabelNames = {
-    "gv0lbauer", "gv0ljaeger", "gv0lkund", "gv0lSicher", "gv0lGounverneur", "gv0lHolz",
-    "gv0lErz", "gv0lZinn", "gv0lStein", "gv0lpriester", "gv0lgold", "gv0lEroberer",
-    "gv0lHaendler", "", "gv0lSchmuggler", "gv0lFischer", "gv0lWachman", "gv0lKohle",
-    "gv0lLehm", "gv0lWein", "gv0lSeide", "gv0lsaboteur", "gv0lspion"};
+    "gv0lbauer",    "gv0ljaeger", "gv0lkund",       "gv0lSicher",   "gv0lGounverneur", "gv0lHolz",
+    "gv0lErz",      "gv0lZinn",   "gv0lStein",      "gv0lpriester", "gv0lgold",        "gv0lEroberer",
+    "gv0lHaendler", "",           "gv0lSchmuggler", "gv0lFischer",  "gv0lWachman",     "gv0lKohle",
+    "gv0lLehm",     "gv0lWein",   "gv0lSeide",      "gv0lsaboteur", "gv0lspion"};
 
 bool BuildingRangeFrameRect(int32_t type, TScreenRect& rect) {
   if (!IsBuildingType(type) || BuildingRangeTable[type] == 0) return false;

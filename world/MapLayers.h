@@ -36,9 +36,7 @@ extern TMapLayer24 TripleByteLayer;  // deposit kind, fertility, amount
 
 constexpr uint8_t OutsideMapValue = 1;
 
-constexpr bool InsideMap(int32_t x, int32_t y) {
-  return x >= 0 && x < MapSize && y >= 0 && y < MapSize;
-}
+constexpr bool InsideMap(int32_t x, int32_t y) { return x >= 0 && x < MapSize && y >= 0 && y < MapSize; }
 constexpr int32_t CellIndex(int32_t x, int32_t y) { return x * MapSize + y; }
 
 namespace map_detail {

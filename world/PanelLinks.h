@@ -14,8 +14,8 @@
 
 // Shell flags read by the rules (GamePaused, NetworkGame, IsHost, PlayAgain and
 // GameSpeed come with the shell's state and settings).
-extern uint8_t Weather;       // 0 dry, 1 snow, 2 rain
-extern int32_t GameResult;    // 0 running, 1 won, 2 lost
+extern uint8_t Weather;              // 0 dry, 1 snow, 2 rain
+extern int32_t GameResult;           // 0 running, 1 won, 2 lost
 extern int32_t RememberedPanelPage;  // the side-panel page the panel returns to
 
 int32_t GetImageCell(std::string_view image);

@@ -62,8 +62,7 @@ TSiteFault TestBuildingSite(int32_t x, int32_t y, int32_t player, int32_t money,
           fault = TSiteFault::NeedsWater;
         }
       }
-      if (sectorTested && GetMapSector(x + c, y + r) != player &&
-          GetMapSector(x + c - 5, y + r - 5) != player)
+      if (sectorTested && GetMapSector(x + c, y + r) != player && GetMapSector(x + c - 5, y + r - 5) != player)
         fault = TSiteFault::ForeignSector;
     }
   }
@@ -72,11 +71,16 @@ TSiteFault TestBuildingSite(int32_t x, int32_t y, int32_t player, int32_t money,
 
 const char* SiteFaultText(TSiteFault fault) {
   switch (fault) {
-    case TSiteFault::Money: return "Sie haben zu wenig Geld zum Bauen";
-    case TSiteFault::Blocked: return "Hier kann nicht gebaut werden";
-    case TSiteFault::NeedsWater: return "Der Hafen kann nur im Wasser gebaut werden";
-    case TSiteFault::ForeignSector: return "Es kann nur im eigenen Sektor gebaut werden";
-    case TSiteFault::None: break;
+    case TSiteFault::Money:
+      return "Sie haben zu wenig Geld zum Bauen";
+    case TSiteFault::Blocked:
+      return "Hier kann nicht gebaut werden";
+    case TSiteFault::NeedsWater:
+      return "Der Hafen kann nur im Wasser gebaut werden";
+    case TSiteFault::ForeignSector:
+      return "Es kann nur im eigenen Sektor gebaut werden";
+    case TSiteFault::None:
+      break;
   }
   return "";
 }
@@ -122,8 +126,7 @@ bool PlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t payFlag, int32_
   const bool pays = payFlag != 0;
   bool placed = false;
   if (pays) {
-    const TSiteFault fault =
-        TestBuildingSite(x, y, player, Players[player].Money, GameState.BuilderFigure, type);
+    const TSiteFault fault = TestBuildingSite(x, y, player, Players[player].Money, GameState.BuilderFigure, type);
     if (fault != TSiteFault::None) {
       if (player == GameState.LocalPlayer) SetStatusText(SiteFaultText(fault));
     } else {

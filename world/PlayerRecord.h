@@ -9,35 +9,35 @@
 #include "world/WorldTypes.h"
 
 struct TPlayerRecord {
-  int32_t ArenaVisitors;              // 0
-  int32_t HospitalCare;               // 1: care level 0..3
-  int32_t ChurchSettings[4];          // 2..5: 0..3 each
-  int32_t Word6;                      // 6
-  int32_t TheatreStock;               // 7
-  int32_t TheatreVisitors;            // 8
-  int32_t BathVisitors;               // 9
-  int32_t Word10;                     // 10
-  int32_t InventorProgress;           // 11: the local player's starts at 14
-  int32_t AlcoholTaxLevel;            // 12: 0..3
-  int32_t AlcoholTaxRate;             // 13
-  int32_t Word14;                     // 14: alcohol tax applies only while positive
-  int32_t Word15;                     // 15
-  int32_t RandomStart[2];             // 16, 17: Random(36) each at start
-  int32_t Word18;                     // 18
-  uint8_t HasBuilt;                   // 19 (first byte): 1 after the first building
+  int32_t ArenaVisitors;      // 0
+  int32_t HospitalCare;       // 1: care level 0..3
+  int32_t ChurchSettings[4];  // 2..5: 0..3 each
+  int32_t Word6;              // 6
+  int32_t TheatreStock;       // 7
+  int32_t TheatreVisitors;    // 8
+  int32_t BathVisitors;       // 9
+  int32_t Word10;             // 10
+  int32_t InventorProgress;   // 11: the local player's starts at 14
+  int32_t AlcoholTaxLevel;    // 12: 0..3
+  int32_t AlcoholTaxRate;     // 13
+  int32_t Word14;             // 14: alcohol tax applies only while positive
+  int32_t Word15;             // 15
+  int32_t RandomStart[2];     // 16, 17: Random(36) each at start
+  int32_t Word18;             // 18
+  uint8_t HasBuilt;           // 19 (first byte): 1 after the first building
   uint8_t Reserved77[3];
-  int32_t ScenarioValue;              // 20
-  int32_t Money;                      // 21: signed, may be negative
-  int32_t Inhabitants;                // 22
-  int32_t Word23;                     // 23
-  uint8_t Name[17];                   // 24..28: length byte + up to 16 Windows-1252 characters
+  int32_t ScenarioValue;  // 20
+  int32_t Money;          // 21: signed, may be negative
+  int32_t Inhabitants;    // 22
+  int32_t Word23;         // 23
+  uint8_t Name[17];       // 24..28: length byte + up to 16 Windows-1252 characters
   uint8_t Reserved113[3];
-  int32_t PlayerNumber;               // 29: 0..3
-  uint16_t PlayerType;                // 30 (first 16 bits): above 0 = computer-run
+  int32_t PlayerNumber;  // 29: 0..3
+  uint16_t PlayerType;   // 30 (first 16 bits): above 0 = computer-run
   uint16_t Reserved122;
-  int32_t Word31;                     // 31: -1 at start
-  int32_t Words32[3];                 // 32..34
-  int32_t Standing;                   // 35: 24 at start, kept within 0..46
+  int32_t Word31;                             // 31: -1 at start
+  int32_t Words32[3];                         // 32..34
+  int32_t Standing;                           // 35: 24 at start, kept within 0..46
   int32_t BuildingCounts[BuildingTypeCount];  // 36..75
   int32_t FigureCounts[FigureTypeCount];      // 76..104
   int32_t ViewX[BuildingTypeCount];           // 105..144: ScrollX when a type was last opened
@@ -49,7 +49,7 @@ struct TPlayerRecord {
   int32_t Balance[GoodsCount];                // 269..289: + surplus, - shortage
   uint8_t GoodFlags[GoodsCount];              // 290..295 (bytes 1,160..1,180)
   uint8_t Reserved1181[3];
-  int32_t Production[GoodsCount];             // 296..316
+  int32_t Production[GoodsCount];  // 296..316
 };
 
 static_assert(sizeof(TPlayerRecord) == 1268);

@@ -22,8 +22,7 @@ uint64_t NextReseedValue() {
   static const char* fixed = std::getenv("ZAV_SEED");
   static uint64_t reseeds = 0;
   ++reseeds;
-  if (fixed != nullptr && *fixed != '\0')
-    return Mix(std::strtoull(fixed, nullptr, 10) * 0x100000001B3ULL + reseeds);
+  if (fixed != nullptr && *fixed != '\0') return Mix(std::strtoull(fixed, nullptr, 10) * 0x100000001B3ULL + reseeds);
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   return Mix(static_cast<uint64_t>(now) + reseeds);
 }

@@ -28,8 +28,8 @@ std::string Tile(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " +
 int32_t EffectiveHomeSector(int32_t fileNumber) { return fileNumber == 0 ? 255 : fileNumber; }
 
 // A used start record: its owner a player, its type in range, its tile on the map.
-bool ValidateStartRecord(const std::string& what, uint16_t owner, bool typeValid, uint16_t type, int32_t x,
-                         int32_t y, std::string* error) {
+bool ValidateStartRecord(const std::string& what, uint16_t owner, bool typeValid, uint16_t type, int32_t x, int32_t y,
+                         std::string* error) {
   if (!IsPlayerIndex(owner)) return Fail(error, what + " hat den Besitzer " + std::to_string(owner));
   if (!typeValid) return Fail(error, what + " hat den Typ " + std::to_string(type));
   if (!InsideMap(x, y)) return Fail(error, what + " liegt außerhalb der Karte " + Tile(x, y));
@@ -39,8 +39,8 @@ bool ValidateStartRecord(const std::string& what, uint16_t owner, bool typeValid
 bool ValidateStartRecords(const TScenarioMap& map, std::string* error) {
   for (int32_t i = 0; i < BuildingSlots; ++i) {
     const auto& b = map.StartBuildings[i];
-    if (b.Owner != NoOwner && !ValidateStartRecord("Startgebäude " + std::to_string(i), b.Owner,
-                                                   IsBuildingType(b.Type), b.Type, b.X, b.Y, error))
+    if (b.Owner != NoOwner && !ValidateStartRecord("Startgebäude " + std::to_string(i), b.Owner, IsBuildingType(b.Type),
+                                                   b.Type, b.X, b.Y, error))
       return false;
   }
   for (int32_t f = 1; f < FigureSlots; ++f) {
@@ -65,8 +65,8 @@ bool ValidateLayers(const TScenarioMap& map, std::string* error) {
         if (!IsFigureSlot(f)) return Fail(error, "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f));
         const auto& r = map.Figures[f];
         if (r.Owner == NoOwner || r.X != x || r.Y != y)
-          return Fail(error, "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f) +
-                                 ", die dort nicht steht");
+          return Fail(error,
+                      "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f) + ", die dort nicht steht");
       }
       // Values below 32,768 without the effect bits name a building slot.
       const uint16_t o = map.Objects[i];
@@ -91,8 +91,8 @@ bool ValidatePlayerBlocks(const TScenarioMap& map, int32_t lastPlayerIndex, std:
   for (int32_t p = 0; p <= last; ++p)
     for (int32_t q = p + 1; q <= last; ++q)
       if (EffectiveHomeSector(map.HomeSectors[p]) == EffectiveHomeSector(map.HomeSectors[q]))
-        return Fail(error, "Spieler " + std::to_string(p) + " und " + std::to_string(q) +
-                               " haben denselben Sektor " + std::to_string(EffectiveHomeSector(map.HomeSectors[p])));
+        return Fail(error, "Spieler " + std::to_string(p) + " und " + std::to_string(q) + " haben denselben Sektor " +
+                               std::to_string(EffectiveHomeSector(map.HomeSectors[p])));
   return true;
 }
 
@@ -122,8 +122,8 @@ void CopyStartFigure(int32_t f, const TMapFigure& r) {
 bool DecodeScenarioMap(std::span<const uint8_t> bytes, TScenarioMap& map, std::string* error) {
   if (bytes.size() != ScenarioMapFileSize) {
     if (error != nullptr)
-      *error = "Szenariokarte hat " + std::to_string(bytes.size()) + " Bytes statt " +
-               std::to_string(ScenarioMapFileSize);
+      *error =
+          "Szenariokarte hat " + std::to_string(bytes.size()) + " Bytes statt " + std::to_string(ScenarioMapFileSize);
     return false;
   }
   TMapReadStream stream(bytes);
@@ -198,8 +198,8 @@ bool LoadScenarioMapFile(const std::string& path, std::string* error) {
   const std::streamoff size = in.tellg();
   if (size != static_cast<std::streamoff>(ScenarioMapFileSize)) {
     if (error != nullptr)
-      *error = "Szenariokarte hat " + std::to_string(size) + " Bytes statt " +
-               std::to_string(ScenarioMapFileSize) + ": " + path;
+      *error = "Szenariokarte hat " + std::to_string(size) + " Bytes statt " + std::to_string(ScenarioMapFileSize) +
+               ": " + path;
     return false;
   }
   std::vector<uint8_t> bytes(ScenarioMapFileSize);

@@ -12,8 +12,21 @@
 #include "world/WorldTypes.h"
 
 enum class TMapBlock : int32_t {
-  Ground, Objects, Terrain, StartBuildings, TripleBytes, PlayerValues, Figures, FigureLayer,
-  GoalIds, BaseTerrain, Stocks, Footprints, StartTiles, Sectors, HomeSectors,
+  Ground,
+  Objects,
+  Terrain,
+  StartBuildings,
+  TripleBytes,
+  PlayerValues,
+  Figures,
+  FigureLayer,
+  GoalIds,
+  BaseTerrain,
+  Stocks,
+  Footprints,
+  StartTiles,
+  Sectors,
+  HomeSectors,
 };
 constexpr int32_t MapBlockCount = 15;
 
@@ -23,10 +36,21 @@ struct TMapBlockInfo {
 };
 
 namespace map_format_detail {
-constexpr std::array<size_t, MapBlockCount> BlockSizes = {
-    MapCells * 2, MapCells * 2, MapCells, BuildingSlots * 12, MapCells * 3, MaxPlayers * 3 * 4,
-    FigureSlots * 32, MapCells * 2, MaxPlayers * 4, MapCells, MaxPlayers * GoodsCount * 4,
-    BuildingTypeCount * 8 * 10, MaxPlayers * 2 * 4, MapCells, MaxPlayers * 4};
+constexpr std::array<size_t, MapBlockCount> BlockSizes = {MapCells * 2,
+                                                          MapCells * 2,
+                                                          MapCells,
+                                                          BuildingSlots * 12,
+                                                          MapCells * 3,
+                                                          MaxPlayers * 3 * 4,
+                                                          FigureSlots * 32,
+                                                          MapCells * 2,
+                                                          MaxPlayers * 4,
+                                                          MapCells,
+                                                          MaxPlayers* GoodsCount * 4,
+                                                          BuildingTypeCount * 8 * 10,
+                                                          MaxPlayers * 2 * 4,
+                                                          MapCells,
+                                                          MaxPlayers * 4};
 
 constexpr std::array<TMapBlockInfo, MapBlockCount> MakeBlocks() {
   std::array<TMapBlockInfo, MapBlockCount> blocks{};
@@ -57,8 +81,7 @@ static_assert(MapBlock(TMapBlock::Footprints).Offset == 571312);
 static_assert(MapBlock(TMapBlock::StartTiles).Offset == 574512);
 static_assert(MapBlock(TMapBlock::Sectors).Offset == 574544);
 static_assert(MapBlock(TMapBlock::HomeSectors).Offset == 624720);
-static_assert(MapBlock(TMapBlock::HomeSectors).Offset + MapBlock(TMapBlock::HomeSectors).Size ==
-              ScenarioMapFileSize);
+static_assert(MapBlock(TMapBlock::HomeSectors).Offset + MapBlock(TMapBlock::HomeSectors).Size == ScenarioMapFileSize);
 
 // A figure's start record: one per figure slot, slot 0 ignored by the reader.
 struct TMapFigure {
@@ -67,7 +90,7 @@ struct TMapFigure {
   int32_t X = 0, Y = 0;
   int32_t PixelX = 0, PixelY = 0;
   uint8_t Unused20[8] = {};
-  uint16_t Direction = 0;    // 1..12; any other value reads as 4
+  uint16_t Direction = 0;  // 1..12; any other value reads as 4
   uint8_t Unused30[2] = {};
 };
 
@@ -81,7 +104,7 @@ struct TScenarioMap {
   uint8_t Terrain[MapCells];
   TStartBuilding StartBuildings[BuildingSlots];
   uint8_t TripleBytes[MapCells * 3];
-  int32_t PlayerValues[MaxPlayers][3];     // scenario value, money, inhabitants
+  int32_t PlayerValues[MaxPlayers][3];  // scenario value, money, inhabitants
   TMapFigure Figures[FigureSlots];
   uint16_t FigureLayer[MapCells];
   int32_t GoalIds[MaxPlayers];
@@ -90,7 +113,7 @@ struct TScenarioMap {
   uint8_t FootprintMasks[BuildingTypeCount][8][10];  // 255 = the cell belongs to the building
   int32_t StartTiles[MaxPlayers][2];
   uint8_t Sectors[MapCells];
-  int32_t HomeSectors[MaxPlayers];         // 0 = not given
+  int32_t HomeSectors[MaxPlayers];  // 0 = not given
 };
 
 // Value-initialised: every number 0, every figure record free.

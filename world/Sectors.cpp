@@ -17,8 +17,8 @@ int32_t FreeSectorNumber(const bool (&used)[256]) {
 
 }  // namespace
 
-void BuildSectorRenumbering(const int32_t (&homeSectors)[4], int32_t lastPlayerIndex,
-                            const bool (&present)[256], uint8_t (&table)[256]) {
+void BuildSectorRenumbering(const int32_t (&homeSectors)[4], int32_t lastPlayerIndex, const bool (&present)[256],
+                            uint8_t (&table)[256]) {
   const int32_t last = std::clamp(lastPlayerIndex, 0, MaxPlayers - 1);
   bool isHome[256] = {};
   bool used[256];

@@ -12,8 +12,8 @@ void RenumberSectors();
 
 // The new number of every sector value for the given home sectors and layer
 // contents; RenumberSectors applies it. Exposed for tests.
-void BuildSectorRenumbering(const int32_t (&homeSectors)[4], int32_t lastPlayerIndex,
-                            const bool (&present)[256], uint8_t (&table)[256]);
+void BuildSectorRenumbering(const int32_t (&homeSectors)[4], int32_t lastPlayerIndex, const bool (&present)[256],
+                            uint8_t (&table)[256]);
 
 // The Haupthaus may be founded outside the own sector: its sector-test byte
 // := 255. The type table is not saved, so this runs for new and loaded games.

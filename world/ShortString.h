@@ -13,6 +13,10 @@ std::string GetShortString(const uint8_t* buffer, size_t capacity);
 void SetShortString(uint8_t* buffer, size_t capacity, std::string_view utf8);
 
 template <size_t N>
-std::string GetShortString(const uint8_t (&buffer)[N]) { return GetShortString(buffer, N - 1); }
+std::string GetShortString(const uint8_t (&buffer)[N]) {
+  return GetShortString(buffer, N - 1);
+}
 template <size_t N>
-void SetShortString(uint8_t (&buffer)[N], std::string_view utf8) { SetShortString(buffer, N - 1, utf8); }
+void SetShortString(uint8_t (&buffer)[N], std::string_view utf8) {
+  SetShortString(buffer, N - 1, utf8);
+}

@@ -54,8 +54,10 @@ void ClickStatisticsTabs(int32_t x, int32_t y) {
   int32_t view = -1;
   const int32_t row = RangeIndex(Rows, y);
   const int32_t column = RangeIndex(Columns, x);
-  if (row >= 0 && column >= 0) view = Views[row][column];
-  else if (TRange{146, 186}.Holds(x) && TRange{279, 317}.Holds(y)) view = 2;
+  if (row >= 0 && column >= 0)
+    view = Views[row][column];
+  else if (TRange{146, 186}.Holds(x) && TRange{279, 317}.Holds(y))
+    view = 2;
   if (view >= 0) GameState.StatisticsView = view;
   ShowInfoPage();
 }
@@ -67,10 +69,14 @@ bool CanAffordBuilding(int32_t type) {
 
 void ShowBuildingGroupHint(int32_t x) {
   const char* hint = "Industrie";
-  if (x >= 41 && x <= 80) hint = "Religion";
-  else if (x >= 81 && x <= 120) hint = "Milit\u00e4r";
-  else if (x >= 121 && x <= 160) hint = "Staat";
-  else if (x >= 161 && x <= 200) hint = "Handel";
+  if (x >= 41 && x <= 80)
+    hint = "Religion";
+  else if (x >= 81 && x <= 120)
+    hint = "Milit\u00e4r";
+  else if (x >= 121 && x <= 160)
+    hint = "Staat";
+  else if (x >= 161 && x <= 200)
+    hint = "Handel";
   SetStatusText(hint);
 }
 
@@ -78,8 +84,7 @@ void DismissSelectedFigures() {
   for (int32_t f = 0; f < FigureSlots; ++f) {
     // Only the player's own selection (1); a drag also marks other players'
     // figures (2), and those are not the player's to dismiss.
-    if (Figures[f].Selected != 1 || Figures[f].Owner == NoOwner || Figures[f].Owner != GameState.LocalPlayer)
-      continue;
+    if (Figures[f].Selected != 1 || Figures[f].Owner == NoOwner || Figures[f].Owner != GameState.LocalPlayer) continue;
     NetReleaseFigure(f);
     PlaySoundEffect(48 + PresentationRandomInt(3));
   }

@@ -13,10 +13,10 @@
 namespace {
 
 constexpr std::array<std::string_view, 23> TrainingLabels = {
-    "gv0lbauer", "gv0ljaeger", "gv0lkund", "gv0lSicher", "gv0lGounverneur", "gv0lHolz",
-    "gv0lErz", "gv0lZinn", "gv0lStein", "gv0lpriester", "gv0lgold", "gv0lEroberer",
-    "gv0lHaendler", "", "gv0lSchmuggler", "gv0lFischer", "gv0lWachman", "gv0lKohle",
-    "gv0lLehm", "gv0lWein", "gv0lSeide", "gv0lsaboteur", "gv0lspion",
+    "gv0lbauer",    "gv0ljaeger", "gv0lkund",       "gv0lSicher",   "gv0lGounverneur", "gv0lHolz",
+    "gv0lErz",      "gv0lZinn",   "gv0lStein",      "gv0lpriester", "gv0lgold",        "gv0lEroberer",
+    "gv0lHaendler", "",           "gv0lSchmuggler", "gv0lFischer",  "gv0lWachman",     "gv0lKohle",
+    "gv0lLehm",     "gv0lWein",   "gv0lSeide",      "gv0lsaboteur", "gv0lspion",
 };
 
 constexpr int32_t FreeJobSlot = 255;

@@ -67,8 +67,7 @@ int32_t HideAround(int32_t x, int32_t y, int32_t countdown) {
 }
 
 uint8_t VisibilityEdgeMask(int32_t x, int32_t y) {
-  static constexpr int32_t Neighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
-                                               {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
+  static constexpr int32_t Neighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
   uint8_t mask = 0;
   for (int32_t bit = 0; bit < 8; ++bit) {
     const int32_t nx = x + Neighbours[bit][0], ny = y + Neighbours[bit][1];

@@ -20,9 +20,7 @@ constexpr int32_t kMaxSide = 16384;
 // RLE data larger than this is refused as well (a 16384 x 16384 8-bit picture needs less).
 constexpr uint32_t kMaxRleBytes = 1u << 28;
 
-int32_t WidthBytesOf(int32_t width, int32_t bitCount) {
-  return int32_t((int64_t(width) * bitCount + 31) / 32 * 4);
-}
+int32_t WidthBytesOf(int32_t width, int32_t bitCount) { return int32_t((int64_t(width) * bitCount + 31) / 32 * 4); }
 
 }  // namespace
 
@@ -167,19 +165,23 @@ const BITMAPINFO* TDIBSharedImage::BitmapInfo() const {
 
 const BITMAPINFOHEADER& TDIBSharedImage::Header() const { return BitmapInfo()->bmiHeader; }
 
-void TDIBSharedImage::NewImage(int32_t width, int32_t height, int32_t bitCount,
-                               const TDIBPixelFormat& pf, const TRGBQuads& colorTable,
-                               bool memoryImage, bool compressed) {
+void TDIBSharedImage::NewImage(int32_t width, int32_t height, int32_t bitCount, const TDIBPixelFormat& pf,
+                               const TRGBQuads& colorTable, bool memoryImage, bool compressed) {
   const TDIBPixelFormat f888 = MakePixelFormat(8, 8, 8);
   switch (bitCount) {
-    case 1: case 4: case 8: case 24: case 32:
+    case 1:
+    case 4:
+    case 8:
+    case 24:
+    case 32:
       if (!SameMasks(pf, f888)) throw EInvalidGraphicOperation(MsgBadPixelFormat);
       break;
     case 16:
       if (!SameMasks(pf, MakePixelFormat(5, 5, 5)) && !SameMasks(pf, MakePixelFormat(5, 6, 5)))
         throw EInvalidGraphicOperation(MsgBadPixelFormat);
       break;
-    default: throw EInvalidGraphicOperation(Format(MsgBadBitCount, bitCount));
+    default:
+      throw EInvalidGraphicOperation(Format(MsgBadBitCount, bitCount));
   }
   FreeImage();
   BitCount = bitCount;
@@ -245,16 +247,14 @@ void TDIBSharedImage::Duplicate(const TDIBSharedImage& source, bool memoryImage)
     return;
   }
   if (source.Compressed) {
-    NewImage(source.Width, source.Height, source.BitCount, source.PixelFormat, source.ColorTable,
-             true, true);
+    NewImage(source.Width, source.Height, source.BitCount, source.PixelFormat, source.ColorTable, true, true);
     Memory = source.Memory;
     PBits = Memory.data();
     auto* h = reinterpret_cast<BITMAPINFOHEADER*>(BitmapInfoBlock.data());
     h->biSizeImage = uint32_t(Memory.size());
     return;
   }
-  NewImage(source.Width, source.Height, source.BitCount, source.PixelFormat, source.ColorTable,
-           memoryImage, false);
+  NewImage(source.Width, source.Height, source.BitCount, source.PixelFormat, source.ColorTable, memoryImage, false);
   std::memcpy(PBits, source.PBits, std::size_t(Size));
 }
 
@@ -263,10 +263,8 @@ void TDIBSharedImage::Decompress(const TDIBSharedImage& source, bool memoryImage
     Duplicate(source, memoryImage);
     return;
   }
-  NewImage(source.Width, source.Height, source.BitCount, source.PixelFormat, source.ColorTable,
-           memoryImage, false);
-  DecodeRle(source.Memory.data(), source.Memory.size(), source.BitCount, Width, Height, PBits,
-            std::size_t(WidthBytes));
+  NewImage(source.Width, source.Height, source.BitCount, source.PixelFormat, source.ColorTable, memoryImage, false);
+  DecodeRle(source.Memory.data(), source.Memory.size(), source.BitCount, Width, Height, PBits, std::size_t(WidthBytes));
 }
 
 HPALETTE TDIBSharedImage::GetPalette() {
@@ -409,8 +407,7 @@ void TDIB::Clear() {
 }
 
 void TDIB::SetSize(int32_t width, int32_t height, int32_t bitCount) {
-  if (width == Width_ && height == Height_ && bitCount == BitCount_ && SameMasks(PixelFormat, PixelFormat_))
-    return;
+  if (width == Width_ && height == Height_ && bitCount == BitCount_ && SameMasks(PixelFormat, PixelFormat_)) return;
   if (width < 1 || height <= 0) {
     Clear();
     return;
@@ -427,15 +424,21 @@ void TDIB::SetSize(int32_t width, int32_t height, int32_t bitCount) {
 }
 
 void TDIB::SetWidth(int32_t value) {
-  if (value <= 0) Clear();
-  else if (Empty()) SetSize(value, Max(Height_, 1), 8);
-  else SetSize(value, Height_, BitCount_);
+  if (value <= 0)
+    Clear();
+  else if (Empty())
+    SetSize(value, Max(Height_, 1), 8);
+  else
+    SetSize(value, Height_, BitCount_);
 }
 
 void TDIB::SetHeight(int32_t value) {
-  if (value <= 0) Clear();
-  else if (Empty()) SetSize(Max(Width_, 1), value, 8);
-  else SetSize(Width_, value, BitCount_);
+  if (value <= 0)
+    Clear();
+  else if (Empty())
+    SetSize(Max(Width_, 1), value, 8);
+  else
+    SetSize(Width_, value, BitCount_);
 }
 
 void TDIB::SetPixel(int32_t x, int32_t y, uint32_t value) {
@@ -443,7 +446,9 @@ void TDIB::SetPixel(int32_t x, int32_t y, uint32_t value) {
   if (x < 0 || y < 0 || x >= Width_ || y >= Height_) return;
   uint8_t* row = ScanLine(y);
   switch (BitCount_) {
-    case 32: std::memcpy(row + 4 * x, &value, 4); break;
+    case 32:
+      std::memcpy(row + 4 * x, &value, 4);
+      break;
     case 24:
       row[3 * x] = uint8_t(value >> 16);
       row[3 * x + 1] = uint8_t(value >> 8);
@@ -454,7 +459,9 @@ void TDIB::SetPixel(int32_t x, int32_t y, uint32_t value) {
       std::memcpy(row + 2 * x, &v, 2);
       break;
     }
-    case 8: row[x] = uint8_t(value); break;
+    case 8:
+      row[x] = uint8_t(value);
+      break;
     case 4:
       row[x / 2] = (x & 1) ? uint8_t((row[x / 2] & 0xF0) | (value & 0x0F))
                            : uint8_t((row[x / 2] & 0x0F) | ((value & 0x0F) << 4));
@@ -498,19 +505,21 @@ void TDIB::Draw(TCanvas* canvas, const RECT& rect) {
   }
   const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
   if (image_->MemoryImage) {
-    StretchDIBits(dc, rect.left, rect.top, rect.Width(), rect.Height(), 0, 0, Width_, Height_,
-                  image_->PBits, image_->BitmapInfo(), DIB_RGB_COLORS, canvas->CopyMode);
+    StretchDIBits(dc, rect.left, rect.top, rect.Width(), rect.Height(), 0, 0, Width_, Height_, image_->PBits,
+                  image_->BitmapInfo(), DIB_RGB_COLORS, canvas->CopyMode);
   } else {
-    StretchBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), image_->DC, 0, 0, Width_,
-               Height_, canvas->CopyMode);
+    StretchBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), image_->DC, 0, 0, Width_, Height_,
+               canvas->CopyMode);
   }
   SetStretchBltMode(dc, oldMode);
   if (oldPalette) SelectPalette(dc, oldPalette, false);
 }
 
 void TDIB::Assign(const TPicture* source) {
-  if (!source || !source->Graphic()) Clear();
-  else Assign(source->Graphic());
+  if (!source || !source->Graphic())
+    Clear();
+  else
+    Assign(source->Graphic());
 }
 
 void TDIB::Assign(const TGraphic* source) {
@@ -731,8 +740,10 @@ RECT TCustomDXPaintBox::DrawRect() {
   if (autoStretch_) {
     if (dw > ClientWidth || dh > ClientHeight) scaled();
   } else if (stretch_) {
-    if (keepAspect_) scaled();
-    else w = ClientWidth, h = ClientHeight;
+    if (keepAspect_)
+      scaled();
+    else
+      w = ClientWidth, h = ClientHeight;
   }
   // Signed halving: a picture larger than the client area is centred with a
   // negative offset rather than pushed far away.

@@ -104,8 +104,10 @@ uint32_t GetWindowLong(const platform::WndProcHost* window, int32_t index) {
 uint32_t SetWindowLong(platform::WndProcHost* window, int32_t index, uint32_t value) {
   const uint32_t old = GetWindowLong(window, index);
   if (index != GWL_EXSTYLE || !window) return 0;
-  if (window == &TheApplicationWindow()) TheApplicationWindow().exStyle = value;
-  else if (auto form = dynamic_cast<TDXForm*>(window)) form->exStyle_ = value;
+  if (window == &TheApplicationWindow())
+    TheApplicationWindow().exStyle = value;
+  else if (auto form = dynamic_cast<TDXForm*>(window))
+    form->exStyle_ = value;
   return old;
 }
 
@@ -142,8 +144,10 @@ void TDXForm::DetachWindow() {
 }
 
 void TDXForm::DefaultHandler(platform::TMessage& m) {
-  if (windowProc_) windowProc_(m);
-  else m.Result = 0;
+  if (windowProc_)
+    windowProc_(m);
+  else
+    m.Result = 0;
 }
 
 int32_t TDXForm::LiveDXFormCount() { return LiveCount(); }
@@ -186,8 +190,10 @@ void THashCollectionItem::SetName(const std::string& value) {
 }
 
 void THashCollectionItem::Assign(const TCollectionItem& source) {
-  if (auto s = dynamic_cast<const THashCollectionItem*>(&source)) SetName(s->Name());
-  else TCollectionItem::Assign(source);
+  if (auto s = dynamic_cast<const THashCollectionItem*>(&source))
+    SetName(s->Name());
+  else
+    TCollectionItem::Assign(source);
 }
 
 std::string THashCollectionItem::GetDisplayName() const {

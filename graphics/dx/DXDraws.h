@@ -169,8 +169,8 @@ class TDirectDrawSurface : public TDirectX {
 
   TDirectDrawSurfaceCanvas* Canvas();
 
-  bool Blt(const platform::RECT* destRect, TDirectDrawSurface* source, const platform::RECT* sourceRect,
-           uint32_t flags, const platform::DDBLTFX& fx);
+  bool Blt(const platform::RECT* destRect, TDirectDrawSurface* source, const platform::RECT* sourceRect, uint32_t flags,
+           const platform::DDBLTFX& fx);
   bool BltFast(int32_t x, int32_t y, TDirectDrawSurface* source, const platform::RECT* sourceRect, uint32_t flags);
   // Copies sourceRect of source to (x, y), cut to both surfaces; a source rectangle
   // with left > right or top > bottom copies mirrored.

@@ -169,13 +169,17 @@ int32_t TCustomDXDraw::SurfaceHeight() const {
 }
 
 void TCustomDXDraw::SetSurfaceWidth(int32_t value) {
-  if (Loading) surfaceWidth_ = value;
-  else SetSize(value, SurfaceHeight());
+  if (Loading)
+    surfaceWidth_ = value;
+  else
+    SetSize(value, SurfaceHeight());
 }
 
 void TCustomDXDraw::SetSurfaceHeight(int32_t value) {
-  if (Loading) surfaceHeight_ = value;
-  else SetSize(SurfaceWidth(), value);
+  if (Loading)
+    surfaceHeight_ = value;
+  else
+    SetSize(SurfaceWidth(), value);
 }
 
 void TCustomDXDraw::SetSize(int32_t width, int32_t height) {
@@ -264,13 +268,14 @@ void TCustomDXDraw::Initialize() {
       DoInitializing();
       driverMade_ = true;
       NotifyEventList(dxntInitializing);
-      if (activeOptions_.Has(doFlip)) driver_ = std::make_unique<TDXDrawDriverFlip>(this);
-      else driver_ = std::make_unique<TDXDrawDriverBlt>(this);
+      if (activeOptions_.Has(doFlip))
+        driver_ = std::make_unique<TDXDrawDriverFlip>(this);
+      else
+        driver_ = std::make_unique<TDXDrawDriverBlt>(this);
       SetCooperativeLevel();
       if (activeOptions_.Has(doFullScreen) &&
           !display_.DynSetSize(display_.Width(), display_.Height(), display_.BitCount()))
-        throw EDXDrawError(
-            Format(MsgDisplayModeNotChanged, display_.Width(), display_.Height(), display_.BitCount()));
+        throw EDXDrawError(Format(MsgDisplayModeNotChanged, display_.Width(), display_.Height(), display_.BitCount()));
       if (autoSize_) {
         surfaceWidth_ = width_;
         surfaceHeight_ = height_;
@@ -460,8 +465,7 @@ void TDXDrawDriverBlt::Initialize() {
   o.clipper_->SetWindow(o.site_->ControlHandle());
   o.primary_->SetClipper(o.clipper_);
 
-  MakePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE |
-              (o.activeOptions_.Has(doAllowPalette256) ? DDPCAPS_ALLOW256 : 0));
+  MakePalette(DDPCAPS_8BIT | DDPCAPS_INITIALIZE | (o.activeOptions_.Has(doAllowPalette256) ? DDPCAPS_ALLOW256 : 0));
   o.primary_->SetPalette(o.palette_);
   MakeBackSurface();
 }

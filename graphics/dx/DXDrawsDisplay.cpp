@@ -60,9 +60,8 @@ int32_t TDirectDrawDisplay::IndexOf(int32_t width, int32_t height, int32_t bitCo
 bool TDirectDrawDisplay::SetDisplayMode(int32_t width, int32_t height, int32_t bitCount) {
   TDirectDraw* dd = dxDraw_ ? dxDraw_->DDraw() : nullptr;
   if (!dd) return false;
-  dd->SetResultCode(dd->DirectDrawInterface()->SetDisplayMode(static_cast<uint32_t>(width),
-                                                              static_cast<uint32_t>(height),
-                                                              static_cast<uint32_t>(bitCount)));
+  dd->SetResultCode(dd->DirectDrawInterface()->SetDisplayMode(
+      static_cast<uint32_t>(width), static_cast<uint32_t>(height), static_cast<uint32_t>(bitCount)));
   if (dd->ResultCode() != DD_OK) return false;
   width_ = width;
   height_ = height;

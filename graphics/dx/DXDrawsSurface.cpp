@@ -101,8 +101,8 @@ TDirectDrawSurfaceCanvas* TDirectDrawSurface::Canvas() {
   return canvas_.get();
 }
 
-bool TDirectDrawSurface::Blt(const RECT* destRect, TDirectDrawSurface* source, const RECT* sourceRect,
-                             uint32_t flags, const DDBLTFX& fx) {
+bool TDirectDrawSurface::Blt(const RECT* destRect, TDirectDrawSurface* source, const RECT* sourceRect, uint32_t flags,
+                             const DDBLTFX& fx) {
   if (!surface_) return false;
   SetResultCode(surface_->Blt(destRect, source ? source->surface_ : nullptr, sourceRect, flags, &fx));
   return ResultCode() == DD_OK;
@@ -207,8 +207,7 @@ void TDirectDrawSurface::Draw(int32_t x, int32_t y, RECT sourceRect, TDirectDraw
 
 void TDirectDrawSurface::DrawAlpha(const RECT& destRect, const RECT& sourceRect, TDirectDrawSurface* source,
                                    bool transparent, int32_t alpha) {
-  if (!source || Width() == 0 || Height() == 0 || source->Width() == 0 || source->Height() == 0 || alpha < 1)
-    return;
+  if (!source || Width() == 0 || Height() == 0 || source->Width() == 0 || source->Height() == 0 || alpha < 1) return;
   RenderSurface dest{}, src{};
   if (!LockRenderSurface(surface_, dest)) return;
   DDSURFACEDESC sourceDesc;
@@ -253,9 +252,15 @@ uint32_t TDirectDrawSurface::Pixels(int32_t x, int32_t y) {
   const uint8_t* row = static_cast<const uint8_t*>(desc.lpSurface) + static_cast<ptrdiff_t>(y) * desc.lPitch;
   uint32_t value = 0;
   switch (desc.ddpfPixelFormat.dwRGBBitCount) {
-    case 1: value = (row[x >> 3] >> (7 - (x & 7))) & 1; break;
-    case 4: value = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4); break;
-    case 8: value = row[x]; break;
+    case 1:
+      value = (row[x >> 3] >> (7 - (x & 7))) & 1;
+      break;
+    case 4:
+      value = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
+      break;
+    case 8:
+      value = row[x];
+      break;
     case 16: {
       uint16_t v;
       std::memcpy(&v, row + x * 2, 2);
@@ -267,8 +272,11 @@ uint32_t TDirectDrawSurface::Pixels(int32_t x, int32_t y) {
       value = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
       break;
     }
-    case 32: std::memcpy(&value, row + x * 4, 4); break;
-    default: break;
+    case 32:
+      std::memcpy(&value, row + x * 4, 4);
+      break;
+    default:
+      break;
   }
   Unlock(desc.lpSurface);
   return value;
@@ -292,7 +300,9 @@ void TDirectDrawSurface::SetPixels(int32_t x, int32_t y, uint32_t value) {
                   : static_cast<uint8_t>((b & 0x0F) | ((value & 0x0F) << 4));
       break;
     }
-    case 8: row[x] = static_cast<uint8_t>(value); break;
+    case 8:
+      row[x] = static_cast<uint8_t>(value);
+      break;
     case 16: {
       const uint16_t v = static_cast<uint16_t>(value);
       std::memcpy(row + x * 2, &v, 2);
@@ -305,8 +315,11 @@ void TDirectDrawSurface::SetPixels(int32_t x, int32_t y, uint32_t value) {
       p[2] = static_cast<uint8_t>(value);
       break;
     }
-    case 32: std::memcpy(row + x * 4, &value, 4); break;
-    default: break;
+    case 32:
+      std::memcpy(row + x * 4, &value, 4);
+      break;
+    default:
+      break;
   }
   Unlock(desc.lpSurface);
 }
@@ -328,7 +341,8 @@ uint32_t TDirectDrawSurface::ColorMatch(TColor color) {
   if (!surface_) return 0;
   const COLORREF rgb = ColorToRGB(color);
   const DDPIXELFORMAT& pf = SurfaceDesc.ddpfPixelFormat;
-  constexpr uint32_t indexed = DDPF_PALETTEINDEXED1 | DDPF_PALETTEINDEXED2 | DDPF_PALETTEINDEXED4 | DDPF_PALETTEINDEXED8;
+  constexpr uint32_t indexed =
+      DDPF_PALETTEINDEXED1 | DDPF_PALETTEINDEXED2 | DDPF_PALETTEINDEXED4 | DDPF_PALETTEINDEXED8;
   if (!(pf.dwFlags & indexed)) {
     // What drawing the colour through the device context would store, without
     // touching the surface (it may be locked or on screen).
@@ -348,9 +362,7 @@ uint32_t TDirectDrawSurface::ColorMatch(TColor color) {
   return result;
 }
 
-void TDirectDrawSurface::SetTransparentColor(uint32_t value) {
-  SetColorKey(DDCKEY_SRCBLT, DDCOLORKEY{value, value});
-}
+void TDirectDrawSurface::SetTransparentColor(uint32_t value) { SetColorKey(DDCKEY_SRCBLT, DDCOLORKEY{value, value}); }
 
 bool TDirectDrawSurface::SetColorKey(uint32_t flags, const DDCOLORKEY& key) {
   if (!surface_) return false;
@@ -389,8 +401,7 @@ void TDirectDrawSurface::LoadFromGraphic(TGraphic* graphic) {
   LoadFromGraphicRect(graphic, 0, 0, RECT{0, 0, graphic->Width(), graphic->Height()});
 }
 
-void TDirectDrawSurface::LoadFromGraphicRect(TGraphic* graphic, int32_t width, int32_t height,
-                                             const RECT& sourceRect) {
+void TDirectDrawSurface::LoadFromGraphicRect(TGraphic* graphic, int32_t width, int32_t height, const RECT& sourceRect) {
   if (!graphic) return;
   if (width == 0) width = sourceRect.Width();
   if (height == 0) height = sourceRect.Height();
@@ -399,8 +410,8 @@ void TDirectDrawSurface::LoadFromGraphicRect(TGraphic* graphic, int32_t width, i
   TDirectDrawSurfaceCanvas* canvas = Canvas();
   if (auto* dib = dynamic_cast<TDIB*>(graphic)) {
     if (HDC dc = canvas->Handle())
-      StretchBlt(dc, 0, 0, width, height, dib->Canvas()->Handle(), sourceRect.left, sourceRect.top,
-                 sourceRect.Width(), sourceRect.Height(), SRCCOPY);
+      StretchBlt(dc, 0, 0, width, height, dib->Canvas()->Handle(), sourceRect.left, sourceRect.top, sourceRect.Width(),
+                 sourceRect.Height(), SRCCOPY);
     canvas->ReleaseDC();
   } else if (sourceRect.Width() == width && sourceRect.Height() == height) {
     canvas->Draw(-sourceRect.left, -sourceRect.top, graphic);
@@ -415,13 +426,17 @@ void TDirectDrawSurface::LoadFromGraphicRect(TGraphic* graphic, int32_t width, i
 }
 
 void TDirectDrawSurface::Assign(TGraphic* source) {
-  if (!source) DropSurface();
-  else LoadFromGraphic(source);
+  if (!source)
+    DropSurface();
+  else
+    LoadFromGraphic(source);
 }
 
 void TDirectDrawSurface::Assign(const TPicture* source) {
-  if (!source) DropSurface();
-  else LoadFromGraphic(source->Graphic());
+  if (!source)
+    DropSurface();
+  else
+    LoadFromGraphic(source->Graphic());
 }
 
 void TDirectDrawSurface::Assign(TDirectDrawSurface* source) {

@@ -7,11 +7,20 @@ namespace {
 void Receive(void* data, TCustomDXDraw* sender, TDXDrawNotifyType kind) {
   auto* list = static_cast<TCustomDXImageList*>(data);
   switch (kind) {
-    case dxntDestroying: list->SetDXDraw(nullptr); break;
-    case dxntInitialize: list->Items().Initialize(sender); break;
-    case dxntFinalize: list->Items().Finalize(); break;
-    case dxntRestore: list->Items().Restore(); break;
-    default: break;
+    case dxntDestroying:
+      list->SetDXDraw(nullptr);
+      break;
+    case dxntInitialize:
+      list->Items().Initialize(sender);
+      break;
+    case dxntFinalize:
+      list->Items().Finalize();
+      break;
+    case dxntRestore:
+      list->Items().Restore();
+      break;
+    default:
+      break;
   }
 }
 

@@ -18,7 +18,6 @@ class TCustomDXImageList {
   const TPictureCollection& Items() const { return items_; }
 
  private:
-
   TCustomDXDraw* dxDraw_ = nullptr;
   TPictureCollection items_;
 };

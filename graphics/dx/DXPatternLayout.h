@@ -18,8 +18,8 @@ struct TLayoutRect {
 };
 
 struct TPatternPlace {
-  int32_t Block = 0;   // index into TPatternLayout::Blocks
-  TLayoutRect Rect;    // within that block's surface
+  int32_t Block = 0;  // index into TPatternLayout::Blocks
+  TLayoutRect Rect;   // within that block's surface
 };
 
 struct TPatternLayout {

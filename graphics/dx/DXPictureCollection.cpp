@@ -84,8 +84,8 @@ void TPictureCollectionItem::Restore() {
   ClearSurfaces();
   // A geometry that cannot be cut (the stream reader refuses such items) makes
   // no surfaces instead of dividing by zero.
-  layout_ = ComputePatternLayout({picture_.Width(), picture_.Height(), patternWidth_, patternHeight_, SkipWidth,
-                                  SkipHeight, SystemMemory});
+  layout_ = ComputePatternLayout(
+      {picture_.Width(), picture_.Height(), patternWidth_, patternHeight_, SkipWidth, SkipHeight, SystemMemory});
   for (const TLayoutRect& block : layout_.Blocks) MakeSurface(block);
   for (const TPatternPlace& p : layout_.Patterns)
     patterns_.push_back({RECT{p.Rect.Left, p.Rect.Top, p.Rect.Right, p.Rect.Bottom}, surfaces_[size_t(p.Block)]});

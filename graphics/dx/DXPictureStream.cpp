@@ -76,7 +76,8 @@ class TStreamParser {
 
   int32_t IntegerOfType(uint8_t type, const std::string& prop) {
     switch (type) {
-      case vaInt8: return static_cast<int8_t>(U8());
+      case vaInt8:
+        return static_cast<int8_t>(U8());
       case vaInt16: {
         Need(2);
         return static_cast<int16_t>(r_.U16());
@@ -85,7 +86,8 @@ class TStreamParser {
         Need(4);
         return r_.I32();
       }
-      default: Fail("property " + prop + " is not an integer");
+      default:
+        Fail("property " + prop + " is not an integer");
     }
   }
   int32_t Integer(const std::string& prop) { return IntegerOfType(Type(), prop); }
@@ -151,16 +153,26 @@ class TStreamParser {
   }
 
   void Property(TPictureStreamItem& item, const std::string& prop) {
-    if (prop == "Name") item.Name = String(prop);
-    else if (prop == "PatternWidth") item.PatternWidth = Integer(prop);
-    else if (prop == "PatternHeight") item.PatternHeight = Integer(prop);
-    else if (prop == "SkipWidth") item.SkipWidth = Integer(prop);
-    else if (prop == "SkipHeight") item.SkipHeight = Integer(prop);
-    else if (prop == "SystemMemory") item.SystemMemory = Boolean(prop);
-    else if (prop == "Transparent") item.Transparent = Boolean(prop);
-    else if (prop == "TransparentColor") item.TransparentColor = Color(prop);
-    else if (prop == "Picture.Data") Picture(item, prop);
-    else Fail("unknown item property \"" + prop + "\"");
+    if (prop == "Name")
+      item.Name = String(prop);
+    else if (prop == "PatternWidth")
+      item.PatternWidth = Integer(prop);
+    else if (prop == "PatternHeight")
+      item.PatternHeight = Integer(prop);
+    else if (prop == "SkipWidth")
+      item.SkipWidth = Integer(prop);
+    else if (prop == "SkipHeight")
+      item.SkipHeight = Integer(prop);
+    else if (prop == "SystemMemory")
+      item.SystemMemory = Boolean(prop);
+    else if (prop == "Transparent")
+      item.Transparent = Boolean(prop);
+    else if (prop == "TransparentColor")
+      item.TransparentColor = Color(prop);
+    else if (prop == "Picture.Data")
+      Picture(item, prop);
+    else
+      Fail("unknown item property \"" + prop + "\"");
   }
 
   platform::TByteReader r_;
@@ -175,10 +187,10 @@ bool ColorIdentToValue(const std::string& ident, int32_t& value) {
     const char* name;
     int32_t value;
   } colors[] = {
-      {"clBlack", 0x000000}, {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
-      {"clNavy", 0x800000},  {"clPurple", 0x800080}, {"clTeal", 0x808000},  {"clGray", 0x808080},
-      {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},   {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
-      {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF},
+      {"clBlack", 0x000000},  {"clMaroon", 0x000080},  {"clGreen", 0x008000}, {"clOlive", 0x008080},
+      {"clNavy", 0x800000},   {"clPurple", 0x800080},  {"clTeal", 0x808000},  {"clGray", 0x808080},
+      {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},     {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
+      {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},  {"clWhite", 0xFFFFFF},
   };
   for (const auto& c : colors)
     if (platform::SameTextIgnoringCase(ident, c.name)) {

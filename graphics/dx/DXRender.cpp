@@ -10,21 +10,21 @@
 namespace {
 
 constexpr BlendNeeds NeedsTable[BlendOpCount] = {
-    {0, 0, 0, 0},                            // BlendZero
-    {ChannelsAll, 0, 0, 0},                  // BlendFirst
-    {0, 0, ChannelsAll, 0},                  // BlendSecond
-    {ChannelsAll, 0, ChannelsAll, 0},        // BlendAdd
-    {ChannelsAll, 0, ChannelsAll, 0},        // BlendSubtract
-    {ChannelsRgb, ChannelAlpha, 0, 0},       // BlendFirstAlpha
-    {ChannelsRgb, ChannelAlpha, ChannelsAll, 0},  // BlendFirstAlphaAdd
-    {ChannelsRgb, ChannelAlpha, ChannelsAll, 0},  // BlendFirstAlphaSubtract
-    {ChannelsRgb, ChannelAlpha, ChannelsAll, 0},  // BlendAlphaMix
-    {ChannelsRgb, ChannelAlpha, ChannelsAll, 0},  // BlendInverseAlphaMix
-    {ChannelsAll, 0, 0, 0},                  // BlendDecal
-    {ChannelsRgb, 0, 0, ChannelAlpha},       // BlendFirstColorSecondAlpha
-    {ChannelsAll, 0, ChannelsAll, 0},        // BlendModulate
+    {0, 0, 0, 0},                                            // BlendZero
+    {ChannelsAll, 0, 0, 0},                                  // BlendFirst
+    {0, 0, ChannelsAll, 0},                                  // BlendSecond
+    {ChannelsAll, 0, ChannelsAll, 0},                        // BlendAdd
+    {ChannelsAll, 0, ChannelsAll, 0},                        // BlendSubtract
+    {ChannelsRgb, ChannelAlpha, 0, 0},                       // BlendFirstAlpha
+    {ChannelsRgb, ChannelAlpha, ChannelsAll, 0},             // BlendFirstAlphaAdd
+    {ChannelsRgb, ChannelAlpha, ChannelsAll, 0},             // BlendFirstAlphaSubtract
+    {ChannelsRgb, ChannelAlpha, ChannelsAll, 0},             // BlendAlphaMix
+    {ChannelsRgb, ChannelAlpha, ChannelsAll, 0},             // BlendInverseAlphaMix
+    {ChannelsAll, 0, 0, 0},                                  // BlendDecal
+    {ChannelsRgb, 0, 0, ChannelAlpha},                       // BlendFirstColorSecondAlpha
+    {ChannelsAll, 0, ChannelsAll, 0},                        // BlendModulate
     {ChannelsRgb, ChannelAlpha, ChannelsRgb, ChannelAlpha},  // BlendModulateAll
-    {ChannelsAll, 0, ChannelsAll, 0},        // BlendAddColor
+    {ChannelsAll, 0, ChannelsAll, 0},                        // BlendAddColor
 };
 
 inline bool IsZero(const RenderNode* n) { return !n || n->Kind == NodeZero; }
@@ -77,8 +77,12 @@ class TreeCompiler {
 
   bool Generate(const RenderNode& node, ColorRegister& out, uint8_t channels) {
     switch (node.Kind) {
-      case NodeZero: EmitBlend(r_, BlendZero, out, r_.Zero, r_.Zero, channels); return true;
-      case NodeTexel: EmitTexelNearest(r_, m_.Textures[node.Texture], out, channels); return true;
+      case NodeZero:
+        EmitBlend(r_, BlendZero, out, r_.Zero, r_.Zero, channels);
+        return true;
+      case NodeTexel:
+        EmitTexelNearest(r_, m_.Textures[node.Texture], out, channels);
+        return true;
       case NodeDestPixel:
         EmitReadDestPixel(r_, *m_.Dest);
         EmitDecode(r_, *m_.Dest, out, r_.Zero, channels);
@@ -90,7 +94,8 @@ class TreeCompiler {
         EmitBlend(r_, node.Operation, out, *first, *second, node.Channels);
         return true;
       }
-      default: return false;
+      default:
+        return false;
     }
   }
 
@@ -117,9 +122,7 @@ class TreeCompiler {
   int next_ = 0;
 };
 
-bool IsWholeBytePixel(uint32_t bitCount) {
-  return bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
-}
+bool IsWholeBytePixel(uint32_t bitCount) { return bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32; }
 
 bool IsTexelBitCount(uint32_t bitCount) {
   return bitCount == 1 || bitCount == 2 || bitCount == 4 || IsWholeBytePixel(bitCount);
@@ -243,11 +246,16 @@ RenderNode* TDXRMachine::SimplifyTree(RenderNode* node) {
     return operand;
   };
   switch (node->Operation) {
-    case BlendZero: node->Kind = NodeZero; return node;
+    case BlendZero:
+      node->Kind = NodeZero;
+      return node;
     case BlendFirst:
-    case BlendDecal: return replaceBy(node->Operand1);
-    case BlendSecond: return replaceBy(node->Operand2);
-    default: break;
+    case BlendDecal:
+      return replaceBy(node->Operand1);
+    case BlendSecond:
+      return replaceBy(node->Operand2);
+    default:
+      break;
   }
   if (node->Operation == BlendAdd && IsZero(node->Operand2)) return replaceBy(node->Operand1);
   if ((node->Operation == BlendAdd || node->Operation == BlendSubtract) && IsZero(node->Operand1))
@@ -363,8 +371,8 @@ void TDXRMachine::Run(int32_t count) {
       t.U = WrapAdd(startU[i], lo * stepU[TextureOrder[i]]);
       t.V = WrapAdd(startV[i], lo * stepV[TextureOrder[i]]);
     }
-    uint8_t* dest = r.DestBits + static_cast<ptrdiff_t>(SpanY) * r.DestPitch +
-                    (static_cast<ptrdiff_t>(SpanX) + lo) * r.DestBytes;
+    uint8_t* dest =
+        r.DestBits + static_cast<ptrdiff_t>(SpanY) * r.DestPitch + (static_cast<ptrdiff_t>(SpanX) + lo) * r.DestBytes;
     const int32_t n = static_cast<int32_t>(hi - lo);
     if (r.Form == SpanForm::Steps) {
       RunSteps(r, dest, n);

@@ -109,8 +109,8 @@ struct TextureRegister {
   uint8_t Filter;        // 0 = nearest, the only filter there is
   uint8_t ColorKeyEnabled;
   uint32_t ColorKey;
-  uint8_t EnabledChannels;  // the channels decoded from the surface
-  uint8_t NoWrap;           // 1 = coordinates are used as they are
+  uint8_t EnabledChannels;     // the channels decoded from the surface
+  uint8_t NoWrap;              // 1 = coordinates are used as they are
   ColorRegister DefaultColor;  // value of the channels the surface does not have
 };
 
@@ -210,10 +210,10 @@ uint32_t HighestBit(uint32_t mask);
 uint32_t MaskBits(uint32_t mask);
 ColorChannel ChannelFromMask(uint32_t mask, bool isIndex);
 
-void MakeIndexedSurface(RenderSurface& s, uint32_t width, uint32_t height, uint32_t bitCount, void* bits,
-                        int32_t pitch, uint32_t indexMask, uint32_t alphaMask);
-void MakeRgbSurface(RenderSurface& s, uint32_t width, uint32_t height, uint32_t bitCount, void* bits,
-                    int32_t pitch, uint32_t redMask, uint32_t greenMask, uint32_t blueMask, uint32_t alphaMask);
+void MakeIndexedSurface(RenderSurface& s, uint32_t width, uint32_t height, uint32_t bitCount, void* bits, int32_t pitch,
+                        uint32_t indexMask, uint32_t alphaMask);
+void MakeRgbSurface(RenderSurface& s, uint32_t width, uint32_t height, uint32_t bitCount, void* bits, int32_t pitch,
+                    uint32_t redMask, uint32_t greenMask, uint32_t blueMask, uint32_t alphaMask);
 
 // Left, Top, Right, Bottom; Right and Bottom are exclusive.
 struct RenderRect {
@@ -234,5 +234,5 @@ bool ClipStretchedRect(const RenderSurface& dest, const RenderRect& destRect, co
 // steps), colour-keyed texels skipped, blended with blend. Rectangles that would
 // reach outside the source, or lie wholly outside the destination, draw nothing.
 void DrawRectBlendStretched(RenderSurface& dest, const RenderRect& destRect, RenderSurface& source,
-                            const RenderRect& sourceRect, uint32_t colorKey, bool colorKeyEnabled,
-                            uint32_t alpha, uint32_t blend);
+                            const RenderRect& sourceRect, uint32_t colorKey, bool colorKeyEnabled, uint32_t alpha,
+                            uint32_t blend);

@@ -64,21 +64,31 @@ bool AdvanceDest(SpanContext& c, const RenderStep& s) {
 
 StepFunc ReadDestFor(uint32_t bitCount) {
   switch (bitCount) {
-    case 8: return ReadDest<1>;
-    case 16: return ReadDest<2>;
-    case 24: return ReadDest<3>;
-    case 32: return ReadDest<4>;
-    default: return nullptr;
+    case 8:
+      return ReadDest<1>;
+    case 16:
+      return ReadDest<2>;
+    case 24:
+      return ReadDest<3>;
+    case 32:
+      return ReadDest<4>;
+    default:
+      return nullptr;
   }
 }
 
 StepFunc WriteDestFor(uint32_t bitCount) {
   switch (bitCount) {
-    case 8: return WriteDest<1>;
-    case 16: return WriteDest<2>;
-    case 24: return WriteDest<3>;
-    case 32: return WriteDest<4>;
-    default: return nullptr;
+    case 8:
+      return WriteDest<1>;
+    case 16:
+      return WriteDest<2>;
+    case 24:
+      return WriteDest<3>;
+    case 32:
+      return WriteDest<4>;
+    default:
+      return nullptr;
   }
 }
 
@@ -88,9 +98,12 @@ enum PitchForm { PitchShift, PitchNegatedShift, PitchMultiply };
 
 template <int Form>
 inline ptrdiff_t RowOffset(int32_t row, const RenderStep& s) {
-  if constexpr (Form == PitchShift) return static_cast<ptrdiff_t>(row) * (ptrdiff_t{1} << s.PitchBit);
-  else if constexpr (Form == PitchNegatedShift) return -(static_cast<ptrdiff_t>(row) * (ptrdiff_t{1} << s.PitchBit));
-  else return static_cast<ptrdiff_t>(row) * s.Pitch;
+  if constexpr (Form == PitchShift)
+    return static_cast<ptrdiff_t>(row) * (ptrdiff_t{1} << s.PitchBit);
+  else if constexpr (Form == PitchNegatedShift)
+    return -(static_cast<ptrdiff_t>(row) * (ptrdiff_t{1} << s.PitchBit));
+  else
+    return static_cast<ptrdiff_t>(row) * s.Pitch;
 }
 
 template <int Bytes, int Form>
@@ -115,9 +128,12 @@ bool FetchSubByte(SpanContext& c, const RenderStep& s) {
 template <int Bytes>
 StepFunc FetchFor(int form) {
   switch (form) {
-    case PitchShift: return FetchWhole<Bytes, PitchShift>;
-    case PitchNegatedShift: return FetchWhole<Bytes, PitchNegatedShift>;
-    default: return FetchWhole<Bytes, PitchMultiply>;
+    case PitchShift:
+      return FetchWhole<Bytes, PitchShift>;
+    case PitchNegatedShift:
+      return FetchWhole<Bytes, PitchNegatedShift>;
+    default:
+      return FetchWhole<Bytes, PitchMultiply>;
   }
 }
 
@@ -339,18 +355,35 @@ void EmitTexelFetch(RenderRoutine& r, const TextureRegister& t) {
   const RenderSurface& surface = *t.Surface;
   int form = PitchMultiply;
   const uint32_t size = 1u << surface.PitchBit;
-  if (surface.Pitch == static_cast<int64_t>(size)) form = PitchShift;
-  else if (surface.Pitch == -static_cast<int64_t>(size)) form = PitchNegatedShift;
+  if (surface.Pitch == static_cast<int64_t>(size))
+    form = PitchShift;
+  else if (surface.Pitch == -static_cast<int64_t>(size))
+    form = PitchNegatedShift;
   StepFunc f = nullptr;
   switch (surface.BitCount) {
-    case 1: f = FetchSubByte<1>; break;
-    case 2: f = FetchSubByte<2>; break;
-    case 4: f = FetchSubByte<4>; break;
-    case 8: f = FetchFor<1>(form); break;
-    case 16: f = FetchFor<2>(form); break;
-    case 24: f = FetchWhole<3, PitchMultiply>; break;
-    case 32: f = FetchFor<4>(form); break;
-    default: return;
+    case 1:
+      f = FetchSubByte<1>;
+      break;
+    case 2:
+      f = FetchSubByte<2>;
+      break;
+    case 4:
+      f = FetchSubByte<4>;
+      break;
+    case 8:
+      f = FetchFor<1>(form);
+      break;
+    case 16:
+      f = FetchFor<2>(form);
+      break;
+    case 24:
+      f = FetchWhole<3, PitchMultiply>;
+      break;
+    case 32:
+      f = FetchFor<4>(form);
+      break;
+    default:
+      return;
   }
   RenderStep& s = r.AppendBody();
   s.Func = f;
@@ -414,8 +447,8 @@ void EmitDecode(RenderRoutine& r, const RenderSurface& s, ColorRegister& target,
       step.Result = target.Word;
       step.Palette = s.Palette;
       step.Mask = index.Mask;
-      if (index.RightShift == 0 && index.LeftShift == 0 && s.BitCount < 32 &&
-          index.Mask == (1u << s.BitCount) - 1 && alpha.Mask == 0) {
+      if (index.RightShift == 0 && index.LeftShift == 0 && s.BitCount < 32 && index.Mask == (1u << s.BitCount) - 1 &&
+          alpha.Mask == 0) {
         step.Func = DecodePaletteDirect;
       } else if (index.RightShift != 0 || index.LeftShift == 0) {
         step.Func = DecodePaletteRight;
@@ -494,15 +527,31 @@ void EmitBlend(RenderRoutine& r, uint32_t op, ColorRegister& result, const Color
                const ColorRegister& second, uint8_t channels) {
   if (channels == 0) return;
   switch (op) {
-    case BlendZero: AppendRegisterStep(r, ClearRegister, result, nullptr); break;
+    case BlendZero:
+      AppendRegisterStep(r, ClearRegister, result, nullptr);
+      break;
     case BlendFirst:
-    case BlendDecal: AppendRegisterStep(r, CopyRegister, result, &first); break;
-    case BlendSecond: AppendRegisterStep(r, CopyRegister, result, &second); break;
-    case BlendAdd: PerChannel(r, AddChannel, channels, result, first, second); break;
-    case BlendSubtract: PerChannel(r, SubtractChannel, channels, result, first, second); break;
-    case BlendFirstAlpha: PerPair(r, FirstAlphaPair, FirstAlphaLone, channels, result, first, second); break;
-    case BlendFirstAlphaAdd: PerChannel(r, FirstAlphaAddChannel, channels, result, first, second); break;
-    case BlendFirstAlphaSubtract: PerChannel(r, FirstAlphaSubtractChannel, channels, result, first, second); break;
+    case BlendDecal:
+      AppendRegisterStep(r, CopyRegister, result, &first);
+      break;
+    case BlendSecond:
+      AppendRegisterStep(r, CopyRegister, result, &second);
+      break;
+    case BlendAdd:
+      PerChannel(r, AddChannel, channels, result, first, second);
+      break;
+    case BlendSubtract:
+      PerChannel(r, SubtractChannel, channels, result, first, second);
+      break;
+    case BlendFirstAlpha:
+      PerPair(r, FirstAlphaPair, FirstAlphaLone, channels, result, first, second);
+      break;
+    case BlendFirstAlphaAdd:
+      PerChannel(r, FirstAlphaAddChannel, channels, result, first, second);
+      break;
+    case BlendFirstAlphaSubtract:
+      PerChannel(r, FirstAlphaSubtractChannel, channels, result, first, second);
+      break;
     case BlendAlphaMix:
       PerPair(r, AlphaMixPair<false>, AlphaMixLone<false>, channels, result, first, second);
       break;
@@ -518,12 +567,15 @@ void EmitBlend(RenderRoutine& r, uint32_t op, ColorRegister& result, const Color
       PerChannel(r, ModulateChannel, channels & ChannelsRgb, result, first, second);
       AppendWordCopy(r, result, 3, first);
       break;
-    case BlendModulateAll: PerChannel(r, ModulateChannel, channels, result, first, second); break;
+    case BlendModulateAll:
+      PerChannel(r, ModulateChannel, channels, result, first, second);
+      break;
     case BlendAddColor:
       PerChannel(r, AddChannel, channels & ChannelsRgb, result, first, second);
       if (channels & ChannelAlpha) AppendWordCopy(r, result, 3, second);
       break;
-    default: break;  // no other operation emits code
+    default:
+      break;  // no other operation emits code
   }
 }
 

@@ -27,22 +27,22 @@ using StepFunc = bool (*)(SpanContext&, const RenderStep&);
 // Operands bound at compile time; each step reads those its emitter set.
 struct RenderStep {
   StepFunc Func;
-  const uint8_t* Bits;        // texel fetch: the surface memory
+  const uint8_t* Bits;  // texel fetch: the surface memory
   int32_t Pitch;
   uint32_t PitchBit;
-  const int32_t* U;           // texel fetch: coordinates in the texture register
+  const int32_t* U;  // texel fetch: coordinates in the texture register
   const int32_t* V;
-  int32_t* Coord;             // texture step: the coordinate to advance
-  int32_t Step;               //   by a constant step
-  const int32_t* StepFrom;    //   or by the register's step
-  uint32_t Mask;              // key test, decode, encode
+  int32_t* Coord;           // texture step: the coordinate to advance
+  int32_t Step;             //   by a constant step
+  const int32_t* StepFrom;  //   or by the register's step
+  uint32_t Mask;            // key test, decode, encode
   uint32_t Key;
   uint32_t Shift;
-  uint16_t* Result;           // decode, blend: first word written
-  const uint16_t* First;      // blend: operand 1's word(s)
-  const uint16_t* Second;     // blend: operand 2's word(s)
-  const uint16_t* Alpha;      // blend: operand 1's alpha word
-  uint16_t Constant;          // decode: the default word
+  uint16_t* Result;        // decode, blend: first word written
+  const uint16_t* First;   // blend: operand 1's word(s)
+  const uint16_t* Second;  // blend: operand 2's word(s)
+  const uint16_t* Alpha;   // blend: operand 1's alpha word
+  uint16_t Constant;       // decode: the default word
   const RenderPaletteEntry* Palette;
 };
 

@@ -12,9 +12,7 @@ inline int32_t Advance(int32_t coord, int32_t step) {
   return static_cast<int32_t>(static_cast<uint32_t>(coord) + static_cast<uint32_t>(step));
 }
 
-inline const uint8_t* Row(const FusedSpan& f, int32_t v) {
-  return f.Bits + static_cast<ptrdiff_t>(v >> 16) * f.Pitch;
-}
+inline const uint8_t* Row(const FusedSpan& f, int32_t v) { return f.Bits + static_cast<ptrdiff_t>(v >> 16) * f.Pitch; }
 
 // Sixteen bytes of pixels at once where the texels lie side by side (GCC and Clang
 // vector extensions: SSE2 on x86-64, NEON on ARM64).
@@ -72,8 +70,7 @@ struct LaneOf<4> {
 };
 
 template <int Bytes, bool Keyed, int Form>
-void CopySpan(const FusedSpan& f, uint8_t* dest, int32_t count, int32_t u, int32_t v, int32_t stepU,
-              int32_t stepV) {
+void CopySpan(const FusedSpan& f, uint8_t* dest, int32_t count, int32_t u, int32_t v, int32_t stepU, int32_t stepV) {
   const uint8_t* row = Row(f, v);
   if constexpr (Form == RowUnit) {
     using Lane = typename LaneOf<Bytes>::Type;
@@ -152,8 +149,7 @@ inline Vec<uint16_t> Mix16(Vec<uint16_t> s, Vec<uint16_t> d, Vec<uint16_t> a, Ve
 }
 
 template <bool Is565, bool Keyed, int Form>
-void MixSpan(const FusedSpan& f, uint8_t* dest, int32_t count, int32_t u, int32_t v, int32_t stepU,
-             int32_t stepV) {
+void MixSpan(const FusedSpan& f, uint8_t* dest, int32_t count, int32_t u, int32_t v, int32_t stepU, int32_t stepV) {
   const uint32_t a = f.Alpha;
   const uint32_t b = a ^ 255;
   const uint8_t* row = Row(f, v);
@@ -251,10 +247,17 @@ bool FuseCopy(const TDXRMachine& m, const RenderNode& root, RenderRoutine& r) {
   if (src.BitCount != dst.BitCount || !SameSurfaceFormat(src, dst)) return false;
   BindSource(*t, r.Fused);
   switch (dst.BitCount) {
-    case 8: r.Fused.Keyed ? SetCopy<1, true>(r.Fused) : SetCopy<1, false>(r.Fused); break;
-    case 16: r.Fused.Keyed ? SetCopy<2, true>(r.Fused) : SetCopy<2, false>(r.Fused); break;
-    case 32: r.Fused.Keyed ? SetCopy<4, true>(r.Fused) : SetCopy<4, false>(r.Fused); break;
-    default: return false;
+    case 8:
+      r.Fused.Keyed ? SetCopy<1, true>(r.Fused) : SetCopy<1, false>(r.Fused);
+      break;
+    case 16:
+      r.Fused.Keyed ? SetCopy<2, true>(r.Fused) : SetCopy<2, false>(r.Fused);
+      break;
+    case 32:
+      r.Fused.Keyed ? SetCopy<4, true>(r.Fused) : SetCopy<4, false>(r.Fused);
+      break;
+    default:
+      return false;
   }
   r.Form = SpanForm::FusedCopy;
   return true;
@@ -272,8 +275,10 @@ bool FuseMix(const TDXRMachine& m, const RenderNode& root, RenderRoutine& r) {
   BindSource(*t, r.Fused);
   // The source has no alpha: every pixel mixes with the default alpha.
   r.Fused.Alpha = t->DefaultColor.Word[3] >> 8;
-  if (kind == 1) r.Fused.Keyed ? SetMix<true, true>(r.Fused) : SetMix<true, false>(r.Fused);
-  else r.Fused.Keyed ? SetMix<false, true>(r.Fused) : SetMix<false, false>(r.Fused);
+  if (kind == 1)
+    r.Fused.Keyed ? SetMix<true, true>(r.Fused) : SetMix<true, false>(r.Fused);
+  else
+    r.Fused.Keyed ? SetMix<false, true>(r.Fused) : SetMix<false, false>(r.Fused);
   r.Form = SpanForm::FusedMix16;
   return true;
 }

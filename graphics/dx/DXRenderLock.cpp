@@ -12,15 +12,15 @@ bool LockRenderSurfaceDesc(IDirectDrawSurface* surface, DDSURFACEDESC& desc, Ren
 
 void RenderSurfaceFromDesc(const DDSURFACEDESC& desc, RenderSurface& render) {
   const DDPIXELFORMAT& pf = desc.ddpfPixelFormat;
-  constexpr uint32_t indexed = DDPF_PALETTEINDEXED1 | DDPF_PALETTEINDEXED2 | DDPF_PALETTEINDEXED4 | DDPF_PALETTEINDEXED8;
+  constexpr uint32_t indexed =
+      DDPF_PALETTEINDEXED1 | DDPF_PALETTEINDEXED2 | DDPF_PALETTEINDEXED4 | DDPF_PALETTEINDEXED8;
   if (pf.dwFlags & indexed) {
     const uint32_t indexMask = pf.dwRGBBitCount >= 32 ? 0xFFFFFFFFu : (1u << pf.dwRGBBitCount) - 1;
-    MakeIndexedSurface(render, desc.dwWidth, desc.dwHeight, pf.dwRGBBitCount, desc.lpSurface, desc.lPitch,
-                       indexMask, 0);
+    MakeIndexedSurface(render, desc.dwWidth, desc.dwHeight, pf.dwRGBBitCount, desc.lpSurface, desc.lPitch, indexMask,
+                       0);
   } else {
-    MakeRgbSurface(render, desc.dwWidth, desc.dwHeight, pf.dwRGBBitCount, desc.lpSurface, desc.lPitch,
-                   pf.dwRBitMask, pf.dwGBitMask, pf.dwBBitMask,
-                   (pf.dwFlags & DDPF_ALPHAPIXELS) ? pf.dwRGBAlphaBitMask : 0);
+    MakeRgbSurface(render, desc.dwWidth, desc.dwHeight, pf.dwRGBBitCount, desc.lpSurface, desc.lPitch, pf.dwRBitMask,
+                   pf.dwGBitMask, pf.dwBBitMask, (pf.dwFlags & DDPF_ALPHAPIXELS) ? pf.dwRGBAlphaBitMask : 0);
   }
 }
 

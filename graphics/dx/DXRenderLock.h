@@ -7,8 +7,7 @@
 // palette-indexed formats as indexed with the index mask of their bit count, others
 // as RGB with the alpha mask only when the format says it has alpha pixels. False,
 // with `render` untouched, when the lock is refused.
-bool LockRenderSurfaceDesc(platform::IDirectDrawSurface* surface, platform::DDSURFACEDESC& desc,
-                           RenderSurface& render);
+bool LockRenderSurfaceDesc(platform::IDirectDrawSurface* surface, platform::DDSURFACEDESC& desc, RenderSurface& render);
 bool LockRenderSurface(platform::IDirectDrawSurface* surface, RenderSurface& render);
 // The render surface a locked surface's description describes.
 void RenderSurfaceFromDesc(const platform::DDSURFACEDESC& desc, RenderSurface& render);

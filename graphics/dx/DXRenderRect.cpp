@@ -21,8 +21,10 @@ ColorChannel ChannelFromMask(uint32_t mask, bool isIndex) {
   // The value ends at the top of a byte: 5 bits land on bits 3..7, 10 bits lose
   // their lowest 2.
   const int32_t d = static_cast<int32_t>(LowestBit(mask)) - (8 - static_cast<int32_t>(c.BitCount));
-  if (d >= 0) c.RightShift = static_cast<uint32_t>(d);
-  else c.LeftShift = static_cast<uint32_t>(-d);
+  if (d >= 0)
+    c.RightShift = static_cast<uint32_t>(d);
+  else
+    c.LeftShift = static_cast<uint32_t>(-d);
   return c;
 }
 
@@ -42,8 +44,8 @@ void MakeSurface(RenderSurface& s, uint8_t colorType, uint32_t width, uint32_t h
 
 }  // namespace
 
-void MakeIndexedSurface(RenderSurface& s, uint32_t width, uint32_t height, uint32_t bitCount, void* bits,
-                        int32_t pitch, uint32_t indexMask, uint32_t alphaMask) {
+void MakeIndexedSurface(RenderSurface& s, uint32_t width, uint32_t height, uint32_t bitCount, void* bits, int32_t pitch,
+                        uint32_t indexMask, uint32_t alphaMask) {
   MakeSurface(s, ColorTypeIndexed, width, height, bitCount, bits, pitch);
   s.Channels[ChannelIndexIndex] = ChannelFromMask(indexMask, true);
   s.Channels[ChannelIndexedAlphaIndex] = ChannelFromMask(alphaMask, false);

@@ -65,7 +65,7 @@ TEST(Controls, LabelsNotebooksAndVisibilityNotifyOnChange) {
   int pages = 0;
   book.OnPageChanged = [&](TObject*) { ++pages; };
   book.SetPageIndex(2);
-  book.SetPageIndex(3);   // no such page
+  book.SetPageIndex(3);  // no such page
   book.SetPageIndex(-1);
   EXPECT_EQ(book.PageIndex(), 2);
   EXPECT_EQ(pages, 1);

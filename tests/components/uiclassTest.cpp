@@ -28,9 +28,27 @@ TEST(UiObject, ChangeNotificationFollowsTheUpdateLock) {
   } steps[] = {
       {"Change", [](TCountingObject& o) { o.Change(); }, 1},
       {"DoChange reaches the override", [](TCountingObject& o) { o.DoChange(); }, 1},
-      {"BeginUpdate suppresses", [](TCountingObject& o) { o.BeginUpdate(); o.Change(); o.Change(); }, 0},
-      {"EndUpdate(true) fires once", [](TCountingObject& o) { o.BeginUpdate(); o.Change(); o.EndUpdate(true); }, 1},
-      {"EndUpdate(false) fires none", [](TCountingObject& o) { o.BeginUpdate(); o.Change(); o.EndUpdate(false); }, 0},
+      {"BeginUpdate suppresses",
+       [](TCountingObject& o) {
+         o.BeginUpdate();
+         o.Change();
+         o.Change();
+       },
+       0},
+      {"EndUpdate(true) fires once",
+       [](TCountingObject& o) {
+         o.BeginUpdate();
+         o.Change();
+         o.EndUpdate(true);
+       },
+       1},
+      {"EndUpdate(false) fires none",
+       [](TCountingObject& o) {
+         o.BeginUpdate();
+         o.Change();
+         o.EndUpdate(false);
+       },
+       0},
   };
   for (const Step& step : steps) {
     TCountingObject object;
@@ -59,12 +77,15 @@ TEST(UiIniCtrl, SetterRules) {
   EXPECT_EQ(ini.MaxEntries(), 16);
   EXPECT_TRUE(ini.SetMaxEntries(30));
   ini.SetAlphaCounter(true);
-  EXPECT_EQ(ini.MaxEntries(), 26);       // lowered to the counter's letters
-  EXPECT_FALSE(ini.SetMaxEntries(30));   // refused while the counter is on
+  EXPECT_EQ(ini.MaxEntries(), 26);      // lowered to the counter's letters
+  EXPECT_FALSE(ini.SetMaxEntries(30));  // refused while the counter is on
   EXPECT_EQ(ini.MaxEntries(), 26);
   EXPECT_TRUE(ini.SetMaxEntries(20));
   const std::pair<const char*, const char*> files[] = {
-      {"QEN", "QEN.INI"}, {"QEN.INI", "QEN.INI"}, {"data.cfg", "data.cfg"}, {"dir.d\\name", "dir.d\\name.INI"},
+      {"QEN", "QEN.INI"},
+      {"QEN.INI", "QEN.INI"},
+      {"data.cfg", "data.cfg"},
+      {"dir.d\\name", "dir.d\\name.INI"},
   };
   for (const auto& [given, stored] : files) {
     ini.SetIniFile(given);
@@ -82,7 +103,8 @@ TEST(UiIniCtrl, SetterRules) {
 TEST(UiTimerPool, EntriesFireByIntervalAndRepeatCount) {
   TUiTimerPool pool;
   std::vector<int32_t> everyThird, twice;
-  TUiTimerEntry* a = pool.AddEntry(1, 3, 0, nullptr, nullptr, [&](TObject*) { everyThird.push_back(pool.TickCount()); });
+  TUiTimerEntry* a =
+      pool.AddEntry(1, 3, 0, nullptr, nullptr, [&](TObject*) { everyThird.push_back(pool.TickCount()); });
   TUiTimerEntry* b = pool.AddEntry(2, 1, 2, nullptr, nullptr, [&](TObject*) { twice.push_back(pool.TickCount()); });
   EXPECT_EQ(pool.AddEntry(3, 0, 0, nullptr, nullptr), nullptr);  // would never fire
   ASSERT_NE(a, nullptr);

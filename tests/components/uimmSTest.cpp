@@ -66,7 +66,7 @@ TEST_F(HiTimerTest, DisablingDropsATickAlreadyQueued) {
   timers.Fire(first);
   platform::ProcessMessages();
   EXPECT_EQ(ticks, 1);
-  timers.Fire(first);  // queued ...
+  timers.Fire(first);       // queued ...
   timer.SetEnabled(false);  // ... and then switched off
   platform::ProcessMessages();
   EXPECT_EQ(ticks, 1);

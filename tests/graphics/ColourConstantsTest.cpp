@@ -32,7 +32,7 @@ TEST(ColourConstants, PackingPerFormat) {
     uint32_t r, g, b;
     uint16_t want;
   } cases[] = {
-      {true, 31, 31, 31, 65503}, {true, 3, 19, 31, 7391}, {true, 0, 0, 0, 0},  {true, 0, 1, 0, 64},
+      {true, 31, 31, 31, 65503},  {true, 3, 19, 31, 7391},  {true, 0, 0, 0, 0},   {true, 0, 1, 0, 64},
       {false, 31, 31, 31, 32767}, {false, 3, 19, 31, 3711}, {false, 0, 1, 0, 32},
   };
   for (const Case& c : cases) {

@@ -65,11 +65,11 @@ TEST_F(DefenceScan, EveryTenthCallScansSixteenSlots) {
 
 TEST_F(DefenceScan, DamageAroundTheTargetSparesTheOwnSide) {
   Cannon(2, 100, 100);
-  Target(3, 103, 98, 1, 100);   // centre: -60
-  Target(4, 104, 98, 2, 100);   // neighbour: -30
-  Target(5, 102, 97, 0, 100);   // the cannon owner's own building: untouched
-  Target(6, 105, 98, 1, 100);   // outside the 3 x 3
-  Target(7, 103, 99, 1, 20);    // falls below 1 and is removed
+  Target(3, 103, 98, 1, 100);  // centre: -60
+  Target(4, 104, 98, 2, 100);  // neighbour: -30
+  Target(5, 102, 97, 0, 100);  // the cannon owner's own building: untouched
+  Target(6, 105, 98, 1, 100);  // outside the 3 x 3
+  Target(7, 103, 99, 1, 20);   // falls below 1 and is removed
   EXPECT_TRUE(Scan());
   EXPECT_EQ(Buildings[3].Condition, 40);
   EXPECT_EQ(Buildings[4].Condition, 70);

@@ -17,10 +17,8 @@ TEST_F(DrawingTest, CopiesAreCutToTheViewOnEverySide) {
     int32_t probeX, probeY;  // a frame pixel that must show the picture
     int32_t srcX, srcY;      // the picture pixel it must show
   } cases[] = {
-      {"left overhang", 190, 100, 200, 100, 10, 0},
-      {"right overhang", 780, 100, 799, 100, 19, 0},
-      {"top overhang", 300, 40, 300, 48, 0, 8},
-      {"bottom overhang", 300, 590, 300, 599, 0, 9},
+      {"left overhang", 190, 100, 200, 100, 10, 0}, {"right overhang", 780, 100, 799, 100, 19, 0},
+      {"top overhang", 300, 40, 300, 48, 0, 8},     {"bottom overhang", 300, 590, 300, 599, 0, 9},
       {"top-left corner", 190, 40, 200, 48, 10, 8},
   };
   for (const Case& c : cases) {
@@ -201,7 +199,7 @@ TEST_F(PresentTest, FullScreenCopiesTheWholeBackSurfaceWithoutFlipping) {
   EXPECT_EQ(draw.Surface()->Pixels(199, 300), 0x0505u);  // side panel kept
   EXPECT_EQ(draw.Surface()->Pixels(500, 47), 0x0505u);   // top bar kept
   EXPECT_EQ(draw.Primary()->Pixels(799, 599), 0x1234u);
-  EXPECT_EQ(draw.Primary()->Pixels(10, 10), 0x0505u);   // panels reach the screen too
+  EXPECT_EQ(draw.Primary()->Pixels(10, 10), 0x0505u);  // panels reach the screen too
   // No flip: the back surface is still the one drawn on.
   EXPECT_EQ(draw.Surface()->Pixels(10, 10), 0x0505u);
 }
@@ -220,7 +218,8 @@ TEST_F(PresentTest, WindowedFlipsTheBackSurfaceIntoTheWindow) {
 TEST_F(DrawingTest, OutlinesAndGreyLinesOnTheFrame) {
   DrawFrameLine(300, 300, 400, 300, 128);
   EXPECT_EQ(At(350, 300), 0x8410u);  // grey 128 in 5-6-5
-  EXPECT_EQ(At(350, 301), 0u);  DrawOutlineOnBuffer({300, 400, 340, 420}, 0x00FFFFFF);
+  EXPECT_EQ(At(350, 301), 0u);
+  DrawOutlineOnBuffer({300, 400, 340, 420}, 0x00FFFFFF);
   EXPECT_EQ(At(300, 410), 0xFFFFu);
   EXPECT_EQ(At(339, 410), 0xFFFFu);
   EXPECT_EQ(At(320, 410), 0u);  // the inside stays as it was

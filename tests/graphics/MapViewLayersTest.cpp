@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MapViewFixture.h"
 #include "FormCells.h"
+#include "MapViewFixture.h"
 
 using MapViewLayers = MapViewFixture;
 
@@ -96,7 +96,7 @@ TEST_F(MapViewLayers, SpriteObjectsInsideTheViewMargins) {
 TEST_F(MapViewLayers, OrderMarkerCountsDownAndVanishesWhenTheViewScrolls) {
   OrderMarkerPicture = MakeCoded(27, 17 * 11);
   Scroll(56, 40);
-  int32_t (&m)[5] = GameState.MoveOrderMarker;
+  int32_t(&m)[5] = GameState.MoveOrderMarker;
   m[0] = 11;
   m[1] = 400;
   m[2] = 300;
@@ -159,7 +159,7 @@ TEST_F(MapViewLayers, GhostShowsBlockedTilesAndTheBuilding) {
     for (int32_t r = 0; r < 10; ++r) GameState.Footprints[t][c][r] = 255;
   GameState.Footprints[t][0][9] = static_cast<uint8_t>(t);  // c 0, r 0
   GameState.Footprints[t][1][9] = static_cast<uint8_t>(t);  // c 1, r 0
-  PlaceBuilding(1, 100, 100, 0, t, 40, 30, 0x2000);  // gives the type its picture
+  PlaceBuilding(1, 100, 100, 0, t, 40, 30, 0x2000);         // gives the type its picture
   Buildings[1] = TBauSpritesInfoIndex{};
   Buildings[1].Owner = NoOwner;
   SetMapObject(100, 100, 0);
@@ -189,8 +189,8 @@ TEST_F(MapViewLayers, FogShadowsOpaqueInsideAndBlendedAtTheEdge) {
   GameState.Byte3833 = 1;
   Scroll(0, 0);
   DrawMapViewFrame();
-  EXPECT_EQ(At(TileLeft(12) + 5, TileTop(12) + 5), 0xFFFFu);  // all neighbours unseen
-  const uint32_t edge = At(TileLeft(9) + 5, TileTop(12) + 5);      // some unseen
+  EXPECT_EQ(At(TileLeft(12) + 5, TileTop(12) + 5), 0xFFFFu);   // all neighbours unseen
+  const uint32_t edge = At(TileLeft(9) + 5, TileTop(12) + 5);  // some unseen
   EXPECT_NE(edge, 0xFFFFu);
   EXPECT_NE(edge, TileColour(0));
   EXPECT_EQ(At(TileLeft(5) + 5, TileTop(5) + 5), TileColour(0));  // far from the unseen
@@ -242,7 +242,7 @@ TEST_F(MapViewLayers, MarkersAndGhostAtPointsASavedGameMayHold) {
   const int32_t extremes[] = {INT32_MIN, INT32_MAX, -(1 << 30), 1 << 30};
   FrameSurface->Fill(0);
   for (int32_t v : extremes) {
-    for (int32_t (*m)[5] : {&GameState.MoveOrderMarker, &GameState.TargetOrderMarker}) {
+    for (int32_t(*m)[5] : {&GameState.MoveOrderMarker, &GameState.TargetOrderMarker}) {
       (*m)[0] = 11;
       (*m)[1] = v;
       (*m)[2] = v;

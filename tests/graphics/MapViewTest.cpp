@@ -173,7 +173,7 @@ TEST_F(MapView, ValuesOutOfEveryTableDrawNothing) {
   const uint16_t values[] = {511, 600, 2047, 9000, 32767, 40000, 2048 + 100, 4096 + 50, 6144, 32768 + 47, 65535};
   int32_t x = 3;
   for (uint16_t v : values) SetMapObject(x++, 5, v);
-  Buildings[511].Owner = NoOwner;  // a free slot behind a stale map value
+  Buildings[511].Owner = NoOwner;                  // a free slot behind a stale map value
   TripleByteLayer.Bytes[CellIndex(3, 8) * 3] = 9;  // no such deposit kind
   SetMapGround(7, 7, 60000);
   SetMapFigure(3, 9, 401);

@@ -164,7 +164,8 @@ TEST_F(SampleFrame, HomeOfTheLocalPlayerShowsGroundBuildingsAndFigures) {
     const int32_t px = TileLeft(r.X) - 4 + r.PixelX - 16, py = TileTop(r.Y) - 26 + r.PixelY;
     if (px < 200 || py < 48 || px + 32 > 800 || py + 32 > 600) continue;
     const TFigureSheet& sheet = FigureSprites[r.Type].A;
-    const double share = Matching(sheet.Surfaces[0], r.AnimationFrame * 32, (r.Direction - 1) * 32, {px, py, px + 32, py + 32});
+    const double share =
+        Matching(sheet.Surfaces[0], r.AnimationFrame * 32, (r.Direction - 1) * 32, {px, py, px + 32, py + 32});
     seen += share > 0.3;
   }
   EXPECT_GT(seen, 0);
@@ -175,7 +176,8 @@ TEST_F(SampleFrame, HomeOfTheLocalPlayerShowsGroundBuildingsAndFigures) {
     for (int32_t y = ViewState.OriginY + 1; y < ViewState.OriginY + 26; ++y) {
       const int32_t g = GetMapGround(x, y);
       if (GetMapObject(x, y) != 0 || GetMapFigure(x, y) != 0 || g == 1780 || g == 1790) continue;
-      ground += Matching(GroundSheet, (g % 20) * 28, (g / 20) * 20, {TileLeft(x), TileTop(y), TileLeft(x) + 28, TileTop(y) + 20}) > 0.6;
+      ground += Matching(GroundSheet, (g % 20) * 28, (g / 20) * 20,
+                         {TileLeft(x), TileTop(y), TileLeft(x) + 28, TileTop(y) + 20}) > 0.6;
     }
   EXPECT_GT(ground, 20);
 }
@@ -232,7 +234,9 @@ TEST_F(SampleFrame, EverySeasonAndEveryCornerOfTheMap) {
       const int32_t x = ViewState.OriginX + 2, y = ViewState.OriginY + 3;
       const int32_t g = GetMapGround(x, y);
       if (GetMapObject(x, y) == 0 && GetMapFigure(x, y) == 0 && g != 1780 && g != 1790 && g < 1800) {
-        EXPECT_GT(Matching(GroundSheet, (g % 20) * 28, (g / 20) * 20, {TileLeft(x), TileTop(y), TileLeft(x) + 28, TileTop(y) + 20}), 0.5);
+        EXPECT_GT(Matching(GroundSheet, (g % 20) * 28, (g / 20) * 20,
+                           {TileLeft(x), TileTop(y), TileLeft(x) + 28, TileTop(y) + 20}),
+                  0.5);
       }
     }
   }

@@ -32,7 +32,7 @@ TEST_F(ViewStateTest, OriginAndFineOffsetFromTheScrollPosition) {
   struct Case {
     int32_t scroll, originX, fineX, originY, fineY;
   } cases[] = {
-      {0, 0, 0, 0, 0}, {27, 0, 27, 1, 7}, {55, 1, 27, 2, 15}, {56, 2, 0, 2, 16},
+      {0, 0, 0, 0, 0},    {27, 0, 27, 1, 7}, {55, 1, 27, 2, 15},      {56, 2, 0, 2, 16},
       {19, 0, 19, 0, 19}, {20, 0, 20, 1, 0}, {5656, 202, 0, 282, 16},
   };
   for (const Case& c : cases) {
@@ -151,4 +151,3 @@ TEST_F(ViewStateTest, LoadedScrollBeyondTheLimitsIsPulledBack) {
   EXPECT_EQ(ViewState.ScrollY, 0);
   EXPECT_EQ(ViewState.OriginX, 202);
 }
-

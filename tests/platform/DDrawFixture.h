@@ -44,8 +44,7 @@ class DDrawTest : public ::testing::Test {
     ASSERT_EQ(s->Lock(nullptr, &d, DDLOCK_WAIT, nullptr), DD_OK);
     auto* p = static_cast<uint16_t*>(d.lpSurface);
     for (uint32_t y = 0; y < s->Height(); ++y)
-      for (uint32_t x = 0; x < s->Width(); ++x)
-        p[y * uint32_t(d.lPitch) / 2 + x] = values[y * s->Width() + x];
+      for (uint32_t x = 0; x < s->Width(); ++x) p[y * uint32_t(d.lPitch) / 2 + x] = values[y * s->Width() + x];
     ASSERT_EQ(s->Unlock(d.lpSurface), DD_OK);
   }
 

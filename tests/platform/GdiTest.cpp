@@ -128,7 +128,9 @@ TEST(Gdi, StretchDIBitsCountsRowsFromTheBottom) {
   info.masks[0] = 0xF800, info.masks[1] = 0x07E0, info.masks[2] = 0x001F;
   const uint16_t bits[4] = {11, 0, 22, 0};  // rows padded to 4 bytes
   Dib dst(1, 2, 16, 0xF800, 0x07E0, 0x001F);
-  EXPECT_EQ(StretchDIBits(dst.dc, 0, 0, 1, 2, 0, 0, 1, 2, bits, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY), 2);
+  EXPECT_EQ(StretchDIBits(dst.dc, 0, 0, 1, 2, 0, 0, 1, 2, bits, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                          SRCCOPY),
+            2);
   EXPECT_EQ(dst.P16(0, 0), 22);
   EXPECT_EQ(dst.P16(0, 1), 11);
   // Only the bottom row: the source rectangle starts at the lower-left corner.

@@ -23,8 +23,14 @@ struct MessagesTest : ::testing::Test {
 
 TEST_F(MessagesTest, PostedMessagesReachTheirTargetInOrder) {
   std::vector<TMsg> seen;
-  const MsgTarget a = AllocateHWnd([&](const TMsg& m) { seen.push_back(m); return LRESULT(0); });
-  const MsgTarget b = AllocateHWnd([&](const TMsg& m) { seen.push_back(m); return LRESULT(0); });
+  const MsgTarget a = AllocateHWnd([&](const TMsg& m) {
+    seen.push_back(m);
+    return LRESULT(0);
+  });
+  const MsgTarget b = AllocateHWnd([&](const TMsg& m) {
+    seen.push_back(m);
+    return LRESULT(0);
+  });
   ASSERT_NE(a, 0u);
   ASSERT_NE(a, b);
   EXPECT_TRUE(PostMessage(a, WM_USER, 1, 10));
@@ -45,7 +51,10 @@ TEST_F(MessagesTest, PostedMessagesReachTheirTargetInOrder) {
 
 TEST_F(MessagesTest, MessagesForARemovedTargetAreDropped) {
   int calls = 0;
-  const MsgTarget a = AllocateHWnd([&](const TMsg&) { ++calls; return LRESULT(0); });
+  const MsgTarget a = AllocateHWnd([&](const TMsg&) {
+    ++calls;
+    return LRESULT(0);
+  });
   PostMessage(a, WM_USER, 0, 0);
   DeallocateHWnd(a);
   EXPECT_FALSE(IsWindowTarget(a));
@@ -77,7 +86,10 @@ TEST_F(MessagesTest, PostsFromOtherThreadsAllArriveAndWakeTheWaiter) {
   int calls = 0;
   int wakes = 0;
   std::atomic<int> wakeCalls{0};
-  const MsgTarget a = AllocateHWnd([&](const TMsg&) { ++calls; return LRESULT(0); });
+  const MsgTarget a = AllocateHWnd([&](const TMsg&) {
+    ++calls;
+    return LRESULT(0);
+  });
   SetEventSource({[&] { ++wakes; }, [&] { ++wakeCalls; }});
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
@@ -93,9 +105,7 @@ TEST_F(MessagesTest, PostsFromOtherThreadsAllArriveAndWakeTheWaiter) {
   DeallocateHWnd(a);
 }
 
-TEST_F(MessagesTest, WaitTimesOutWithoutPosts) {
-  EXPECT_FALSE(WaitMessage(5));
-}
+TEST_F(MessagesTest, WaitTimesOutWithoutPosts) { EXPECT_FALSE(WaitMessage(5)); }
 
 TEST_F(MessagesTest, SendMessageRunsTheProcedureAtOnce) {
   const MsgTarget a = AllocateHWnd([](const TMsg& m) { return LRESULT(m.wParam * 2); });

@@ -36,9 +36,15 @@ TEST(Keyboard, PressedSinceTheLastQueryIsReportedOnce) {
 
 TEST(Keyboard, SdlKeysMapToVirtualKeys) {
   const std::pair<int32_t, int> cases[] = {
-      {SDLK_b, 'B'},        {SDLK_0, '0'},          {SDLK_9, '9'},
-      {SDLK_F4, VK_F4},     {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_RETURN, VK_RETURN},
-      {SDLK_LEFT, VK_LEFT}, {SDLK_KP_5, VK_NUMPAD0 + 5}, {SDLK_CAPSLOCK, 0},
+      {SDLK_b, 'B'},
+      {SDLK_0, '0'},
+      {SDLK_9, '9'},
+      {SDLK_F4, VK_F4},
+      {SDLK_ESCAPE, VK_ESCAPE},
+      {SDLK_RETURN, VK_RETURN},
+      {SDLK_LEFT, VK_LEFT},
+      {SDLK_KP_5, VK_NUMPAD0 + 5},
+      {SDLK_CAPSLOCK, 0},
   };
   for (const auto& [sdl, vk] : cases) EXPECT_EQ(VirtualKeyFromSdl(sdl), vk) << sdl;
 }

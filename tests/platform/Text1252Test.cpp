@@ -19,8 +19,10 @@ TEST(Text1252, EveryByteRoundTrips) {
 }
 
 TEST(Text1252, UnmappableAndMalformedInputBecomesQuestionMarks) {
-  EXPECT_EQ(ToCp1252("a\xE2\x82"), "a??");    // truncated sequence
-  EXPECT_EQ(ToCp1252("\xFF" "b"), "?b");       // invalid lead byte
-  EXPECT_EQ(ToCp1252("Ж"), "?");               // not in the code page
+  EXPECT_EQ(ToCp1252("a\xE2\x82"), "a??");  // truncated sequence
+  EXPECT_EQ(ToCp1252("\xFF"
+                     "b"),
+            "?b");                               // invalid lead byte
+  EXPECT_EQ(ToCp1252("Ж"), "?");                 // not in the code page
   EXPECT_EQ(ToCp1252("\xF0\x9F\x98\x80"), "?");  // outside the basic plane
 }

@@ -8,12 +8,9 @@ using DataPathsTest = SettingsFixture;
 TEST_F(DataPathsTest, FoldersBelowTheProgramFolder) {
   const std::string prog = Folder().Path() + "/prog\\";
   const std::pair<std::string, std::string> cases[] = {
-      {GetGraphicsPath("Map1.bmp"), prog + "GRAPH\\Map1.bmp"},
-      {GetMapPath("World0.map"), prog + "MAP\\World0.map"},
-      {GetGamesPath("SAVED3"), prog + "GAMES\\SAVED3"},
-      {GetSoundPath("s.dat"), prog + "SOUND\\s.dat"},
-      {GetSpeechPath("p.dat"), prog + "SPEECH\\p.dat"},
-      {GetVideoPath("v.avi"), prog + "VIDEO\\v.avi"},
+      {GetGraphicsPath("Map1.bmp"), prog + "GRAPH\\Map1.bmp"}, {GetMapPath("World0.map"), prog + "MAP\\World0.map"},
+      {GetGamesPath("SAVED3"), prog + "GAMES\\SAVED3"},        {GetSoundPath("s.dat"), prog + "SOUND\\s.dat"},
+      {GetSpeechPath("p.dat"), prog + "SPEECH\\p.dat"},        {GetVideoPath("v.avi"), prog + "VIDEO\\v.avi"},
       {GetVideoFilePath(3), prog + "VIDEO\\Video3.avi"},
   };
   for (const auto& [got, expected] : cases) EXPECT_EQ(got, expected);

@@ -17,8 +17,10 @@ TEST_F(IniManageTest, NothingOpenReadsAndWritesNeutralValues) {
 }
 
 TEST_F(IniManageTest, ValuesAreReadByTheRulesOfTheFile) {
-  WriteIni("[STARTUP]\r\nNum=42\r\nNeg=-7\r\nPlus=+3\r\nJunk=12abc\r\nEmpty=\r\nBig=99999999999\r\n"
-           "Flag=1\r\nOff=0\r\nWord=yes\r\nName= Pelk \r\nUml=M\xFC" "ller\r\n");
+  WriteIni(
+      "[STARTUP]\r\nNum=42\r\nNeg=-7\r\nPlus=+3\r\nJunk=12abc\r\nEmpty=\r\nBig=99999999999\r\n"
+      "Flag=1\r\nOff=0\r\nWord=yes\r\nName= Pelk \r\nUml=M\xFC"
+      "ller\r\n");
   OpenIniFile(SettingsFilePath());
   SetIniSection("startup");
   const std::pair<const char*, int32_t> integers[] = {

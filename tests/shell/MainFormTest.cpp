@@ -44,8 +44,8 @@ TEST_F(MainFormTest, SettingsKeptAsCellsSurviveAndNotify) {
     TUiImage* image;
     uint16_t cell;
   } cases[] = {
-      {MainForm->gv04steuer, 3}, {MainForm->Zollimage, 2},  {MainForm->topversorgung, 2},
-      {MainForm->SEKImage, 3},   {MainForm->GeoImage, 5},    {MainForm->BigMapImage, 1},
+      {MainForm->gv04steuer, 3}, {MainForm->Zollimage, 2},      {MainForm->topversorgung, 2},
+      {MainForm->SEKImage, 3},   {MainForm->GeoImage, 5},       {MainForm->BigMapImage, 1},
       {MainForm->verkmenge, 4},  {MainForm->GebaeudeImage, 39}, {MainForm->mvbaubutton, 2},
       {MainForm->vt(4), 2},
   };
@@ -93,7 +93,8 @@ TEST_F(MainFormTest, NamesAreUnique) {
 }
 
 TEST_F(MainFormTest, LabelsKeepTheirTextsAndVisibility) {
-  const char* labels[] = {"NameLabel", "Ilager0", "iprod19", "gv0lspion", "topgeldlabel", "Ziellabel2",
+  const char* labels[] = {"NameLabel",          "Ilager0",        "iprod19",
+                          "gv0lspion",          "topgeldlabel",   "Ziellabel2",
                           "Statistikeinwohner", "vLaufzeitlabel", "hafeneinkaufpreis"};
   for (const char* name : labels) {
     TUiBaseLabel* label = MainForm->FindLabel(name);

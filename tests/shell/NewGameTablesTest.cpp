@@ -15,16 +15,15 @@ TEST(NewGameTablesTest, BuildingCosts) {
     EXPECT_GT(GameState.BuildingCosts[t][1], 0) << t;
   }
   EXPECT_EQ(free, 14);  // the types that figures found
-  for (int32_t t : {btPelzjaegerhuette, btBauernhof, btHolzfaellerhuette, btErzbergwerk, btSteinbruch,
-                    btBuergerhaus, btZinnbergwerk, btKirche, btGoldschuerfanlage, btFischerhuette,
-                    btWeingut, btSeidenplantage, btKohlebergwerk, btTongrube})
+  for (int32_t t : {btPelzjaegerhuette, btBauernhof, btHolzfaellerhuette, btErzbergwerk, btSteinbruch, btBuergerhaus,
+                    btZinnbergwerk, btKirche, btGoldschuerfanlage, btFischerhuette, btWeingut, btSeidenplantage,
+                    btKohlebergwerk, btTongrube})
     EXPECT_EQ(GameState.BuildingCosts[t][0], 0) << t;
   struct TCost {
     int32_t Type, Cost, Upkeep;
   };
-  for (const TCost c : {TCost{btKathedrale, 5000, 50}, TCost{btHaupthaus, 500, 45},
-                        TCost{btAusbildungshaus, 1000, 10}, TCost{btArena, 2450, 24},
-                        TCost{btHafen, 3500, 35}, TCost{btWasserreservoir, 850, 8}}) {
+  for (const TCost c : {TCost{btKathedrale, 5000, 50}, TCost{btHaupthaus, 500, 45}, TCost{btAusbildungshaus, 1000, 10},
+                        TCost{btArena, 2450, 24}, TCost{btHafen, 3500, 35}, TCost{btWasserreservoir, 850, 8}}) {
     EXPECT_EQ(GameState.BuildingCosts[c.Type][0], c.Cost) << c.Type;
     EXPECT_EQ(GameState.BuildingCosts[c.Type][1], c.Upkeep) << c.Type;
   }

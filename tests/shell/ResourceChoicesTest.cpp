@@ -34,7 +34,7 @@ TEST(ContextHelp, PictureByPage) {
     int32_t sidePage, buildingPage, variant;
     const char* picture;
   } cases[] = {
-      {6, 7, 0, "HLPBAU07"}, {6, 0, 1, "HLPBAU00"}, {6, 39, 0, "HLPBAU39"}, {6, 40, 0, ""}, {6, 41, 1, ""},
+      {6, 7, 0, "HLPBAU07"}, {6, 0, 1, "HLPBAU00"}, {6, 39, 0, "HLPBAU39"}, {6, 40, 0, ""},        {6, 41, 1, ""},
       {3, 0, 0, "KEYHELP"},  {5, 12, 1, "KEYHELP"}, {0, 0, 0, "HLPBAUO1"},  {0, 3, 1, "HLPBAUO2"},
   };
   for (const auto& c : cases)

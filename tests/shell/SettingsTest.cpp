@@ -52,18 +52,31 @@ TEST_F(SettingsTest, AFileWithOnlyTheDriveGetsEveryDefaultWrittenBack) {
   IsHost = 0;
   LoadSettings();
   const std::map<std::string, std::string> startup = {
-      {"SourceDrv", "D:"},      {"Resolution", "-1"},     {"Language", "0"},
-      {"DetailLevel", "2"},     {"MUSICVOLUME", "9"},     {"SOUNDVOLUME", "4"},
-      {"ScrollSpeed", "1"},     {"GameSpeed", "3"},       {"NetWorkGame", "0"},
-      {"NetWorkProvider", "0"}, {"NetWorkProviderName", ""}, {"NetWorkHost", "0"},
-      {"NetWorkSession", ""},   {"NetWorkHostname", platform::HostName()},
-      {"NetWorkPlayername", "Pelk"}, {"NetWorkPlayers", "1"},
+      {"SourceDrv", "D:"},
+      {"Resolution", "-1"},
+      {"Language", "0"},
+      {"DetailLevel", "2"},
+      {"MUSICVOLUME", "9"},
+      {"SOUNDVOLUME", "4"},
+      {"ScrollSpeed", "1"},
+      {"GameSpeed", "3"},
+      {"NetWorkGame", "0"},
+      {"NetWorkProvider", "0"},
+      {"NetWorkProviderName", ""},
+      {"NetWorkHost", "0"},
+      {"NetWorkSession", ""},
+      {"NetWorkHostname", platform::HostName()},
+      {"NetWorkPlayername", "Pelk"},
+      {"NetWorkPlayers", "1"},
   };
   for (const auto& [key, value] : startup) EXPECT_EQ(Value("STARTUP", key.c_str()), value) << key;
   EXPECT_EQ(Value("STARTUP", "SPEECH"), "<missing>");
   EXPECT_FALSE(SpeechOn);
   const std::map<std::string, std::string> scenario = {
-      {"Selected", "0"}, {"Level", "1"}, {"PlayerNumber", "0"}, {"Numofplayers", "1"},
+      {"Selected", "0"},
+      {"Level", "1"},
+      {"PlayerNumber", "0"},
+      {"Numofplayers", "1"},
   };
   for (const auto& [key, value] : scenario) EXPECT_EQ(Value("Szenario", key.c_str()), value) << key;
   for (int p = 1; p <= 4; ++p) {
@@ -132,8 +145,9 @@ TEST_F(SettingsTest, HostFlagNamesAndPlayerKinds) {
     LoadSettings();
     EXPECT_EQ(IsHost, flag) << stored;
   }
-  WriteIni("[Szenario]\r\nPlayerName1=Maximilianusbert\xE4rXYZ\r\nPlayerName2=Ute\r\n"
-           "PlayerTyp1=1\r\nPlayerTyp2=0\r\n");
+  WriteIni(
+      "[Szenario]\r\nPlayerName1=Maximilianusbert\xE4rXYZ\r\nPlayerName2=Ute\r\n"
+      "PlayerTyp1=1\r\nPlayerTyp2=0\r\n");
   LoadSettings();
   EXPECT_EQ(PlayerNames[0], "Maximilianusber");  // 15 characters kept
   EXPECT_EQ(Value("Szenario", "PlayerName1"), "Maximilianusbert\xE4rXYZ");

@@ -77,9 +77,11 @@ TEST(Support, MemoryThresholds) {
     const char* text;
   } cases[] = {
       {30000, 15400, true, ""},
-      {29999, 15400, false, "You have only 29999 K of physical memory installed!\r\n"
-                            "Please make sure that you have >=16MB or more installed!"},
-      {30000, 15399, false, "You have only 15399 K of page memory!\r\nPlease make sure that you have >=16MB or more!\r\n"},
+      {29999, 15400, false,
+       "You have only 29999 K of physical memory installed!\r\n"
+       "Please make sure that you have >=16MB or more installed!"},
+      {30000, 15399, false,
+       "You have only 15399 K of page memory!\r\nPlease make sure that you have >=16MB or more!\r\n"},
       {10, 10, false, "You have only 10 K of page memory!\r\nPlease make sure that you have >=16MB or more!\r\n"},
   };
   for (const Case& c : cases) {

@@ -85,8 +85,8 @@ TEST_F(CombatTest, BlowsToDestroyFollowTheStrengthTable) {
                   Figures[1].HeadingForFigureFlag,
               0);
     EXPECT_EQ(Recorded(c.building ? "NetDemolishBuilding" : "NetReleaseFigure"),
-              (std::vector<TOutcall>{{c.building ? "NetDemolishBuilding" : "NetReleaseFigure",
-                                      {c.building ? TextMapBuilding : 2}}}));
+              (std::vector<TOutcall>{
+                  {c.building ? "NetDemolishBuilding" : "NetReleaseFigure", {c.building ? TextMapBuilding : 2}}}));
   }
 }
 
@@ -115,8 +115,8 @@ TEST_F(CombatTest, TheFirstFightPassOnlyTurnsBothFigures) {
     int32_t attackerFaces, targetFaces, side;
   };
   const TCase cases[] = {
-      {-1, 0, 11, 9, 1},  {-1, -1, 11, 9, 2}, {-1, 1, 12, 10, 3}, {0, -1, 10, 12, 4},
-      {0, 1, 12, 10, 5},  {1, -1, 10, 12, 6}, {1, 1, 9, 11, 7},   {1, 0, 9, 11, 8},
+      {-1, 0, 11, 9, 1}, {-1, -1, 11, 9, 2}, {-1, 1, 12, 10, 3}, {0, -1, 10, 12, 4},
+      {0, 1, 12, 10, 5}, {1, -1, 10, 12, 6}, {1, 1, 9, 11, 7},   {1, 0, 9, 11, 8},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.side);
@@ -168,7 +168,10 @@ TEST_F(CombatTest, DeadOrFreeTargetsEndTheFightWithoutTouchingTheirSlot) {
     int32_t hitPoints;
   };
   const TCase cases[] = {
-      {"free slot", 2, true, 999}, {"dead", 2, false, 0}, {"slot 0", 0, false, 999}, {"beyond the table", 401, false, 999},
+      {"free slot", 2, true, 999},
+      {"dead", 2, false, 0},
+      {"slot 0", 0, false, 999},
+      {"beyond the table", 401, false, 999},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,12 +236,8 @@ TEST_F(CombatTest, OnlyEnemiesWearABuildingDown) {
     bool damaged;
   };
   const TCase cases[] = {
-      {"own farmer", 0, ftBauer, false},
-      {"own Eroberer", 0, ftEroberer, false},
-      {"enemy farmer", 1, ftBauer, true},
-      {"enemy Reiter", 1, ftReiter, false},
-      {"enemy Prinz", 1, ftPrinz, false},
-      {"bear", 1, ftBaer, false},
+      {"own farmer", 0, ftBauer, false},    {"own Eroberer", 0, ftEroberer, false}, {"enemy farmer", 1, ftBauer, true},
+      {"enemy Reiter", 1, ftReiter, false}, {"enemy Prinz", 1, ftPrinz, false},     {"bear", 1, ftBaer, false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

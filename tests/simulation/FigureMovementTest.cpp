@@ -42,20 +42,16 @@ TEST_F(FigureMovementTest, PixelStepsCrossIntoTheNextTileAtTheEntryEdge) {
   struct TCase {
     int32_t d;
     TStepHandler handler;
-    int32_t dx, dy;         // tile step
-    int32_t px, py;         // start offset
-    int32_t passes;         // the pass on which the figure crosses
-    int32_t entryX, entryY; // offset in the next tile
+    int32_t dx, dy;          // tile step
+    int32_t px, py;          // start offset
+    int32_t passes;          // the pass on which the figure crosses
+    int32_t entryX, entryY;  // offset in the next tile
   };
   const TCase cases[] = {
-      {1, StepFigureUp, 0, -1, 10, 20, 6, 10, 16},
-      {2, StepFigureUpRight, 1, -1, 0, 20, 5, 0, 16},
-      {3, StepFigureRight, 1, 0, 0, 10, 5, 0, 10},
-      {4, StepFigureDownRight, 1, 1, 0, 0, 5, 0, 0},
-      {5, StepFigureDown, 0, 1, 10, 0, 4, 10, 0},
-      {6, StepFigureDownLeft, -1, 1, 28, 0, 6, 23, 0},
-      {7, StepFigureLeft, -1, 0, 28, 10, 6, 23, 10},
-      {8, StepFigureUpLeft, -1, -1, 28, 20, 6, 23, 16},
+      {1, StepFigureUp, 0, -1, 10, 20, 6, 10, 16},   {2, StepFigureUpRight, 1, -1, 0, 20, 5, 0, 16},
+      {3, StepFigureRight, 1, 0, 0, 10, 5, 0, 10},   {4, StepFigureDownRight, 1, 1, 0, 0, 5, 0, 0},
+      {5, StepFigureDown, 0, 1, 10, 0, 4, 10, 0},    {6, StepFigureDownLeft, -1, 1, 28, 0, 6, 23, 0},
+      {7, StepFigureLeft, -1, 0, 28, 10, 6, 23, 10}, {8, StepFigureUpLeft, -1, -1, 28, 20, 6, 23, 16},
   };
   TTextMap map({".....", ".....", "..S..", ".....", "....."});
   SetConstantSteps(ftBauer, 5, 4);
@@ -87,9 +83,9 @@ TEST_F(FigureMovementTest, BlockedStepChangesNothing) {
   Figures[1].PixelX = 7;
   Figures[1].AnimationFrame = 2;
   const TFigureRecord before = Figures[1];
-  EXPECT_TRUE(StepFigureRight(1, 10, 10, 10, 11));     // wall
-  EXPECT_TRUE(StepFigureDownRight(1, 10, 10, 11, 11)); // figure
-  EXPECT_TRUE(StepFigureLeft(1, 10, 10, 10, 9));       // outside the picture
+  EXPECT_TRUE(StepFigureRight(1, 10, 10, 10, 11));      // wall
+  EXPECT_TRUE(StepFigureDownRight(1, 10, 10, 11, 11));  // figure
+  EXPECT_TRUE(StepFigureLeft(1, 10, 10, 10, 9));        // outside the picture
   EXPECT_EQ(std::memcmp(&before, &Figures[1], sizeof before), 0);
 }
 
@@ -375,14 +371,13 @@ TEST_F(FigureMovementTest, IntrudersBringTheIdleGuardsOfTheSectorsOwner) {
   AddFigure(14, {14, 12}, 2, ftWachmann);
   // Find a seed whose first draw is the 1-in-8 hit.
   uint64_t seed = 0;
-  for (TRandomStream probe; probe.Seed(++seed), probe.Next(8) != 2;) {
-  }
+  for (TRandomStream probe; probe.Seed(++seed), probe.Next(8) != 2;) {}
   RecordOutcalls();
   WorldRandom.Seed(seed);
   CheckSectorIntrusion(5);
   const TTile s = map.At('S');
   EXPECT_EQ(RecordedOutcalls, (std::vector<TOutcall>{{"NetSetFigureTargetFigure", {10, s.X, s.Y}},
-                                                      {"NetSetFigureTargetFigure", {11, s.X, s.Y}}}));
+                                                     {"NetSetFigureTargetFigure", {11, s.X, s.Y}}}));
   // In its own sector, or on a draw other than the hit, nobody is sent.
   RecordOutcalls();
   WorldRandom.Seed(seed);

@@ -24,9 +24,11 @@ struct TBlock {
 };
 
 std::vector<TBlock> WorldBlocks() {
-  return {{&GameState, sizeof GameState}, {Players, sizeof Players},       {Buildings, sizeof Buildings},
-          {Figures, sizeof Figures},      {&TerrainLayer, sizeof TerrainLayer}, {&BuildingLayer, sizeof BuildingLayer},
-          {&FigureLayer, sizeof FigureLayer}, {&ObjectLayer, sizeof ObjectLayer}, {&SectorLayer, sizeof SectorLayer}};
+  return {{&GameState, sizeof GameState},       {Players, sizeof Players},
+          {Buildings, sizeof Buildings},        {Figures, sizeof Figures},
+          {&TerrainLayer, sizeof TerrainLayer}, {&BuildingLayer, sizeof BuildingLayer},
+          {&FigureLayer, sizeof FigureLayer},   {&ObjectLayer, sizeof ObjectLayer},
+          {&SectorLayer, sizeof SectorLayer}};
 }
 
 struct TMachine {
@@ -159,7 +161,7 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
   EXPECT_EQ(GameState.OfferBoard[0].Seller, 1);
   EXPECT_EQ(Buildings[4].Owner, NoOwner);  // the host's farm, demolished at a client's request
   EXPECT_EQ(Players[0].BuildingCounts[btBauernhof], 0);
-  EXPECT_EQ(Figures[1].Owner, NoOwner);   // the requests reached the host in machine order
+  EXPECT_EQ(Figures[1].Owner, NoOwner);  // the requests reached the host in machine order
   EXPECT_EQ(Figures[2].Owner, 2);
 }
 
@@ -176,20 +178,20 @@ TEST_F(LoopbackTest, RefusedAndMalformedRecordsChangeNothing) {
     return bytes;
   };
   const std::vector<std::vector<uint8_t>> records = {
-      record({101, 30, 60, 0x00280000}, 24),        // type 40
-      record({101, 30, 60, 0x00020004}, 24),        // player 4
-      record({101, 300, 60, 0x00020000}, 24),       // x outside the map
-      record({101, 30, 60, 0x00020000}, 20),        // short
-      record({102, 0, 5, 5, 0}, 20),                // slot 0
+      record({101, 30, 60, 0x00280000}, 24),   // type 40
+      record({101, 30, 60, 0x00020004}, 24),   // player 4
+      record({101, 300, 60, 0x00020000}, 24),  // x outside the map
+      record({101, 30, 60, 0x00020000}, 20),   // short
+      record({102, 0, 5, 5, 0}, 20),           // slot 0
       record({102, 401, 5, 5, 0}, 20),
       record({107, 999}, 8),
       record({109, 4096}, 8),
-      record({1012, 7, 100}, 12),                   // player 7
+      record({1012, 7, 100}, 12),  // player 7
       record({1013, -1, 100}, 12),
-      record({1014, 9, 0}, TradeTableRecordSize),   // seller 9
+      record({1014, 9, 0}, TradeTableRecordSize),         // seller 9
       record({100, 30, 60, 0x00020000, 0, 1000000}, 24),  // a request: hosts only
       record({1011, 1, 50}, 12),
-      record({112, 0}, 12),                         // no such reason
+      record({112, 0}, 12),  // no such reason
   };
   for (const auto& r : records) On(1, [&] { EXPECT_TRUE(ReceiveCommandRecord(r)); });
   On(1, [] { EXPECT_FALSE(ReceiveCommandRecord(std::vector<uint8_t>{110, 0, 0, 0})); });

@@ -24,14 +24,12 @@ class MonthEndTest : public fixture::WorldTest {
   }
   // Upkeep of the fixture: type % 7 per building.
   static constexpr int32_t UpkeepOfPlayer0 = 2 * (btBauernhof % 7) + btBuergerhaus % 7;  // 7
-  static constexpr int32_t UpkeepOfPlayer1 = 3 * (btHolzfaellerhuette % 7);           // 18
-  static constexpr int32_t CitizenHouseCharge = 2 * 100 / 10;                          // 20
+  static constexpr int32_t UpkeepOfPlayer1 = 3 * (btHolzfaellerhuette % 7);              // 18
+  static constexpr int32_t CitizenHouseCharge = 2 * 100 / 10;                            // 20
 };
 
 TEST_F(MonthEndTest, AccountingFollowsTheTaxTable) {
-  const struct {
-    int32_t Level, Tax;
-  } table[] = {{0, 0}, {1, 80}, {2, 160}, {3, 300}, {4, 0}, {-1, 0}};
+  const struct { int32_t Level, Tax; } table[] = {{0, 0}, {1, 80}, {2, 160}, {3, 300}, {4, 0}, {-1, 0}};
   for (const auto& row : table) {
     SCOPED_TRACE(row.Level);
     Players[0].Money = Players[1].Money = 10000;
@@ -81,9 +79,7 @@ TEST_F(MonthEndTest, MonthEndShowsAndClearsTheMonthsSums) {
 }
 
 TEST_F(MonthEndTest, FoodAndInhabitantTrends) {
-  const struct {
-    int32_t FoodChange, Cell;
-  } table[] = {{101, 1}, {100, 0}, {0, 0}, {-100, 0}, {-101, 2}};
+  const struct { int32_t FoodChange, Cell; } table[] = {{101, 1}, {100, 0}, {0, 0}, {-100, 0}, {-101, 2}};
   for (const auto& row : table) {
     SCOPED_TRACE(row.FoodChange);
     GameState.FoodLastMonth = 1000;

@@ -48,8 +48,7 @@ TEST(MonthOnScenarioTest, AMonthOfStepsChargesTheTablesAmounts) {
 
   // The first step closes the month the game starts in.
   TStepClock clock;
-  while (!RunStepTick(clock)) {
-  }
+  while (!RunStepTick(clock)) {}
   ASSERT_EQ(GameState.LastMonth, GameState.Month);
   const int32_t month = GameState.Month;
 

@@ -27,19 +27,59 @@ inline void RecordOutcalls(bool authority = true) {
   RecordedAuthority = authority;
   FigureOutcalls = TFigureOutcalls{
       .HasWorldAuthority = [] { return RecordedAuthority; },
-      .NetSetFigureDestination = [](int32_t f, int32_t x, int32_t y) { RecordedOutcalls.push_back({"NetSetFigureDestination", {f, x, y}}); },
-      .NetSetFigureTargetBuilding = [](int32_t f, int32_t x, int32_t y) { RecordedOutcalls.push_back({"NetSetFigureTargetBuilding", {f, x, y}}); },
-      .NetSetFigureTargetFigure = [](int32_t f, int32_t x, int32_t y) { RecordedOutcalls.push_back({"NetSetFigureTargetFigure", {f, x, y}}); },
-      .NetReleaseFigure = [](int32_t f) { RecordedOutcalls.push_back({"NetReleaseFigure", {f}}); },
-      .NetDemolishBuilding = [](int32_t b) { RecordedOutcalls.push_back({"NetDemolishBuilding", {b}}); },
-      .RevealAround = [](int32_t x, int32_t y, int32_t c) { RecordedOutcalls.push_back({"RevealAround", {x, y, c}}); return 0; },
-      .UpdateMiniMapArea = [](int32_t x, int32_t y, int32_t w, int32_t h) { RecordedOutcalls.push_back({"UpdateMiniMapArea", {x, y, w, h}}); },
-      .PlayAttackSound = [](int32_t x, int32_t y) { RecordedOutcalls.push_back({"PlayAttackSound", {x, y}}); },
-      .PlayFigureDeathSound = [](int32_t x, int32_t y) { RecordedOutcalls.push_back({"PlayFigureDeathSound", {x, y}}); },
-      .SetViewMarkIfEmpty = [](int32_t x, int32_t y, int32_t v) { RecordedOutcalls.push_back({"SetViewMarkIfEmpty", {x, y, v}}); },
-      .SayAdvisorS = [](int32_t n, int32_t odds) { RecordedOutcalls.push_back({"SayAdvisorS", {n, odds}}); },
-      .RequestMusicTrack = [](int32_t t, int32_t r) { RecordedOutcalls.push_back({"RequestMusicTrack", {t, r}}); },
-      .ReassignComputerFigures = [](int32_t f) { RecordedOutcalls.push_back({"ReassignComputerFigures", {f}}); },
+      .NetSetFigureDestination =
+          [](int32_t f, int32_t x, int32_t y) {
+            RecordedOutcalls.push_back({"NetSetFigureDestination", {f, x, y}});
+          },
+      .NetSetFigureTargetBuilding =
+          [](int32_t f, int32_t x, int32_t y) {
+            RecordedOutcalls.push_back({"NetSetFigureTargetBuilding", {f, x, y}});
+          },
+      .NetSetFigureTargetFigure =
+          [](int32_t f, int32_t x, int32_t y) {
+            RecordedOutcalls.push_back({"NetSetFigureTargetFigure", {f, x, y}});
+          },
+      .NetReleaseFigure =
+          [](int32_t f) {
+            RecordedOutcalls.push_back({"NetReleaseFigure", {f}});
+          },
+      .NetDemolishBuilding =
+          [](int32_t b) {
+            RecordedOutcalls.push_back({"NetDemolishBuilding", {b}});
+          },
+      .RevealAround =
+          [](int32_t x, int32_t y, int32_t c) {
+            RecordedOutcalls.push_back({"RevealAround", {x, y, c}});
+            return 0;
+          },
+      .UpdateMiniMapArea =
+          [](int32_t x, int32_t y, int32_t w, int32_t h) {
+            RecordedOutcalls.push_back({"UpdateMiniMapArea", {x, y, w, h}});
+          },
+      .PlayAttackSound =
+          [](int32_t x, int32_t y) {
+            RecordedOutcalls.push_back({"PlayAttackSound", {x, y}});
+          },
+      .PlayFigureDeathSound =
+          [](int32_t x, int32_t y) {
+            RecordedOutcalls.push_back({"PlayFigureDeathSound", {x, y}});
+          },
+      .SetViewMarkIfEmpty =
+          [](int32_t x, int32_t y, int32_t v) {
+            RecordedOutcalls.push_back({"SetViewMarkIfEmpty", {x, y, v}});
+          },
+      .SayAdvisorS =
+          [](int32_t n, int32_t odds) {
+            RecordedOutcalls.push_back({"SayAdvisorS", {n, odds}});
+          },
+      .RequestMusicTrack =
+          [](int32_t t, int32_t r) {
+            RecordedOutcalls.push_back({"RequestMusicTrack", {t, r}});
+          },
+      .ReassignComputerFigures =
+          [](int32_t f) {
+            RecordedOutcalls.push_back({"ReassignComputerFigures", {f}});
+          },
   };
 }
 

@@ -315,7 +315,7 @@ TEST_F(RouteSearchTest, AnOrderAtATileWithoutBuildingOrFigureWalksToThatTile) {
   AddFigure(1, map.At('S'));
   SendToBuilding(1, map.At('T'));  // target building reads 2048 there
   EXPECT_EQ(GameState.RouteResult[0].Length, 5);
-  SendToFigure(1, map.At('T'));    // target figure reads 0 there
+  SendToFigure(1, map.At('T'));  // target figure reads 0 there
   EXPECT_EQ(GameState.RouteResult[0].Length, 5);
 }
 

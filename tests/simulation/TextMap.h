@@ -55,15 +55,25 @@ class TTextMap {
  private:
   void Draw(int32_t x, int32_t y, char c) {
     switch (c) {
-      case '#': SetMapTerrain(x, y, BlockedTerrain); return;
-      case '~': SetMapTerrain(x, y, 128); SetMapGround(x, y, 1780); return;
-      case '=': SetMapTerrain(x, y, 156); return;
-      case '+': SetMapTerrain(x, y, 164); return;
+      case '#':
+        SetMapTerrain(x, y, BlockedTerrain);
+        return;
+      case '~':
+        SetMapTerrain(x, y, 128);
+        SetMapGround(x, y, 1780);
+        return;
+      case '=':
+        SetMapTerrain(x, y, 156);
+        return;
+      case '+':
+        SetMapTerrain(x, y, 164);
+        return;
       case 'B':
         SetMapTerrain(x, y, btBauernhof);
         SetMapBuilding(x, y, TextMapBuilding);
         break;
-      default: SetMapTerrain(x, y, 255);
+      default:
+        SetMapTerrain(x, y, 255);
     }
     if (c != '.') marks_[c].push_back({x, y});
   }

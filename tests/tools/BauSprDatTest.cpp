@@ -37,7 +37,8 @@ TBuildingSpriteFile DistinctFile() {
     r.FlagCount = uint16_t(t % (MaxFlagPoints + 1));
     for (int32_t i = 0; i < MaxFlagPoints; ++i) r.Flags[i] = {int16_t(t + i), int16_t(-i)};
     for (int32_t i = 0; i < FirePointCount; ++i) r.FirePoints[i] = {int16_t(100 + i), int16_t(t - i)};
-    for (int32_t i = 0; i < ChimneyCount; ++i) r.Chimneys[i] = {int16_t(i == 2 ? NoPoint : 30 + i), int16_t(5 + t), uint16_t(i & 1)};
+    for (int32_t i = 0; i < ChimneyCount; ++i)
+      r.Chimneys[i] = {int16_t(i == 2 ? NoPoint : 30 + i), int16_t(5 + t), uint16_t(i & 1)};
     r.Box = uint8_t(t & 1);
     r.ScaffoldPicture = uint8_t(t % 4);
   }
@@ -111,7 +112,8 @@ TEST(BauSprDat, FieldsStandAtTheirOffsets) {
     EXPECT_EQ(U16At(bytes, rec + 4 + 2 * 3), file.Types[t].Phases[3].FrameCount);
     EXPECT_EQ(bytes[rec + 864], file.Types[t].Group);
     for (int32_t p : {0, 5})
-      for (int32_t f : {0, 1, 63}) EXPECT_EQ(U16At(bytes, rec + 76 + 128 * p + 2 * f), file.Types[t].Phases[p].Frames[f]);
+      for (int32_t f : {0, 1, 63})
+        EXPECT_EQ(U16At(bytes, rec + 76 + 128 * p + 2 * f), file.Types[t].Phases[p].Frames[f]);
   }
   // Block 2 follows the 40 records: value 2 and 3 of record n.
   platform::TByteReader r(bytes);

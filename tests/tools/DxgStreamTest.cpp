@@ -68,8 +68,8 @@ TEST(DxgStream, RoundTrip) {
 
 TEST(DxgStream, LayoutOfTheFirstBytes) {
   const std::vector<uint8_t> bytes = WriteDxg({});
-  const std::string expectedHead = std::string("TPF0") + char(27) + "TPictureCollectionComponent" + char(0) +
-                                   char(15) + "List.ColorTable";
+  const std::string expectedHead =
+      std::string("TPF0") + char(27) + "TPictureCollectionComponent" + char(0) + char(15) + "List.ColorTable";
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + std::ptrdiff_t(expectedHead.size())), expectedHead);
   // colour table property: type 10, length 1024
   const size_t at = expectedHead.size();

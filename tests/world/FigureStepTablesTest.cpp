@@ -48,8 +48,8 @@ TEST(FigureStepTables, EveryWalkingFrameMovesAlongItsDirection) {
   struct TCase {
     int32_t type, frames;
   };
-  for (TCase c : {TCase{ftBauer, 6}, TCase{ftReiter, 6}, TCase{ftFischerboot, 6}, TCase{ftBaer, 10},
-                  TCase{ftWolf, 9}, TCase{ftFrosch, 5}}) {
+  for (TCase c : {TCase{ftBauer, 6}, TCase{ftReiter, 6}, TCase{ftFischerboot, 6}, TCase{ftBaer, 10}, TCase{ftWolf, 9},
+                  TCase{ftFrosch, 5}}) {
     for (int32_t d = 1; d <= 8; ++d) {
       const bool across = d != 1 && d != 5;
       const bool down = d != 3 && d != 7;

@@ -32,14 +32,14 @@ TEST_F(MapClickTest, ClickSelectsAnOwnPersonNearTheTile) {
     int32_t ScrollX, ScrollY, ScreenX, ScreenY, FigureX, FigureY;
     bool Selected;
   } table[] = {
-      {0, 0, 280, 100, 4, 5, true},     // col 3, row 4: (4, 5)
-      {0, 0, 280, 100, 3, 4, true},     // (col, row)
-      {0, 0, 280, 100, 5, 5, false},
-      {55, 0, 280, 100, 5, 5, true},    // OriginX 1, FineX 27 does not move the column
-      {56, 41, 280, 100, 6, 7, true},   // OriginX 2, OriginY 2
+      {0, 0, 280, 100, 4, 5, true},                                   // col 3, row 4: (4, 5)
+      {0, 0, 280, 100, 3, 4, true},                                   // (col, row)
+      {0, 0, 280, 100, 5, 5, false},  {55, 0, 280, 100, 5, 5, true},  // OriginX 1, FineX 27 does not move the column
+      {56, 41, 280, 100, 6, 7, true},                                 // OriginX 2, OriginY 2
   };
   for (const auto& row : table) {
-    SCOPED_TRACE(testing::Message() << row.ScrollX << " " << row.ScreenX << " -> " << row.FigureX << "," << row.FigureY);
+    SCOPED_TRACE(testing::Message() << row.ScrollX << " " << row.ScreenX << " -> " << row.FigureX << ","
+                                    << row.FigureY);
     fixture::ResetWorld();
     ScrollTo(row.ScrollX, row.ScrollY);
     ASSERT_EQ(CreateFigure(row.FigureX, row.FigureY, 0, ftBauer), 1);
@@ -86,7 +86,7 @@ TEST_F(MapClickTest, DragSelectsOwnPersonsOnly) {
   ASSERT_EQ(CreateFigure(4, 6, 0, ftReiter), 2);
   ASSERT_EQ(CreateFigure(5, 7, 1, ftBauer), 3);
   ASSERT_EQ(CreateFigure(20, 20, 0, ftBauer), 4);
-  ClickMap(280, 100);  // tile x from 280 / 28 - 7 = 3, y from 5
+  ClickMap(280, 100);              // tile x from 280 / 28 - 7 = 3, y from 5
   SelectOrOrderFigures(336, 140);  // to 5, 7
   EXPECT_EQ(Figures[1].Selected, 1);
   EXPECT_EQ(Figures[2].Selected, 2);

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/MapWriter.h"
@@ -28,8 +28,10 @@ class TTempHome {
   }
   ~TTempHome() {
     for (const auto& [name, value] : saved_) {
-      if (value) setenv(name, value->c_str(), 1);
-      else unsetenv(name);
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
     }
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

@@ -46,8 +46,8 @@ TEST_F(MapHelpersTest, DestinationBandAndFigureAreChecked) {
     bool Taken;
   };
   const TCase cases[] = {
-      {f, 221, 100, true}, {f, 222, 100, false}, {f, 2, 2, true},      {f, 1, 100, false},
-      {f, 100, 221, true}, {f, 100, 222, false}, {0, 100, 100, false}, {401, 100, 100, false},
+      {f, 221, 100, true},   {f, 222, 100, false},  {f, 2, 2, true},      {f, 1, 100, false},
+      {f, 100, 221, true},   {f, 100, 222, false},  {0, 100, 100, false}, {401, 100, 100, false},
       {-1, 100, 100, false}, {10, 100, 100, false},  // 10 is a free slot
   };
   for (const auto& c : cases) {

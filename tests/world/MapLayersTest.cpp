@@ -12,8 +12,8 @@ struct TCase {
 };
 
 constexpr TCase kCases[] = {
-    {-1, 5, false}, {224, 5, false}, {5, -1, false}, {5, 224, false},
-    {-100000, 0, false}, {0, 0, true}, {223, 223, true}, {3, 5, true}, {0, 223, true},
+    {-1, 5, false}, {224, 5, false},  {5, -1, false}, {5, 224, false}, {-100000, 0, false},
+    {0, 0, true},   {223, 223, true}, {3, 5, true},   {0, 223, true},
 };
 
 }  // namespace

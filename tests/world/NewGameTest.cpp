@@ -6,9 +6,9 @@
 
 #include "MapFixture.h"
 #include "shell/MainForm.h"
+#include "shell/Settings.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
-#include "shell/Settings.h"
 #include "world/ShortString.h"
 #include "world/Slots.h"
 #include "world/WorldData.h"

@@ -19,25 +19,30 @@ struct TCase {
   const char* Name;
   int32_t Type;
   TSite Site;
-  int32_t Money;          // relative to the cost
+  int32_t Money;  // relative to the cost
   int32_t Player;
   int32_t PayFlag;
-  int32_t Builder;        // 0, or the figure standing on the site (1) or elsewhere (2)
+  int32_t Builder;  // 0, or the figure standing on the site (1) or elsewhere (2)
   bool Placed;
-  const char* Status;     // for the local player; remote players see none
+  const char* Status;  // for the local player; remote players see none
 };
 
 constexpr int32_t X = 50, Y = 50;
 
 void Prepare(const TCase& c) {
   switch (c.Site) {
-    case TSite::Free: break;
-    case TSite::Water: fixture::Flood(X - 3, Y - 5, 10); break;
+    case TSite::Free:
+      break;
+    case TSite::Water:
+      fixture::Flood(X - 3, Y - 5, 10);
+      break;
     case TSite::OneLandCell:
       fixture::Flood(X - 3, Y - 5, 10);
       SetMapTerrain(X + 2, Y, 255);
       break;
-    case TSite::ForeignSector: fixture::SetSector(0, 0, 224, 224, 3); break;
+    case TSite::ForeignSector:
+      fixture::SetSector(0, 0, 224, 224, 3);
+      break;
     case TSite::WaterInForeignSector:
       fixture::SetSector(0, 0, 224, 224, 3);
       fixture::Flood(X - 3, Y - 5, 10);

@@ -49,7 +49,7 @@ TEST(Records, PlayerNameIsCp1252AndCutToSixteenBytes) {
   EXPECT_EQ(p.Name[0], 16);
   EXPECT_EQ(GetPlayerName(p), "Äbcdefghijklmnop");
 
-  p.Name[0] = 200;  // a corrupt length byte from a file reads as the capacity
+  p.Name[0] = 200;                          // a corrupt length byte from a file reads as the capacity
   EXPECT_EQ(GetPlayerName(p).size(), 17u);  // 16 characters, the Ä taking two bytes
 }
 

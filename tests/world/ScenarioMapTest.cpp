@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "MapFixture.h"
 #include "tools/MapWriter.h"
@@ -171,37 +171,57 @@ TEST_P(ScenarioMapRejectTest, LeavesTheWorldAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ScenarioMapRejectTest,
-    testing::Values(
-        TBadMap{"figure type 29", 3, [](TScenarioMap& m) { m.Figures[4] = {0, 29, 5, 5}; }},
-        TBadMap{"figure owner 4", 3, [](TScenarioMap& m) { m.Figures[4] = {4, 0, 5, 5}; }},
-        TBadMap{"figure outside", 3, [](TScenarioMap& m) { m.Figures[4] = {0, 0, 224, 5}; }},
-        TBadMap{"figure above", 3, [](TScenarioMap& m) { m.Figures[4] = {0, 0, 5, -1}; }},
-        TBadMap{"building type 40", 3, [](TScenarioMap& m) { m.StartBuildings[0] = {5, 5, 0, 40}; }},
-        TBadMap{"building owner 4", 3, [](TScenarioMap& m) { m.StartBuildings[0] = {5, 5, 4, 0}; }},
-        TBadMap{"building outside", 3, [](TScenarioMap& m) { m.StartBuildings[511] = {-3, 5, 1, 0}; }},
-        TBadMap{"figure layer 401", 3, [](TScenarioMap& m) { m.FigureLayer[CellIndex(1, 1)] = 401; }},
-        TBadMap{"figure layer names a free slot", 3, [](TScenarioMap& m) { m.FigureLayer[7] = 3; }},
-        TBadMap{"figure layer names a figure elsewhere", 3,
-                [](TScenarioMap& m) {
-                  m.Figures[3] = {0, 0, 5, 5};
-                  m.FigureLayer[CellIndex(5, 6)] = 3;
-                }},
-        TBadMap{"figure missing from the figure layer", 3,
-                [](TScenarioMap& m) {
-                  m.Figures[3] = {0, 0, 5, 5};
-                  m.Figures[4] = {1, 0, 5, 5};
-                  m.FigureLayer[CellIndex(5, 5)] = 3;
-                }},
-        TBadMap{"object naming slot 600", 3, [](TScenarioMap& m) { m.Objects[0] = 600; }},
-        TBadMap{"goal 41", 3, [](TScenarioMap& m) { m.GoalIds[2] = 41; }},
-        TBadMap{"start tile outside", 3, [](TScenarioMap& m) { m.StartTiles[1][1] = 224; }},
-        TBadMap{"home sector 256", 3, [](TScenarioMap& m) { m.HomeSectors[3] = 256; }},
-        TBadMap{"two players one sector", 1, [](TScenarioMap& m) { m.HomeSectors[1] = m.HomeSectors[0]; }},
-        TBadMap{"0 and 255 are one sector", 2,
-                [](TScenarioMap& m) {
-                  m.HomeSectors[0] = 0;
-                  m.HomeSectors[2] = 255;
-                }}),
+    testing::Values(TBadMap{"figure type 29", 3,
+                            [](TScenarioMap& m) {
+                              m.Figures[4] = {0, 29, 5, 5};
+                            }},
+                    TBadMap{"figure owner 4", 3,
+                            [](TScenarioMap& m) {
+                              m.Figures[4] = {4, 0, 5, 5};
+                            }},
+                    TBadMap{"figure outside", 3,
+                            [](TScenarioMap& m) {
+                              m.Figures[4] = {0, 0, 224, 5};
+                            }},
+                    TBadMap{"figure above", 3,
+                            [](TScenarioMap& m) {
+                              m.Figures[4] = {0, 0, 5, -1};
+                            }},
+                    TBadMap{"building type 40", 3,
+                            [](TScenarioMap& m) {
+                              m.StartBuildings[0] = {5, 5, 0, 40};
+                            }},
+                    TBadMap{"building owner 4", 3,
+                            [](TScenarioMap& m) {
+                              m.StartBuildings[0] = {5, 5, 4, 0};
+                            }},
+                    TBadMap{"building outside", 3,
+                            [](TScenarioMap& m) {
+                              m.StartBuildings[511] = {-3, 5, 1, 0};
+                            }},
+                    TBadMap{"figure layer 401", 3, [](TScenarioMap& m) { m.FigureLayer[CellIndex(1, 1)] = 401; }},
+                    TBadMap{"figure layer names a free slot", 3, [](TScenarioMap& m) { m.FigureLayer[7] = 3; }},
+                    TBadMap{"figure layer names a figure elsewhere", 3,
+                            [](TScenarioMap& m) {
+                              m.Figures[3] = {0, 0, 5, 5};
+                              m.FigureLayer[CellIndex(5, 6)] = 3;
+                            }},
+                    TBadMap{"figure missing from the figure layer", 3,
+                            [](TScenarioMap& m) {
+                              m.Figures[3] = {0, 0, 5, 5};
+                              m.Figures[4] = {1, 0, 5, 5};
+                              m.FigureLayer[CellIndex(5, 5)] = 3;
+                            }},
+                    TBadMap{"object naming slot 600", 3, [](TScenarioMap& m) { m.Objects[0] = 600; }},
+                    TBadMap{"goal 41", 3, [](TScenarioMap& m) { m.GoalIds[2] = 41; }},
+                    TBadMap{"start tile outside", 3, [](TScenarioMap& m) { m.StartTiles[1][1] = 224; }},
+                    TBadMap{"home sector 256", 3, [](TScenarioMap& m) { m.HomeSectors[3] = 256; }},
+                    TBadMap{"two players one sector", 1, [](TScenarioMap& m) { m.HomeSectors[1] = m.HomeSectors[0]; }},
+                    TBadMap{"0 and 255 are one sector", 2,
+                            [](TScenarioMap& m) {
+                              m.HomeSectors[0] = 0;
+                              m.HomeSectors[2] = 255;
+                            }}),
     [](const testing::TestParamInfo<TBadMap>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ScenarioMapTest, SharedSectorOfAPlayerNotTakingPartIsAccepted) {

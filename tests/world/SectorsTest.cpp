@@ -53,19 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RenumberSectorsTest,
     testing::Values(
         TRenumberCase{"a home number of 0 reads as 255", 1, {7, 0, 0, 0}, {{7, 0}, {255, 1}}},
-        TRenumberCase{"a later old number equal to an earlier new one", 2, {2, 5, 1, 0},
-                      {{2, 0}, {5, 1}, {1, 2}}},
+        TRenumberCase{"a later old number equal to an earlier new one", 2, {2, 5, 1, 0}, {{2, 0}, {5, 1}, {1, 2}}},
         TRenumberCase{"swapped numbers", 1, {1, 0, 0, 0}, {{1, 0}, {255, 1}, {0, -1}}},
         TRenumberCase{"a neutral sector 1 is not absorbed", 1, {7, 9, 0, 0}, {{7, 0}, {9, 1}, {1, -1}}},
-        TRenumberCase{"neutral sectors above the players keep their numbers", 1, {7, 9, 0, 0},
+        TRenumberCase{"neutral sectors above the players keep their numbers",
+                      1,
+                      {7, 9, 0, 0},
                       {{7, 0}, {9, 1}, {2, 2}, {3, 3}, {140, 140}}},
-        TRenumberCase{"a seat not taking part keeps its tiles", 0, {130, 131, 132, 133},
+        TRenumberCase{"a seat not taking part keeps its tiles",
+                      0,
+                      {130, 131, 132, 133},
                       {{130, 0}, {131, 131}, {132, 132}, {133, 133}}},
-        TRenumberCase{"four players", 3, {128, 129, 130, 131},
-                      {{128, 0}, {129, 1}, {130, 2}, {131, 3}, {132, 132}}},
+        TRenumberCase{"four players", 3, {128, 129, 130, 131}, {{128, 0}, {129, 1}, {130, 2}, {131, 3}, {132, 132}}},
         TRenumberCase{"numbers already in place", 3, {4, 1, 2, 3}, {{4, 0}, {1, 1}, {2, 2}, {3, 3}}},
-        TRenumberCase{"a player index above 3 is read as 3", 9, {10, 11, 12, 13},
-                      {{10, 0}, {11, 1}, {12, 2}, {13, 3}}}),
+        TRenumberCase{
+            "a player index above 3 is read as 3", 9, {10, 11, 12, 13}, {{10, 0}, {11, 1}, {12, 2}, {13, 3}}}),
     [](const testing::TestParamInfo<TRenumberCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(RenumberSectorsTableTest, MovedSectorsTakeUnusedNumbersBelow128) {

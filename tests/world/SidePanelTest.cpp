@@ -13,9 +13,9 @@ TEST_F(SidePanelTest, ChurchHitGrid) {
   const struct {
     int32_t X, Y, Setting, Value;  // Setting -1: no change
   } table[] = {
-      {73, 99, 0, 0}, {88, 114, 0, 0}, {103, 119, 1, 1}, {148, 138, 2, 2}, {178, 173, 3, 3},
-      {60, 99, 0, -1},    // a row without a column: the setting stays
-      {100, 135, -1, -1}, // between rows 2 and 3
+      {73, 99, 0, 0},     {88, 114, 0, 0},  {103, 119, 1, 1},
+      {148, 138, 2, 2},   {178, 173, 3, 3}, {60, 99, 0, -1},  // a row without a column: the setting stays
+      {100, 135, -1, -1},                                     // between rows 2 and 3
       {163, 174, -1, -1},
   };
   for (const auto& row : table) {
@@ -45,8 +45,8 @@ TEST_F(SidePanelTest, FeesByLevel) {
 TEST_F(SidePanelTest, StatisticsTabs) {
   const struct {
     int32_t X, Y, View;
-  } table[] = {{14, 283, 0}, {139, 297, 3}, {70, 300, 1}, {80, 319, 4}, {146, 279, 2}, {186, 317, 2},
-               {75, 290, 9}, {100, 298, 9}, {200, 300, 9}};
+  } table[] = {{14, 283, 0},  {139, 297, 3}, {70, 300, 1},  {80, 319, 4}, {146, 279, 2},
+               {186, 317, 2}, {75, 290, 9},  {100, 298, 9}, {200, 300, 9}};
   for (const auto& row : table) {
     GameState.StatisticsView = 9;
     ClickStatisticsTabs(row.X, row.Y);
@@ -58,8 +58,8 @@ TEST_F(SidePanelTest, GroupHints) {
   const struct {
     int32_t X;
     const char* Hint;
-  } table[] = {{0, "Industrie"}, {40, "Industrie"}, {41, "Religion"}, {80, "Religion"},
-               {81, "Milit\u00e4r"}, {121, "Staat"}, {200, "Handel"}, {201, "Industrie"}, {250, "Industrie"}};
+  } table[] = {{0, "Industrie"}, {40, "Industrie"}, {41, "Religion"},   {80, "Religion"},  {81, "Milit\u00e4r"},
+               {121, "Staat"},   {200, "Handel"},   {201, "Industrie"}, {250, "Industrie"}};
   for (const auto& row : table) {
     ShowBuildingGroupHint(row.X);
     EXPECT_EQ(GetStatusText(), row.Hint) << row.X;

@@ -58,10 +58,17 @@ TEST(TextTables, FirstNamesAreSortedUniqueAndFitThePlayerRecord) {
     std::string s = platform::ToCp1252(utf8);
     for (char& c : s) {
       switch (static_cast<unsigned char>(c)) {
-        case 0xE4: c = 'a'; break;
-        case 0xF6: c = 'o'; break;
-        case 0xFC: c = 'u'; break;
-        default: break;
+        case 0xE4:
+          c = 'a';
+          break;
+        case 0xF6:
+          c = 'o';
+          break;
+        case 0xFC:
+          c = 'u';
+          break;
+        default:
+          break;
       }
     }
     return s;

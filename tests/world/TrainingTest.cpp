@@ -91,7 +91,8 @@ TEST_F(TrainingTest, ConstructionStages) {
   ASSERT_TRUE(PlaceBuilding(40, 40, 0, 1, btBauernhof));
   const struct {
     int32_t TimeLeft, Stage;
-  } table[] = {{99, 5}, {87, 5}, {86, 4}, {73, 4}, {72, 3}, {57, 3}, {56, 2}, {39, 2}, {38, 1}, {21, 1}, {20, 0}, {0, 0}};
+  } table[] = {{99, 5}, {87, 5}, {86, 4}, {73, 4}, {72, 3}, {57, 3},
+               {56, 2}, {39, 2}, {38, 1}, {21, 1}, {20, 0}, {0, 0}};
   auto& b = Buildings[1];
   for (const auto& row : table) {
     b.ConstructionTimeLeft = row.TimeLeft + 1;

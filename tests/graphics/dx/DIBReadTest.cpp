@@ -21,12 +21,24 @@ std::vector<uint32_t> PixelsOf(const TDIB& dib) {
     const uint8_t* row = dib.ScanLine(y);
     for (int32_t x = 0; x < dib.Width(); ++x) {
       switch (dib.BitCount()) {
-        case 1: out.push_back((row[x / 8] >> (7 - (x & 7))) & 1); break;
-        case 4: out.push_back((x & 1) ? row[x / 2] & 0x0F : row[x / 2] >> 4); break;
-        case 8: out.push_back(row[x]); break;
-        case 16: out.push_back(uint32_t(row[2 * x] | row[2 * x + 1] << 8)); break;
-        case 24: out.push_back(uint32_t(row[3 * x] | row[3 * x + 1] << 8 | row[3 * x + 2] << 16)); break;
-        default: out.push_back(uint32_t(row[4 * x] | row[4 * x + 1] << 8 | row[4 * x + 2] << 16 | row[4 * x + 3] << 24)); break;
+        case 1:
+          out.push_back((row[x / 8] >> (7 - (x & 7))) & 1);
+          break;
+        case 4:
+          out.push_back((x & 1) ? row[x / 2] & 0x0F : row[x / 2] >> 4);
+          break;
+        case 8:
+          out.push_back(row[x]);
+          break;
+        case 16:
+          out.push_back(uint32_t(row[2 * x] | row[2 * x + 1] << 8));
+          break;
+        case 24:
+          out.push_back(uint32_t(row[3 * x] | row[3 * x + 1] << 8 | row[3 * x + 2] << 16));
+          break;
+        default:
+          out.push_back(uint32_t(row[4 * x] | row[4 * x + 1] << 8 | row[4 * x + 2] << 16 | row[4 * x + 3] << 24));
+          break;
       }
     }
   }
@@ -199,12 +211,12 @@ TEST(DIBRead, CompressedPicturesAreSavedCompressed) {
 
 TEST(DIBRead, RleRunsLeavingThePictureAreCut) {
   const std::vector<std::vector<uint8_t>> hostile = {
-      {0xFF, 0x11, 0x00, 0x01},                                // run far past the row
-      {0x00, 0x02, 0xFF, 0xFF, 0x02, 0x22},                    // delta out of the picture
-      {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x33},        // rows past the top
-      {0x00, 0xFF, 0x01, 0x02},                                // absolute run longer than the data
-      {0x00, 0x02, 0x03},                                      // delta cut short
-      {0x03},                                                  // half a pair
+      {0xFF, 0x11, 0x00, 0x01},                          // run far past the row
+      {0x00, 0x02, 0xFF, 0xFF, 0x02, 0x22},              // delta out of the picture
+      {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x33},  // rows past the top
+      {0x00, 0xFF, 0x01, 0x02},                          // absolute run longer than the data
+      {0x00, 0x02, 0x03},                                // delta cut short
+      {0x03},                                            // half a pair
   };
   for (const auto& data : hostile) {
     for (int bits : {8, 4}) {
@@ -285,7 +297,7 @@ TEST(DIBRead, UnsupportedDepthsAndMasksAreReportedAsSuch) {
 TEST(DIBRead, MasksOfEveryWidthAreRefusedWithoutOverflowingTheShifts) {
   // Masks a damaged file may hold: runs of 32 bits, and runs whose shifted sums pass 32.
   const uint32_t cases[][3] = {
-      {0xFFFFFFFF, 0x07E0, 0x001F}, {0xF800, 0xFFFFFFFF, 0x001F}, {0xF800, 0x07E0, 0xFFFFFFFF},
+      {0xFFFFFFFF, 0x07E0, 0x001F},         {0xF800, 0xFFFFFFFF, 0x001F},         {0xF800, 0x07E0, 0xFFFFFFFF},
       {0x0000FFFF, 0xFFFF0000, 0x0000FFFF}, {0x80000000, 0x7FFFFFFF, 0x7FFFFFFF},
   };
   for (const auto& m : cases) {
@@ -323,8 +335,7 @@ TEST(DIBRead, MangledRleFilesNeverWriteOutsideThePicture) {
     try {
       Load(dib, f);
       DecodedPixels(dib);
-    } catch (const EInvalidGraphic&) {
-    }
+    } catch (const EInvalidGraphic&) {}
   }
 }
 

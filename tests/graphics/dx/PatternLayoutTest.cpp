@@ -44,10 +44,10 @@ TEST(PatternLayout, Cases) {
 
 TEST(PatternLayout, GeometriesThatCannotBeCutAreRefused) {
   const TPatternGeometry bad[] = {
-      {30, 30, 40, 10, 0, 0, false},   // wider than the picture: no column, block width 0
-      {30, 30, 10, 40, 0, 0, false},   // taller than the picture
-      {30, 30, 10, 10, -10, 0, false}, // a gap that makes the pitch 0
-      {0, 30, 10, 10, 0, 0, false},    // no picture
+      {30, 30, 40, 10, 0, 0, false},    // wider than the picture: no column, block width 0
+      {30, 30, 10, 40, 0, 0, false},    // taller than the picture
+      {30, 30, 10, 10, -10, 0, false},  // a gap that makes the pitch 0
+      {0, 30, 10, 10, 0, 0, false},     // no picture
   };
   for (const TPatternGeometry& g : bad) {
     EXPECT_NE(CheckPatternGeometry(g), "");

@@ -7,18 +7,22 @@
 
 namespace {
 
-const PixelFormat* const DestFormats[] = {&Rgb565, &Rgb565, &Rgb555, &Rgb555,  &Argb1555, &Argb4444,
-                                          &Rgb888, &Argb8888, &Xrgb8888, &Rgb10, &Rgb332, &Index8};
+const PixelFormat* const DestFormats[] = {&Rgb565, &Rgb565,   &Rgb555,   &Rgb555, &Argb1555, &Argb4444,
+                                          &Rgb888, &Argb8888, &Xrgb8888, &Rgb10,  &Rgb332,   &Index8};
 const PixelFormat* const SourceFormats[] = {&Rgb565, &Rgb555, &Argb1555, &Argb4444, &Rgb888, &Argb8888, &Xrgb8888,
                                             &Rgb10,  &Rgb332, &Index8,   &Index4,   &Index2, &Index1};
 
 struct Rng {
   std::mt19937 gen;
   explicit Rng(uint32_t seed) : gen(seed) {}
-  int32_t Range(int32_t lo, int32_t hi) { return lo + static_cast<int32_t>(gen() % static_cast<uint32_t>(hi - lo + 1)); }
+  int32_t Range(int32_t lo, int32_t hi) {
+    return lo + static_cast<int32_t>(gen() % static_cast<uint32_t>(hi - lo + 1));
+  }
   bool Chance(int percent) { return Range(0, 99) < percent; }
   template <typename T, size_t N>
-  const T& Pick(const T (&items)[N]) { return items[gen() % N]; }
+  const T& Pick(const T (&items)[N]) {
+    return items[gen() % N];
+  }
 };
 
 uint32_t SomeTexel(const TestSurface& s, Rng& rng) {
@@ -105,9 +109,12 @@ TEST(RenderDifferential, StretchedBlendedRectangles) {
 RenderNode* RandomTree(TDXRMachine& m, Rng& rng, int depth, int textures) {
   const int kind = depth > 1 ? rng.Range(0, 2) : rng.Range(0, 5);
   switch (kind) {
-    case 0: return m.NewTexelNode(static_cast<uint32_t>(rng.Range(0, textures - 1)));
-    case 1: return m.NewNodeOfKind(NodeDestPixel);
-    case 2: return rng.Chance(50) ? m.NewNodeOfKind(NodeZero) : m.NewTexelNode(0);
+    case 0:
+      return m.NewTexelNode(static_cast<uint32_t>(rng.Range(0, textures - 1)));
+    case 1:
+      return m.NewNodeOfKind(NodeDestPixel);
+    case 2:
+      return rng.Chance(50) ? m.NewNodeOfKind(NodeZero) : m.NewTexelNode(0);
     default: {
       const uint32_t op = static_cast<uint32_t>(rng.Range(0, 16));
       RenderNode* a = RandomTree(m, rng, depth + 1, textures);
@@ -171,8 +178,8 @@ TEST(RenderDifferential, RandomTreesAndSpans) {
         ASSERT_EQ(m.Textures[t].U, tx.Textures[t].U) << "case " << n;
         ASSERT_EQ(m.Textures[t].V, tx.Textures[t].V) << "case " << n;
       }
-      ASSERT_EQ(dest.Memory, reference.Memory) << "case " << n << " span " << span << " onto " << df.Name
-                                               << " form " << static_cast<int>(m.Form());
+      ASSERT_EQ(dest.Memory, reference.Memory)
+          << "case " << n << " span " << span << " onto " << df.Name << " form " << static_cast<int>(m.Form());
     }
   }
   EXPECT_GT(compiled, 1500);
@@ -225,8 +232,8 @@ TEST(RenderDifferential, FusedSpansWithAnySteps) {
       ReferenceRun(*m.CompiledRoot(), reference.Surface, tx, x, y, count);
       ASSERT_EQ(t.U, tx.Textures[0].U) << "case " << n;
       ASSERT_EQ(t.V, tx.Textures[0].V) << "case " << n;
-      ASSERT_EQ(dest.Memory, reference.Memory) << "case " << n << " " << f.Name << (mix ? " mix" : " copy")
-                                               << " form " << static_cast<int>(m.Form());
+      ASSERT_EQ(dest.Memory, reference.Memory)
+          << "case " << n << " " << f.Name << (mix ? " mix" : " copy") << " form " << static_cast<int>(m.Form());
     }
   }
   EXPECT_GT(fused, 1500);

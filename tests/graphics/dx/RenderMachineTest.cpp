@@ -13,12 +13,12 @@ struct MaskCase {
 
 TEST(RenderBits, ChannelFromMask) {
   const MaskCase cases[] = {
-      {0xF800, false, {0xF800, 5, 8, 0}},           // 5-6-5 red
-      {0x07E0, false, {0x07E0, 6, 3, 0}},           // 5-6-5 green
-      {0x001F, false, {0x001F, 5, 0, 3}},           // blue lands on bits 3..7
-      {0x3FF00000, false, {0x3FF00000, 10, 22, 0}}, // 10 bits lose the lowest 2
+      {0xF800, false, {0xF800, 5, 8, 0}},            // 5-6-5 red
+      {0x07E0, false, {0x07E0, 6, 3, 0}},            // 5-6-5 green
+      {0x001F, false, {0x001F, 5, 0, 3}},            // blue lands on bits 3..7
+      {0x3FF00000, false, {0x3FF00000, 10, 22, 0}},  // 10 bits lose the lowest 2
       {0xFF000000, false, {0xFF000000, 8, 24, 0}},
-      {0x00F0, true, {0x00F0, 4, 4, 0}},            // an index keeps its value
+      {0x00F0, true, {0x00F0, 4, 4, 0}},  // an index keeps its value
       {0x00FF, true, {0x00FF, 8, 0, 0}},
   };
   for (const MaskCase& c : cases) {
@@ -123,8 +123,8 @@ TEST(RenderMachine, SimplificationRules) {
     uint8_t Kind;  // of the simplified root
   };
   const Case cases[] = {
-      {BlendZero, false, false, NodeZero},       {BlendSecond, false, false, NodeDestPixel},
-      {BlendAdd, false, true, NodeTexel},        {BlendAdd, true, false, NodeDestPixel},
+      {BlendZero, false, false, NodeZero},         {BlendSecond, false, false, NodeDestPixel},
+      {BlendAdd, false, true, NodeTexel},          {BlendAdd, true, false, NodeDestPixel},
       {BlendSubtract, true, false, NodeDestPixel}, {BlendSubtract, false, true, NodeBlend},
       {BlendDecal, false, false, NodeTexel},
   };
@@ -177,8 +177,10 @@ TEST(RenderMachine, RawCopyKeepsKeyedPixels) {
     ASSERT_TRUE(m.Compile(m.NewBlendNode(BlendFirst, m.NewTexelNode(0), m.NewNodeOfKind(NodeDestPixel))));
     RunRow(m, 0, 0, 8);
     for (int x = 0; x < 8; ++x) {
-      if (x % 3 == 0) EXPECT_EQ(dest.Get(x, 0), poison) << f->Name << x;
-      else EXPECT_EQ(dest.Get(x, 0), src.Get(x, 0)) << f->Name << x;
+      if (x % 3 == 0)
+        EXPECT_EQ(dest.Get(x, 0), poison) << f->Name << x;
+      else
+        EXPECT_EQ(dest.Get(x, 0), src.Get(x, 0)) << f->Name << x;
     }
   }
 }
@@ -409,7 +411,7 @@ TEST(RenderMachine, PixelsOutsideTheSurfacesAreLeftAlone) {
   EXPECT_EQ(dest.Get(1, 1), 0x102u);
   EXPECT_EQ(dest.Get(2, 1), 0x103u);
   EXPECT_EQ(dest.Get(3, 1), 0u);  // its texel, column 4, lies outside
-  RunRow(m, 0, 2, 4);              // below the destination
+  RunRow(m, 0, 2, 4);             // below the destination
   RunRow(m, 0, -1, 4);
   for (int x = 0; x < 4; ++x) EXPECT_EQ(dest.Get(x, 0), 0u);
 }

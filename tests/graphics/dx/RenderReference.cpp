@@ -93,17 +93,28 @@ Reg Blend(uint32_t op, const Reg& x, const Reg& y, uint8_t set) {
       if (!in(i)) continue;
       const int mate = i ^ 1;
       const int32_t c1 = static_cast<int32_t>(x.c[i]), c2 = static_cast<int32_t>(y.c[i]);
-      if (in(mate)) r.c[i] = static_cast<uint32_t>((c1 * w1 + c2 * w2) >> 8);
-      else r.c[i] = static_cast<uint32_t>(c2 + (((c1 - c2) * w1) >> 8)) & 0xFF;
+      if (in(mate))
+        r.c[i] = static_cast<uint32_t>((c1 * w1 + c2 * w2) >> 8);
+      else
+        r.c[i] = static_cast<uint32_t>(c2 + (((c1 - c2) * w1) >> 8)) & 0xFF;
     }
   };
   switch (op) {
-    case BlendZero: break;
+    case BlendZero:
+      break;
     case BlendFirst:
-    case BlendDecal: r = x; break;
-    case BlendSecond: r = y; break;
-    case BlendAlphaMix: mix(a, b); break;
-    case BlendInverseAlphaMix: mix(b, a); break;
+    case BlendDecal:
+      r = x;
+      break;
+    case BlendSecond:
+      r = y;
+      break;
+    case BlendAlphaMix:
+      mix(a, b);
+      break;
+    case BlendInverseAlphaMix:
+      mix(b, a);
+      break;
     case BlendFirstColorSecondAlpha:
       for (int i = 0; i < 3; ++i)
         if (in(i)) r.c[i] = x.c[i];
@@ -125,13 +136,26 @@ Reg Blend(uint32_t op, const Reg& x, const Reg& y, uint8_t set) {
         const int32_t c1 = static_cast<int32_t>(x.c[i]), c2 = static_cast<int32_t>(y.c[i]);
         const int32_t scaled = (c1 * a) >> 8;
         switch (op) {
-          case BlendAdd: r.c[i] = Sat(c1 + c2); break;
-          case BlendSubtract: r.c[i] = Sat(c2 - c1); break;
-          case BlendFirstAlpha: r.c[i] = static_cast<uint32_t>(scaled); break;
-          case BlendFirstAlphaAdd: r.c[i] = Sat(scaled + c2); break;
-          case BlendFirstAlphaSubtract: r.c[i] = Sat(c2 - scaled); break;
-          case BlendModulateAll: r.c[i] = static_cast<uint32_t>((c1 * c2) >> 8); break;
-          default: break;
+          case BlendAdd:
+            r.c[i] = Sat(c1 + c2);
+            break;
+          case BlendSubtract:
+            r.c[i] = Sat(c2 - c1);
+            break;
+          case BlendFirstAlpha:
+            r.c[i] = static_cast<uint32_t>(scaled);
+            break;
+          case BlendFirstAlphaAdd:
+            r.c[i] = Sat(scaled + c2);
+            break;
+          case BlendFirstAlphaSubtract:
+            r.c[i] = Sat(c2 - scaled);
+            break;
+          case BlendModulateAll:
+            r.c[i] = static_cast<uint32_t>((c1 * c2) >> 8);
+            break;
+          default:
+            break;
         }
       }
   }
@@ -169,7 +193,8 @@ struct Pixel {
         if (!second) return std::nullopt;
         return Blend(n->Operation, *first, *second, n->Channels);
       }
-      default: return Reg{};
+      default:
+        return Reg{};
     }
   }
 };

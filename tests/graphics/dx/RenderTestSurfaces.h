@@ -53,8 +53,10 @@ struct TestSurface {
       bits = Memory.data() + static_cast<size_t>(pitch) * (height ? height - 1 : 0);
       pitch = -pitch;
     }
-    if (f.Indexed) MakeIndexedSurface(Surface, width, height, f.BitCount, bits, pitch, f.Masks[0], f.Masks[1]);
-    else MakeRgbSurface(Surface, width, height, f.BitCount, bits, pitch, f.Masks[0], f.Masks[1], f.Masks[2], f.Masks[3]);
+    if (f.Indexed)
+      MakeIndexedSurface(Surface, width, height, f.BitCount, bits, pitch, f.Masks[0], f.Masks[1]);
+    else
+      MakeRgbSurface(Surface, width, height, f.BitCount, bits, pitch, f.Masks[0], f.Masks[1], f.Masks[2], f.Masks[3]);
   }
 
   void Randomise(std::mt19937& rng) {

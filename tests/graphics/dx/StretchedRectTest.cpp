@@ -21,7 +21,11 @@ TEST(StretchedRect, Geometry) {
   const GeometryCase cases[] = {
       {"one to one", {5, 6, 25, 16}, {0, 0, 20, 10}, true, {5, 6, 25, 16, 0, 0, one, one}},
       {"left overhang of 10", {-10, 0, 10, 10}, {0, 0, 20, 10}, true, {0, 0, 10, 10, 10 * one, 0, one, one}},
-      {"top overhang, source offset", {0, -3, 20, 10}, {4, 2, 24, 15}, true, {0, 0, 20, 10, 4 * one, 5 * one, one, one}},
+      {"top overhang, source offset",
+       {0, -3, 20, 10},
+       {4, 2, 24, 15},
+       true,
+       {0, 0, 20, 10, 4 * one, 5 * one, one, one}},
       {"right and bottom cut", {50, 40, 70, 60}, {0, 0, 20, 20}, true, {50, 40, 64, 48, 0, 0, one, one}},
       {"100 columns into 30", {0, 0, 30, 10}, {0, 0, 100, 10}, true, {0, 0, 30, 10, 0, 0, shrink, one}},
       {"wholly left", {-20, 0, 0, 10}, {0, 0, 20, 10}, false, {}},
