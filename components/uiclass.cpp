@@ -8,8 +8,6 @@
 #include <cstdlib>
 
 #include "platform/MmTimer.h"
-#include "platform/Paths.h"
-#include "platform/SysInfo.h"
 
 namespace {
 
@@ -20,21 +18,6 @@ bool HasExtension(const std::string& file) {
 }
 
 }  // namespace
-
-std::string PrefixFolder(TUiPathPrefix prefix) {
-  switch (prefix) {
-    case ppWindows:
-    case ppSystem:  // no separate system folder here
-      return platform::WindowsFolder();
-    case ppProgram:
-      return platform::ProgramFolder();
-    case ppFixed:
-    default:
-      return "";
-  }
-}
-
-std::string GetUserName() { return platform::UserName(); }
 
 // --- TUiIniCtrl
 
@@ -224,7 +207,7 @@ void TUiApplication::SetLogFile(const std::string& name) {
     return;
   }
   const size_t slash = file.find_last_of("/\\");
-  logFile_ = PrefixFolder(LogPrefix) + "\\" + (slash == std::string::npos ? file : file.substr(slash + 1));
+  logFile_ = PrefixFolder(LogPrefix, true) + (slash == std::string::npos ? file : file.substr(slash + 1));
 }
 
 TUiApplication& UiApplication() {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "components/Classes.h"
+#include "components/uisysin.h"
+#include "components/uiutils.h"
 #include "platform/Messages.h"
 
 // Change notification shared by settings objects and components: OnChange
@@ -37,14 +39,6 @@ class TUiComponent : public TUiChangeNotifying<TComponent> {
  public:
   using TUiChangeNotifying<TComponent>::TUiChangeNotifying;
 };
-
-// Where a file name lives: the Windows folder, the system folder, the program's
-// folder, or nowhere (the name is used as it stands).
-enum TUiPathPrefix : uint8_t { ppWindows = 0, ppSystem = 1, ppProgram = 2, ppFixed = 3 };
-// The folder of a prefix, "" for ppFixed. No trailing separator.
-std::string PrefixFolder(TUiPathPrefix prefix);
-// The logged-on user's name.
-std::string GetUserName();
 
 enum TUiIniTarget : uint8_t { itIniFile = 0, itRegistry = 1, itAuto = 2 };
 
