@@ -128,10 +128,12 @@ void ReadObject(TStream& source, const TStreamLoader& load, bool compressed) {
 
 void WriteBitmap(TStream& dest, const TBitmap& bitmap, bool compressed) {
   RegisterDIBFileFormats();
-  WriteObject(dest, [&](TStream& s) { bitmap.SaveToStream(s); }, compressed);
+  WriteObject(
+      dest, [&](TStream& s) { bitmap.SaveToStream(s); }, compressed);
 }
 
 void ReadBitmap(TStream& source, TBitmap& bitmap, bool compressed) {
   RegisterDIBFileFormats();
-  ReadObject(source, [&](TStream& s) { bitmap.LoadFromStream(s); }, compressed);
+  ReadObject(
+      source, [&](TStream& s) { bitmap.LoadFromStream(s); }, compressed);
 }

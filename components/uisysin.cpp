@@ -5,7 +5,8 @@
 
 int32_t ColorDepth() {
   platform::HDC dc = platform::CreateCompatibleDC(nullptr);
-  const int32_t depth = platform::GetDeviceCaps(dc, platform::PLANES) * platform::GetDeviceCaps(dc, platform::BITSPIXEL);
+  const int32_t depth =
+      platform::GetDeviceCaps(dc, platform::PLANES) * platform::GetDeviceCaps(dc, platform::BITSPIXEL);
   platform::DeleteDC(dc);
   return depth;
 }

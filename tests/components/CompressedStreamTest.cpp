@@ -143,7 +143,8 @@ TEST(CompressedStream, ObjectRecordsInBothForms) {
   for (bool compressed : {false, true}) {
     SCOPED_TRACE(compressed);
     TMemoryStream s;
-    WriteObject(s, [&](TStream& out) { out.Write(image.data(), int64_t(image.size())); }, compressed);
+    WriteObject(
+        s, [&](TStream& out) { out.Write(image.data(), int64_t(image.size())); }, compressed);
     WriteByte(s, 42);
     if (!compressed) {
       EXPECT_EQ(s.Size(), int64_t(image.size()) + 5);
@@ -162,7 +163,9 @@ TEST(CompressedStream, ObjectRecordsInBothForms) {
   }
   // A plain count past the end is refused before anything is read or allocated.
   TMemoryStream lying(Bytes{0xFF, 0xFF, 0xFF, 0x7F, 1, 2});
-  EXPECT_THROW(ReadObject(lying, [](TStream&) { FAIL(); }, false), EStreamReadError);
+  EXPECT_THROW(ReadObject(
+                   lying, [](TStream&) { FAIL(); }, false),
+               EStreamReadError);
 }
 
 TEST(CompressedStream, BitmapsRoundTripInBothForms) {

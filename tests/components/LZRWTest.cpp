@@ -95,7 +95,8 @@ TEST(LZRW, RoundTripsStayWithinTheStoredLength) {
       {"mixed 32782", Mixed(32782, 3)},
       {"mixed 65535", Mixed(65535, 4)},
       {"copy at the very end", Text("xyzwvuxyzwvu0123456789abcdefxyz")},
-      {"zeros then text", [] {
+      {"zeros then text",
+       [] {
          Bytes b(40, 0);
          for (char c : std::string("abcdefabcdefabcdef")) b.push_back(uint8_t(c));
          return b;
@@ -142,15 +143,16 @@ TEST(LZRW, HostileBlocksAreRefused) {
       {"truncated copy", {64, 0x40, 0, 'a', 0}},
       {"truncated run", {64, 0x80, 0, 0, 0, 84}},
       {"run past the room", {64, 0x80, 0, 0, 0xFF, 0xFF, 'x'}},
-      {"literals past the room", [] {
+      {"literals past the room",
+       [] {
          Bytes b{64, 0, 0};
          b.insert(b.end(), 16, 'a');
          b.insert(b.end(), {0, 0});
          b.insert(b.end(), 16, 'b');
          return b;
        }()},
-      {"truncated control word", {64, 0, 0, 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a',
-                                  'a', 0}},
+      {"truncated control word",
+       {64, 0, 0, 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 'a', 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,7 +173,6 @@ TEST(LZRW, RandomBlocksNeverOverrun) {
     Bytes out(3000);
     try {
       EXPECT_LE(LZRWDecompress(block, out), out.size());
-    } catch (const ELZRWError&) {
-    }
+    } catch (const ELZRWError&) {}
   }
 }
