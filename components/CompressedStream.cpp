@@ -47,9 +47,11 @@ void CompressToStream(TStream& source, TStream& dest, int64_t count) {
 
 void DecompressFromStream(TStream& source, TStream& dest) {
   uint32_t total = Get32(source);
+  if (int64_t(total) > source.Remaining()) throw EStreamReadError();
   std::vector<uint8_t> block;
-  // Any block of the codec expands to at most its longest input.
-  std::vector<uint8_t> output(LZRWMaxInput);
+  // A block of a sequence holds at most one block's input: one that expands to
+  // more was not written by CompressToStream.
+  std::vector<uint8_t> output(CompressedBlockInput);
   while (total > 0) {
     if (total < 4) throw EStreamReadError();
     const uint32_t length = Get32(source);

@@ -319,6 +319,16 @@ void TUiImageListItem::WriteKindData(TStream& stream) const {
 void TUiImageListItem::ReadKindData(TStream& stream, uint8_t) {
   const int32_t height = ReadInteger(stream), width = ReadInteger(stream), allocBy = ReadInteger(stream);
   const bool masked = ReadByte(stream) != 0;
+  ReadImages(stream, width, height, masked);
+  AllocBy = allocBy;
+}
+
+void TUiImageListItem::ReadBitmapProperty(TStream& stream) {
+  ReadImages(stream, width_, height_, masked_);
+  Change();
+}
+
+void TUiImageListItem::ReadImages(TStream& stream, int32_t width, int32_t height, bool masked) {
   const int32_t count = ReadInteger(stream);
   if (width < 1 || height < 1 || width > MaxStripWidth || height > MaxStripWidth || count < 0 ||
       count > MaxStripWidth / width)
@@ -334,7 +344,6 @@ void TUiImageListItem::ReadKindData(TStream& stream, uint8_t) {
   }
   width_ = width;
   height_ = height;
-  AllocBy = allocBy;
   masked_ = masked;
   count_ = count;
   strip_.Assign(&strip);

@@ -136,6 +136,10 @@ class TUiImageListItem : public TUiListItem {
   // leaving out the pixels of its transparent colour.
   void Draw(TCanvas& canvas, const platform::RECT& rect, int32_t index);
 
+  // The older form of an item's images, which is only read: the image count, the
+  // strip and, when Masked, the mask, for the item's current size.
+  void ReadBitmapProperty(TStream& stream);
+
   void Clear() override;
   bool IsEmpty() const override { return count_ == 0; }
   void Assign(const TUiListItem& source) override;
@@ -148,6 +152,8 @@ class TUiImageListItem : public TUiListItem {
 
  private:
   void Reserve(int32_t images);
+  // Count, strip and mask; the item is unchanged when they cannot be right.
+  void ReadImages(TStream& stream, int32_t width, int32_t height, bool masked);
   int32_t width_ = 16, height_ = 16;
   bool masked_ = false;
   int32_t count_ = 0;

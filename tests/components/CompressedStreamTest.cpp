@@ -108,6 +108,17 @@ TEST(CompressedStream, DamagedSequencesAreReadErrors) {
       {"zero block length", patched(4, {0, 0, 0, 0})},
       {"block length over 64 KiB", patched(0, {0xFF, 0xFF, 0xFF, 0x7F, 0x10, 0, 2, 0})},
       {"corrupt block", patched(8, {99})},
+      {"block expanding past a block's input",
+       [] {
+         const Bytes input(CompressedBlockInput + 1, 'z');
+         Bytes block(LZRWBlockBound(input.size()));
+         block.resize(LZRWCompress(input, block));
+         platform::TByteWriter w;
+         w.U32(uint32_t(block.size() + 4));
+         w.U32(uint32_t(block.size()));
+         w.Bytes(block.data(), block.size());
+         return w.Take();
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -345,6 +345,19 @@ TEST(UiCont, ImageStrips) {
     EXPECT_EQ(e.Message(), "Zu viele Bilder");
   }
   EXPECT_EQ(wide.Count(), 1);
+
+  // The older "Bitmap" form: the image part alone, read for the item's size.
+  TMemoryStream old;
+  WriteInteger(old, 2);
+  TBitmap two;
+  Paint(two, 8, 3, 0x11);
+  WriteBitmap(old, two, false);
+  old.SetPosition(0);
+  TUiImageListItem legacy;
+  legacy.SetSize(4, 3);
+  legacy.ReadBitmapProperty(old);
+  EXPECT_EQ(legacy.Count(), 2);
+  EXPECT_EQ(legacy.PixelColor(1, 0, 0), TColor(0x11 + 32));
 }
 
 TEST(UiCont, ChangeLinksAndNotification) {
