@@ -52,7 +52,7 @@ void TUiBaseContainer::Change() {
   // A copy: a handler may detach its own link.
   const std::vector<TUiChangeLink*> links = links_;
   for (TUiChangeLink* link : links)
-    if (link->OnChange) link->OnChange(link->container_);
+    if (link->OnChange) link->OnChange(link);
   TUiComponent::Change();
 }
 

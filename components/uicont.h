@@ -31,11 +31,12 @@ std::string ListExtension(TUiListKind kind, bool withDot);
 
 class TUiBaseContainer;
 
-// Observes one container: OnChange fires whenever the container changes.
-class TUiChangeLink {
+// Observes one container: OnChange fires with the link as sender whenever the
+// container changes.
+class TUiChangeLink : public TObject {
  public:
   TUiChangeLink() = default;
-  ~TUiChangeLink();
+  ~TUiChangeLink() override;
   TUiChangeLink(const TUiChangeLink&) = delete;
   TUiChangeLink& operator=(const TUiChangeLink&) = delete;
   TUiBaseContainer* Container() const { return container_; }

@@ -364,7 +364,10 @@ TEST(UiCont, ChangeLinksAndNotification) {
   auto container = std::make_unique<TUiContainer>();
   TUiChangeLink link, other;
   int fired = 0, own = 0;
-  link.OnChange = [&](TObject*) { ++fired; };
+  link.OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, &link);
+    ++fired;
+  };
   container->OnChange = [&](TObject*) { ++own; };
   container->Attach(link);
   container->Attach(other);
