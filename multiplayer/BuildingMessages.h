@@ -31,10 +31,7 @@ struct TPlaceBuildingRequest {
   int32_t PayFlag = 1;  // a single game's placement; not sent
   template <typename Fields, typename Self>
   static void Layout(Fields& f, Self& m) {
-    f.I32(m.X);
-    f.I32(m.Y);
-    f.U16(m.Player);
-    f.U16(m.Type);
+    TPlaceBuilding::Layout(f, m);  // the placement, then the requester's part
     f.I32(m.Builder);
     f.I32(m.Money);
   }
