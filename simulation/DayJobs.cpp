@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "simulation/PendingParts.h"
+#include "simulation/PeriodicJobs.h"
 #include "world/SidePanel.h"
 
 namespace {

@@ -26,16 +26,6 @@ void GrowPopulation(int32_t) {}
 void DeclinePopulation(int32_t) {}
 void RunBuildingProduction() {}
 void DeliverProduction() {}
-void CountDownTrainingJobs() {}
-void UpdateStorageFill() {}
-void ChooseSmugglerTarget() {}
-void RepairBuildings() {}
-void RecountLocalTotals() {}
-void UpdatePlayerTotals() {}
-void UpdateHealthAndArena() {}
-void PaySubsidies() {}
-void PayTribute() {}
-void PursueTargets() {}
 void CheckPlayerMilestones() {}
 void ShowTrainingButtons() {}
 void ApplyBuildingBonus(int32_t, int32_t) {}

@@ -37,17 +37,6 @@ void DeclinePopulation(int32_t tries);
 // Production.
 void RunBuildingProduction();
 void DeliverProduction();
-// Periodic economy jobs.
-void CountDownTrainingJobs();
-void UpdateStorageFill();
-void ChooseSmugglerTarget();
-void RepairBuildings();
-void RecountLocalTotals();
-void UpdatePlayerTotals();
-void UpdateHealthAndArena();
-void PaySubsidies();
-void PayTribute();
-void PursueTargets();
 // Unlocks and building bonuses.
 void CheckPlayerMilestones();
 void ShowTrainingButtons();

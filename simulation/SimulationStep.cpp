@@ -6,6 +6,7 @@
 #include "simulation/FigureMovement.h"
 #include "simulation/MonthEnd.h"
 #include "simulation/PendingParts.h"
+#include "simulation/PeriodicJobs.h"
 #include "world/Construction.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"

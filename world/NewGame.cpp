@@ -11,6 +11,7 @@
 #include "simulation/RouteSearch.h"
 #include "world/BuildingNames.h"
 #include "world/PendingRules.h"
+#include "simulation/PeriodicJobs.h"
 #include "world/Random.h"
 #include "world/ScenarioMap.h"
 #include "world/Sectors.h"
@@ -89,7 +90,7 @@ void ResetGameStateForNewGame() {
   for (auto& r : g.MarktRouteIndex) r = RouteFinished;
   g.SectorsLeft = 13;
   g.LocalSectors = 1;
-  g.Word5884 = 45;
+  g.LocalTotals[4] = 45;
   g.LocalMarktSlot = 5000;
   g.AnnexThreshold = 2250;
   g.LastMonth = 13;
@@ -189,7 +190,7 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   // drawn after the reseed for the same reason.
   if (setup.Seed) {
     NewGameSeed = *setup.Seed;
-    WorldRandom.Seed(NewGameSeed);
+    SeedGameStreams(NewGameSeed);
   } else {
     NewGameSeed = RandomizeWorld();
   }

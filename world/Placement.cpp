@@ -2,6 +2,7 @@
 
 #include "simulation/NetCommands.h"
 #include "simulation/PendingParts.h"
+#include "simulation/PeriodicJobs.h"
 #include "world/BuildingNames.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
