@@ -9,6 +9,7 @@
 #include "shell/NewGameTables.h"
 #include "shell/Settings.h"
 #include "simulation/RouteSearch.h"
+#include "simulation/SavedGame.h"
 #include "world/BuildingNames.h"
 #include "world/PendingRules.h"
 #include "simulation/PeriodicJobs.h"
@@ -65,9 +66,9 @@ bool ReadTheWorld(const TNewGameSetup& setup, std::string* error) {
     ShowCell(&TMainForm::gv04steuer, 1);
     return LoadScenarioMap(setup.MapName, error);
   }
-  const std::string path = GetGamesPath("Saved" + std::to_string(setup.LoadGamePos));
-  if (!LoadGameFile(path)) return Fail(error, "Spielstand nicht lesbar: " + path + ".gam");
-  return true;
+  const std::string path =
+      setup.SavedGamePath.empty() ? GetGamesPath("SAVED" + std::to_string(setup.LoadGamePos)) : setup.SavedGamePath;
+  return LoadGameFile(path, error);
 }
 
 }  // namespace

@@ -5,5 +5,3 @@ void LoadViewSurfaces() {}
 void LoadPanelBitmaps() {}
 void LoadBuildingIconSurfaces() {}
 void ChooseWaterEntryPoints() {}
-
-bool LoadGameFile(const std::string&) { return false; }

@@ -18,5 +18,3 @@ void LoadPanelBitmaps();
 void LoadBuildingIconSurfaces();
 void ChooseWaterEntryPoints();
 
-// Simulation.
-bool LoadGameFile(const std::string& path);
