@@ -1,6 +1,7 @@
 #include "platform/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,6 +66,30 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_
   }
   bytes.resize(got);
   return bytes;
+}
+
+bool ReadFileExactly(const std::string& path, std::span<uint8_t> out, std::string* error) {
+  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0) return Fail(error, "Datei nicht lesbar:", path);
+  if (static_cast<uint64_t>(info.st_size) != out.size()) {
+    if (error != nullptr)
+      *error = "Datei hat " + std::to_string(info.st_size) + " Bytes statt " + std::to_string(out.size()) + ": " + path;
+    return false;
+  }
+  size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::read(fd.Get(), out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Fail(error, "Datei nicht lesbar:", path);
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (got != out.size()) {
+    if (error != nullptr) *error = "Datei wurde beim Lesen kürzer: " + path;
+    return false;
+  }
+  return true;
 }
 
 std::optional<std::string> WriteTemporaryFile(const std::string& path, std::span<const uint8_t> bytes,

@@ -13,6 +13,11 @@ namespace platform {
 // be opened or read or is longer than `limit` bytes.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_t limit, std::string* error);
 
+// Reads a file that must be exactly `out.size()` bytes long into `out`. False,
+// with the reason (naming the size found), when it cannot be read or is of
+// another size; `out` may then hold part of the file.
+bool ReadFileExactly(const std::string& path, std::span<uint8_t> out, std::string* error);
+
 // Writes `bytes` to a temporary file beside `path` and flushes it to the disk; the
 // file at `path` is not touched yet. Returns the temporary file's path, or nothing
 // (with the reason, and no temporary file left) when it cannot be written.

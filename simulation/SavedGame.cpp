@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <memory>
 
 #include "graphics/ViewState.h"
 #include "platform/Paths.h"
@@ -52,11 +51,28 @@ static_assert(Blocks[0].Size == 30720 && Blocks[1].Size == 27268 && Blocks[2].Si
 static_assert(Blocks[4].Size == 50176 && Blocks[7].Size == 5072 && Blocks[8].Size == 1507616);
 static_assert(Blocks[9].Size == 101208 && Blocks[10].Size == 150528);
 
-// Where each block lives, in the order of the table.
-std::array<void*, Blocks.size()> BlockMemory(TSavedWorld& w) {
-  return {w.Buildings, w.Figures, &w.Ground, &w.Objects,     &w.Terrain,     &w.FigureCells,  &w.Sectors,
-          w.Players,   &w.Game,   &w.View,   &w.TripleBytes, &w.BaseTerrain, &w.BuildingCells};
+// The staged world is laid out as the file, so a file is read straight into it.
+static_assert(sizeof(TSavedWorld) == SavedGameSize);
+static_assert(offsetof(TSavedWorld, Figures) == Blocks[1].Offset);
+static_assert(offsetof(TSavedWorld, Ground) == Blocks[2].Offset);
+static_assert(offsetof(TSavedWorld, Objects) == Blocks[3].Offset);
+static_assert(offsetof(TSavedWorld, Terrain) == Blocks[4].Offset);
+static_assert(offsetof(TSavedWorld, FigureCells) == Blocks[5].Offset);
+static_assert(offsetof(TSavedWorld, Sectors) == Blocks[6].Offset);
+static_assert(offsetof(TSavedWorld, Players) == Blocks[7].Offset);
+static_assert(offsetof(TSavedWorld, Game) == Blocks[8].Offset);
+static_assert(offsetof(TSavedWorld, View) == Blocks[9].Offset);
+static_assert(offsetof(TSavedWorld, TripleBytes) == Blocks[10].Offset);
+static_assert(offsetof(TSavedWorld, BaseTerrain) == Blocks[11].Offset);
+static_assert(offsetof(TSavedWorld, BuildingCells) == Blocks[12].Offset);
+
+// One staging area for the program's life: a load touches no fresh memory.
+TSavedWorld& Staging() {
+  static auto* staged = new TSavedWorld;
+  return *staged;
 }
+
+std::span<uint8_t> StagingBytes() { return {reinterpret_cast<uint8_t*>(&Staging()), sizeof(TSavedWorld)}; }
 
 std::array<void*, Blocks.size()> LiveMemory() {
   return {Buildings, Figures,    &GroundLayer, &ObjectLayer,     &TerrainLayer,     &FigureLayer,  &SectorLayer,
@@ -108,12 +124,18 @@ std::vector<uint8_t> SaveGameImage() {
 }
 
 uint64_t HashSavedGameImage(std::span<const uint8_t> image) {
+  // FNV-1a over little-endian 64-bit words (the tail byte by byte), then mixed.
   uint64_t hash = 0xCBF29CE484222325ULL;
-  for (uint8_t byte : image) {
-    hash ^= byte;
-    hash *= 0x100000001B3ULL;
+  size_t i = 0;
+  for (; i + 8 <= image.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, image.data() + i, sizeof word);
+    hash = (hash ^ word) * 0x100000001B3ULL;
   }
-  return hash;
+  for (; i < image.size(); ++i) hash = (hash ^ image[i]) * 0x100000001B3ULL;
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDULL;
+  return hash ^ (hash >> 33);
 }
 
 uint64_t LiveWorldHash() { return HashSavedGameImage(SaveGameImage()); }
@@ -145,37 +167,35 @@ bool SaveGameFile(const std::string& path, std::string* error) {
 
 namespace {
 
-// The image copied into records of its own and checked there, apart from the live world.
-std::unique_ptr<TSavedWorld> StageImage(std::span<const uint8_t> image, std::string* error) {
-  if (image.size() != SavedGameSize) {
-    Fail(error, "Spielstand hat " + std::to_string(image.size()) + " Bytes statt " + std::to_string(SavedGameSize));
-    return nullptr;
-  }
-  auto staged = std::make_unique<TSavedWorld>();
-  const auto memory = BlockMemory(*staged);
-  for (size_t i = 0; i < Blocks.size(); ++i) std::memcpy(memory[i], image.data() + Blocks[i].Offset, Blocks[i].Size);
-  if (!CheckSavedWorld(*staged, error)) return nullptr;
-  return staged;
+// The image copied into the staging area and checked there, apart from the live world.
+bool StageImage(std::span<const uint8_t> image, std::string* error) {
+  if (image.size() != SavedGameSize)
+    return Fail(error,
+                "Spielstand hat " + std::to_string(image.size()) + " Bytes statt " + std::to_string(SavedGameSize));
+  std::memcpy(StagingBytes().data(), image.data(), SavedGameSize);
+  return CheckSavedWorld(Staging(), error);
 }
 
-}  // namespace
-
-bool CheckSavedGameImage(std::span<const uint8_t> image, std::string* error) {
-  return StageImage(image, error) != nullptr;
-}
-
-bool LoadSavedGameImage(std::span<const uint8_t> image, std::string* error) {
-  const auto staged = StageImage(image, error);
-  if (staged == nullptr) return false;
-  BringCountersIntoRange(*staged);
-
-  const auto memory = BlockMemory(*staged);
+// The staged world, checked, replaces the live one.
+void CommitStaging() {
+  TSavedWorld& staged = Staging();
+  BringCountersIntoRange(staged);
   const auto live = LiveMemory();
-  for (size_t i = 0; i < Blocks.size(); ++i) std::memcpy(live[i], memory[i], Blocks[i].Size);
+  for (size_t i = 0; i < Blocks.size(); ++i)
+    std::memcpy(live[i], StagingBytes().data() + Blocks[i].Offset, Blocks[i].Size);
   ForgetBuildingNames();
   for (size_t i = 0; i < PanelCellImages.size(); ++i)
     SetImageCell(PanelCellImages[i], GameState.SavedPanelCells[i] & 0xFFFF);
   ViewStateLoaded();
+}
+
+}  // namespace
+
+bool CheckSavedGameImage(std::span<const uint8_t> image, std::string* error) { return StageImage(image, error); }
+
+bool LoadSavedGameImage(std::span<const uint8_t> image, std::string* error) {
+  if (!StageImage(image, error)) return false;
+  CommitStaging();
   return true;
 }
 
@@ -183,13 +203,16 @@ bool LoadGameFile(const std::string& path, std::string* error) {
   TTimerPause pause;
   const std::string gam = GamFile(path);
   std::string reason;
-  const auto image = platform::ReadWholeFile(gam, SavedGameSize, &reason);
-  if (!image) return Fail(error, "Spielstand nicht lesbar: " + reason);
-  if (!LoadSavedGameImage(*image, &reason)) return Fail(error, reason + ": " + gam);
+  if (!platform::ReadFileExactly(gam, StagingBytes(), &reason))
+    return Fail(error, "Spielstand nicht lesbar: " + reason);
+  if (!CheckSavedWorld(Staging(), &reason)) return Fail(error, reason + ": " + gam);
+  // The hash of the file as read, before any counter is brought into range.
+  const uint64_t hash = HashSavedGameImage(StagingBytes());
+  CommitStaging();
   pause.KeepStopped();
   // An older save without its side file, or a stale one, loads all the same: only
   // the random numbers then differ from the unbroken game's.
   if (const auto streams = platform::ReadWholeFile(StreamsFile(path), StreamsFileSize, nullptr))
-    RestoreStreamsFile(*streams, HashSavedGameImage(*image), nullptr);
+    RestoreStreamsFile(*streams, hash, nullptr);
   return true;
 }

@@ -30,7 +30,7 @@ std::span<const TSavedGameBlock> SavedGameBlocks();
 // GameState.SavedPanelCells, then the live world into an image of SavedGameSize
 // bytes (building name handles written as 0).
 std::vector<uint8_t> SaveGameImage();
-// 64-bit hash of an image (FNV-1a over the bytes), the fingerprint headless runs print.
+// 64-bit hash of an image (FNV-1a over 64-bit words), the fingerprint headless runs print.
 uint64_t HashSavedGameImage(std::span<const uint8_t> image);
 // The hash of the live world's image.
 uint64_t LiveWorldHash();

@@ -28,11 +28,11 @@ bool IsWalkIndex(int32_t i) { return i == RouteFinished || (i >= 0 && i < RouteL
 bool CheckBuildings(const TSavedWorld& w, std::string* error) {
   for (int32_t s = 0; s < BuildingSlots; ++s) {
     const auto& b = w.Buildings[s];
-    const std::string who = "Gebäude " + Num(s);
-    if (!IsOwnerOrFree(b.Owner)) return Fail(error, who + " hat den Besitzer " + Num(b.Owner));
+    const auto who = [s] { return "Gebäude " + Num(s); };
+    if (!IsOwnerOrFree(b.Owner)) return Fail(error, who() + " hat den Besitzer " + Num(b.Owner));
     if (b.Owner == NoOwner) continue;
-    if (!IsBuildingType(b.Type)) return Fail(error, who + " hat den Typ " + Num(b.Type));
-    if (!InsideMap(b.X, b.Y)) return Fail(error, who + " steht bei " + Num(b.X) + "," + Num(b.Y));
+    if (!IsBuildingType(b.Type)) return Fail(error, who() + " hat den Typ " + Num(b.Type));
+    if (!InsideMap(b.X, b.Y)) return Fail(error, who() + " steht bei " + Num(b.X) + "," + Num(b.Y));
   }
   return true;
 }
@@ -40,51 +40,54 @@ bool CheckBuildings(const TSavedWorld& w, std::string* error) {
 bool CheckFigures(const TSavedWorld& w, std::string* error) {
   for (int32_t f = 0; f < FigureSlots; ++f) {
     const auto& fig = w.Figures[f];
-    const std::string who = "Figur " + Num(f);
-    if (!IsOwnerOrFree(fig.Owner)) return Fail(error, who + " hat den Besitzer " + Num(fig.Owner));
+    const auto who = [f] { return "Figur " + Num(f); };
+    if (!IsOwnerOrFree(fig.Owner)) return Fail(error, who() + " hat den Besitzer " + Num(fig.Owner));
     if (!IsWalkIndex(w.Game.FigureRoute[f].WalkIndex))
-      return Fail(error, who + " hat den Wegindex " + Num(w.Game.FigureRoute[f].WalkIndex));
+      return Fail(error, who() + " hat den Wegindex " + Num(w.Game.FigureRoute[f].WalkIndex));
     if (fig.Owner == NoOwner) continue;
-    if (!IsFigureType(fig.Type)) return Fail(error, who + " hat den Typ " + Num(fig.Type));
-    if (!InsideMap(fig.X, fig.Y)) return Fail(error, who + " steht bei " + Num(fig.X) + "," + Num(fig.Y));
-    if (fig.Direction > MaxDirection) return Fail(error, who + " hat die Richtung " + Num(fig.Direction));
+    if (!IsFigureType(fig.Type)) return Fail(error, who() + " hat den Typ " + Num(fig.Type));
+    if (!InsideMap(fig.X, fig.Y)) return Fail(error, who() + " steht bei " + Num(fig.X) + "," + Num(fig.Y));
+    if (fig.Direction > MaxDirection) return Fail(error, who() + " hat die Richtung " + Num(fig.Direction));
   }
   return true;
 }
 
-bool CheckRoute(const TFigureRoute& route, const std::string& who, std::string* error) {
+// `figure` -1 is a search's own route.
+bool CheckRoute(const TFigureRoute& route, int32_t figure, std::string* error) {
   for (int32_t i = 0; i < RouteLength; ++i)
     if (route.X[i] < 0 || route.X[i] >= MapSize || route.Y[i] < 0 || route.Y[i] >= MapSize)
-      return Fail(error, who + " führt über " + Num(route.X[i]) + "," + Num(route.Y[i]));
+      return Fail(error, (figure < 0 ? std::string("Suchweg") : "Weg der Figur " + Num(figure)) + " führt über " +
+                             Num(route.X[i]) + "," + Num(route.Y[i]));
   return true;
 }
 
 bool CheckRoutes(const TSavedWorld& w, std::string* error) {
   for (int32_t f = 0; f < FigureSlots; ++f)
-    if (!CheckRoute(w.Game.FigureRoute[f], "Weg der Figur " + Num(f), error)) return false;
+    if (!CheckRoute(w.Game.FigureRoute[f], f, error)) return false;
   for (const auto& result : w.Game.RouteResult) {
     if (!IsWalkIndex(result.Route.WalkIndex))
       return Fail(error, "Suchweg hat den Wegindex " + Num(result.Route.WalkIndex));
-    if (!CheckRoute(result.Route, "Suchweg", error)) return false;
+    if (!CheckRoute(result.Route, -1, error)) return false;
   }
   for (int32_t r : w.Game.MarktRouteIndex)
     if (!IsWalkIndex(r)) return Fail(error, "Marktweg hat den Index " + Num(r));
   return true;
 }
 
+std::string Cell(int32_t i) { return " bei " + Num(i / MapSize) + "," + Num(i % MapSize); }
+
 bool CheckLayers(const TSavedWorld& w, std::string* error) {
   for (int32_t i = 0; i < MapCells; ++i) {
-    const std::string where = " bei " + Num(i / MapSize) + "," + Num(i % MapSize);
     const uint16_t figure = w.FigureCells.Cells[i];
     if (figure != 0 && !IsFigureSlot(figure))
-      return Fail(error, "Figurenebene" + where + " nennt Figur " + Num(figure));
+      return Fail(error, "Figurenebene" + Cell(i) + " nennt Figur " + Num(figure));
     const uint16_t building = w.BuildingCells.Cells[i];
     if (building != NoBuilding && building >= BuildingSlots)
-      return Fail(error, "Gebäudeebene" + where + " nennt Gebäude " + Num(building));
+      return Fail(error, "Gebäudeebene" + Cell(i) + " nennt Gebäude " + Num(building));
     // Values below 32,768 without the effect bits name a building slot.
     const uint16_t object = w.Objects.Cells[i];
     if (object < 32768 && (object & 0x1800) == 0 && object >= BuildingSlots)
-      return Fail(error, "Objektebene" + where + " nennt Gebäude " + Num(object));
+      return Fail(error, "Objektebene" + Cell(i) + " nennt Gebäude " + Num(object));
   }
   return true;
 }
@@ -114,7 +117,7 @@ bool CheckGameState(const TSavedWorld& w, std::string* error) {
       !CheckBoard(g.HarbourBuyRequests, "Hafennachfrage", error))
     return false;
   for (int32_t p = 0; p < MaxPlayers; ++p) {
-    const std::string who = "Spieler " + Num(p);
+    const std::string who = "Spieler " + Num(p);  // four players: cheap enough
     if (g.GoalIds[p] < 0 || g.GoalIds[p] > MaxGoal) return Fail(error, who + " hat das Ziel " + Num(g.GoalIds[p]));
     if (g.HomeSector[p] < 0 || g.HomeSector[p] > 255)
       return Fail(error, who + " hat den Sektor " + Num(g.HomeSector[p]));

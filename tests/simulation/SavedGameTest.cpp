@@ -190,7 +190,7 @@ TEST_F(SavedGameTest, BadFilesAreRefusedAndTheGameGoesOn) {
   refused(std::vector<uint8_t>(good.begin(), good.begin() + 1000000), "1000000 Bytes");
   auto longer = good;
   longer.push_back(0);
-  refused(longer, "länger");
+  refused(longer, "2374349 Bytes");
   std::filesystem::remove(Slot(2) + ".gam");
   std::string why;
   EXPECT_FALSE(LoadGameFile(Slot(2), &why));
