@@ -147,6 +147,7 @@ bool SaveGameFile(const std::string& path, std::string* error) {
   const std::string gam = GamFile(path);
   const std::string rng = StreamsFile(path);
   std::string reason;
+  platform::CreateFolders(platform::FolderOf(gam));
   const auto gamTemporary = platform::WriteTemporaryFile(gam, image, &reason);
   if (!gamTemporary) return Fail(error, "Spielstand nicht gespeichert: " + reason);
   const auto rngTemporary = platform::WriteTemporaryFile(rng, streams, &reason);
