@@ -1,11 +1,11 @@
 #include "shell/SaveSlots.h"
 
 #include "platform/Clock.h"
-#include "shell/DataPaths.h"
 #include "shell/IniManage.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
 #include "simulation/SavedGame.h"
+#include "world/DataPaths.h"
 
 namespace {
 

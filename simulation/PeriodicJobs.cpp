@@ -4,14 +4,13 @@
 #include <array>
 #include <string>
 
-#include "simulation/FigureOutcalls.h"
-#include "simulation/NetCommands.h"
-#include "simulation/PlayerCommands.h"
 #include "simulation/TrainedFigure.h"
-#include "simulation/WalkableTiles.h"
+#include "world/NetOutcalls.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerCommands.h"
 #include "world/Random.h"
 #include "world/Training.h"
+#include "world/WalkableTiles.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -212,15 +211,14 @@ void RepairBuildings() {
 void PursueTargets() {
   if (Random(8) != 2) return;
   // Every machine runs the same pursuit; only the authority issues the orders.
-  if (!FigureOutcalls.HasWorldAuthority()) return;
+  if (!NetOutcalls.HasWorldAuthority()) return;
   for (int32_t f = 0; f < FigureSlots; ++f) {
     const TFigureRecord& fig = Figures[f];
     if (fig.HeadingForFigureFlag != 1) continue;
     // A released target stands nowhere; sending the pursuer there would be wrong.
     if (!TargetStillThere(fig.TargetFigure)) continue;
     const TFigureRecord& target = Figures[fig.TargetFigure];
-    if (fig.TargetX != target.X || fig.TargetY != target.Y)
-      FigureOutcalls.NetSetFigureTargetFigure(f, target.X, target.Y);
+    if (fig.TargetX != target.X || fig.TargetY != target.Y) NetOutcalls.NetSetFigureTargetFigure(f, target.X, target.Y);
   }
 }
 
@@ -282,7 +280,7 @@ void UpdateHealthAndArena() {
   if (base >= 1) health = static_cast<int64_t>(p.Inhabitants) / base + CareStep(research) + CareStep(courses);
   Health(p) = static_cast<int32_t>(std::clamp<int64_t>(health, 0, MaxHealth));
 
-  NetChargeMoney(local, CareCost(research) + CareCost(courses));
+  NetOutcalls.NetChargeMoney(local, CareCost(research) + CareCost(courses));
 
   const int32_t shows = GetImageCell("vorstellungen39");
   if (shows >= 1 && shows <= 3) {
@@ -308,7 +306,7 @@ void PaySubsidies() {
     const int32_t level = GameState.Subsidies[local][g];
     if (level >= 1 && level <= 3) cost += 300 * level;
   }
-  NetChargeMoney(local, static_cast<int32_t>(cost));
+  NetOutcalls.NetChargeMoney(local, static_cast<int32_t>(cost));
 }
 
 void PayTribute() {
@@ -321,7 +319,7 @@ void PayTribute() {
     fund = SaturatedSum(static_cast<int64_t>(fund) - 100);
   } else if (cell >= 1 && cell <= 3) {
     fund = SaturatedSum(static_cast<int64_t>(fund) + Tribute[cell]);
-    NetChargeMoney(local, Tribute[cell]);
+    NetOutcalls.NetChargeMoney(local, Tribute[cell]);
   }
   fund = std::max(fund, 0);
   TPlayerRecord& p = Players[local];

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 
-#include "graphics/ViewState.h"
 #include "platform/Paths.h"
 #include "platform/WholeFile.h"
 #include "simulation/GameTimerOutcalls.h"
@@ -12,6 +11,7 @@
 #include "simulation/SavedGameStreams.h"
 #include "world/BuildingNames.h"
 #include "world/PanelLinks.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 // The image is the records' memory; this holds only where memory is little-endian.

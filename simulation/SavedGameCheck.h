@@ -6,7 +6,7 @@
 // instead, so that counting on can never overflow.
 #include <string>
 
-#include "graphics/ViewState.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 struct TSavedWorld {

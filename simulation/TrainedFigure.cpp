@@ -1,8 +1,8 @@
 #include "simulation/TrainedFigure.h"
 
-#include "simulation/NetCommands.h"
-#include "simulation/WalkableTiles.h"
+#include "world/NetOutcalls.h"
 #include "world/Random.h"
+#include "world/WalkableTiles.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -15,7 +15,8 @@ bool FreeForFigure(int64_t x, int64_t y) {
 }
 
 void Create(int64_t x, int64_t y, int32_t owner, int32_t type) {
-  if (HoldsWorldAuthority()) CreateFigureNetAware(static_cast<int32_t>(x), static_cast<int32_t>(y), owner, type);
+  if (NetOutcalls.HasWorldAuthority())
+    NetOutcalls.CreateFigureNetAware(static_cast<int32_t>(x), static_cast<int32_t>(y), owner, type);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "tools/HeadlessRun.h"
 
-#include "graphics/ViewState.h"
+#include "shell/GameBindings.h"
 #include "simulation/Calendar.h"
-#include "simulation/CommandBindings.h"
 #include "simulation/SimulationStep.h"
 #include "world/MapHelpers.h"
 #include "world/NewGame.h"
@@ -10,6 +9,7 @@
 #include "world/Placement.h"
 #include "world/Random.h"
 #include "world/Training.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -35,7 +35,7 @@ uint64_t Mix(uint64_t z) {
 }  // namespace
 
 bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
-  BindFigureOutcalls();
+  BindGameOutcalls();
   ResetPanelLinks();
   GameSpeed = start.GameSpeed;
   WanderEvery = start.WanderEvery;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "SettingsFixture.h"
+#include "fixtures/SettingsFixture.h"
 #include "shell/ShellState.h"
 #include "simulation/SavedGame.h"
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/WorldFixture.h"
+#include "simulation/SimulationBindings.h"
 #include "simulation/SimulationStep.h"
-#include "simulation/WorldFixture.h"
 #include "world/Placement.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST_F(MonthEndTest, TaxOfFifteenInhabitantsAtLevelOne) {
 }
 
 TEST_F(MonthEndTest, MonthEndShowsAndClearsTheMonthsSums) {
+  BindSimulationOutcalls();
   SetImageCell("gv04steuer", 3);
   GameState.LevelFee = 2;
   SetImageCell("krankenkurse", 1);

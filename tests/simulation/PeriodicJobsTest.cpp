@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/WorldFixture.h"
 #include "simulation/OutcallRecorder.h"
+#include "simulation/SimulationBindings.h"
 #include "simulation/SimulationStep.h"
-#include "simulation/WorldFixture.h"
 #include "world/PanelLinks.h"
 #include "world/Training.h"
 
@@ -22,7 +23,10 @@ TFigureRecord Figure(int32_t owner, int32_t type, int32_t x, int32_t y) {
 
 class PeriodicJobsTest : public fixture::WorldTest {
  protected:
-  void TearDown() override { FigureOutcalls = UnboundFigureOutcalls(); }
+  void SetUp() override {
+    WorldTest::SetUp();
+    BindSimulationOutcalls();  // the step reaches the jobs through the economy's table
+  }
 };
 
 TEST_F(PeriodicJobsTest, StorageGaugeAndSaleQuotientForEveryCapacity) {

@@ -8,16 +8,16 @@
 #include <fstream>
 #include <limits>
 
-#include "graphics/ViewState.h"
+#include "fixtures/MapFixture.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/SavedGameStreams.h"
 #include "tools/HeadlessRun.h"
 #include "tools/SampleMaps.h"
 #include "world/BuildingNames.h"
-#include "world/MapFixture.h"
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/ViewState.h"
 
 namespace {
 
