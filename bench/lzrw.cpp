@@ -1,16 +1,15 @@
-// The component library's block codec over 1 MB of a saved-game image: the map
-// layers and world records of a freshly loaded scenario map, cut into the
-// 32,782-byte blocks of the compressed streams.
+// The component library's block codec over 1 MB of a saved-game image (the world
+// of a freshly loaded scenario map), cut into the 32,782-byte blocks of the
+// compressed streams.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "components/CompressedStream.h"
 #include "components/LZRW.h"
+#include "simulation/SavedGame.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
-#include "world/MapLayers.h"
 #include "world/ScenarioMap.h"
 #include "world/WorldData.h"
 
@@ -22,18 +21,7 @@ const std::vector<uint8_t>& GameImage() {
   static const std::vector<uint8_t> image = [] {
     GameState.LastPlayerIndex = 3;
     LoadScenarioMapBytes(EncodeScenarioMap(*GenerateSampleMap(0)), nullptr);
-    std::vector<uint8_t> bytes;
-    const auto add = [&](const void* p, size_t n) {
-      const auto* b = static_cast<const uint8_t*>(p);
-      bytes.insert(bytes.end(), b, b + n);
-    };
-    add(&GroundLayer, sizeof GroundLayer);
-    add(&ObjectLayer, sizeof ObjectLayer);
-    add(&TerrainLayer, sizeof TerrainLayer);
-    add(&SectorLayer, sizeof SectorLayer);
-    add(&BaseTerrainLayer, sizeof BaseTerrainLayer);
-    add(&TripleByteLayer, sizeof TripleByteLayer);
-    add(&GameState, sizeof GameState);
+    std::vector<uint8_t> bytes = SaveGameImage();
     bytes.resize(kImageBytes);
     return bytes;
   }();
