@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
 #include "graphics/MiniMap.h"
 #include "graphics/PendingServices.h"

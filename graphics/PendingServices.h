@@ -59,11 +59,5 @@ extern uint8_t ChatInputActive;
 extern std::string ChatInput;
 extern uint8_t AdvisorVideoOn;
 
-// ---- Sound unit: the music state shown by the CD lines
-extern uint8_t MusicPaused;
-extern int32_t TrackSeconds;
-extern int32_t CurrentTrack;
-extern int32_t TrackLengths[16];
-
 // ---- Overview map: set while it renders through the map view
 extern uint8_t OverviewRendering;

@@ -9,6 +9,7 @@
 // the updates. No thread ever waits for the main thread, so stopping or destroying
 // a stream never waits for anything.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,8 @@ class TAudioStream {
   void SetWaveStream(TCustomWaveStream* value);
   bool AutoUpdate = true;
   int32_t BufferMilliseconds = 2000;
+  // Called once a stream that is not looped has played to its end and stopped.
+  std::function<void()> OnEnded;
 
   TDirectSoundBuffer& Buffer() { return *buffer_; }
   int64_t RingBytes() const { return ringBytes_; }
@@ -145,6 +148,7 @@ class TAudioStream {
   int64_t readPosition_ = 0;
   bool inUpdate_ = false;
   bool stopAfterUpdate_ = false;
+  bool endedAfterUpdate_ = false;
 };
 
 class TAudioFileStream : public TAudioStream {

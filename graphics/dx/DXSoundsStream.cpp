@@ -172,6 +172,10 @@ void TAudioStream::PacedUpdate() {
   }
   inUpdate_ = false;
   if (stopAfterUpdate_) StopNow();
+  if (endedAfterUpdate_) {
+    endedAfterUpdate_ = false;
+    if (OnEnded) OnEnded();
+  }
 }
 
 int64_t TAudioStream::WriteSpace() {
@@ -272,6 +276,10 @@ void TAudioStream::Update() {
       }
     } else {
       Stop();
+      if (inUpdate_)
+        endedAfterUpdate_ = true;
+      else if (OnEnded)
+        OnEnded();
     }
   } catch (...) {
     Stop();

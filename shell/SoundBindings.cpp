@@ -1,0 +1,32 @@
+#include "shell/SoundBindings.h"
+
+#include "graphics/DSSTREAM.h"
+#include "graphics/dx/DXSoundComponent.h"
+#include "shell/DataPaths.h"
+#include "shell/MainForm.h"
+#include "shell/Settings.h"
+#include "shell/Support.h"
+
+TDXSound& MainDXSound() {
+  static TDXSound sound;
+  return sound;
+}
+
+void MPNotify() { TrackEnded = true; }
+
+void BindSoundLayer(TMainForm& form, platform::WndProcHost* window) {
+  TDXSound& sound = MainDXSound();
+  sound.AutoInitialize = false;
+  sound.SetOptions({soGlobalFocus, soExclusive});
+  sound.SetOwnerForm(window);
+  SoundComponent = &sound;
+  MusicPlayer = form.MP;
+  form.MP->OnNotify = [](TObject*) { MPNotify(); };
+  SoundOutcalls.ProgramFolder = [] {
+    std::string folder = GetSoundPath("");
+    return folder.substr(0, folder.size() - 6);  // without "SOUND\"
+  };
+  SoundOutcalls.SourceDrive = [] { return SourceDrive; };
+  SoundOutcalls.SpeechOn = [] { return SpeechOn; };
+  SoundOutcalls.PumpMessages = PumpMessages;
+}
