@@ -194,6 +194,7 @@ HRESULT IDirectSound::DuplicateSoundBuffer(IDirectSoundBuffer* original, IDirect
 HRESULT IDirectSound::SetCooperativeLevel(HWND, uint32_t level) {
   if (level < DSSCL_NORMAL || level > DSSCL_WRITEPRIMARY) return DSERR_INVALIDPARAM;
   level_ = level;
+  ++levelCalls_;
   return DS_OK;
 }
 

@@ -108,6 +108,7 @@ class IDirectSound : public RefCounted {
   // Not part of the original shape: the mixer, for tests and the pump.
   TAudioMixer& Mixer() { return *mixer_; }
   uint32_t CooperativeLevel() const { return level_; }
+  int32_t CooperativeLevelCalls() const { return levelCalls_; }
 
  private:
   friend HRESULT DirectSoundCreate(const GUID*, IDirectSound**, void*);
@@ -115,6 +116,7 @@ class IDirectSound : public RefCounted {
   IDirectSound();
   std::shared_ptr<TAudioMixer> mixer_;
   uint32_t level_ = 0;
+  int32_t levelCalls_ = 0;
 };
 
 // A null GUID is the only driver; any other GUID fails with DSERR_NODRIVER. Never
