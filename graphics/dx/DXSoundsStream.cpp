@@ -127,7 +127,9 @@ void TAudioStream::SetLooped(bool value) {
   if (waveStream_) SetPosition(position_);
 }
 
-void TAudioStream::SetVolume(int32_t value) { buffer_->SetVolume(value); }
+void TAudioStream::SetVolume(int32_t value) {
+  if (buffer_->HasBuffer()) buffer_->SetVolume(value);
+}
 
 void TAudioStream::Play() {
   if (playing_) return;
