@@ -252,8 +252,11 @@ std::vector<int16_t> SampleSpeech(int32_t index) {
   int32_t group = 0, number = index;
   const int32_t counts[] = {29, 37, 67, 27, 25};
   while (group < 4 && number > counts[group]) number -= counts[group++];
-  const int32_t syllables = 3 + (number % 5) + group % 2;
-  const double pitch = 105 + 12 * group;
+  const int32_t syllables = 2 + number % 5 + group % 3;
+  const double pitch = 95 + 10 * group + 2 * (number % 6);
+  TNoise choice{uint32_t(index)};
+  std::vector<int32_t> vowelOf;
+  for (int32_t k = 0; k < syllables; ++k) vowelOf.push_back(int32_t(std::abs(choice.Next()) * 5) % 5);
   TTrack t(SpeechRate, 0.25 * syllables + 0.3);
   double phase = 0, f1State[2] = {0, 0}, f2State[2] = {0, 0};
   const size_t perSyllable = size_t(0.25 * SpeechRate);
@@ -261,7 +264,7 @@ std::vector<int16_t> SampleSpeech(int32_t index) {
     const size_t syl = i / perSyllable;
     if (syl >= size_t(syllables)) break;
     const double u = double(i % perSyllable) / double(perSyllable);
-    const double* v = vowels[(number * 3 + int32_t(syl) * (group + 2)) % 5];
+    const double* v = vowels[vowelOf[syl]];
     const double f0 = pitch * (1.1 - 0.2 * double(syl) / syllables + 0.05 * std::sin(2 * Pi * u));
     phase += f0 / SpeechRate;
     const double pulse = phase - std::floor(phase) < 0.1 ? 1.0 : 0.0;
