@@ -27,17 +27,17 @@ TMediaPlayer* MusicPlayer = nullptr;
 namespace {
 
 const char* const SoundNames[SoundNameCount] = {
-    "Cannonsh.dat", "CannonEx.Dat", "Workh1.dat",   "Workh2.dat",   "workh3.dat",    "workh4.dat",   "workh5.dat",
-    "workh6.dat",   "workh7.dat",   "feuer.dat",    "alarm1.dat",   "alarm2.dat",    "alarm3.dat",   "alarm4.dat",
-    "regen1.dat",   "donner1.dat",  "donner2.dat",  "donner3.dat",  "schnee1.dat",   "schnee2.dat",  "meer1.dat",
-    "kueste1.dat",  "kueste2.dat",  "kueste3.dat",  "kueste4.dat",  "wald1.dat",     "wald2.dat",    "wald3.dat",
-    "see1.dat",     "rasen1.dat",   "rasen2.dat",   "klick1.dat",   "klick2.dat",    "geld1.dat",    "geld2.dat",
-    "wolf1.dat",    "angriff1.dat", "angriff2.dat", "angriff3.dat", "angriff4.dat",  "angriff5.dat", "angriff6.dat",
-    "haus1.dat",    "haus2.dat",    "haus3.dat",    "wind1.dat",    "wind2.dat",     "kraehe1.dat",  "dead1.dat",
-    "dead2.dat",    "dead3.dat",    "dead4.dat",    "dead5.dat",    "dead6.dat",     "dead7.dat",    "dead8.dat",
-    "tata1.dat",    "tata2.dat",    "tata3.dat",    "tata4.dat",    "tata5.dat",     "axt.dat",      "Hausbau.dat",
-    "klickauf.dat", "gewonnen.dat", "Produkt.dat",  "Menschb.dat",  "sondera.dat",   "Kirchg.dat",   "lernkurs.dat",
-    "wasserh.dat",  "handelsv.dat", "boese.dat",    "startbtn.dat", "startext.dat",  "startbtn3.dat", "startbtn4.dat"};
+    "Cannonsh.dat", "CannonEx.Dat", "Workh1.dat",   "Workh2.dat",   "workh3.dat",   "workh4.dat",    "workh5.dat",
+    "workh6.dat",   "workh7.dat",   "feuer.dat",    "alarm1.dat",   "alarm2.dat",   "alarm3.dat",    "alarm4.dat",
+    "regen1.dat",   "donner1.dat",  "donner2.dat",  "donner3.dat",  "schnee1.dat",  "schnee2.dat",   "meer1.dat",
+    "kueste1.dat",  "kueste2.dat",  "kueste3.dat",  "kueste4.dat",  "wald1.dat",    "wald2.dat",     "wald3.dat",
+    "see1.dat",     "rasen1.dat",   "rasen2.dat",   "klick1.dat",   "klick2.dat",   "geld1.dat",     "geld2.dat",
+    "wolf1.dat",    "angriff1.dat", "angriff2.dat", "angriff3.dat", "angriff4.dat", "angriff5.dat",  "angriff6.dat",
+    "haus1.dat",    "haus2.dat",    "haus3.dat",    "wind1.dat",    "wind2.dat",    "kraehe1.dat",   "dead1.dat",
+    "dead2.dat",    "dead3.dat",    "dead4.dat",    "dead5.dat",    "dead6.dat",    "dead7.dat",     "dead8.dat",
+    "tata1.dat",    "tata2.dat",    "tata3.dat",    "tata4.dat",    "tata5.dat",    "axt.dat",       "Hausbau.dat",
+    "klickauf.dat", "gewonnen.dat", "Produkt.dat",  "Menschb.dat",  "sondera.dat",  "Kirchg.dat",    "lernkurs.dat",
+    "wasserh.dat",  "handelsv.dat", "boese.dat",    "startbtn.dat", "startext.dat", "startbtn3.dat", "startbtn4.dat"};
 
 // The speech groups in table order: prefix and count.
 struct TSpeechGroup {
@@ -75,9 +75,7 @@ bool reportedMissingFile = false;
 
 }  // namespace
 
-const char* SoundName(int32_t index) {
-  return index >= 0 && index < SoundNameCount ? SoundNames[index] : nullptr;
-}
+const char* SoundName(int32_t index) { return index >= 0 && index < SoundNameCount ? SoundNames[index] : nullptr; }
 
 std::string SpeechName(int32_t index) {
   if (index < 1) return "";

@@ -41,9 +41,9 @@ extern TDXSound* SoundComponent;
 extern TMediaPlayer* MusicPlayer;
 
 // ---- Sound ids
-constexpr uint32_t SpeechId = 0x2000;   // index counts in the speech table, from 1
-constexpr uint32_t NoFileId = 0x4000;   // no file
-constexpr uint32_t OnDiscId = 0x8000;   // the file lies on the data disc
+constexpr uint32_t SpeechId = 0x2000;  // index counts in the speech table, from 1
+constexpr uint32_t NoFileId = 0x4000;  // no file
+constexpr uint32_t OnDiscId = 0x8000;  // the file lies on the data disc
 constexpr int32_t SoundNameCount = 77;
 constexpr int32_t SpeechNameCount = 185;
 // The sound table (index 0..76) and the speech table (index 1..185, stored from 0).

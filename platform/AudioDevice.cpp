@@ -22,9 +22,7 @@ class TSdlAudioDevice : public TAudioDevice {
     SDL_CloseAudioDevice(id_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  void Queue(const int16_t* frames, size_t count) override {
-    SDL_QueueAudio(id_, frames, uint32_t(count * 4));
-  }
+  void Queue(const int16_t* frames, size_t count) override { SDL_QueueAudio(id_, frames, uint32_t(count * 4)); }
   size_t QueuedFrames() const override { return SDL_GetQueuedAudioSize(id_) / 4; }
   bool Audible() const override { return true; }
 

@@ -18,8 +18,8 @@ constexpr uint32_t WriteLeadFrames = TAudioMixer::OutputRate / 100;
 
 bool PlayableFormat(const WAVEFORMATEX& f) {
   return f.wFormatTag == WAVE_FORMAT_PCM && (f.nChannels == 1 || f.nChannels == 2) &&
-         (f.wBitsPerSample == 8 || f.wBitsPerSample == 16) && f.nSamplesPerSec >= 100 &&
-         f.nSamplesPerSec <= 192000 && f.nBlockAlign == f.nChannels * f.wBitsPerSample / 8;
+         (f.wBitsPerSample == 8 || f.wBitsPerSample == 16) && f.nSamplesPerSec >= 100 && f.nSamplesPerSec <= 192000 &&
+         f.nBlockAlign == f.nChannels * f.wBitsPerSample / 8;
 }
 
 // ---- IDirectSoundBuffer -----------------------------------------------------------

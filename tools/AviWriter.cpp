@@ -106,7 +106,7 @@ std::vector<uint8_t> WriteAvi(const AviVideo& v) {
   TByteWriter idx;
   for (const auto& frame : v.frames) {
     idx.Bytes("00db", 4);
-    idx.U32(0x10);                        // key frame
+    idx.U32(0x10);                           // key frame
     idx.U32(uint32_t(4 + movi.Position()));  // from the "movi" type
     idx.U32(uint32_t(frameBytes));
     Chunk(movi, "00db", FrameBits(v, frame));

@@ -61,8 +61,7 @@ class TTrack {
     for (double p : partials) Tone(start, length, freq * p, amp / p, 2.5 + p);
   }
   // Noise through a one-pole low-pass (smooth 0..1: 0 sharp, near 1 dull).
-  void Noise(double start, double length, double amp, double smooth, double decay, uint32_t seed,
-             double swell = 0) {
+  void Noise(double start, double length, double amp, double smooth, double decay, uint32_t seed, double swell = 0) {
     TNoise n(seed);
     double y = 0;
     const size_t a = At(start), b = At(start + length);
@@ -336,9 +335,9 @@ tools::AviVideo AdvisorVideo(int32_t n) {
   for (int32_t f = 0; f < 30; ++f) {
     tools::TCanvas24 c(180, 180);
     c.Gradient(0, 0, 180, 180, grounds[n % 5], tools::Rgb(20, 20, 30));
-    c.Ellipse(90, 175, 70, 40, hats[n % 5]);                   // shoulders
-    c.Ellipse(90, 95, 45, 55, tools::Rgb(235, 195, 160));      // face
-    c.FillRect(45, 30, 90, 20, hats[n % 5]);                   // hat
+    c.Ellipse(90, 175, 70, 40, hats[n % 5]);               // shoulders
+    c.Ellipse(90, 95, 45, 55, tools::Rgb(235, 195, 160));  // face
+    c.FillRect(45, 30, 90, 20, hats[n % 5]);               // hat
     c.FillRect(60, 10, 60, 25, hats[n % 5]);
     const bool blink = f % 12 == 11;
     for (int side = -1; side <= 1; side += 2) {
@@ -375,7 +374,8 @@ bool WriteSampleSounds(const std::string& folder, std::string* error) {
     std::snprintf(name, sizeof name, "MUSIC\\TRACK%02d.wav", int(track));
     out.SaveBytes(name, tools::WriteWave(music));
   }
-  for (int32_t n = 2; n <= 6; ++n) out.SaveBytes("VIDEO\\Video" + std::to_string(n) + ".avi", tools::WriteAvi(AdvisorVideo(n)));
+  for (int32_t n = 2; n <= 6; ++n)
+    out.SaveBytes("VIDEO\\Video" + std::to_string(n) + ".avi", tools::WriteAvi(AdvisorVideo(n)));
   if (!out.Ok() && error) *error = out.Error();
   return out.Ok();
 }

@@ -80,9 +80,9 @@ TEST(SoundNames, FileNamesOfIds) {
       {0x2000 + 160, "C:\\ZAV\\SPEECH\\S27.dat"},
       {0xA000 + 185, "Z:\\\\DATA\\SPEECH\\KA25.dat"},
       {0x4000 + 31, ""},
-      {77, ""},        // beyond the sound table
-      {0xFFF, ""},     // index 4095
-      {0x2000, ""},    // speech counts from 1
+      {77, ""},      // beyond the sound table
+      {0xFFF, ""},   // index 4095
+      {0x2000, ""},  // speech counts from 1
       {0x2000 + 186, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(SoundFileName(c.id), c.path) << std::hex << c.id;

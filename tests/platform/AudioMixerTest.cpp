@@ -102,11 +102,9 @@ TEST_F(AudioMixer, LocksWrapAndLostBuffersReport) {
 
 TEST_F(AudioMixer, RefusesFormatsItCannotPlay) {
   const WAVEFORMATEX bad[] = {
-      {WAVE_FORMAT_PCM, 2, 22050, 88200, 0, 16, 0},  // block alignment 0
-      {WAVE_FORMAT_PCM, 3, 22050, 132300, 6, 16, 0},
-      {2, 1, 22050, 44100, 2, 16, 0},  // not PCM
-      {WAVE_FORMAT_PCM, 1, 22050, 0, 2, 12, 0},
-      {WAVE_FORMAT_PCM, 1, 0, 0, 2, 16, 0},
+      {WAVE_FORMAT_PCM, 2, 22050, 88200, 0, 16, 0},                                   // block alignment 0
+      {WAVE_FORMAT_PCM, 3, 22050, 132300, 6, 16, 0}, {2, 1, 22050, 44100, 2, 16, 0},  // not PCM
+      {WAVE_FORMAT_PCM, 1, 22050, 0, 2, 12, 0},      {WAVE_FORMAT_PCM, 1, 0, 0, 2, 16, 0},
   };
   for (const WAVEFORMATEX& f : bad) {
     DSBUFFERDESC desc{20, 0, 1000, 0, &f};

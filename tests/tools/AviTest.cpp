@@ -16,7 +16,8 @@ tools::AviVideo Gradient(int32_t bitCount, int32_t frames) {
   for (int32_t f = 0; f < frames; ++f) {
     std::vector<uint32_t> pixels;
     for (int32_t y = 0; y < v.height; ++y)
-      for (int32_t x = 0; x < v.width; ++x) pixels.push_back(uint32_t(x * 32) << 16 | uint32_t(y * 48) << 8 | uint32_t(f * 64));
+      for (int32_t x = 0; x < v.width; ++x)
+        pixels.push_back(uint32_t(x * 32) << 16 | uint32_t(y * 48) << 8 | uint32_t(f * 64));
     v.frames.push_back(pixels);
   }
   return v;

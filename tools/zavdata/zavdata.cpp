@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   std::string error;
-  if (!WriteSampleMaps(folder, &error) || !WriteSamplePictures(folder, &error) ||
-      !WriteSampleSounds(folder, &error)) {
+  if (!WriteSampleMaps(folder, &error) || !WriteSamplePictures(folder, &error) || !WriteSampleSounds(folder, &error)) {
     std::fprintf(stderr, "zavdata: %s\n", error.c_str());
     return 1;
   }
