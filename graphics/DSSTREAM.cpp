@@ -6,14 +6,14 @@
 #include <thread>
 
 #include "components/MPlayer.h"
-#include "graphics/ViewState.h"
 #include "graphics/dx/DXSoundComponent.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "world/Random.h"
+#include "world/ViewState.h"
 
-TSoundOutcalls SoundOutcalls;
+TSoundShellOutcalls SoundShellOutcalls;
 
 bool SoundOn = false;
 TAudioFileStream* SoundChannels[SoundChannelCount] = {};
@@ -47,21 +47,23 @@ struct TSpeechGroup {
 constexpr TSpeechGroup SpeechGroups[] = {{"P", 29}, {"K", 37}, {"W", 67}, {"S", 27}, {"KA", 25}};
 
 std::string ProgramFolder() {
-  if (SoundOutcalls.ProgramFolder) return SoundOutcalls.ProgramFolder();
+  if (SoundShellOutcalls.ProgramFolder) return SoundShellOutcalls.ProgramFolder();
   return platform::ProgramFolder() + "\\";
 }
-std::string SourceDrive() { return SoundOutcalls.SourceDrive ? SoundOutcalls.SourceDrive() : "Z:\\"; }
-bool SpeechAllowed() { return SoundOutcalls.SpeechOn ? SoundOutcalls.SpeechOn() : true; }
+std::string SourceDrive() { return SoundShellOutcalls.SourceDrive ? SoundShellOutcalls.SourceDrive() : "Z:\\"; }
+bool SpeechAllowed() { return SoundShellOutcalls.SpeechOn ? SoundShellOutcalls.SpeechOn() : true; }
 void Pump(int32_t n) {
-  if (SoundOutcalls.PumpMessages)
-    SoundOutcalls.PumpMessages(n);
+  if (SoundShellOutcalls.PumpMessages)
+    SoundShellOutcalls.PumpMessages(n);
   else
     for (int32_t i = 0; i <= n; ++i) platform::ProcessMessages();
 }
-uint32_t Ticks() { return SoundOutcalls.TickCount ? SoundOutcalls.TickCount() : platform::GetTickCount(); }
+uint32_t Ticks() { return SoundShellOutcalls.TickCount ? SoundShellOutcalls.TickCount() : platform::GetTickCount(); }
 // Sound and music choices draw from the presentation stream: they follow one
 // machine's view and clock, never the world's.
-int32_t Chance(int32_t n) { return SoundOutcalls.Random ? SoundOutcalls.Random(n) : PresentationRandomInt(n); }
+int32_t Chance(int32_t n) {
+  return SoundShellOutcalls.Random ? SoundShellOutcalls.Random(n) : PresentationRandomInt(n);
+}
 
 bool ValidChannel(int32_t channel) { return channel >= 0 && channel < SoundChannelCount; }
 TAudioFileStream* Channel(int32_t channel) { return ValidChannel(channel) ? SoundChannels[channel] : nullptr; }

@@ -18,7 +18,7 @@ constexpr int32_t SoundChannelCount = 4;
 // What the sound layer needs of the shell. Unbound entries: the program folder of
 // the platform, "Z:\" as the data disc, speech on, PumpMessages as ten rounds of
 // the message pump, the platform's tick count, and the presentation stream.
-struct TSoundOutcalls {
+struct TSoundShellOutcalls {
   std::string (*ProgramFolder)() = nullptr;  // with a trailing "\"
   std::string (*SourceDrive)() = nullptr;
   bool (*SpeechOn)() = nullptr;
@@ -26,7 +26,7 @@ struct TSoundOutcalls {
   uint32_t (*TickCount)() = nullptr;
   int32_t (*Random)(int32_t n) = nullptr;
 };
-extern TSoundOutcalls SoundOutcalls;
+extern TSoundShellOutcalls SoundShellOutcalls;
 
 // ---- Unit state
 extern bool SoundOn;

@@ -18,7 +18,9 @@ int32_t TrackLengths[16] = {248, 79, 122, 110, 112, 198, 55, 159, 190, 208, 232,
 
 namespace {
 
-int32_t Chance(int32_t n) { return SoundOutcalls.Random ? SoundOutcalls.Random(n) : PresentationRandomInt(n); }
+int32_t Chance(int32_t n) {
+  return SoundShellOutcalls.Random ? SoundShellOutcalls.Random(n) : PresentationRandomInt(n);
+}
 
 // A device error costs the music, never the game.
 template <class F>

@@ -2,10 +2,10 @@
 
 #include "graphics/DSSTREAM.h"
 #include "graphics/dx/DXSoundComponent.h"
-#include "shell/DataPaths.h"
 #include "shell/MainForm.h"
 #include "shell/Settings.h"
 #include "shell/Support.h"
+#include "world/DataPaths.h"
 
 TDXSound& MainDXSound() {
   static TDXSound sound;
@@ -14,7 +14,7 @@ TDXSound& MainDXSound() {
 
 void MPNotify() { TrackEnded = true; }
 
-void BindSoundLayer(TMainForm& form, platform::WndProcHost* window) {
+void AttachSoundDevices(TMainForm& form, platform::WndProcHost* window) {
   TDXSound& sound = MainDXSound();
   sound.AutoInitialize = false;
   sound.SetOptions({soGlobalFocus, soExclusive});
@@ -22,11 +22,14 @@ void BindSoundLayer(TMainForm& form, platform::WndProcHost* window) {
   SoundComponent = &sound;
   MusicPlayer = form.MP;
   form.MP->OnNotify = [](TObject*) { MPNotify(); };
-  SoundOutcalls.ProgramFolder = [] {
+}
+
+void BindSoundServices() {
+  SoundShellOutcalls.ProgramFolder = [] {
     std::string folder = GetSoundPath("");
     return folder.substr(0, folder.size() - 6);  // without "SOUND\"
   };
-  SoundOutcalls.SourceDrive = [] { return SourceDrive; };
-  SoundOutcalls.SpeechOn = [] { return SpeechOn; };
-  SoundOutcalls.PumpMessages = PumpMessages;
+  SoundShellOutcalls.SourceDrive = [] { return SourceDrive; };
+  SoundShellOutcalls.SpeechOn = [] { return SpeechOn; };
+  SoundShellOutcalls.PumpMessages = PumpMessages;
 }

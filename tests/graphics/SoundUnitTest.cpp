@@ -7,10 +7,10 @@
 #include "fixtures/FakeTimers.h"
 #include "fixtures/TempFolder.h"
 #include "graphics/DSSTREAM.h"
-#include "graphics/ViewState.h"
 #include "graphics/dx/DXSoundComponent.h"
 #include "platform/DSound.h"
 #include "tools/WaveWriter.h"
+#include "world/ViewState.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ class SoundUnit : public ::testing::Test {
     for (const char* name : {"SOUND/klick1.dat", "SOUND/klick2.dat", "SOUND/angriff1.dat", "SOUND/angriff2.dat",
                              "SOUND/dead1.dat", "SPEECH/P01.dat"})
       tools::SaveWave(temp.Write(name), tone);
-    SoundOutcalls = {};
-    SoundOutcalls.ProgramFolder = [] { return folder; };
-    SoundOutcalls.SpeechOn = [] { return speech; };
-    SoundOutcalls.TickCount = [] { return ticks; };
-    SoundOutcalls.Random = [](int32_t n) { return drawIndex < draws.size() ? draws[drawIndex++] % n : 0; };
+    SoundShellOutcalls = {};
+    SoundShellOutcalls.ProgramFolder = [] { return folder; };
+    SoundShellOutcalls.SpeechOn = [] { return speech; };
+    SoundShellOutcalls.TickCount = [] { return ticks; };
+    SoundShellOutcalls.Random = [](int32_t n) { return drawIndex < draws.size() ? draws[drawIndex++] % n : 0; };
     speech = true;
     ticks = 100000;
     draws.clear();
@@ -51,7 +51,7 @@ class SoundUnit : public ::testing::Test {
     ShutdownSound();
     component.Finalize();
     SoundComponent = nullptr;
-    SoundOutcalls = {};
+    SoundShellOutcalls = {};
     platform::SetAudioClockForTest(nullptr);
   }
 
@@ -65,8 +65,8 @@ class SoundUnit : public ::testing::Test {
 }  // namespace
 
 TEST(SoundNames, FileNamesOfIds) {
-  SoundOutcalls = {};
-  SoundOutcalls.ProgramFolder = [] { return std::string("C:\\ZAV\\"); };
+  SoundShellOutcalls = {};
+  SoundShellOutcalls.ProgramFolder = [] { return std::string("C:\\ZAV\\"); };
   const struct {
     uint32_t id;
     const char* path;
@@ -86,7 +86,7 @@ TEST(SoundNames, FileNamesOfIds) {
       {0x2000 + 186, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(SoundFileName(c.id), c.path) << std::hex << c.id;
-  SoundOutcalls = {};
+  SoundShellOutcalls = {};
 }
 
 TEST_F(SoundUnit, EffectsAlternateAndABusyChannelDrops) {
@@ -154,7 +154,7 @@ TEST_F(SoundUnit, VolumesAndMissingFiles) {
   PlayChannel0Sound(0x2000 + 1);
   EXPECT_FALSE(ChannelIdle(0));
   static uint64_t* clock = &micros;
-  SoundOutcalls.PumpMessages = [](int32_t) {
+  SoundShellOutcalls.PumpMessages = [](int32_t) {
     *clock += 50000;  // the pump runs the refills as time goes by
     SoundChannels[0]->Update();
   };
