@@ -33,9 +33,10 @@ class DXSoundComponent : public ::testing::Test {
   }
   void TearDown() override { Use(reinterpret_cast<void*>(&DirectSoundCreate)); }
 
+  // The component goes first: finalising it still writes to the log and unhooks the form.
   WndProcHost form;
-  TDXSound sound;
   std::vector<std::string> log;
+  TDXSound sound;
 };
 
 }  // namespace
