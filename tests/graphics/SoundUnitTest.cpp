@@ -5,8 +5,10 @@
 
 #include "components/MPlayer.h"
 #include "fixtures/FakeTimers.h"
+#include "fixtures/Outcalls.h"
 #include "fixtures/TempFolder.h"
 #include "graphics/DSSTREAM.h"
+#include "graphics/GraphicsBindings.h"
 #include "graphics/dx/DXSoundComponent.h"
 #include "platform/DSound.h"
 #include "tools/WaveWriter.h"
@@ -240,4 +242,17 @@ TEST_F(SoundUnit, MusicDevicePlaysTrackFilesAndNotifiesTheEnd) {
   EXPECT_EQ(player.TrackStream()->WaveStream(), nullptr);
   player.Stop();
   unsetenv("ZAV_HOME");
+}
+
+TEST_F(SoundUnit, TheRulesReachTheSoundUnitThroughTheirTable) {
+  BindGraphicsOutcalls();
+  SoundOutcalls.PlaySoundEffect(31);
+  EXPECT_EQ(EffectChannel, 2);
+  EXPECT_FALSE(ChannelIdle(2));
+  SoundOutcalls.PlayFigureDeathSound(100, 100);
+  EXPECT_EQ(EffectChannel, 3);
+  SoundOutcalls.RequestMusicTrack(14, 0);
+  EXPECT_EQ(WantedTrack, 14);
+  EXPECT_EQ(MusicChangeRequest, 0);
+  fixture::UnbindOutcalls();
 }
