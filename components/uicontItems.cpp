@@ -406,34 +406,33 @@ void TUiStringListItem::ReadKindData(TStream& stream, uint8_t flags) {
 // ---- TUiWaveListItem --------------------------------------------------------------------
 
 void TUiWaveListItem::Clear() {
-  Wave.clear();
+  Wave.Clear();
   Change();
 }
 
 void TUiWaveListItem::Assign(const TUiListItem& source) {
   TUiListItem::Assign(source);
-  if (const auto* item = dynamic_cast<const TUiWaveListItem*>(&source)) Wave = item->Wave;
+  if (const auto* item = dynamic_cast<const TUiWaveListItem*>(&source)) Wave.Assign(&item->Wave);
   Change();
 }
 
 uint8_t TUiWaveListItem::HeaderFlags() const {
-  return TUiListItem::HeaderFlags() | (Wave.empty() ? 0 : itemflag::Data);
+  return TUiListItem::HeaderFlags() | (Wave.Empty() ? 0 : itemflag::Data);
 }
 
-// The sound is always written, as its own writer does it: empty, it is a length of 0.
+// The sound is always written, by its own writers: empty, it is a length of 0.
 void TUiWaveListItem::WriteKindData(TStream& stream) const {
-  WriteObject(
-      stream, [&](TStream& out) { out.Write(Wave.data(), int64_t(Wave.size())); }, Compressed());
+  if (Compressed())
+    Wave.SaveToCompressedStream(stream);
+  else
+    Wave.WriteData(stream);
 }
 
 void TUiWaveListItem::ReadKindData(TStream& stream, uint8_t) {
-  std::vector<uint8_t> wave;
-  ReadObject(
-      stream,
-      [&](TStream& in) {
-        wave.resize(size_t(in.Size()));
-        in.Read(wave.data(), in.Size());
-      },
-      Compressed());
-  Wave = std::move(wave);
+  TUiWave wave;
+  if (Compressed())
+    wave.LoadFromCompressedStream(stream);
+  else
+    wave.ReadData(stream);
+  Wave.Assign(&wave);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "components/uiclass.h"
+#include "components/uiwave.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/Stream.h"
@@ -174,13 +175,12 @@ class TUiStringListItem : public TUiListItem {
   void WriteKindData(TStream& stream) const override;
 };
 
-// A sound as the bytes of its RIFF WAVE file.
 class TUiWaveListItem : public TUiListItem {
  public:
-  std::vector<uint8_t> Wave;
+  TUiWave Wave;
 
   void Clear() override;
-  bool IsEmpty() const override { return Wave.empty(); }
+  bool IsEmpty() const override { return Wave.Empty(); }
   void Assign(const TUiListItem& source) override;
 
  protected:

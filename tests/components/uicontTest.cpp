@@ -17,6 +17,25 @@ Bytes ItemRecord(const TUiListItem& item) {
   return s.Bytes();
 }
 
+// A RIFF WAVE file of `samples` 8-bit mono samples.
+Bytes Wave(uint32_t samples) {
+  platform::TByteWriter w;
+  w.Bytes("RIFF", 4);
+  w.U32(36 + samples);
+  w.Bytes("WAVEfmt ", 8);
+  w.U32(16);
+  w.U16(1);
+  w.U16(1);
+  w.U32(8000);
+  w.U32(8000);
+  w.U16(1);
+  w.U16(8);
+  w.Bytes("data", 4);
+  w.U32(samples);
+  for (uint32_t i = 0; i < samples; ++i) w.U8(uint8_t(i * 3));
+  return w.Take();
+}
+
 void Paint(TBitmap& b, int32_t w, int32_t h, TColor base) {
   b.SetSize(w, h, 24);
   for (int32_t y = 0; y < h; ++y)
@@ -31,7 +50,10 @@ void Fill(TUiCustomContainer& list, bool compressed) {
     item->SetDescription(n == 0 ? "Kornlager" : "");
     item->SetIdent(uint16_t(n * 700));
     if (auto* s = dynamic_cast<TUiStringListItem*>(item)) s->Items = {"Größe", "", "Ende " + std::to_string(n)};
-    if (auto* w = dynamic_cast<TUiWaveListItem*>(item)) w->Wave = Bytes(3000 + n, uint8_t(n + 1));
+    if (auto* w = dynamic_cast<TUiWaveListItem*>(item)) {
+      TMemoryStream wave(Wave(3000 + n));
+      w->Wave.LoadFromStream(wave);
+    }
     if (auto* b = dynamic_cast<TUiBitmapListItem*>(item)) Paint(b->OwnBitmap(), 6 + n, 5, 0x102030);
     if (auto* i = dynamic_cast<TUiImageListItem*>(item)) {
       i->SetSize(4, 3);
@@ -50,7 +72,7 @@ std::string Describe(TUiListItem& item) {
   std::string d = item.Description() + "|" + std::to_string(item.Ident()) + "|" + std::to_string(item.Compressed());
   if (auto* s = dynamic_cast<TUiStringListItem*>(&item))
     for (auto& line : s->Items) d += "|" + line;
-  if (auto* w = dynamic_cast<TUiWaveListItem*>(&item)) d += "|" + std::to_string(w->Wave.size());
+  if (auto* w = dynamic_cast<TUiWaveListItem*>(&item)) d += "|" + std::to_string(w->Wave.Size());
   if (auto* b = dynamic_cast<TUiBitmapListItem*>(&item)) {
     TBitmap& p = b->OwnBitmap();
     d += "|" + std::to_string(p.Width()) + "x" + std::to_string(p.Height()) + "|" +
@@ -171,6 +193,14 @@ TEST(UiCont, HostileItemRecordsAreRefused) {
     EXPECT_ANY_THROW(item.ReadData(s));
     EXPECT_EQ(item.Items, std::vector<std::string>{"bleibt"});
   }
+  // A wave record whose bytes are no RIFF WAVE file.
+  TUiWaveListItem wave;
+  TMemoryStream good(Wave(10));
+  wave.Wave.LoadFromStream(good);
+  TMemoryStream noWave(Bytes{0, 4, 0, 0, 0, 'a', 'b', 'c', 'd'});
+  EXPECT_ANY_THROW(wave.ReadData(noWave));
+  EXPECT_EQ(wave.Wave.Size(), 54);
+
   // Image records whose sizes cannot be a strip.
   for (Bytes sizes : {Bytes{0, 0, 0, 0, 4, 0, 0, 0}, Bytes{3, 0, 0, 0, 0xFF, 0xFF, 0, 0}}) {
     platform::TByteWriter w;
