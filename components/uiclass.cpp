@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "components/uisysin.h"
+#include "components/uiutils.h"
 #include "platform/MmTimer.h"
 
 namespace {
@@ -26,6 +28,8 @@ void TUiIniCtrl::SetTarget(TUiIniTarget value) {
   target_ = value;
   targetFlag_ = value == itAuto ? 1 : static_cast<uint8_t>(value);
 }
+
+std::string TUiIniCtrl::GetUserName() const { return ::GetUserName(); }
 
 void TUiIniCtrl::SetNetUser(bool value) {
   if (value == netUser_) return;

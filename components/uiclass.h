@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "components/Classes.h"
-#include "components/uisysin.h"
-#include "components/uiutils.h"
+#include "components/uiPathPrefix.h"
 #include "platform/Messages.h"
 
 // Change notification shared by settings objects and components: OnChange
@@ -65,7 +64,8 @@ class TUiIniCtrl : public TComponent {
   const std::string& IniFile() const { return iniFile_; }
   void SetIniFile(const std::string& value);
 
-  virtual std::string GetUserName() const { return ::GetUserName(); }
+  // The logged-on user's name.
+  virtual std::string GetUserName() const;
 
  private:
   TUiIniTarget target_ = itAuto;

@@ -7,11 +7,8 @@
 #include <span>
 #include <string>
 
+#include "components/uiPathPrefix.h"
 #include "platform/WinTypes.h"
-
-// Where a file name lives: the Windows folder, the system folder, the program's
-// folder, or nowhere (the name is used as it stands).
-enum TUiPathPrefix : uint8_t { ppWindows = 0, ppSystem = 1, ppProgram = 2, ppFixed = 3 };
 
 // ---- Strings ------------------------------------------------------------------------
 // True for an empty string or one of spaces only.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "components/uisysin.h"
+#include "components/uiutils.h"
 #include "fixtures/FakeTimers.h"
 #include "platform/Messages.h"
 
