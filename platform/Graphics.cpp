@@ -39,10 +39,18 @@ HFONT TFont::Handle() const {
 }
 
 HBRUSH TBrush::Handle() const {
+  if (Bitmap && !Bitmap->Empty()) {
+    // A pattern is a snapshot: made anew each time, since the picture may have changed.
+    pattern_.reset(CreatePatternBrush(Bitmap->Handle()));
+    if (pattern_) return pattern_.get();
+  }
   if (Style == TBrushStyle::bsClear) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  static auto& brushes = *new std::map<COLORREF, HBRUSH>;
-  HBRUSH& b = brushes[ColorToRGB(Color)];
-  if (!b) b = CreateSolidBrush(ColorToRGB(Color));
+  static auto& brushes = *new std::map<std::pair<TBrushStyle, COLORREF>, HBRUSH>;
+  HBRUSH& b = brushes[{Style, ColorToRGB(Color)}];
+  if (!b)
+    b = Style == TBrushStyle::bsSolid
+            ? CreateSolidBrush(ColorToRGB(Color))
+            : CreateHatchBrush(int(Style) - int(TBrushStyle::bsHorizontal) + HS_HORIZONTAL, ColorToRGB(Color));
   return b;
 }
 
@@ -72,9 +80,11 @@ HDC TCanvas::Prepare() {
   SelectObject(dc, Brush.Handle());
   SelectObject(dc, Pen.Handle());
   SetTextColor(dc, ColorToRGB(Font.Color));
-  // Text cells take the brush: a clear brush leaves the background as it is.
-  SetBkMode(dc, Brush.Style == TBrushStyle::bsClear ? TRANSPARENT : OPAQUE);
-  SetBkColor(dc, ColorToRGB(Brush.Color));
+  // Text cells take the brush: a clear brush leaves the background as it is. Hatches
+  // and patterns keep the context's background colour, which their owner may have set.
+  const bool clear = Brush.Style == TBrushStyle::bsClear && !Brush.Bitmap;
+  SetBkMode(dc, clear ? TRANSPARENT : OPAQUE);
+  if (Brush.Style == TBrushStyle::bsSolid && !Brush.Bitmap) SetBkColor(dc, ColorToRGB(Brush.Color));
   return dc;
 }
 
@@ -112,16 +122,63 @@ void TCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom
 
 void TCanvas::FillRect(const RECT& rect) {
   if (HDC dc = Prepare()) {
-    platform::FillRect(dc, &rect, Brush.Handle());
+    platform::FillRect(dc, &rect, static_cast<HBRUSH>(GetCurrentObject(dc, 2)));
     Changed();
   }
 }
 
 void TCanvas::FrameRect(const RECT& rect) {
   if (HDC dc = Prepare()) {
-    platform::FrameRect(dc, &rect, Brush.Handle());
+    platform::FrameRect(dc, &rect, static_cast<HBRUSH>(GetCurrentObject(dc, 2)));
     Changed();
   }
+}
+
+void TCanvas::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (HDC dc = Prepare()) {
+    platform::Ellipse(dc, left, top, right, bottom);
+    Changed();
+  }
+}
+
+void TCanvas::Polygon(const std::vector<POINT>& points) {
+  if (HDC dc = Prepare()) {
+    platform::Polygon(dc, points.data(), int(points.size()));
+    Changed();
+  }
+}
+
+void TCanvas::Polyline(const std::vector<POINT>& points) {
+  if (HDC dc = Prepare()) {
+    platform::Polyline(dc, points.data(), int(points.size()));
+    Changed();
+  }
+}
+
+void TCanvas::PushClip(const RECT& rect) {
+  HDC dc = Handle();
+  SavedClip saved{false, RECT{}};
+  if (dc) {
+    saved.clipped = dc->clipped;
+    saved.rect = dc->clip;
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+  }
+  clips_.push_back(saved);
+}
+
+void TCanvas::PopClip() {
+  if (clips_.empty()) return;
+  const SavedClip saved = clips_.back();
+  clips_.pop_back();
+  HDC dc = Handle();
+  if (!dc) return;
+  if (!saved.clipped) {
+    SelectClipRgn(dc, nullptr);
+    return;
+  }
+  HRGN region = CreateRectRgnIndirect(&saved.rect);
+  SelectClipRgn(dc, region);
+  DeleteObject(region);
 }
 
 void TCanvas::MoveTo(int32_t x, int32_t y) {
@@ -154,6 +211,60 @@ void TCanvas::CopyRect(const RECT& dest, TCanvas* canvas, const RECT& source) {
   if (!dc || !src) return;
   StretchBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), src, source.left, source.top, source.Width(),
              source.Height(), CopyMode);
+  Changed();
+}
+
+namespace {
+
+// A 32-bit work bitmap in a context of its own, freed with the object.
+class TWorkBitmap {
+ public:
+  TWorkBitmap(int32_t width, int32_t height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biBitCount = 32;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    dc_ = CreateCompatibleDC(nullptr);
+    if (bitmap_) old_ = SelectObject(dc_, bitmap_);
+  }
+  ~TWorkBitmap() {
+    if (old_) SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    if (bitmap_) DeleteObject(bitmap_);
+  }
+  TWorkBitmap(const TWorkBitmap&) = delete;
+  TWorkBitmap& operator=(const TWorkBitmap&) = delete;
+  HDC Dc() const { return bitmap_ ? dc_ : nullptr; }
+  HBITMAP Bitmap() const { return bitmap_; }
+
+ private:
+  HBITMAP bitmap_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+}  // namespace
+
+void TCanvas::BrushCopy(const RECT& dest, TBitmap* bitmap, const RECT& source, TColor color) {
+  if (!bitmap || bitmap->Empty() || source.Empty()) return;
+  HDC dc = Prepare();
+  HDC src = bitmap->Canvas()->Handle();
+  if (!dc || !src) return;
+  TWorkBitmap work(source.Width(), source.Height());
+  if (!work.Dc()) return;
+  BitBlt(work.Dc(), 0, 0, source.Width(), source.Height(), src, source.left, source.top, SRCCOPY);
+  // The key is compared as the picture holds it, so a colour the picture's format
+  // rounds still matches.
+  const PixelCodec sc = src->bitmap->Codec(), wc = work.Bitmap()->Codec();
+  const uint32_t key = wc.Encode(sc.Decode(sc.Encode(ColorToRGB(color))));
+  const uint32_t fill = wc.Encode(ColorToRGB(Brush.Color));
+  GdiBitmap& w = *work.Bitmap();
+  for (int y = 0; y < w.height; ++y)
+    for (int x = 0; x < w.width; ++x)
+      if (w.GetRaw(x, y) == key) w.SetRaw(x, y, fill);
+  StretchBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), work.Dc(), 0, 0, source.Width(), source.Height(),
+             SRCCOPY);
   Changed();
 }
 
@@ -276,6 +387,40 @@ void TBitmap::SetSize(int32_t width, int32_t height, int32_t bitCount) {
   }
   if (canvas_) canvas_->SetHandle(dc_);
   Changed();
+}
+
+bool TBitmap::Monochrome() const { return handle_ && handle_->Monochrome(); }
+
+void TBitmap::SetMonochrome(bool value) {
+  if (!handle_ || Monochrome() == value) return;
+  HBITMAP target =
+      value ? CreateBitmap(width_, height_, 1, 1, nullptr) : CreateCompatibleBitmap(nullptr, width_, height_);
+  if (!target) return;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, target);
+  BitBlt(dc, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  // Take the new picture in place of the old one, keeping the canvas.
+  SelectObject(dc_, oldBitmap_);
+  DeleteObject(handle_);
+  handle_ = target;
+  oldBitmap_ = SelectObject(dc_, handle_);
+  bitCount_ = value ? 1 : int32_t(DisplayFormat().bitCount);
+  Changed();
+}
+
+void TBitmap::Mask(TColor color) {
+  if (!handle_) return;
+  if (Monochrome()) SetMonochrome(false);
+  const COLORREF old = SetBkColor(dc_, ColorToRGB(color));
+  SetMonochrome(true);
+  SetBkColor(dc_, old);
+}
+
+TColor TBitmap::TransparentColor() {
+  if (!handle_) return clNone;
+  return TColor(Canvas()->Pixel(0, height_ - 1));
 }
 
 TCanvas* TBitmap::Canvas() {
