@@ -24,12 +24,13 @@ int32_t TFont::Size() const { return -(Height * 72 + (Height < 0 ? -48 : 48)) / 
 void TFont::SetSize(int32_t points) { Height = -(points * 96 + 36) / 72; }
 
 HFONT TFont::Handle() const {
-  using Key = std::tuple<std::string, int32_t, uint8_t>;
+  using Key = std::tuple<std::string, int32_t, uint8_t, int32_t>;
   static auto& fonts = *new std::map<Key, HFONT>;  // never freed: contexts may still hold them
-  HFONT& f = fonts[Key{Name, Height, uint8_t(Style & (fsBold | fsItalic))}];
+  HFONT& f = fonts[Key{Name, Height, uint8_t(Style & (fsBold | fsItalic)), Escapement}];
   if (!f) {
     LOGFONT l;
     l.lfHeight = Height;
+    l.lfEscapement = l.lfOrientation = Escapement;
     l.lfWeight = (Style & fsBold) ? 700 : 400;
     l.lfItalic = (Style & fsItalic) ? 1 : 0;
     std::strncpy(l.lfFaceName, Name.c_str(), LF_FACESIZE - 1);

@@ -21,6 +21,11 @@ inline constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008
                         clWhite = 0xFFFFFF, clNone = 0x1FFFFFFF;
 inline constexpr TColor clBtnFace = TColor(0x80000000u | 15), clWindow = TColor(0x80000000u | 5),
                         clWindowText = TColor(0x80000000u | 8);
+inline constexpr TColor clActiveCaption = TColor(0x80000000u | 2), clWindowFrame = TColor(0x80000000u | 6),
+                        clAppWorkSpace = TColor(0x80000000u | 12), clHighlight = TColor(0x80000000u | 13),
+                        clBtnShadow = TColor(0x80000000u | 16), clGrayText = TColor(0x80000000u | 17),
+                        clBtnText = TColor(0x80000000u | 18), clBtnHighlight = TColor(0x80000000u | 20),
+                        cl3DDkShadow = TColor(0x80000000u | 21), cl3DLight = TColor(0x80000000u | 22);
 // System colours resolved to their RGB value.
 platform::COLORREF ColorToRGB(TColor color);
 
@@ -37,6 +42,8 @@ class TFont {
   int32_t Size() const;
   void SetSize(int32_t points);
   int32_t Height = -11;
+  // Direction of the base line in tenths of a degree, counter-clockwise.
+  int32_t Escapement = 0;
   platform::HFONT Handle() const;  // shared with every font of equal settings
 };
 
