@@ -227,8 +227,8 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 int GetClipBox(HDC dc, RECT* rect);
 
 // ---- More shapes ------------------------------------------------------------------------
-// Filled with the brush (pixels whose top-left corner lies inside, right and bottom
-// edges left out, alternate rule), outlined with the pen.
+// Filled with the brush (pixels whose centre lies inside or on the outline, alternate
+// rule), outlined with the pen.
 bool Polygon(HDC dc, const POINT* points, int count);
 // Lines from point to point with the pen; the last point is not drawn.
 bool Polyline(HDC dc, const POINT* points, int count);

@@ -204,17 +204,18 @@ bool Polygon(HDC dc, const POINT* points, int count) {
   for (int i = 1; i < count; ++i) top = std::min(top, int(points[i].y)), bottom = std::max(bottom, int(points[i].y));
   std::vector<double> xs;
   for (int y = top; y < bottom; ++y) {
+    const double yc = y + 0.5;
     xs.clear();
     for (int i = 0; i < count; ++i) {
       const POINT a = points[i], b = points[(i + 1) % count];
-      if (a.y == b.y) continue;
-      // Each edge covers the rows from its upper end up to (not including) its lower end.
-      if (y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
-      xs.push_back(a.x + double(y - a.y) * (b.x - a.x) / double(b.y - a.y));
+      if (a.y == b.y || yc < std::min(a.y, b.y) || yc >= std::max(a.y, b.y)) continue;
+      xs.push_back(a.x + (yc - a.y) * (b.x - a.x) / double(b.y - a.y));
     }
     std::sort(xs.begin(), xs.end());
+    // Pixels whose centre lies inside or on the outline: two shapes that share an edge
+    // leave no gap between them.
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
-      paint::PaintSpan(*dc, *dc->brush, y, int(std::ceil(xs[k])), int(std::ceil(xs[k + 1])));
+      paint::PaintSpan(*dc, *dc->brush, y, int(std::ceil(xs[k] - 0.5)), int(std::floor(xs[k + 1] - 0.5)) + 1);
   }
   if (dc->pen->style != PS_NULL) {
     std::vector<POINT> ring(points, points + count);

@@ -454,8 +454,12 @@ void TBitmap::Assign(const TGraphic* source) {
     return;
   }
   const auto* b = dynamic_cast<const TBitmap*>(source);
+  // One change for the whole copy, not one for the new size as well.
+  std::function<void()> onChange = std::move(OnChange);
+  OnChange = nullptr;
   SetSize(source->Width(), source->Height(),
           b ? (b->bitCount_ == int32_t(DisplayFormat().bitCount) ? 0 : b->bitCount_) : 24);
+  OnChange = std::move(onChange);
   if (!dc_) return;
   TCanvas* c = Canvas();
   const_cast<TGraphic*>(source)->Draw(c, RECT{0, 0, width_, height_});
