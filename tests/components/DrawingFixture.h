@@ -51,3 +51,12 @@ inline std::string Picture(const std::vector<std::string>& rows) {
   return s;
 }
 #define EXPECT_PICTURE(sheet, ...) EXPECT_EQ(Picture((sheet).Rows()), Picture(std::vector<std::string>{__VA_ARGS__}))
+
+// A 32-bit picture painted from rows of letters of the standard legend.
+inline void PaintRows(TBitmap& bitmap, const std::vector<std::string>& rows) {
+  bitmap.SetSize(int32_t(rows[0].size()), int32_t(rows.size()), 32);
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    for (std::size_t x = 0; x < rows[y].size(); ++x)
+      for (const auto& [colour, letter] : StandardLegend())
+        if (letter == rows[y][x]) bitmap.Canvas()->SetPixel(int32_t(x), int32_t(y), TColor(colour));
+}
