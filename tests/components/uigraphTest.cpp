@@ -275,3 +275,84 @@ TEST(TUiFillObject, OwnedObjectsNotifyAndAssignCopiesEverythingOnce) {
   EXPECT_TRUE(f.object.Bitmap().Empty());
   EXPECT_EQ(f.object.Gradient().Style(), gstVertical);
 }
+
+TEST(TUiFillObject, FillByStyleAndTileMode) {
+  TBitmap picture;
+  PaintRows(picture, {"RG", "BY"});
+  struct Case {
+    std::function<void(TUiFillObject&)> set;
+    bool drawn;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {[](TUiFillObject& f) {
+         TBrush b;
+         b.Color = kRed;
+         f.SetStyle(sfBrush), f.SetBrush(b);
+       },
+       true,
+       {"RRRRRR", "RRRRRR", "RRRRRR", "RRRRRR"}},
+      {[](TUiFillObject& f) {
+         TBrush b;
+         b.Color = kRed;
+         b.Style = TBrushStyle::bsCross;
+         f.SetStyle(sfBrush), f.SetBrush(b);
+       },
+       true,
+       {"RRRRRR", "Rwwwww", "Rwwwww", "Rwwwww"}},  // the hatch over the fill colour
+      {[&](TUiFillObject& f) { f.SetStyle(sfBrushBitmap), f.SetBitmap(&picture); },
+       true,
+       {"RGRGRG", "BYBYBY", "RGRGRG", "BYBYBY"}},
+      {[](TUiFillObject& f) { f.SetStyle(sfBitmap); }, false, {"wwwwww", "wwwwww", "wwwwww", "wwwwww"}},
+      {[](TUiFillObject& f) { f.SetStyle(sfBitmapList), f.SetOptions(0); },
+       false,
+       {"......", "......", "......", "......"}},
+      {[&](TUiFillObject& f) { f.SetStyle(sfBitmap), f.SetBitmap(&picture), f.SetTileMode(tmNone); },
+       true,
+       {"RGwwww", "BYwwww", "wwwwww", "wwwwww"}},
+      {[&](TUiFillObject& f) {
+         f.SetStyle(sfBitmapList), f.SetListBitmap(&picture), f.SetTileMode(tmNone), f.SetAlignment(agCenterRight);
+         f.SetOffsetX(-1), f.SetOffsetY(-1);
+       },
+       true,
+       {"wwwRGw", "wwwBYw", "wwwwww", "wwwwww"}},
+      {[&](TUiFillObject& f) { f.SetStyle(sfBitmap), f.SetBitmap(&picture), f.SetTileMode(tmCenter); },
+       true,
+       {"wwwwww", "wwRGww", "wwBYww", "wwwwww"}},
+      {[&](TUiFillObject& f) { f.SetStyle(sfBitmap), f.SetBitmap(&picture), f.SetTileMode(tmStretch); },
+       true,
+       {"RRRGGG", "RRRGGG", "BBBYYY", "BBBYYY"}},
+      {[&](TUiFillObject& f) { f.SetStyle(sfBitmap), f.SetBitmap(&picture); },
+       true,
+       {"RGRGRG", "BYBYBY", "RGRGRG", "BYBYBY"}},
+      {[](TUiFillObject& f) {
+         f.SetStyle(sfGradient), f.Gradient().SetColor(kRed), f.Gradient().SetEndColor(kBlue);
+         f.Gradient().SetColorCount(2);
+       },
+       true,
+       {"RRRRRR", "RRRRRR", "BBBBBB", "BBBBBB"}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    TUiFillObject f;
+    cases[i].set(f);
+    TSheet sheet(6, 4);
+    EXPECT_EQ(f.Fill(sheet.Canvas(), RECT{0, 0, 6, 4}, clWhite), cases[i].drawn) << "case " << i;
+    EXPECT_EQ(Picture(sheet.Rows()), Picture(cases[i].rows)) << "case " << i;
+  }
+}
+
+TEST(TUiFillObject, OffsetsMoveTheAlignedPicture) {
+  TBitmap picture;
+  PaintRows(picture, {"RR", "RR"});
+  TUiFillObject f;
+  f.SetStyle(sfBitmap);
+  f.SetTileMode(tmNone);
+  f.SetAlignment(agBottomLeft);
+  f.SetBitmap(&picture);
+  f.SetOffsetX(5);
+  f.SetOffsetY(-3);
+  f.SetOptions(0);
+  TSheet sheet(8, 8);
+  EXPECT_TRUE(f.Fill(sheet.Canvas(), RECT{0, 0, 8, 8}, clWhite));
+  EXPECT_PICTURE(sheet, "........", "........", "........", ".....RR.", ".....RR.", "........", "........",
+                 "........");
+}
