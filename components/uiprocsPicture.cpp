@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace platform;
@@ -120,6 +121,10 @@ void DrawCanvasRect(TCanvas* canvas, const RECT& r, TCanvas* source, const RECT&
   Placement p;
   const Mode mode = Place(dc, r, sw, sh, flags, p);
   const std::vector<Placement> places = Places(mode, r, sw, sh, p);
+  // The last row and column of tiles reach past R; unless the caller clips them its own
+  // way (pfClip), they are cut at R so that a tiled area never paints its neighbours.
+  std::optional<TCanvasClip> tileClip;
+  if (mode == Mode::Tile && !(flags & pfClip)) tileClip.emplace(canvas, r);
 
   if (flags & pfBrushCopy) {
     if (!brushSource || brushSource->Empty()) return;

@@ -47,9 +47,8 @@ void MakeTransparentMask(TCanvas* source, const platform::RECT& sourceRect, TBit
 void MakeBitmapMask(TBitmap* source, TBitmap* mask, TBitmap* image, TColor color);
 
 // The core picture procedure. `brushSource` is the picture for pfBrushCopy, `maskCanvas`
-// the mask for pfMask; both are ignored otherwise. Tiles are drawn for rows and columns
-// 0 .. n inclusive, so they reach up to two tiles past R's right and bottom edge; only
-// a clip keeps them inside R.
+// the mask for pfMask; both are ignored otherwise. Tiles are cut at R, or with pfClip
+// (through DrawCanvasClipped) at the clip rectangle.
 void DrawCanvasRect(TCanvas* canvas, const platform::RECT& r, TCanvas* source, const platform::RECT& sourceRect,
                     uint16_t flags, TColor color, TBitmap* brushSource = nullptr, TCanvas* maskCanvas = nullptr);
 // DrawCanvasRect, with pfClip inside R moved by the clip offset (low 16 bits x, high 16

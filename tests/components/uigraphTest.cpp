@@ -90,7 +90,8 @@ TEST(TUiBevel, PaintBevelResultRectangles) {
       {[](TUiBevel&) {}, false, {0, 0, 20, 10}},
       {[](TUiBevel& b) { b.SetMode(bmEdge), b.SetBorderSides(1 << fsTop); }, false, {2, 2, 18, 8}},
       {[](TUiBevel& b) { b.SetBorderWidth(3); }, true, {3, 3, 17, 7}},
-      {[](TUiBevel& b) { b.SetStyleOuter(bvRaised), b.SetBorderWidth(1), b.SetStyleInner(bvLowered); }, false,
+      {[](TUiBevel& b) { b.SetStyleOuter(bvRaised), b.SetBorderWidth(1), b.SetStyleInner(bvLowered); },
+       false,
        {3, 3, 17, 7}},
       {[](TUiBevel& b) { b.SetMode(bmStandard), b.SetBorderInnerWidth(2); }, false, {3, 3, 17, 7}},
   };
@@ -353,6 +354,5 @@ TEST(TUiFillObject, OffsetsMoveTheAlignedPicture) {
   f.SetOptions(0);
   TSheet sheet(8, 8);
   EXPECT_TRUE(f.Fill(sheet.Canvas(), RECT{0, 0, 8, 8}, clWhite));
-  EXPECT_PICTURE(sheet, "........", "........", "........", ".....RR.", ".....RR.", "........", "........",
-                 "........");
+  EXPECT_PICTURE(sheet, "........", "........", "........", ".....RR.", ".....RR.", "........", "........", "........");
 }

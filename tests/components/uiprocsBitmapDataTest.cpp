@@ -52,13 +52,12 @@ TEST(WriteBitmapImage, ExactBytesOfAThreeByTwoPicture) {
   TMemoryStream s;
   WriteBitmapImage(s, b.Handle(), nullptr, true, 0);
   const std::vector<uint8_t> expected = {
-      78,   0,    0,    0,                                                  // size first
-      'B',  'M',  78,   0,    0,    0,    0,    0,    0,    0,    54, 0, 0, 0,  // file header
-      40,   0,    0,    0,    3,    0,    0,    0,    2,    0,    0,    0,    1, 0, 24, 0,
-      0,    0,    0,    0,    24,   0,    0,    0,    0,    0,    0,    0,    0, 0, 0,  0,
-      0,    0,    0,    0,    0,    0,    0,    0,                          // info header
-      0,    0,    0,    0xFF, 0xFF, 0xFF, 0,    0xFF, 0xFF, 0,    0,    0,     // bottom row first
-      0,    0,    0xFF, 0,    0xFF, 0,    0xFF, 0,    0,    0,    0,    0};
+      78,  0,   0,    0,                                                   // size first
+      'B', 'M', 78,   0,    0,    0,    0,    0,    0,    0, 54, 0, 0, 0,  // file header
+      40,  0,   0,    0,    3,    0,    0,    0,    2,    0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,
+      24,  0,   0,    0,    0,    0,    0,    0,    0,    0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,  // info header
+      0,   0,   0,    0xFF, 0xFF, 0xFF, 0,    0xFF, 0xFF, 0, 0,  0,                           // bottom row first
+      0,   0,   0xFF, 0,    0xFF, 0,    0xFF, 0,    0,    0, 0,  0};
   EXPECT_EQ(s.Bytes(), expected);
 }
 
@@ -71,7 +70,7 @@ TEST(WriteBitmapAtDepth, MonochromeIsOneBitAndTheStreamIsRewound) {
   EXPECT_EQ(s.Position(), 0);
   const std::vector<uint8_t>& bytes = s.Bytes();
   ASSERT_EQ(bytes.size(), 14u + 48u + 8u);
-  EXPECT_EQ(bytes[14 + 14], 1);  // bit count
+  EXPECT_EQ(bytes[14 + 14], 1);    // bit count
   EXPECT_EQ(bytes[54 + 4], 0xFF);  // colour 1: white
   EXPECT_EQ(bytes[62], 0x80);      // bottom row "wk": white first
   EXPECT_EQ(bytes[66], 0x40);      // top row "kw"

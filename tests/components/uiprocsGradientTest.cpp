@@ -52,10 +52,10 @@ TEST(GradientFill, EachStyleWithTwoColours) {
     TUiGradientStyle style;
     std::vector<std::string> rows;
   } cases[] = {
-      {gstHorizontal, {"RRBB", "RRBB", "RRBB", "RRBB"}},  {gstVertical, {"RRRR", "RRRR", "BBBB", "BBBB"}},
-      {gstSquare, {"BBBB", "BRRR", "BRRR", "BRRR"}},      {gstElliptic, {"BBBB", "BRBB", "BBBB", "BBB."}},
-      {gstTopLeft, {"RRBB", "RRBB", "BBBB", "BBBB"}},     {gstTopRight, {"BBRR", "BBRR", "BBBB", "BBBB"}},
-      {gstBottomLeft, {"BBBB", "BBBB", "RRBB", "RRBB"}},  {gstBottomRight, {"BBBB", "BBBB", "BBRR", "BBRR"}},
+      {gstHorizontal, {"RRBB", "RRBB", "RRBB", "RRBB"}}, {gstVertical, {"RRRR", "RRRR", "BBBB", "BBBB"}},
+      {gstSquare, {"BBBB", "BRRR", "BRRR", "BRRR"}},     {gstElliptic, {"BBBB", "BRBB", "BBBB", "BBB."}},
+      {gstTopLeft, {"RRBB", "RRBB", "BBBB", "BBBB"}},    {gstTopRight, {"BBRR", "BBRR", "BBBB", "BBBB"}},
+      {gstBottomLeft, {"BBBB", "BBBB", "RRBB", "RRBB"}}, {gstBottomRight, {"BBBB", "BBBB", "BBRR", "BBRR"}},
   };
   for (const Case& c : cases) {
     for (uint16_t flags : {uint16_t(0), uint16_t(pfOffScreen), uint16_t(pfPalette)}) {

@@ -18,16 +18,24 @@ int Count(const std::vector<std::string>& rows, char letter) {
 
 }  // namespace
 
-TEST(DrawCanvasRect, TilesReachTwoTilesPastTheTarget) {
+TEST(DrawCanvasRect, TilesFillTheTargetAndStopAtItsEdge) {
   TBitmap tile;
   PaintRows(tile, std::vector<std::string>(10, "GGGGGGGGGG"));
   tile.Canvas()->SetPixel(0, 0, kRed);
   TSheet sheet(45, 45);
+  sheet.Canvas()->PushClip(RECT{0, 0, 40, 40});
   DrawBitmapFlags(sheet.Canvas(), RECT{0, 0, 25, 25}, &tile, pfTile, 0);
   const auto rows = sheet.Rows();
-  EXPECT_EQ(Count(rows, 'R'), 16);  // rows and columns 0 .. 3
-  EXPECT_EQ(rows[39][39], 'G');
-  EXPECT_EQ(rows[40][40], '.');
+  EXPECT_EQ(Count(rows, 'R'), 9);
+  EXPECT_EQ(Count(rows, 'G') + 9, 25 * 25);
+  EXPECT_EQ(rows[24][24], 'G');
+  EXPECT_EQ(rows[25][25], '.');
+  // The caller's clip is as it was.
+  sheet.Canvas()->Brush.Color = kBlue;
+  sheet.Canvas()->FillRect(RECT{0, 0, 45, 45});
+  EXPECT_EQ(sheet.Rows()[44][44], '.');
+  EXPECT_EQ(sheet.Rows()[39][39], 'B');
+  sheet.Canvas()->PopClip();
 }
 
 TEST(DrawCanvasRect, ClippedTilesStayInsideAndTheCanvasClipComesBack) {

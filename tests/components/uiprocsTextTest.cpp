@@ -39,7 +39,7 @@ bool HasInk(TSheet& sheet) {
 
 TEST(AlignRect, NineAlignments) {
   const RECT inner{0, 0, 10, 4}, outer{0, 0, 21, 9};
-  const RECT expected[9] = {{0, 0, 10, 4},  {5, 0, 15, 4},  {11, 0, 21, 4}, {0, 2, 10, 6}, {5, 2, 15, 6},
+  const RECT expected[9] = {{0, 0, 10, 4},  {5, 0, 15, 4}, {11, 0, 21, 4}, {0, 2, 10, 6}, {5, 2, 15, 6},
                             {11, 2, 21, 6}, {0, 5, 10, 9}, {5, 5, 15, 9},  {11, 5, 21, 9}};
   for (int a = 0; a < 9; ++a) {
     RECT out;
@@ -97,9 +97,12 @@ TEST(DrawFxText, DisabledStyles) {
     TUiThreeDStyle looksLike;
     TColor main;
   } cases[] = {
-      {dsNone, 0, tdShadow, kRed},          {ds3d, 0, tdSunken, grey},
-      {dsAuto, fxDisabledSunken, tdSunken, grey}, {dsAuto, 0, tdShadow, grey},
-      {dsStandard, fxDisabledSunken, tdShadow, grey}, {ds3d, fxEnabled, tdShadow, kRed},
+      {dsNone, 0, tdShadow, kRed},
+      {ds3d, 0, tdSunken, grey},
+      {dsAuto, fxDisabledSunken, tdSunken, grey},
+      {dsAuto, 0, tdShadow, grey},
+      {dsStandard, fxDisabledSunken, tdShadow, grey},
+      {ds3d, fxEnabled, tdShadow, kRed},
   };
   for (const Case& c : cases) {
     TUi3DCaption caption;

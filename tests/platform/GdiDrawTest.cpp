@@ -53,7 +53,7 @@ using Rows = std::vector<std::string>;
 TEST(GdiDraw, MulDivRoundsHalvesAwayFromZero) {
   struct Case {
     int32_t a, b, c, result;
-  } cases[] = {{1, 100, 16, 6}, {2, 100, 16, 13}, {-2, 100, 16, -13}, {3, -255, 15, -51},
+  } cases[] = {{1, 100, 16, 6}, {2, 100, 16, 13},      {-2, 100, 16, -13}, {3, -255, 15, -51},
                {1, 1, 0, -1},   {INT32_MAX, 2, 1, -1}, {7, 0, 3, 0}};
   for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.result) << c.a << "*" << c.b << "/" << c.c;
 }
@@ -91,7 +91,7 @@ TEST(GdiDraw, CopiesBetweenMonochromeAndColourUseTextAndBackground) {
   BitBlt(mono, 0, 0, 4, 1, colour.dc, 0, 0, SRCCOPY);
   EXPECT_EQ(PixelRows(mono, 4, 1, kLegend), (Rows{"kwkw"}));
   Surface back(4, 1);
-  SetTextColor(back.dc, RGB(0, 0, 255));  // clear bits
+  SetTextColor(back.dc, RGB(0, 0, 255));    // clear bits
   SetBkColor(back.dc, RGB(192, 192, 192));  // set bits
   BitBlt(back.dc, 0, 0, 4, 1, mono, 0, 0, SRCCOPY);
   EXPECT_EQ(back.Rows(), (Rows{"BfBf"}));
@@ -109,7 +109,9 @@ TEST(GdiDraw, EdgesAndAdjust) {
       {EDGE_RAISED, BF_RECT | BF_ADJUST, {"llllld", "lwwwsd", "lw..sd", "lssssd", "dddddd"}, {2, 2, 4, 3}},
       {EDGE_RAISED, BF_RECT | BF_SOFT, {"wwwwwd", "wlllsd", "wl..sd", "wssssd", "dddddd"}, {0, 0, 6, 5}},
       {EDGE_ETCHED, BF_RECT | BF_ADJUST, {"sssssw", "swwwsw", "sw..sw", "sssssw", "wwwwww"}, {2, 2, 4, 3}},
-      {BDR_SUNKENOUTER, BF_TOP | BF_RIGHT | BF_ADJUST, {"sssssw", ".....w", ".....w", ".....w", ".....w"},
+      {BDR_SUNKENOUTER,
+       BF_TOP | BF_RIGHT | BF_ADJUST,
+       {"sssssw", ".....w", ".....w", ".....w", ".....w"},
        {0, 1, 5, 5}},
   };
   for (const Case& c : cases) {
