@@ -167,7 +167,7 @@ TEST(GdiDraw, FormattedTextMeasuresAlignsAndBreaks) {
   lf.lfHeight = -12;
   std::strcpy(lf.lfFaceName, "Arial");
   HFONT f = CreateFontIndirect(&lf);
-  SelectObject(s.dc, f);
+  HGDIOBJ oldFont = SelectObject(s.dc, f);
   SIZE one, two;
   GetTextExtentPoint32(s.dc, "ab", 2, &one);
   RECT r{0, 0, 0, 0};
@@ -204,6 +204,8 @@ TEST(GdiDraw, FormattedTextMeasuresAlignsAndBreaks) {
       }
   EXPECT_LT(right, 50);
   EXPECT_GE(left, 50 - one.cx);
+  SelectObject(s.dc, oldFont);
+  DeleteObject(f);
 }
 
 TEST(GdiDraw, GetDIBitsReadsRowsBottomUp) {
