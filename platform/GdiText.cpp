@@ -192,7 +192,8 @@ class TextLayout {
       if (end == std::string::npos) end = paragraph.size();
       const std::string word = paragraph.substr(i, end - i);
       const std::string joined = current.empty() ? word : current + " " + word;
-      if (!current.empty() && Width(StripPrefix(joined).text) > width) {
+      const std::string shown = (format_ & DT_NOPREFIX) ? joined : StripPrefix(joined).text;
+      if (!current.empty() && Width(shown) > width) {
         lines.push_back(current);
         current = word;
       } else {
