@@ -226,14 +226,9 @@ class TWorkBitmap {
     info.bmiHeader.biHeight = -height;
     info.bmiHeader.biBitCount = 32;
     bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
-    dc_ = CreateCompatibleDC(nullptr);
-    if (bitmap_) old_ = SelectObject(dc_, bitmap_);
+    dc_ = OpenBitmapDC(bitmap_, old_);
   }
-  ~TWorkBitmap() {
-    if (old_) SelectObject(dc_, old_);
-    DeleteDC(dc_);
-    if (bitmap_) DeleteObject(bitmap_);
-  }
+  ~TWorkBitmap() { CloseBitmapDC(dc_, old_, bitmap_); }
   TWorkBitmap(const TWorkBitmap&) = delete;
   TWorkBitmap& operator=(const TWorkBitmap&) = delete;
   HDC Dc() const { return bitmap_ ? dc_ : nullptr; }
@@ -389,11 +384,11 @@ void TBitmap::SetMonochrome(bool value) {
   HBITMAP target =
       value ? CreateBitmap(width_, height_, 1, 1, nullptr) : CreateCompatibleBitmap(nullptr, width_, height_);
   if (!target) return;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, target);
+  HGDIOBJ old = nullptr;
+  HDC dc = OpenBitmapDC(target, old);
   BitBlt(dc, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  HBITMAP keep = nullptr;  // the new picture outlives its copying context
+  CloseBitmapDC(dc, old, keep);
   // Take the new picture in place of the old one, keeping the canvas.
   SelectObject(dc_, oldBitmap_);
   DeleteObject(handle_);
