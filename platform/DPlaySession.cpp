@@ -837,7 +837,7 @@ HRESULT TDirectPlay::Receive(DPID& from, DPID& to, uint32_t, void* data, uint32_
     size = needed;
     return DPERR_BUFFERTOOSMALL;
   }
-  std::memcpy(data, msg.Bytes.data(), needed);
+  if (needed > 0) std::memcpy(data, msg.Bytes.data(), needed);
   size = needed;
   from = msg.From;
   to = msg.To;

@@ -375,3 +375,27 @@ TEST_F(DPlaySession, SendsAreCheckedBeforeTheyLeave) {
   TDirectPlay idle(settings);
   EXPECT_EQ(Send(idle, 1, 0, Bytes("x")), DPERR_INVALIDOBJECT);
 }
+
+TEST(DPlayAddressTest, AHostTextMayCarryAPort) {
+  struct TCase {
+    const char* text;
+    bool ok;
+    const char* host;
+    uint16_t port;
+  };
+  const TCase cases[] = {
+      {"", true, "", 0},
+      {"127.0.0.1", true, "127.0.0.1", 0},
+      {"localhost:47400", true, "localhost", 47400},
+      {"127.0.0.1:", false, "", 0},
+      {"127.0.0.1:70000", false, "", 0},
+      {"127.0.0.1:12x", false, "", 0},
+  };
+  for (const auto& c : cases) {
+    const auto address = ParseHostAddress(c.text);
+    ASSERT_EQ(address.has_value(), c.ok) << c.text;
+    if (!address) continue;
+    EXPECT_EQ(address->Host, c.host) << c.text;
+    EXPECT_EQ(address->Port, c.port) << c.text;
+  }
+}
