@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include <random>
+
+#include "fixtures/FrameFuzz.h"
 #include "platform/DPlayFrame.h"
 #include "platform/DPlayResults.h"
 
@@ -130,8 +133,7 @@ TEST(DPlayFrame, HostileStreamsAreRefusedBeforeAnythingIsAllocated) {
     const char* reason;
   };
   std::vector<uint8_t> garbage(64, 0xEE);
-  std::vector<uint8_t> noMagic = LengthPrefix(8);
-  noMagic.insert(noMagic.end(), {1, 2, 3, 4, 5, 6, 7, 8});
+  const std::vector<uint8_t> noMagic = {8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};  // length 8, no magic
   const TCase cases[] = {
       {"oversized", LengthPrefix(0xFFFFFFF0u), "above the maximum"},
       {"just above the maximum", LengthPrefix(DPMaxFrameBody + 1), "above the maximum"},
@@ -158,4 +160,27 @@ TEST(DPlayFrame, ADatagramHoldsExactlyOneFrame) {
   two.insert(two.end(), query.begin(), query.end());
   EXPECT_FALSE(DecodeDatagram(two));
   EXPECT_FALSE(DecodeDatagram(std::span(query).first(query.size() - 1)));
+}
+
+TEST(DPlayFrame, MutatedAndRandomStreamsAreDecodedSafely) {
+  TDPSessionDesc session;
+  session.SessionName = "Zavrana";
+  std::vector<std::vector<uint8_t>> seeds = {
+      EncodeFrame(THello{{}, {}, "pw"}),          EncodeFrame(TWelcome{DP_OK, session, {{1, "A"}}}),
+      EncodeFrame(TUserMessage{1, 0, {1, 2, 3}}), EncodeFrame(TPlayerJoined{{2, "B"}, 2, {7}}),
+      EncodeFrame(TEnumReply{session, 1}),        EncodeSysCreatePlayer(TDPSysCreatePlayer{3, 2, "C", {1}}),
+  };
+  std::mt19937 random(20261212);
+  size_t frames = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::vector<uint8_t> bytes = seeds[random() % seeds.size()];
+    if (round % 4 == 0) bytes.resize(random() % 64);
+    const int flips = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < flips && !bytes.empty(); ++i) bytes[random() % bytes.size()] = static_cast<uint8_t>(random());
+    if (round % 3 == 0 && !bytes.empty()) bytes.resize(random() % bytes.size());
+    FeedFrameStream(bytes);
+    frames += DecodeDatagram(bytes).has_value();
+  }
+  // Most mutations keep the frame whole, so the body decoders really ran.
+  EXPECT_GT(frames, 1000u);
 }
