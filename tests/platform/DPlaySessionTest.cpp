@@ -311,8 +311,11 @@ TEST_F(DPlaySession, TheHostGoingAwayLosesTheSession) {
 
 TEST_F(DPlaySession, ASilentPeerIsDroppedAfterTheSilenceTime) {
   settings.SilenceMs = 300;
-  TDirectPlay host(settings);
-  ASSERT_NE(Host(host, 4), 0u);
+  TDirectPlay host(settings), quiet(settings);
+  const DPID h = Host(host, 4);
+  const DPID q = Join(quiet, host.HostPort(), "Leise");
+  ASSERT_TRUE(h && q);
+  ASSERT_TRUE(NextSystem(host, DPSYS_CREATEPLAYERORGROUP));
   TRawPeer peer(host.HostPort());
   peer.Write(EncodeFrame(THello{App(), TGuid{}, ""}));
   peer.Write(EncodeFrame(TCreatePlayerRequest{"Stumm", {}}));
@@ -322,6 +325,12 @@ TEST_F(DPlaySession, ASilentPeerIsDroppedAfterTheSilenceTime) {
   ASSERT_TRUE(destroyed);
   EXPECT_EQ(SysMessagePlayerId(destroyed->Bytes), SysMessagePlayerId(created->Bytes));
   EXPECT_TRUE(log.Has("silent for 300 ms"));
+  // A member that says nothing still answers with heartbeats and stays.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_EQ(Send(quiet, q, h, Bytes("noch hier")), DP_OK);
+  const auto m = NextUser(host);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->From, q);
 }
 
 TEST_F(DPlaySession, HostileFramesCloseOnlyTheirConnection) {
