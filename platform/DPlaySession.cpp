@@ -850,6 +850,11 @@ uint16_t TDirectPlay::HostPort() const {
   return impl_->Listener.Valid() ? LocalAddress(impl_->Listener).Port : 0;
 }
 
+std::string TDirectPlay::HostAddressText() const {
+  std::lock_guard guard(impl_->Lock);
+  return impl_->Listener.Valid() ? AddressText(LocalAddress(impl_->Listener)) : std::string();
+}
+
 size_t TDirectPlay::QueuedMessages() const {
   std::lock_guard guard(impl_->Lock);
   return impl_->Queue.size();

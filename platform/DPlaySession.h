@@ -75,6 +75,8 @@ class TDirectPlay {
 
   // The host's session port (the one it listens on; useful with port 0).
   uint16_t HostPort() const;
+  // "ip:port" the host listens on (empty when not hosting).
+  std::string HostAddressText() const;
   // Messages waiting in the receive queue.
   size_t QueuedMessages() const;
 
