@@ -26,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 // A peer that does not read its messages is dropped once this much waits for it.
 constexpr size_t MaxBacklog = 32u << 20;
+// Connections accepted but not yet through the handshake; more are refused.
+constexpr long MaxPending = 32;
 // Answers of a session search count as current for this long.
 constexpr auto FoundLifetime = std::chrono::milliseconds(3000);
 
@@ -467,7 +469,9 @@ struct TDirectPlay::TImpl {
 
   void OnReadable(TConn& conn) {
     uint8_t buffer[64 * 1024];
-    for (;;) {
+    // A bounded number of reads per round, so that a flooding peer cannot keep
+    // the others (and the callers waiting for the lock) out.
+    for (int reads = 0; reads < 16; ++reads) {
       const long n = ReceiveSome(conn.Socket, buffer);
       if (n == -2) break;
       if (n == 0) return Drop(conn, "closed by the peer", conn.Role == TRole::Probe);
@@ -585,6 +589,12 @@ struct TDirectPlay::TImpl {
       TSocket s = AcceptTcp(Listener);
       if (!s.Valid()) return;
       const TNetAddress peer = PeerAddress(s);
+      const auto pending =
+          std::count_if(Conns.begin(), Conns.end(), [](const auto& c) { return c.second->Role == TRole::Pending; });
+      if (pending >= MaxPending) {
+        DPlayLog(AddressText(peer) + ": refused: too many connections without a handshake");
+        continue;
+      }
       AddConn(TRole::Pending, std::move(s), peer);
     }
   }

@@ -81,7 +81,7 @@ std::optional<uint32_t> ResolveHost(const std::string& host) {
 TSocket ListenTcp(const TNetAddress& address, std::string& error) {
   TSocket s = NewSocket(SOCK_STREAM, error);
   if (!s.Valid() || !Bind(s, address, error)) return TSocket();
-  if (::listen(s.Fd(), 16) != 0) {
+  if (::listen(s.Fd(), 64) != 0) {
     error = std::strerror(errno);
     return TSocket();
   }

@@ -406,3 +406,14 @@ TEST(DPlayAddressTest, AHostTextMayCarryAPort) {
     EXPECT_EQ(address->Port, c.port) << c.text;
   }
 }
+
+TEST_F(DPlaySession, ConnectionsThatNeverShakeHandsAreLimited) {
+  TDirectPlay host(settings);
+  ASSERT_NE(Host(host, 4), 0u);
+  std::vector<std::unique_ptr<TRawPeer>> idle;
+  for (int i = 0; i < 32; ++i) idle.push_back(std::make_unique<TRawPeer>(host.HostPort()));
+  TRawPeer extra(host.HostPort());
+  EXPECT_TRUE(extra.ClosedByPeer());
+  EXPECT_TRUE(log.Has("too many connections"));
+  EXPECT_FALSE(idle.back()->ClosedByPeer(100));
+}
