@@ -209,6 +209,10 @@ struct TDirectPlay::TImpl {
       conn.OutStart = 0;
       if (conn.CloseAfterFlush) Drop(conn, "answered", true);
     } else {
+      if (conn.OutStart > (1u << 20) && conn.OutStart * 2 > conn.Out.size()) {
+        conn.Out.erase(conn.Out.begin(), conn.Out.begin() + static_cast<long>(conn.OutStart));
+        conn.OutStart = 0;
+      }
       Wake.Signal();  // the worker waits for room to send the rest
     }
   }

@@ -23,6 +23,12 @@ class TLogCapture {
     });
   }
   ~TLogCapture() { SetDPlayLog(nullptr); }
+  std::string All() {
+    std::lock_guard guard(lock_);
+    std::string all;
+    for (const auto& l : lines_) all += l + "\n";
+    return all;
+  }
   bool Has(const std::string& part) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (;;) {
@@ -204,6 +210,10 @@ TEST_F(DPlaySession, FourEndpointsRelayThroughTheHostWithSendersKept) {
     EXPECT_EQ(m->SysType(), DPSYS_CREATEPLAYERORGROUP);
     EXPECT_EQ(SysMessagePlayerId(m->Bytes), expected);
   }
+  // B may only address C once it has heard of C.
+  const auto cAtB = NextSystem(b, DPSYS_CREATEPLAYERORGROUP);
+  ASSERT_TRUE(cAtB);
+  EXPECT_EQ(SysMessagePlayerId(cAtB->Bytes), ic);
   ASSERT_EQ(Send(a, ia, DPID_ALLPLAYERS, Bytes("an alle")), DP_OK);
   ASSERT_EQ(Send(b, ib, ic, Bytes("nur C")), DP_OK);
   for (TDirectPlay* dp : {&host, &b, &c}) {
@@ -245,7 +255,7 @@ TEST_F(DPlaySession, TenThousandMessagesOfMixedSizesArriveInOrder) {
     ASSERT_EQ(m->Bytes, message(received)) << "message " << received;
   }
   sender.join();
-  EXPECT_EQ(received, Count);
+  EXPECT_EQ(received, Count) << log.All();
 }
 
 TEST_F(DPlaySession, AFullSessionAndAWrongApplicationAreRefused) {
