@@ -1,6 +1,7 @@
 // A host and one client on loopback: the round trip of a small message (host to
 // client and back, the lock-step tick and its answer) and the throughput of
-// client-to-host messages of a lock-step size and of a whole offer board.
+// client-to-host messages of a lock-step size and of a whole offer board. Both
+// ends and the relay are other threads, so the times are wall-clock times.
 #include <benchmark/benchmark.h>
 
 #include "tests/fixtures/LoopbackSession.h"
@@ -41,7 +42,7 @@ void BM_RoundTrip(benchmark::State& state) {
     pair.Take(pair.host);
   }
 }
-BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MessagesPerSecond(benchmark::State& state) {
   TPair pair;
@@ -56,6 +57,6 @@ void BM_MessagesPerSecond(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Batch);
   state.SetBytesProcessed(state.iterations() * Batch * static_cast<int64_t>(message.size()));
 }
-BENCHMARK(BM_MessagesPerSecond)->Arg(12)->Arg(4828)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessagesPerSecond)->Arg(12)->Arg(4828)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
