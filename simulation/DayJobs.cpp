@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "simulation/PendingParts.h"
+#include "simulation/Production.h"
+#include "simulation/Unlocks.h"
+#include "world/MarketPrices.h"
 #include "world/SidePanel.h"
 
 namespace {

@@ -6,7 +6,6 @@ void RandomAdvisorRemark() {}
 void PickMusicMood() {}
 void ComputePlayerScores() {}
 void RandomWalkBuildingValue() {}
-void AdjustMarketPrices() {}
 void IssueAdvisorWarnings() {}
 void SendMarketRiders() {}
 void RunSectorInfluence() {}
@@ -24,8 +23,6 @@ void AlcoholTaxDay() {}
 void SetSeasonMoveDelay() {}
 void GrowPopulation(int32_t) {}
 void DeclinePopulation(int32_t) {}
-void RunBuildingProduction() {}
-void DeliverProduction() {}
 void CountDownTrainingJobs() {}
 void UpdateStorageFill() {}
 void ChooseSmugglerTarget() {}
@@ -36,10 +33,6 @@ void UpdateHealthAndArena() {}
 void PaySubsidies() {}
 void PayTribute() {}
 void PursueTargets() {}
-void CheckPlayerMilestones() {}
-void ShowTrainingButtons() {}
-void ApplyBuildingBonus(int32_t, int32_t) {}
-void RemoveBuildingBonus(int32_t, int32_t) {}
 void ComputerTurn() {}
 void ComputerProductionBonus() {}
 void SetComputerInhabitants() {}

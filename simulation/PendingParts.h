@@ -13,8 +13,6 @@ void RandomAdvisorRemark();
 void PickMusicMood();
 void ComputePlayerScores();
 void RandomWalkBuildingValue();
-// Market.
-void AdjustMarketPrices();
 // Sector influence, riders, warnings, random events.
 void IssueAdvisorWarnings();
 void SendMarketRiders();
@@ -34,9 +32,6 @@ void AlcoholTaxDay();
 void SetSeasonMoveDelay();
 void GrowPopulation(int32_t tries);
 void DeclinePopulation(int32_t tries);
-// Production.
-void RunBuildingProduction();
-void DeliverProduction();
 // Periodic economy jobs.
 void CountDownTrainingJobs();
 void UpdateStorageFill();
@@ -48,11 +43,6 @@ void UpdateHealthAndArena();
 void PaySubsidies();
 void PayTribute();
 void PursueTargets();
-// Unlocks and building bonuses.
-void CheckPlayerMilestones();
-void ShowTrainingButtons();
-void ApplyBuildingBonus(int32_t player, int32_t type);
-void RemoveBuildingBonus(int32_t player, int32_t type);
 // Computer opponent.
 void ComputerTurn();
 void ComputerProductionBonus();

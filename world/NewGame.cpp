@@ -189,7 +189,7 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   // drawn after the reseed for the same reason.
   if (setup.Seed) {
     NewGameSeed = *setup.Seed;
-    WorldRandom.Seed(NewGameSeed);
+    SeedWorldStreams(NewGameSeed);
   } else {
     NewGameSeed = RandomizeWorld();
   }

@@ -1,7 +1,9 @@
 #include "world/Placement.h"
 
+#include "simulation/BuildingBonus.h"
 #include "simulation/NetCommands.h"
 #include "simulation/PendingParts.h"
+#include "simulation/Unlocks.h"
 #include "world/BuildingNames.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"

@@ -6,6 +6,7 @@
 
 TRandomStream WorldRandom;
 TRandomStream PresentationRandom;
+TRandomStream AuthorityRandom;
 
 namespace {
 
@@ -47,10 +48,17 @@ int32_t TRandomStream::Next(int32_t n) {
 
 int32_t Random(int32_t n) { return WorldRandom.Next(n); }
 int32_t PresentationRandomInt(int32_t n) { return PresentationRandom.Next(n); }
+int32_t AuthorityRandomInt(int32_t n) { return AuthorityRandom.Next(n); }
+
+void SeedWorldStreams(uint64_t seed) {
+  WorldRandom.Seed(seed);
+  // A distinct salt keeps the authority's draws apart from the world's.
+  AuthorityRandom.Seed(Mix(seed ^ 0xC2B2AE3D27D4EB4FULL));
+}
 
 uint64_t RandomizeWorld() {
   const uint64_t seed = NextReseedValue();
-  WorldRandom.Seed(seed);
+  SeedWorldStreams(seed);
   return seed;
 }
 
