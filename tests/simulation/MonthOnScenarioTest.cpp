@@ -6,6 +6,7 @@
 #include <array>
 
 #include "simulation/Calendar.h"
+#include "simulation/ScenarioStart.h"
 #include "simulation/SimulationStep.h"
 #include "tools/SampleMaps.h"
 #include "world/MapFixture.h"
@@ -15,13 +16,6 @@
 #include "world/Training.h"
 
 namespace {
-
-// What the shell's start-of-game population does with the map's start buildings.
-void PlaceStartBuildingsOfTheMap() {
-  for (const auto& b : GameState.StartBuildings)
-    if (b.Owner != NoOwner) PlaceBuilding(b.X, b.Y, b.Owner, 0, b.Type);
-  StartFreeTrainingAtType23();
-}
 
 int32_t UpkeepOf(int32_t player) {
   int32_t sum = 0;
