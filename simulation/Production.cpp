@@ -56,10 +56,17 @@ constexpr int32_t MaxSubsidy = 3;
 constexpr int32_t ProcessingReserve = 30;  // input kept back from the workshops
 constexpr int32_t PotteryReserve = 10;
 
+// Row of Producers per building type, -1 for a type that produces nothing.
+constexpr std::array<int8_t, BuildingTypeCount> ProducerRows = [] {
+  std::array<int8_t, BuildingTypeCount> rows{};
+  rows.fill(-1);
+  for (size_t i = 0; i < Producers.size(); ++i) rows[static_cast<size_t>(Producers[i].Type)] = static_cast<int8_t>(i);
+  return rows;
+}();
+
 const TProducer* ProducerOf(int32_t type) {
-  for (const TProducer& p : Producers)
-    if (p.Type == type) return &p;
-  return nullptr;
+  if (!IsBuildingType(type) || ProducerRows[static_cast<size_t>(type)] < 0) return nullptr;
+  return &Producers[static_cast<size_t>(ProducerRows[static_cast<size_t>(type)])];
 }
 
 // A player's own economy draws from that player's stream: only the machine that
