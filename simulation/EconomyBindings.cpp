@@ -2,6 +2,7 @@
 
 #include "graphics/ViewState.h"
 #include "simulation/NetCommands.h"
+#include "simulation/PendingParts.h"
 #include "world/EconomyOutcalls.h"
 #include "world/WorldData.h"
 
@@ -20,4 +21,5 @@ void BindEconomyOutcalls() {
   EconomyOutcalls.OwnsPlayer = OwnsPlayer;
   EconomyOutcalls.SyncOfferBoard = SyncOfferBoard;
   EconomyOutcalls.MarkMilestonePass = MarkMilestonePass;
+  EconomyOutcalls.UpdatePlayerTotals = UpdatePlayerTotals;
 }
