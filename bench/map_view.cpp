@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "graphics/FrameState.h"
 #include "graphics/MapView.h"
-#include "graphics/PendingServices.h"
-#include "graphics/ViewState.h"
 #include "tests/graphics/SampleDisplay.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
 #include "world/ScenarioMap.h"
 #include "world/Slots.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "multiplayer/NetFigureOrders.h"
 
 #include "multiplayer/PelkNet.h"
-#include "multiplayer/PendingOperations.h"
-#include "shell/ShellState.h"
+#include "world/GameFlags.h"
 #include "world/MapHelpers.h"
+#include "world/OrderOutcalls.h"
 
 namespace {
 
@@ -27,9 +27,13 @@ void NetSetFigureDestination(int32_t figure, int32_t x, int32_t y) {
 }
 
 void NetSetFigureTargetBuilding(int32_t figure, int32_t x, int32_t y) {
-  RouteOrder(figure, x, y, SetFigureTargetBuilding, SendSetFigureTargetBuilding, SendSetFigureTargetBuildingToHost);
+  RouteOrder(
+      figure, x, y, [](int32_t f, int32_t tx, int32_t ty) { OrderOutcalls.SetFigureTargetBuilding(f, tx, ty); },
+      SendSetFigureTargetBuilding, SendSetFigureTargetBuildingToHost);
 }
 
 void NetSetFigureTargetFigure(int32_t figure, int32_t x, int32_t y) {
-  RouteOrder(figure, x, y, SetFigureTargetFigure, SendSetFigureTargetFigure, SendSetFigureTargetFigureToHost);
+  RouteOrder(
+      figure, x, y, [](int32_t f, int32_t tx, int32_t ty) { OrderOutcalls.SetFigureTargetFigure(f, tx, ty); },
+      SendSetFigureTargetFigure, SendSetFigureTargetFigureToHost);
 }

@@ -1,9 +1,9 @@
 #include "multiplayer/PelkNet.h"
 
 #include "multiplayer/NetTransport.h"
-#include "multiplayer/PendingOperations.h"
 #include "platform/ByteStream.h"
-#include "shell/Settings.h"
+#include "world/GameFlags.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 std::array<TEdgeSpawn, EdgeSpawnCapacity> EdgeSpawnList = {};
@@ -176,8 +176,8 @@ void SendEdgeSpawns() {
     record.I32(spawn.Owner & 0xFFFF);
     record.I32(spawn.Type & 0xFFFF);
   }
-  record.I32(EdgeFigureCount);
-  for (const auto& figure : EdgeFigureTable)
+  record.I32(ViewState.EdgeFigureCount);
+  for (const auto& figure : ViewState.EdgeFigures)
     for (const int32_t field : figure) record.I32(field);
   SendRecord(RouteAll, SendGuaranteedAsync, record.Take());
 }

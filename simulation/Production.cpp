@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "world/EconomyOutcalls.h"
 #include "world/MapLayers.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/PlayerStocks.h"
 #include "world/Random.h"
 #include "world/Saturated.h"
@@ -215,7 +215,7 @@ void RunBuildingProduction() {
   RecountProductionFigures(local, true);
   ClampPlayerStocks();
   for (int32_t player = 0; player < MaxPlayers; ++player) {
-    if (!EconomyOutcalls.OwnsPlayer(player)) continue;
+    if (!PlayerEconomyOutcalls.OwnsPlayer(player)) continue;
     TPlayerRecord& owner = Players[player];
     for (int32_t g = 0; g < GoodsCount; ++g) owner.Stocks[g] = CappedStock(owner.Stocks[g], owner.StorageCapacity[g]);
   }
@@ -224,7 +224,7 @@ void RunBuildingProduction() {
 void DeliverProduction() {
   for (int32_t slot = 1; slot < BuildingSlots; ++slot) {
     const TBauSpritesInfoIndex& b = Buildings[slot];
-    if (!IsPlayerIndex(b.Owner) || !EconomyOutcalls.OwnsPlayer(b.Owner)) continue;
+    if (!IsPlayerIndex(b.Owner) || !PlayerEconomyOutcalls.OwnsPlayer(b.Owner)) continue;
     const TProducer* p = ProducerOf(b.Type);
     if (p == nullptr) continue;
     int32_t& stock = StockOf(b.Owner, p->Good);

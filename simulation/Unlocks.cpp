@@ -3,9 +3,10 @@
 #include <array>
 #include <span>
 
-#include "world/EconomyOutcalls.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -130,12 +131,12 @@ void Announce(TRemark remark, int32_t player) {
     // Only this machine hears it, so the chance comes from its own stream.
     const int32_t pick = PresentationRandomInt(2);
     if (pick == 1)
-      EconomyOutcalls.SayAdvisor(G::K, 6, AdvisorOdds);
+      PlayerEconomyOutcalls.SayAdvisor(G::K, 6, AdvisorOdds);
     else if (Players[player].Money > 1300)
-      EconomyOutcalls.SayAdvisor(G::K, 5, AdvisorOdds);
+      PlayerEconomyOutcalls.SayAdvisor(G::K, 5, AdvisorOdds);
     return;
   }
-  EconomyOutcalls.SayAdvisor(remark.Group, remark.Number, AdvisorOdds);
+  PlayerEconomyOutcalls.SayAdvisor(remark.Group, remark.Number, AdvisorOdds);
 }
 
 bool RunMilestone(const TMilestone& m, int32_t player) {
@@ -161,7 +162,7 @@ bool ClearSingleBuildings(int32_t player) {
 
 void AfterUnlock(int32_t player) {
   if (player == GameState.LocalPlayer && GetNotebookPage("AABauObjPanel") == BuildMenuPage)
-    EconomyOutcalls.RefreshBuildMenu();
+    PlayerEconomyOutcalls.RefreshBuildMenu();
 }
 
 constexpr std::array<const char*, 23> TrainingButtons = {
@@ -174,7 +175,7 @@ constexpr std::array<const char*, 23> TrainingButtons = {
 
 void CheckMilestonesOf(int32_t player) {
   if (!IsPlayerIndex(player)) return;
-  EconomyOutcalls.MarkMilestonePass();
+  ViewState.MilestoneFlags[0] = 1;
   for (size_t i = 0; i < Milestones.size(); ++i) {
     if (static_cast<int32_t>(i) == SingleBuildingsRule && ClearSingleBuildings(player)) AfterUnlock(player);
     if (RunMilestone(Milestones[i], player)) AfterUnlock(player);
@@ -183,7 +184,7 @@ void CheckMilestonesOf(int32_t player) {
 
 void CheckPlayerMilestones() {
   for (int32_t p = 0; p < MaxPlayers; ++p)
-    if (EconomyOutcalls.OwnsPlayer(p)) CheckMilestonesOf(p);
+    if (PlayerEconomyOutcalls.OwnsPlayer(p)) CheckMilestonesOf(p);
 }
 
 const char* TrainingButtonName(int32_t figureType) {

@@ -1,26 +1,33 @@
 #include "world/EconomyOutcalls.h"
 
-namespace {
-
-bool SingleGame() { return true; }
-bool EveryPlayer(int32_t) { return true; }
-void Nothing() {}
-void Silent(TAdvisorGroup, int32_t, int32_t) {}
-void NoGauge(int32_t, int32_t, int32_t, const char*) {}
-
-}  // namespace
-
 TEconomyOutcalls UnboundEconomyOutcalls() {
   return TEconomyOutcalls{
-      .HasWorldAuthority = SingleGame,
-      .OwnsPlayer = EveryPlayer,
-      .SyncOfferBoard = Nothing,
-      .SendMarketPrices = Nothing,
-      .SayAdvisor = Silent,
-      .UpdatePlayerTotals = Nothing,
-      .DrawMarketGauge = NoGauge,
-      .RefreshBuildMenu = Nothing,
-      .MarkMilestonePass = Nothing,
+      .RunBuildingProduction = [] {},
+      .DeliverProduction = [] {},
+      .AdjustMarketPrices = [] {},
+      .SendMarketRiders = [] {},
+      .ChooseSmugglerTarget = [] {},
+      .FeedPopulation = [] {},
+      .GrowPopulation = [](int32_t) {},
+      .DeclinePopulation = [](int32_t) {},
+      .AdjustMood = [] {},
+      .DriftStanding = [] {},
+      .ResetPlayerWord206 = [] {},
+      .AlcoholTaxDay = [] {},
+      .CollectAlcoholTax = [] {},
+      .PaySubsidies = [] {},
+      .PayTribute = [] {},
+      .UpdateStorageFill = [] {},
+      .RepairBuildings = [] {},
+      .RandomWalkBuildingValue = [] {},
+      .UpdateHealthAndArena = [] {},
+      .CountDownTrainingJobs = [] {},
+      .RecountLocalTotals = [] {},
+      .UpdatePlayerTotals = [] {},
+      .ComputePlayerScores = [] {},
+      .CheckPlayerMilestones = [] {},
+      .ApplyBuildingBonus = [](int32_t, int32_t) {},
+      .RemoveBuildingBonus = [](int32_t, int32_t) {},
   };
 }
 

@@ -1,33 +1,42 @@
 #pragma once
-// What the market, production and unlock rules call outside themselves: who may
-// compute what (the authority for shared results, the owning machine for a
-// player's own economy), the network sends of their results, advisor remarks and
-// the build menu. The program binds the real operations at start; until then an
-// entry stands for a single game with nothing to say or send, and tests bind
-// recorders.
+// The economy's passes that placement and the day and month jobs run: production,
+// market, population, taxes and payments, upkeep of buildings, totals, scores,
+// milestones and building bonuses. The units that own them bind them at start;
+// unbound, a pass does nothing.
 #include <cstdint>
 
-// The advisor's remark groups.
-enum class TAdvisorGroup : int32_t { K, P, S, KA };
-
 struct TEconomyOutcalls {
-  // True in a single game and on the host: shared results (market prices, the
-  // offer board) are computed there and sent to the others.
-  bool (*HasWorldAuthority)();
-  // True where this machine runs the player's own economy: every player in a
-  // single game, only the local one in a network game.
-  bool (*OwnsPlayer)(int32_t player);
-  void (*SyncOfferBoard)();
-  void (*SendMarketPrices)();
-  void (*SayAdvisor)(TAdvisorGroup group, int32_t remark, int32_t odds);
+  // Production and market.
+  void (*RunBuildingProduction)();
+  void (*DeliverProduction)();
+  void (*AdjustMarketPrices)();
+  void (*SendMarketRiders)();
+  void (*ChooseSmugglerTarget)();
+  // Population and standing.
+  void (*FeedPopulation)();
+  void (*GrowPopulation)(int32_t tries);
+  void (*DeclinePopulation)(int32_t tries);
+  void (*AdjustMood)();
+  void (*DriftStanding)();
+  void (*ResetPlayerWord206)();
+  // Taxes and payments.
+  void (*AlcoholTaxDay)();
+  void (*CollectAlcoholTax)();
+  void (*PaySubsidies)();
+  void (*PayTribute)();
+  // Buildings and training.
+  void (*UpdateStorageFill)();
+  void (*RepairBuildings)();
+  void (*RandomWalkBuildingValue)();
+  void (*UpdateHealthAndArena)();
+  void (*CountDownTrainingJobs)();
+  // Totals, scores, milestones and building bonuses.
+  void (*RecountLocalTotals)();
   void (*UpdatePlayerTotals)();
-  // A market page's gauge standing on y + 47, as high as the value (negative
-  // values in the other picture).
-  void (*DrawMarketGauge)(int32_t x, int32_t y, int32_t value, const char* control);
-  // Rebuilds the build menu for the group last chosen, after an unlock.
-  void (*RefreshBuildMenu)();
-  // Marks that the milestone pass has run (a flag the view state keeps).
-  void (*MarkMilestonePass)();
+  void (*ComputePlayerScores)();
+  void (*CheckPlayerMilestones)();
+  void (*ApplyBuildingBonus)(int32_t player, int32_t type);
+  void (*RemoveBuildingBonus)(int32_t player, int32_t type);
 };
 
 extern TEconomyOutcalls EconomyOutcalls;

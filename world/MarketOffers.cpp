@@ -7,6 +7,7 @@
 #include "world/EconomyOutcalls.h"
 #include "world/MarketPrices.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
 
@@ -38,10 +39,10 @@ void RemarkOnOffer(int32_t seller) {
   const int32_t pick = PresentationRandomInt(2);
   if (pick == 1) {
     const int32_t remark = PresentationRandomInt(5);
-    EconomyOutcalls.SayAdvisor(TAdvisorGroup::P, remark + 20, 1500);
+    PlayerEconomyOutcalls.SayAdvisor(TAdvisorGroup::P, remark + 20, 1500);
   } else {
     const int32_t remark = PresentationRandomInt(8);
-    EconomyOutcalls.SayAdvisor(TAdvisorGroup::K, remark + 11, 2500);
+    PlayerEconomyOutcalls.SayAdvisor(TAdvisorGroup::K, remark + 11, 2500);
   }
 }
 
@@ -61,7 +62,7 @@ void ShowGoodInfo(int32_t good) {
 int32_t OfferableQuantity(int32_t asked, int32_t stock) { return std::min(asked, stock); }
 
 bool AddMarketOffer(int32_t seller, int32_t good, int32_t quantity, int32_t price, int32_t dayTick) {
-  if (!IsPlayerIndex(seller) || !IsMarketGood(good) || !EconomyOutcalls.OwnsPlayer(seller)) return false;
+  if (!IsPlayerIndex(seller) || !IsMarketGood(good) || !PlayerEconomyOutcalls.OwnsPlayer(seller)) return false;
   int32_t& stock = Players[seller].Stocks[good];
   // Never more than the stock, never nothing or less: goods are not made from offers.
   if (quantity < 1 || quantity > stock) return false;
@@ -73,7 +74,7 @@ bool AddMarketOffer(int32_t seller, int32_t good, int32_t quantity, int32_t pric
   GameState.OfferBoard[entry] = TOfferEntry{seller, good, quantity, price, dayTick, GameState.OfferBoard[entry].Spare};
   stock -= quantity;
   RemarkOnOffer(seller);
-  EconomyOutcalls.SyncOfferBoard();
+  PlayerEconomyOutcalls.SyncOfferBoard();
   return true;
 }
 
@@ -129,8 +130,8 @@ void RefreshMarketSellPage() {
   EconomyOutcalls.UpdatePlayerTotals();
   RefreshMarketGoodImage();
   ComputeOfferPrice();
-  EconomyOutcalls.DrawMarketGauge(28, 35, Players[LocalPlayer()].Balance[good], "verk2rotekugel");
-  EconomyOutcalls.DrawMarketGauge(126, 35, LevelGaugeValues[ImageLevel("Verk2mengei")], "verk2blauekugel");
+  PlayerEconomyOutcalls.DrawMarketGauge(28, 35, Players[LocalPlayer()].Balance[good], "verk2rotekugel");
+  PlayerEconomyOutcalls.DrawMarketGauge(126, 35, LevelGaugeValues[ImageLevel("Verk2mengei")], "verk2blauekugel");
   SetLabelText("verk2menge", std::to_string(GameState.OfferQuantity));
   SetLabelText("verk2preis", std::to_string(GameState.OfferPrice));
   SetLabelText("verk2gesamt", std::to_string(OfferTotal(GameState.OfferQuantity, GameState.OfferPrice)));

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "world/EconomyOutcalls.h"
+#include "world/NetOutcalls.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
 #include "world/Saturated.h"
 #include "world/WorldData.h"
@@ -72,7 +73,7 @@ int32_t AdjustedPrice(int32_t price, int64_t demand, int64_t supply) {
 }  // namespace
 
 void AdjustMarketPrices() {
-  if (!EconomyOutcalls.HasWorldAuthority()) return;
+  if (!NetOutcalls.HasWorldAuthority()) return;
   for (const TPriceRule& rule : PriceRules) {
     int64_t demand = 0;
     int64_t supply = 0;
@@ -83,7 +84,7 @@ void AdjustMarketPrices() {
     int32_t& price = GameState.MarketPrices[rule.Good];
     price = AdjustedPrice(price, demand, supply);
   }
-  EconomyOutcalls.SendMarketPrices();
+  PlayerEconomyOutcalls.SendMarketPrices();
 }
 
 int32_t OfferQuantityAtLevel(int32_t player, int32_t good, int32_t level) {

@@ -3,13 +3,14 @@
 // tables give.
 #include <gtest/gtest.h>
 
-#include "fixtures/EconomyRecorder.h"
+#include "fixtures/MapFixture.h"
+#include "fixtures/Outcalls.h"
+#include "multiplayer/MultiplayerBindings.h"
+#include "shell/PanelBindings.h"
 #include "simulation/Calendar.h"
-#include "simulation/EconomyBindings.h"
 #include "simulation/Production.h"
 #include "simulation/ScenarioStart.h"
 #include "tools/SampleMaps.h"
-#include "world/MapFixture.h"
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
 
@@ -31,19 +32,10 @@ int32_t PlaceNearHome(int32_t player, int32_t type) {
 
 TEST(EconomyMonthTest, AMonthOfPlayMovesTheHomeStocksByTheTables) {
   const TTempHome home;
-  home.WriteMap("World5", *GenerateSampleMap(5));
-  ResetPanelLinks();
-  TNewGameSetup setup;
-  setup.LocalPlayer = 0;
-  setup.LastPlayerIndex = 3;
-  setup.MapName = "World5";
-  setup.Seed = 97;
-  std::string error;
-  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
-  EconomyOutcalls = UnboundEconomyOutcalls();
-  BindEconomyOutcalls();
-  PlaceStartBuildingsOfTheMap();
-  GameState.GameRunning = 1;
+  fixture::UnbindOutcalls();
+  BindMultiplayerOutcalls();
+  BindPanelLinks();
+  ASSERT_NO_FATAL_FAILURE(StartSampleGame(home, 5, 97));
   GameSpeed = 5;
 
   // A woodcutter on fresh soil, a smithy fed with ore, a monastery of a town
@@ -93,7 +85,7 @@ TEST(EconomyMonthTest, AMonthOfPlayMovesTheHomeStocksByTheTables) {
   // A producer raises the storage of its good while it stands.
   EXPECT_EQ(Players[0].StorageCapacity[gBier], 500);
   EXPECT_EQ(Buildings[kloster].OutputRate, 16);
-  EconomyOutcalls = UnboundEconomyOutcalls();
+  fixture::UnbindOutcalls();
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <functional>
 #include <vector>
 
+#include "fixtures/WorldFixture.h"
+#include "multiplayer/CommandReceiver.h"
+#include "multiplayer/NetCommands.h"
 #include "multiplayer/PelkNet.h"
-#include "simulation/CommandReceiver.h"
 #include "simulation/MonthEnd.h"
-#include "simulation/NetCommands.h"
-#include "simulation/WorldFixture.h"
 #include "world/Placement.h"
 
 namespace {

@@ -5,11 +5,14 @@
 
 #include <array>
 
+#include "fixtures/MapFixture.h"
+#include "fixtures/Outcalls.h"
+#include "multiplayer/MultiplayerBindings.h"
+#include "shell/PanelBindings.h"
 #include "simulation/Calendar.h"
 #include "simulation/ScenarioStart.h"
 #include "simulation/SimulationStep.h"
 #include "tools/SampleMaps.h"
-#include "world/MapFixture.h"
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
 #include "world/Placement.h"
@@ -26,17 +29,10 @@ int32_t UpkeepOf(int32_t player) {
 
 TEST(MonthOnScenarioTest, AMonthOfStepsChargesTheTablesAmounts) {
   const TTempHome home;
-  home.WriteMap("World3", *GenerateSampleMap(3));
-  ResetPanelLinks();
-  TNewGameSetup setup;
-  setup.LocalPlayer = 0;
-  setup.LastPlayerIndex = 3;
-  setup.MapName = "World3";
-  setup.Seed = 4321;
-  std::string error;
-  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
-  PlaceStartBuildingsOfTheMap();
-  GameState.GameRunning = 1;
+  fixture::UnbindOutcalls();
+  BindNetOutcalls();
+  BindPanelLinks();
+  ASSERT_NO_FATAL_FAILURE(StartSampleGame(home, 3, 4321));
   SetImageCell("gv04steuer", 2);
   GameSpeed = 5;
 
@@ -69,6 +65,7 @@ TEST(MonthOnScenarioTest, AMonthOfStepsChargesTheTablesAmounts) {
   EXPECT_EQ(Players[0].Money, money[0] - citizenHouses + GameState.MonthTax - UpkeepOf(0));
   for (int32_t p = 1; p < MaxPlayers; ++p) EXPECT_EQ(Players[p].Money, money[p] - UpkeepOf(p)) << p;
   EXPECT_EQ(GetLabelText("statistikausgaben"), std::to_string(GameState.MonthTax));
+  fixture::UnbindOutcalls();
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
-#include "simulation/NetCommands.h"
+#include "multiplayer/NetCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "simulation/CommandReceiver.h"
-#include "simulation/PlayerCommands.h"
-#include "simulation/WorldFixture.h"
+#include "fixtures/WorldFixture.h"
+#include "graphics/MapClick.h"
+#include "multiplayer/CommandReceiver.h"
 #include "world/Figures.h"
-#include "world/MapClick.h"
 #include "world/Placement.h"
+#include "world/PlayerCommands.h"
 
 namespace {
 
@@ -291,26 +291,25 @@ TEST_F(NetCommandsTest, LostGameAndFreeTiles) {
 
 }  // namespace
 
-#include "simulation/CommandBindings.h"
-#include "simulation/FigureOutcalls.h"
+#include "multiplayer/MultiplayerBindings.h"
 
 namespace {
 
 TEST_F(NetCommandsTest, MovementAndCombatFollowTheAuthorityOnceBound) {
-  BindFigureOutcalls();
+  BindMultiplayerOutcalls();
   ASSERT_EQ(CreateFigure(X, Y, 0, ftBauer), 1);
   NetworkGame = 1;
   IsHost = 0;
-  EXPECT_FALSE(FigureOutcalls.HasWorldAuthority());
-  FigureOutcalls.NetReleaseFigure(1);
+  EXPECT_FALSE(NetOutcalls.HasWorldAuthority());
+  NetOutcalls.NetReleaseFigure(1);
   EXPECT_EQ(Figures[1].Owner, 0);  // a client only asks
   ASSERT_EQ(fixture::SentMessages().size(), 1u);
   EXPECT_EQ(fixture::SentMessages()[0].Code, 106);
   IsHost = 1;
-  EXPECT_TRUE(FigureOutcalls.HasWorldAuthority());
-  FigureOutcalls.NetReleaseFigure(1);
+  EXPECT_TRUE(NetOutcalls.HasWorldAuthority());
+  NetOutcalls.NetReleaseFigure(1);
   EXPECT_EQ(Figures[1].Owner, NoOwner);
-  FigureOutcalls = UnboundFigureOutcalls();
+  fixture::UnbindOutcalls();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "simulation/Production.h"
 #include "simulation/Unlocks.h"
 #include "world/PanelLinks.h"
+#include "world/ViewState.h"
 
 namespace {
 
@@ -83,11 +84,12 @@ TEST_P(MilestoneTest, SetsItsFlagsOnceAndSpeaksOnlyToTheLocalPlayer) {
     fixture::RecordEconomyOutcalls();
     // The "Schmiede" remark: the chance that speaks K 6.
     ASSERT_TRUE(fixture::ScriptDraws(PresentationRandom, {{2, 1}}));
+    ViewState.MilestoneFlags[0] = 0;
     c.Reach(player);
     CheckMilestonesOf(player);
     EXPECT_EQ(Text(FlagsOf(player)), Text(c.Flags)) << player;
     EXPECT_EQ(RecordedRemarks(), player == 0 ? Said(c.Remarks) : Said({})) << player;
-    EXPECT_EQ(fixture::CountCalls("MarkMilestonePass"), 1);
+    EXPECT_EQ(ViewState.MilestoneFlags[0], 1);
 
     uint8_t before[sizeof GameState.BuildingUnlocked + sizeof GameState.TrainingUnlocked];
     std::memcpy(before, GameState.BuildingUnlocked, sizeof before);
@@ -235,6 +237,7 @@ TEST(MilestoneRulesTest, TheBuildMenuIsRebuiltForTheLocalPlayerOnItsPage) {
 
 TEST(TrainingButtonsTest, UnlockedTypesShowTheirButtons) {
   fixture::ClearEconomyWorld();
+  fixture::RecordEconomyOutcalls();
   ResetPanelLinks();
   GameState.LocalPlayer = 1;
   for (int32_t k = 0; k <= 22; ++k)

@@ -12,8 +12,8 @@ class MarketOffersTest : public testing::Test {
  protected:
   void SetUp() override {
     fixture::ClearEconomyWorld();
-    ResetPanelLinks();
     fixture::RecordEconomyOutcalls();
+    ResetPanelLinks();
     Players[0].Stocks[gHolz] = 40;
     Players[2].Stocks[gHolz] = 40;
   }

@@ -1,0 +1,35 @@
+#include "multiplayer/MultiplayerBindings.h"
+
+#include "multiplayer/NetCommands.h"
+#include "multiplayer/NetFigureOrders.h"
+#include "simulation/SimulationBindings.h"
+#include "world/NetOutcalls.h"
+#include "world/PlayerEconomyOutcalls.h"
+#include "world/WorldData.h"
+
+void BindNetOutcalls() {
+  NetOutcalls = TNetOutcalls{
+      .HasWorldAuthority = HoldsWorldAuthority,
+      .NetSetFigureDestination = NetSetFigureDestination,
+      .NetSetFigureTargetBuilding = NetSetFigureTargetBuilding,
+      .NetSetFigureTargetFigure = NetSetFigureTargetFigure,
+      .NetReleaseFigure = NetReleaseFigure,
+      .NetDemolishBuilding = NetDemolishBuilding,
+      .NetCreditMoney = NetCreditMoney,
+      .NetChargeMoney = NetChargeMoney,
+  };
+}
+
+void BindPlayerEconomyOutcalls() {
+  // A network game runs each player's own economy on that player's machine.
+  PlayerEconomyOutcalls.OwnsPlayer = [](int32_t player) {
+    return CurrentNetRole() == TNetRole::Single || player == GameState.LocalPlayer;
+  };
+  PlayerEconomyOutcalls.SyncOfferBoard = SyncOfferBoard;
+}
+
+void BindMultiplayerOutcalls() {
+  BindSimulationOutcalls();
+  BindNetOutcalls();
+  BindPlayerEconomyOutcalls();
+}

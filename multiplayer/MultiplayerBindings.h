@@ -1,0 +1,10 @@
+#pragma once
+// Binds the layers below and the network-aware commands: the orders, removals and
+// money changes the rules, movement and combat issue follow the single / host /
+// client rule from here on. The program's start-up reaches it through
+// BindGameOutcalls.
+void BindMultiplayerOutcalls();
+// The network-aware commands alone (NetOutcalls), for tests of the rules.
+void BindNetOutcalls();
+// Which players' own economy this machine runs, and the offer board's sync.
+void BindPlayerEconomyOutcalls();
