@@ -10,6 +10,7 @@
 
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
+#include "shell/GameBindings.h"
 #include "tests/graphics/SampleDisplay.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
@@ -58,6 +59,7 @@ struct TBusyView {
         }
       }
     FramePumpCount = 0;
+    BindGameOutcalls();  // the frame as the game draws it
   }
   ~TBusyView() {
     std::error_code ignored;

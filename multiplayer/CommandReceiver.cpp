@@ -1,202 +1,86 @@
 #include "multiplayer/CommandReceiver.h"
 
-#include "multiplayer/NetCommands.h"
-#include "multiplayer/NetTransport.h"
-#include "multiplayer/PelkNet.h"
+#include "multiplayer/BuildingMessages.h"
+#include "multiplayer/FigureMessages.h"
+#include "multiplayer/GameMessages.h"
+#include "multiplayer/MoneyMessages.h"
+#include "multiplayer/NetRole.h"
+#include "multiplayer/TradeTableMessages.h"
 #include "platform/ByteStream.h"
-#include "world/PanelLinks.h"
-#include "world/PlayerCommands.h"
-#include "world/WorldData.h"
+#include "world/GameFlags.h"
 
 namespace {
 
-constexpr size_t PlacementSize = 24;
-constexpr size_t FigureSize = 20;
-constexpr size_t SlotSize = 8;
-constexpr size_t MoneySize = 12;
-constexpr size_t LostSize = 12;
+enum class TTaker { Host, Others, Any };
 
-TOfferEntry* Board(int32_t index) {
-  switch (index) {
-    case 0:
-      return GameState.OfferBoard;
-    case 1:
-      return GameState.HarbourSellOffers;
-    case 2:
-      return GameState.HarbourBuyRequests;
-    default:
-      return nullptr;
-  }
+struct TReceiver {
+  int32_t Code;
+  size_t Size;
+  TTaker Taker;
+  void (*Take)(std::span<const uint8_t> record);
+};
+
+// A broadcast of the host: checked, then applied.
+template <typename Message>
+TReceiver Broadcast() {
+  return {Message::Code, Message::Size, TTaker::Others, [](std::span<const uint8_t> record) {
+            if (const auto change = DecodeMessage<Message>(record)) ApplyChange(*change);
+          }};
 }
 
-bool ValidEntry(const TOfferEntry& e) {
-  const bool seller = e.Seller == NoOwner || IsPlayerIndex(e.Seller);
-  const bool good = e.Good == NoOwner || (e.Good >= 0 && e.Good < GoodsCount);
-  return seller && good;
+// A client's request: the host checks it, applies it and broadcasts the change.
+template <typename Message>
+TReceiver Request() {
+  return {Message::Code, Message::Size, TTaker::Host, [](std::span<const uint8_t> record) {
+            if (const auto request = DecodeMessage<Message>(record)) ReceiveRequestOnHost(*request);
+          }};
 }
 
-// A whole board, taken only when every entry names a known seller and good.
-bool ReadBoard(platform::TByteReader& in, int32_t index) {
-  TOfferEntry incoming[OfferSlots];
-  for (auto& e : incoming) {
-    e.Seller = in.I32();
-    e.Good = in.I32();
-    e.Quantity = in.I32();
-    e.UnitPrice = in.I32();
-    e.DayTicks = in.I32();
-    e.Spare = in.I32();
-  }
-  if (!in.Ok()) return false;
-  for (const auto& e : incoming)
-    if (!ValidEntry(e)) return false;
-  TOfferEntry* board = Board(index);
-  for (int32_t i = 0; i < OfferSlots; ++i) board[i] = incoming[i];
-  return true;
-}
-
-void ReceiveOnHost(int32_t code, platform::TByteReader& in) {
-  switch (code) {
-    case NetPlaceBuildingToHost: {
-      const int32_t x = in.I32(), y = in.I32();
-      const int32_t player = in.U16(), type = in.U16();
-      const int32_t builder = in.I32();
-      in.I32();  // the requester's money: the host's own record decides
-      // A person founding a building becomes it: released only when it stands.
-      if (in.Ok() && HostPlaceBuilding(x, y, player, builder, type) && IsFigureSlot(builder) &&
-          Figures[builder].Owner == player)
-        NetReleaseFigure(builder);
-      break;
-    }
-    case NetCreateFigureToHost: {
-      in.I32();
-      const int32_t x = in.I32(), y = in.I32();
-      const int32_t owner = in.U16(), type = in.U16();
-      if (in.Ok()) HostCreateFigure(x, y, owner, type);
-      break;
-    }
-    case NetReleaseFigureToHost: {
-      const int32_t figure = in.U16();
-      if (in.Ok() && IsFigureSlot(figure) && Figures[figure].Owner != NoOwner) NetReleaseFigure(figure);
-      break;
-    }
-    case NetDemolishBuildingToHost: {
-      const int32_t slot = in.I32();
-      if (in.Ok() && IsBuildingSlot(slot) && Buildings[slot].Owner != NoOwner) NetDemolishBuilding(slot);
-      break;
-    }
-    case NetCreditToHost:
-    case NetChargeToHost: {
-      const int32_t player = in.I32(), amount = in.I32();
-      if (!in.Ok() || !IsPlayerIndex(player)) break;
-      if (code == NetCreditToHost)
-        NetCreditMoney(player, amount);
-      else
-        NetChargeMoney(player, amount);
-      break;
-    }
-    case NetOfferBoardToHost:
-    case NetHarbourSellOffersToHost:
-    case NetHarbourBuyRequestsToHost: {
-      const int32_t index = code - NetOfferBoardToHost;
-      if (ReadBoard(in, index)) SendTradeTable(NetOfferBoard + index);
-      break;
-    }
-    default:
-      break;  // broadcasts come from the host itself
-  }
-}
-
-void ReceiveOnMachine(int32_t code, platform::TByteReader& in) {
-  switch (code) {
-    case NetPlaceBuildingMsg: {
-      const int32_t x = in.I32(), y = in.I32();
-      const int32_t player = in.U16(), type = in.U16();
-      if (in.Ok()) InsertBuilding(x, y, player, type);
-      break;
-    }
-    case NetCreateFigureMsg: {
-      const int32_t slot = in.I32(), x = in.I32(), y = in.I32();
-      const int32_t owner = in.U16(), type = in.U16();
-      if (in.Ok()) CreateFigureInSlot(slot, x, y, owner, type);
-      break;
-    }
-    case NetReleaseFigureMsg: {
-      const int32_t figure = in.U16();
-      if (in.Ok()) ReleaseFigure(figure);
-      break;
-    }
-    case NetDemolishBuildingMsg: {
-      const int32_t slot = in.I32();
-      if (in.Ok()) DemolishBuilding(slot);
-      break;
-    }
-    case NetCharge:
-    case NetCredit: {
-      const int32_t player = in.I32(), amount = in.I32();
-      if (!in.Ok()) break;
-      if (code == NetCharge)
-        ChargeMoney(player, amount);
-      else
-        CreditMoney(player, amount);
-      break;
-    }
-    case NetOfferBoard:
-    case NetHarbourSellOffers:
-    case NetHarbourBuyRequests:
-      ReadBoard(in, code - NetOfferBoard);
-      break;
-    default:
-      break;  // requests go to the host only
-  }
-}
-
-size_t RecordSize(int32_t code) {
-  switch (code) {
-    case NetPlaceBuildingToHost:
-    case NetPlaceBuildingMsg:
-      return PlacementSize;
-    case NetCreateFigureMsg:
-    case NetCreateFigureToHost:
-      return FigureSize;
-    case NetReleaseFigureToHost:
-    case NetReleaseFigureMsg:
-    case NetDemolishBuildingToHost:
-    case NetDemolishBuildingMsg:
-      return SlotSize;
-    case NetPlayerLost:
-      return LostSize;
-    case NetCreditToHost:
-    case NetChargeToHost:
-    case NetCharge:
-    case NetCredit:
-      return MoneySize;
-    case NetOfferBoard:
-    case NetHarbourSellOffers:
-    case NetHarbourBuyRequests:
-    case NetOfferBoardToHost:
-    case NetHarbourSellOffersToHost:
-    case NetHarbourBuyRequestsToHost:
-      return TradeTableRecordSize;
-    default:
-      return 0;
-  }
-}
+const TReceiver Receivers[] = {
+    Request<TPlaceBuildingRequest>(),
+    Broadcast<TPlaceBuilding>(),
+    Broadcast<TCreateFigure>(),
+    Request<TCreateFigureRequest>(),
+    Broadcast<TSetFigureDestination>(),
+    Request<TSetFigureDestinationRequest>(),
+    Request<TReleaseFigureRequest>(),
+    Broadcast<TReleaseFigure>(),
+    Request<TDemolishBuildingRequest>(),
+    Broadcast<TDemolishBuilding>(),
+    {TPlayerLost::Code, TPlayerLost::Size, TTaker::Any,
+     [](std::span<const uint8_t> record) {
+       if (const auto lost = DecodeMessage<TPlayerLost>(record)) ApplyChange(*lost);
+     }},
+    Request<TSetFigureTargetBuildingRequest>(),
+    Broadcast<TSetFigureTargetBuilding>(),
+    Request<TSetFigureTargetFigureRequest>(),
+    Broadcast<TSetFigureTargetFigure>(),
+    Broadcast<TWeather>(),
+    Request<TCreditRequest>(),
+    Request<TChargeRequest>(),
+    Broadcast<TCharge>(),
+    Broadcast<TCredit>(),
+    Broadcast<TOfferBoardTable>(),
+    Broadcast<THarbourSellTable>(),
+    Broadcast<THarbourBuyTable>(),
+    Request<TOfferBoardRequest>(),
+    Request<THarbourSellRequest>(),
+    Request<THarbourBuyRequest>(),
+};
 
 }  // namespace
 
 bool ReceiveCommandRecord(std::span<const uint8_t> record) {
   platform::TByteReader in(record);
   const int32_t code = in.I32();
-  const size_t size = RecordSize(code);
-  if (!in.Ok() || size == 0) return false;
-  if (record.size() != size || NetworkGame != 1) return true;
-  if (code == NetPlayerLost) {
-    const int32_t reason = in.I32();
-    SetGameLost(reason);
-  } else if (IsHost) {
-    ReceiveOnHost(code, in);
-  } else {
-    ReceiveOnMachine(code, in);
+  if (!in.Ok()) return false;
+  for (const TReceiver& receiver : Receivers) {
+    if (receiver.Code != code) continue;
+    if (record.size() != receiver.Size || NetworkGame != 1) return true;
+    // Requests go to the host only; broadcasts come from the host itself.
+    const bool host = IsHost != 0;
+    if (receiver.Taker == TTaker::Any || (receiver.Taker == TTaker::Host) == host) receiver.Take(record);
+    return true;
   }
-  return true;
+  return false;
 }

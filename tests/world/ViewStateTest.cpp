@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/ScreenGeometry.h"
 #include "world/MapLayers.h"
 #include "world/ViewState.h"
 
