@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerBindings.h"
 
+#include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
 #include "simulation/SimulationBindings.h"
@@ -26,6 +27,7 @@ void BindPlayerEconomyOutcalls() {
     return CurrentNetRole() == TNetRole::Single || player == GameState.LocalPlayer;
   };
   PlayerEconomyOutcalls.SyncOfferBoard = SyncOfferBoard;
+  PlayerEconomyOutcalls.SendMarketPrices = SendMarketPrices;
 }
 
 void BindMultiplayerOutcalls() {
