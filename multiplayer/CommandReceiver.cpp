@@ -68,6 +68,8 @@ const TReceiver Receivers[] = {
     Request<THarbourSellRequest>(),
     Request<THarbourBuyRequest>(),
     Broadcast<TMarketPrices>(),
+    Request<TPlayerStocksRequest>(),
+    Broadcast<TPlayerStocks>(),
 };
 
 }  // namespace

@@ -20,3 +20,27 @@ void TMarketPrices::Apply() const { std::copy(Prices.begin(), Prices.end(), std:
 void SendMarketPrices() {
   if (CurrentNetRole() == TNetRole::Host) SendToAll(TMarketPrices::Current());
 }
+
+TPlayerStocks TPlayerStocks::Current(int32_t player) {
+  TPlayerStocks m;
+  m.Player = player;
+  if (IsPlayerIndex(player))
+    std::copy(std::begin(Players[player].Stocks), std::end(Players[player].Stocks), m.Stocks.begin());
+  return m;
+}
+
+bool TPlayerStocks::Check() const {
+  return IsPlayerIndex(Player) && std::all_of(Stocks.begin(), Stocks.end(), [](int32_t s) { return s >= 0; });
+}
+
+void TPlayerStocks::Apply() const {
+  // The owner's own stocks have moved on since it sent them.
+  if (Player == GameState.LocalPlayer) return;
+  std::copy(Stocks.begin(), Stocks.end(), std::begin(Players[Player].Stocks));
+}
+
+void SendPlayerStocks(int32_t player) {
+  if (CurrentNetRole() == TNetRole::Single || player != GameState.LocalPlayer) return;
+  const TPlayerStocks stocks = TPlayerStocks::Current(player);
+  Issue(TPlayerStocksRequest{stocks.Player, stocks.Stocks});
+}

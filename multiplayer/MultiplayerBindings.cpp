@@ -28,6 +28,7 @@ void BindPlayerEconomyOutcalls() {
   };
   PlayerEconomyOutcalls.SyncOfferBoard = SyncOfferBoard;
   PlayerEconomyOutcalls.SendMarketPrices = SendMarketPrices;
+  PlayerEconomyOutcalls.SendPlayerStocks = SendPlayerStocks;
 }
 
 void BindMultiplayerOutcalls() {

@@ -36,4 +36,6 @@ enum TNetCode : int32_t {
   NetHarbourSellOffersToHost = 1018,
   NetHarbourBuyRequestsToHost = 1019,
   NetMarketPrices = 1020,
+  NetPlayerStocksToHost = 1021,
+  NetPlayerStocks = 1022,
 };

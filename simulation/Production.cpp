@@ -187,6 +187,12 @@ void RecountProductionFigures(int32_t player, bool withSubsidy) {
   }
 }
 
+// The other machines learn the stocks of the players this machine runs.
+void SendOwnStocks() {
+  for (int32_t player = 0; player < MaxPlayers; ++player)
+    if (PlayerEconomyOutcalls.OwnsPlayer(player)) PlayerEconomyOutcalls.SendPlayerStocks(player);
+}
+
 }  // namespace
 
 int32_t ProducedGood(int32_t type) {
@@ -219,6 +225,7 @@ void RunBuildingProduction() {
     TPlayerRecord& owner = Players[player];
     for (int32_t g = 0; g < GoodsCount; ++g) owner.Stocks[g] = CappedStock(owner.Stocks[g], owner.StorageCapacity[g]);
   }
+  SendOwnStocks();
 }
 
 void DeliverProduction() {
@@ -230,6 +237,7 @@ void DeliverProduction() {
     int32_t& stock = StockOf(b.Owner, p->Good);
     stock = SaturatedSum(stock + static_cast<int64_t>(b.OutputRate) * WorkLevel(b));
   }
+  SendOwnStocks();
 }
 
 void RecountLocalProduction() {

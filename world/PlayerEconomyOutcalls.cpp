@@ -5,6 +5,7 @@ TPlayerEconomyOutcalls UnboundPlayerEconomyOutcalls() {
       .OwnsPlayer = [](int32_t) { return true; },
       .SyncOfferBoard = [] {},
       .SendMarketPrices = [] {},
+      .SendPlayerStocks = [](int32_t) {},
       .SayAdvisor = [](TAdvisorGroup, int32_t, int32_t) {},
       .DrawMarketGauge = [](int32_t, int32_t, int32_t, const char*) {},
       .RefreshBuildMenu = [] {},

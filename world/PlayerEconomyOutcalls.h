@@ -17,6 +17,8 @@ struct TPlayerEconomyOutcalls {
   bool (*OwnsPlayer)(int32_t player);
   void (*SyncOfferBoard)();
   void (*SendMarketPrices)();
+  // The stocks of a player this machine runs, to the other machines.
+  void (*SendPlayerStocks)(int32_t player);
   void (*SayAdvisor)(TAdvisorGroup group, int32_t remark, int32_t odds);
   // A market page's gauge standing on y + 47, as high as the value (negative
   // values in the other picture).

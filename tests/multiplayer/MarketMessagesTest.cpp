@@ -1,10 +1,13 @@
 // The market's prices: computed by the host alone and taken whole by the others.
 #include <gtest/gtest.h>
 
+#include "fixtures/Outcalls.h"
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/CommandReceiver.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MultiplayerBindings.h"
+#include "simulation/Production.h"
+#include "simulation/SimulationBindings.h"
 #include "world/MarketPrices.h"
 #include "world/PlayerEconomyOutcalls.h"
 
@@ -21,7 +24,9 @@ class MarketMessagesTest : public fixture::WorldTest {
   void TearDown() override {
     NetworkGame = 0;
     IsHost = 0;
-    PlayerEconomyOutcalls = UnboundPlayerEconomyOutcalls();
+    fixture::UnbindOutcalls();
+    BindNetOutcalls();
+    BindPanelLinks();
   }
 };
 
@@ -61,7 +66,60 @@ TEST_F(MarketMessagesTest, AClientTakesTheHostsPricesWholeButNoNegativeOne) {
 
 TEST_F(MarketMessagesTest, ASingleGameSendsNothing) {
   AdjustMarketPrices();
+  DeliverProduction();
   EXPECT_TRUE(fixture::SentMessages().empty());
+}
+
+TEST_F(MarketMessagesTest, AClientsDeliveryReachesTheOthersThroughTheHost) {
+  NetworkGame = 1;
+  IsHost = 0;
+  GameState.LocalPlayer = 2;
+  BindSimulationOutcalls();
+  Buildings[5].Owner = 2;
+  Buildings[5].Type = btHolzfaellerhuette;
+  Buildings[5].State = 2;
+  Buildings[5].OutputRate = 3;
+  Buildings[6] = Buildings[5];
+  Buildings[6].Owner = 1;  // another machine's: it delivers there
+  DeliverProduction();
+  EXPECT_EQ(Players[2].Stocks[gHolz], 6);
+  EXPECT_EQ(Players[1].Stocks[gHolz], 0);
+  const auto sent = fixture::Transport().Sent;
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].To, PlayerIds[0]);
+  EXPECT_EQ(sent[0].Code(), NetPlayerStocksToHost);
+  EXPECT_EQ(sent[0].Int32At(4), 2);
+  EXPECT_EQ(sent[0].Int32At(8 + 4 * gHolz), 6);
+}
+
+TEST_F(MarketMessagesTest, TheHostTakesAClientsStocksAndSendsThemOn) {
+  NetworkGame = 1;
+  IsHost = 1;
+  TPlayerStocksRequest request{3, {}};
+  request.Stocks[gStein] = 77;
+  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(request)));
+  EXPECT_EQ(Players[3].Stocks[gStein], 77);
+  const auto sent = fixture::SentMessages();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Code, NetPlayerStocks);
+}
+
+TEST_F(MarketMessagesTest, StocksAreRefusedForABadPlayerOrANegativeStockAndTheOwnerKeepsItsOwn) {
+  NetworkGame = 1;
+  IsHost = 0;
+  GameState.LocalPlayer = 1;
+  TPlayerStocks change{4, {}};
+  EXPECT_FALSE(change.Check());
+  change.Player = 3;
+  change.Stocks[gErz] = -1;
+  EXPECT_FALSE(change.Check());
+  change.Stocks[gErz] = 12;
+  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(change)));
+  EXPECT_EQ(Players[3].Stocks[gErz], 12);
+  Players[1].Stocks[gErz] = 5;
+  change.Player = 1;
+  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(change)));
+  EXPECT_EQ(Players[1].Stocks[gErz], 5);
 }
 
 }  // namespace

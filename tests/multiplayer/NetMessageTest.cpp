@@ -52,7 +52,7 @@ using TMessages =
                    TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
                    TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
                    THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-                   TEdgeSpawns, TMarketPrices>;
+                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {
