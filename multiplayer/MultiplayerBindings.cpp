@@ -18,6 +18,7 @@ void BindNetOutcalls() {
       .NetDemolishBuilding = NetDemolishBuilding,
       .NetCreditMoney = NetCreditMoney,
       .NetChargeMoney = NetChargeMoney,
+      .CreateFigureNetAware = CreateFigureNetAware,
   };
 }
 

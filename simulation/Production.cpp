@@ -71,10 +71,7 @@ const TProducer* ProducerOf(int32_t type) {
 
 // A player's own economy draws from that player's stream: only the machine that
 // runs the player draws them.
-int32_t EconomyRandom(int32_t player, int32_t n) {
-  (void)player;
-  return Random(n);
-}
+int32_t EconomyRandom(int32_t player, int32_t n) { return PlayerRandomInt(player, n); }
 
 // Work levels and subsidies outside their ranges (a foreign saved game) count as
 // the nearest level the rules know.

@@ -15,7 +15,7 @@ namespace {
 using fixture::TDraw;
 
 // The stream a player's own economy draws from.
-TRandomStream& OwnStream(int32_t) { return WorldRandom; }
+TRandomStream& OwnStream(int32_t player) { return PlayerRandom[player]; }
 
 constexpr int32_t X = 50;
 constexpr int32_t Y = 50;

@@ -46,12 +46,12 @@ TEST(Random, ReseedFromTheEnvironmentIsRepeatable) {
 }
 
 TEST(Random, TheAuthorityStreamComesFromTheGameSeedApartFromTheWorlds) {
-  SeedWorldStreams(5);
+  SeedGameStreams(5);
   const uint64_t world = WorldRandom.State();
   const uint64_t authority = AuthorityRandom.State();
   EXPECT_NE(world, authority);
   AuthorityRandomInt(100);
   EXPECT_EQ(WorldRandom.State(), world);
-  SeedWorldStreams(5);
+  SeedGameStreams(5);
   EXPECT_EQ(AuthorityRandom.State(), authority);
 }
