@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/ShellState.h"
+#include "simulation/PlayerCommands.h"
 #include "simulation/SimulationStep.h"
 #include "world/MapLayers.h"
 #include "world/PanelLinks.h"
@@ -35,6 +36,7 @@ class TWorldState {
     Add(&RememberedPanelPage, sizeof RememberedPanelPage);
     Add(&StepInput, sizeof StepInput);
     Add(&SessionStepCounter, sizeof SessionStepCounter);
+    Add(&LastPlacementPassed, sizeof LastPlacementPassed);
     world_ = WorldRandom.State();
     presentation_ = PresentationRandom.State();
   }
