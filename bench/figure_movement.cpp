@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "simulation/FigureMovement.h"
-#include "simulation/RouteSearch.h"
 #include "world/FigureStepTables.h"
 #include "world/Random.h"
+#include "world/RouteSearch.h"
 #include "world/WorldData.h"
 
 namespace {

@@ -8,14 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "graphics/FrameState.h"
 #include "graphics/MapView.h"
-#include "graphics/PendingServices.h"
-#include "graphics/ViewState.h"
+#include "shell/GameBindings.h"
 #include "tests/graphics/SampleDisplay.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
 #include "world/ScenarioMap.h"
 #include "world/Slots.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -58,6 +59,7 @@ struct TBusyView {
         }
       }
     FramePumpCount = 0;
+    BindGameOutcalls();  // the frame as the game draws it
   }
   ~TBusyView() {
     std::error_code ignored;

@@ -10,9 +10,9 @@
 #include "graphics/dx/DXDrawsComponent.h"
 #include "graphics/dx/DXImageList.h"
 #include "shell/BauSprDat.h"
-#include "shell/DataPaths.h"
 #include "shell/ResourceLoaders.h"
 #include "tools/ZavDataPictures.h"
+#include "world/DataPaths.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "simulation/RouteSearch.h"
 #include "world/Random.h"
+#include "world/RouteSearch.h"
 #include "world/WorldData.h"
 
 namespace {

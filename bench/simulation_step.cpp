@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "shell/GameBindings.h"
 #include "simulation/SimulationStep.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
@@ -13,6 +14,7 @@ namespace {
 
 void BuildBusyWorld() {
   std::memset(&GameState, 0, sizeof GameState);
+  BindGameOutcalls();  // the step as the game runs it
   ResetPanelLinks();
   WorldRandom.Seed(7);
   for (auto& j : GameState.TrainingJobs) j.Owner = NoOwner;

@@ -6,7 +6,7 @@
 #include "graphics/ScreenGeometry.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/ViewSprites.h"
-#include "simulation/FigureOutcalls.h"
+#include "world/NetOutcalls.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
 
@@ -63,7 +63,7 @@ void DrawCannonRangeTile(int32_t x, int32_t y, int32_t owner) {
 }
 
 void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y, int32_t owner) {
-  if (!target.Found() || !FigureOutcalls.HasWorldAuthority()) return;
+  if (!target.Found() || !NetOutcalls.HasWorldAuthority()) return;
   for (int32_t dx = -1; dx <= 1; ++dx) {
     for (int32_t dy = -1; dy <= 1; ++dy) {
       const int32_t tx = x + dx, ty = y + dy;
@@ -75,7 +75,7 @@ void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y, int32_t
         Buildings[slot].Condition -= centre ? 60 : 30;
         if (Buildings[slot].Condition < 1) {
           Buildings[slot].Condition = 0;
-          FigureOutcalls.NetDemolishBuilding(slot);
+          NetOutcalls.NetDemolishBuilding(slot);
         }
       } else {
         const int32_t figure = EnemyFigureAt(tx, ty, owner, true);
@@ -83,7 +83,7 @@ void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y, int32_t
         Figures[figure].HitPoints -= centre ? 600 : 300;
         if (Figures[figure].HitPoints < 1) {
           Figures[figure].HitPoints = 0;
-          FigureOutcalls.NetReleaseFigure(figure);
+          NetOutcalls.NetReleaseFigure(figure);
         }
       }
     }

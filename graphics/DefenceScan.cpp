@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "graphics/DefenceReach.h"
+#include "graphics/FrameState.h"
 #include "graphics/MapView.h"
 #include "graphics/MiniMap.h"
-#include "graphics/PendingServices.h"
 #include "graphics/ViewSprites.h"
-#include "graphics/ViewState.h"
-#include "shell/MainForm.h"
+#include "world/PanelLinks.h"
+#include "world/ViewOutcalls.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -17,10 +18,7 @@ constexpr int32_t ScanInterval = 10;
 constexpr int32_t BlinkBands = 14;
 constexpr int32_t SlotsPerScan = 16;
 
-int32_t ImageCell(const char* name) {
-  const TUiImage* image = MainForm != nullptr ? MainForm->FindImage(name) : nullptr;
-  return image != nullptr ? image->Cell() : 0;
-}
+int32_t ImageCell(const char* name) { return GetImageCell(name); }
 
 bool IsVisibleCannon(int32_t slot) {
   for (int32_t i = 0; i < VisibleCannonCount; ++i)
@@ -31,7 +29,7 @@ bool IsVisibleCannon(int32_t slot) {
 void RefreshBlinkRow(int32_t row) {
   if (row < 0 || row >= MapSize) return;
   for (int32_t x = 0; x < MapSize; ++x)
-    if (ViewState.MiniMapBlinkLayer[CellIndex(x, row)] != 0) UpdateMiniMapArea(x, row, 0, 0);
+    if (ViewState.MiniMapBlinkLayer[CellIndex(x, row)] != 0) ViewOutcalls.UpdateMiniMapArea(x, row, 0, 0);
 }
 
 bool ScanSlot(int32_t slot) {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "graphics/PendingServices.h"
+#include "graphics/FrameState.h"
+#include "graphics/MapViewOutcalls.h"
 #include "graphics/PixelFormat16.h"
 #include "graphics/ScreenGeometry.h"
 #include "graphics/ShadowLists.h"
@@ -11,7 +12,6 @@
 #include "graphics/dx/DXDraws.h"
 #include "graphics/dx/DXDrawsComponent.h"
 #include "platform/Text1252.h"
-#include "shell/Support.h"
 
 // FrameSurface and GroundSheet are made and kept by the shell's loaders.
 TCustomDXDraw* ViewDXDraw = nullptr;
@@ -132,7 +132,7 @@ void DrawGroundTile(int32_t x, int32_t y, int32_t sourceX, int32_t sourceY) {
 
 void DrawGroundTileKeyed(int32_t x, int32_t y, int32_t sourceX, int32_t sourceY) {
   CopyToFrame(Copy(x, y, sourceX, sourceY, TileWidth, TileHeight), GroundSheet, true);
-  PumpMessages(FramePumpCount);
+  MapViewOutcalls.PumpMessages(FramePumpCount);
 }
 
 void BlitRectToView(int32_t x, int32_t y, int32_t width, TDirectDrawSurface* source, int32_t sourceTop,
@@ -143,7 +143,7 @@ void BlitRectToView(int32_t x, int32_t y, int32_t width, TDirectDrawSurface* sou
 void BlitRectToViewOpaque(int32_t x, int32_t y, int32_t width, TDirectDrawSurface* source, int32_t sourceTop,
                           int32_t sourceLeft, int32_t height) {
   CopyToFrame(Copy(x, y, sourceLeft, sourceTop, width, height), source, false);
-  PumpMessages(FramePumpCount);
+  MapViewOutcalls.PumpMessages(FramePumpCount);
 }
 
 void BlitStripFrameToView(int32_t frame, int32_t x, int32_t y, TDirectDrawSurface* source, int32_t copyWidth,
@@ -158,7 +158,7 @@ void BlitCornerToView(int32_t x, int32_t y, int32_t clipWidth, TDirectDrawSurfac
 
 void BlitSurfaceToView(int32_t x, int32_t y, TDirectDrawSurface* source) {
   CopyToFrame(Copy(x, y, 0, 0, SurfaceWidth(source), SurfaceHeight(source)), source, true);
-  PumpMessages(FramePumpCount);
+  MapViewOutcalls.PumpMessages(FramePumpCount);
 }
 
 void BlitBorderMark(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int32_t sourceLeft, int32_t height) {
@@ -241,7 +241,7 @@ void BlendedPattern(const TDXImageList* list, int32_t index, int32_t x, int32_t 
     const platform::RECT dest{copy.X, copy.Y, copy.X + copy.Source.Width(), copy.Y + copy.Source.Height()};
     ShadowDrawAlpha(list, index, FrameSurface, dest, copy.Source, ShadowAlpha);
   }
-  PumpMessages(FramePumpCount);
+  MapViewOutcalls.PumpMessages(FramePumpCount);
 }
 }  // namespace
 

@@ -6,16 +6,16 @@
 #include "graphics/BuildingSpriteFile.h"
 #include "graphics/DefenceReach.h"
 #include "graphics/Drawing.h"
+#include "graphics/FrameState.h"
 #include "graphics/MapView.h"
+#include "graphics/MapViewOutcalls.h"
 #include "graphics/MiniMap.h"
-#include "graphics/PendingServices.h"
 #include "graphics/ScreenGeometry.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/ViewSprites.h"
-#include "graphics/ViewState.h"
-#include "shell/MainForm.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 int32_t VisibleCannons[MaxVisibleCannons];
@@ -34,10 +34,7 @@ bool FarOffset(int32_t dx, int32_t dy) {
 
 bool Counting() { return OverviewRendering == 0; }
 
-int32_t ImageCell(const char* name) {
-  const TUiImage* image = MainForm != nullptr ? MainForm->FindImage(name) : nullptr;
-  return image != nullptr ? image->Cell() : 0;
-}
+int32_t ImageCell(const char* name) { return GetImageCell(name); }
 
 void DrawMapObject(int32_t x, int32_t y, int32_t v) {
   const TMapObjectSprite* sprite = MapObjectOf(v);
@@ -93,7 +90,7 @@ void DrawFinishedDetails(int32_t slot, const TBuildingSpriteRecord& data, int32_
     const TSpriteEntry& flames = SpriteTable[spFire1 + fire - 1];
     const TPoint16& point = data.FirePoints[static_cast<size_t>(fire - 1)];
     DrawSpriteFrame(flames, flames.CurrentFrame, ax + point.X, top + point.Y);
-    if (Counting()) CountAmbientSource(240);
+    if (Counting()) MapViewOutcalls.CountAmbientSource(240);
   }
   if (ViewSwitches.Animations && b.Workers >= 1 && (ViewState.GroundSet == 1 || ViewState.GroundSet == 4)) {
     for (int32_t i = 0; i < ChimneyCount; ++i) {
@@ -122,7 +119,7 @@ void AimVisibleCannon(int32_t slot, int32_t x, int32_t y) {
     SetViewMarkIfEmpty(tx, ty, 10);
     ++FrameCounters.DefenceHits;
     for (int32_t shot = 0; shot < CannonShots; ++shot) {
-      if (started[shot] || !AimCannonShot(shot, slot, tx, ty)) continue;
+      if (started[shot] || !MapViewOutcalls.AimCannonShot(shot, slot, tx, ty)) continue;
       started[shot] = true;
       ++startedCount;
     }
@@ -165,7 +162,7 @@ void DrawBuilding(int32_t slot, int32_t x, int32_t y) {
     DrawFinishedDetails(slot, data, ax, top);
     if (t == btKanonenstellung && Counting()) AimVisibleCannon(slot, x, y);
   } else {
-    if (Counting() && stage >= 2) CountAmbientSource(1);
+    if (Counting() && stage >= 2) MapViewOutcalls.CountAmbientSource(1);
     if (data.Scaffold.X != NoPoint && data.ScaffoldPicture < ConstructionPictureCount) {
       const TConstructionPicture& scaffold = ConstructionPictures[data.ScaffoldPicture];
       if (scaffold.Surface != nullptr && scaffold.CurrentFrame < std::max<int32_t>(scaffold.FrameCount, 1))
@@ -199,10 +196,10 @@ void DrawMapObjects() {
     for (int32_t slot = 0; slot < BuildingSlots; ++slot) {
       const TBauSpritesInfoIndex& b = Buildings[slot];
       if (b.Type == btKanonenstellung && IsPlayerIndex(b.Owner) && b.ConstructionStage == 0) {
-        UpdateCannonShots(slot);
-        DrawCannonExplosions(slot);
+        MapViewOutcalls.UpdateCannonShots(slot);
+        MapViewOutcalls.DrawCannonExplosions(slot);
       } else {
-        IdleCannonSlot(slot);
+        MapViewOutcalls.IdleCannonSlot(slot);
       }
     }
   }

@@ -3,19 +3,18 @@
 #include <string>
 
 #include "graphics/Drawing.h"
+#include "graphics/FrameState.h"
+#include "graphics/MapClick.h"
+#include "graphics/MapViewOutcalls.h"
 #include "graphics/MiniMap.h"
-#include "graphics/PendingServices.h"
 #include "graphics/ScreenGeometry.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/ViewSprites.h"
-#include "graphics/ViewState.h"
 #include "platform/Window.h"
-#include "shell/MainForm.h"
-#include "shell/Support.h"
-#include "world/MapClick.h"
 #include "world/MapHelpers.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/ViewState.h"
 #include "world/Visibility.h"
 #include "world/WorldData.h"
 
@@ -64,15 +63,15 @@ void DrawMapViewFrame() {
   DrawGroundTiles();
   DrawSpriteObjects();
   DrawDepositMarkers();
-  PumpMessages(FramePumpCount);
+  MapViewOutcalls.PumpMessages(FramePumpCount);
   DrawTileEffects();
   DrawSectorBorders();
   DrawBuildingGhost();
-  PumpMessages(FramePumpCount);
+  MapViewOutcalls.PumpMessages(FramePumpCount);
   // MovingBuilding: the ghost stands at the chosen figure.
-  if (GameState.MovingBuilding == 1) DrawGhostAtSelectedFigure();
+  if (GameState.MovingBuilding == 1) MapViewOutcalls.DrawGhostAtSelectedFigure();
   DrawMapObjects();
-  PumpMessages(FramePumpCount);
+  MapViewOutcalls.PumpMessages(FramePumpCount);
   DrawDragFrame();
   DrawSpriteObjectsKind4();
   DrawOrderMarker();
@@ -80,7 +79,7 @@ void DrawMapViewFrame() {
   DrawWeatherEffects();
   if (GameState.Byte3833 != 0) DrawFogEdges();
   DrawMiniMapView();
-  PumpMessages(FramePumpCount);
+  MapViewOutcalls.PumpMessages(FramePumpCount);
   DrawViewTexts();
 }
 
@@ -110,7 +109,7 @@ void DrawGroundTiles() {
         g = WaterB + (WaterCounterB + i * j) % WaterBFrames;
         if (Counting()) ++FrameCounters.WaterTilesB;
       } else if (Counting()) {
-        CountVisibleCellTerrain(x, y);
+        MapViewOutcalls.CountVisibleCellTerrain(x, y);
       }
       if (g < sheetTiles) DrawGroundTile(left, top, GroundTileX(g), GroundTileY(g));
       const uint8_t mark = ViewState.TileMarkLayer[CellIndex(x, y)];
@@ -127,7 +126,7 @@ void DrawGroundTiles() {
 
 void DrawSpriteObjects() {
   for (int32_t n = 1; n <= SpriteObjectCount && n < SpriteObjectSlots; ++n) {
-    PumpMessages(FramePumpCount);
+    MapViewOutcalls.PumpMessages(FramePumpCount);
     const TSpriteObject& o = SpriteObjects[n];
     int32_t sx = 0, sy = 0;
     if (!SpriteObjectOnView(o, sx, sy)) continue;
@@ -151,7 +150,7 @@ void DrawSpriteObjectsKind4() {
 
 void DrawDepositMarkers() {
   if (ScoutInView() != 1) return;
-  if (MainForm == nullptr || MainForm->mvbaubutton == nullptr || MainForm->mvbaubutton->Cell() != 1) return;
+  if (GetImageCell("mvbaubutton") != 1) return;
   for (int32_t x = ViewState.OriginX - 1; x <= ViewState.OriginX + 23; ++x) {
     for (int32_t y = ViewState.OriginY - 1; y <= ViewState.OriginY + 30; ++y) {
       if (!InsideMap(x, y) || GetMapTerrain(x, y) != 255) continue;
@@ -177,7 +176,7 @@ void DrawTileEffects() {
       const TTileEffect* effect = TileEffectOf(v);
       if (effect == nullptr) continue;
       BlitRectToView(TileLeft(x), TileTop(y), effect->Width, effect->Surface, 0, 0, effect->Height);
-      if (Counting()) CountAmbientSource((v & 2048) ? 138 : 159);
+      if (Counting()) MapViewOutcalls.CountAmbientSource((v & 2048) ? 138 : 159);
     }
   }
 }
@@ -256,22 +255,22 @@ void DrawTargetMarker() { DrawMarker(GameState.TargetOrderMarker, TargetMarkerPi
 void DrawWeatherEffects() {
   // The levels fade one step a frame, so snow and rain come and go over 31 and 23 frames.
   if (Weather == 1 && ViewState.GroundSet == 1) {
-    MoveSnow();
+    MapViewOutcalls.MoveSnow();
     if (SnowLevel < MaxSnowLevel) ++SnowLevel;
-    DrawSnow(SnowLevel, SnowLevel);
+    MapViewOutcalls.DrawSnow(SnowLevel, SnowLevel);
   } else if (SnowLevel > 0) {
-    MoveSnow();
+    MapViewOutcalls.MoveSnow();
     --SnowLevel;
-    DrawSnow(SnowLevel, SnowLevel);
+    MapViewOutcalls.DrawSnow(SnowLevel, SnowLevel);
   }
   if (Weather == 2 && ViewState.GroundSet != 1) {
-    MoveRain();
+    MapViewOutcalls.MoveRain();
     if (RainLevel < MaxRainLevel) ++RainLevel;
-    DrawRain(RainLevel, RainLevel);
+    MapViewOutcalls.DrawRain(RainLevel, RainLevel);
   } else if (RainLevel > 0) {
-    MoveRain();
+    MapViewOutcalls.MoveRain();
     --RainLevel;
-    DrawRain(RainLevel, RainLevel);
+    MapViewOutcalls.DrawRain(RainLevel, RainLevel);
   }
   if (GroundSetChanged == 0) {
     groundChangeSeen = 0;
@@ -284,7 +283,7 @@ void DrawWeatherEffects() {
 void DrawViewTexts() {
   if (OverviewRendering) return;
   const bool winter = ViewState.GroundSet == 1;
-  if (AdvisorVideoOn) DrawVideoFrame();
+  if (AdvisorVideoOn) MapViewOutcalls.DrawVideoFrame();
   if (ChatInputActive) {
     const std::string line = "<" + GetPlayerName(Players[LocalPlayerIndex() & 3]) + ">" + ChatInput + "_";
     DrawTextOnBuffer(204, ScreenHeight - 48, line, winter ? 0x00202020 : 0x00C7C7C7, 14);

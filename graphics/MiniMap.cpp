@@ -1,4 +1,4 @@
 #include "graphics/MiniMap.h"
 
-// UpdateMiniMapArea still stands among the simulation's pending parts.
+// The mini map's redraw of a map area is still to come: it stands unbound in ViewOutcalls.
 void DrawMiniMapView() {}

@@ -1,9 +1,6 @@
 #include "graphics/ScreenGeometry.h"
 
-#include "graphics/ViewState.h"
-
-int32_t ScreenWidth = 640;
-int32_t ScreenHeight = 480;
+#include "world/ViewState.h"
 
 int32_t TileLeft(int32_t x) { return ViewLeft + TileWidth * (x - ViewState.OriginX) - ViewState.FineX; }
 int32_t TileTop(int32_t y) { return TileRowsTop + TileHeight * (y - ViewState.OriginY) - ViewState.FineY; }

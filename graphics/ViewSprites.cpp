@@ -2,8 +2,8 @@
 
 #include "graphics/Drawing.h"
 #include "graphics/ScreenGeometry.h"
-#include "graphics/ViewState.h"
 #include "world/MapLayers.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 int32_t GroundSheetTiles() {

@@ -5,7 +5,7 @@
 // them. A value out of range draws nothing.
 #include <cstdint>
 
-#include "graphics/PendingServices.h"
+#include "graphics/FrameState.h"
 #include "graphics/SpriteTables.h"
 
 // Floor division, so that positions left of or above the view round outward.

@@ -1,35 +1,16 @@
 #include "multiplayer/NetFigureOrders.h"
 
-#include "multiplayer/PelkNet.h"
-#include "multiplayer/PendingOperations.h"
-#include "shell/ShellState.h"
-#include "world/MapHelpers.h"
-
-namespace {
-
-using TOrder = void (*)(int32_t, int32_t, int32_t);
-
-void RouteOrder(int32_t figure, int32_t x, int32_t y, TOrder apply, TOrder broadcast, TOrder request) {
-  if (NetworkGame != 1) {
-    apply(figure, x, y);
-  } else if (IsHost) {
-    apply(figure, x, y);
-    broadcast(figure, x, y);
-  } else {
-    request(figure, x, y);
-  }
-}
-
-}  // namespace
+#include "multiplayer/FigureMessages.h"
+#include "multiplayer/NetRole.h"
 
 void NetSetFigureDestination(int32_t figure, int32_t x, int32_t y) {
-  RouteOrder(figure, x, y, SetFigureDestination, SendSetFigureDestination, SendSetFigureDestinationToHost);
+  Issue(TSetFigureDestinationRequest{figure, x, y});
 }
 
 void NetSetFigureTargetBuilding(int32_t figure, int32_t x, int32_t y) {
-  RouteOrder(figure, x, y, SetFigureTargetBuilding, SendSetFigureTargetBuilding, SendSetFigureTargetBuildingToHost);
+  Issue(TSetFigureTargetBuildingRequest{figure, x, y});
 }
 
 void NetSetFigureTargetFigure(int32_t figure, int32_t x, int32_t y) {
-  RouteOrder(figure, x, y, SetFigureTargetFigure, SendSetFigureTargetFigure, SendSetFigureTargetFigureToHost);
+  Issue(TSetFigureTargetFigureRequest{figure, x, y});
 }

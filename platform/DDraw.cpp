@@ -19,6 +19,19 @@ uint32_t RefCounted::Release() {
 
 namespace {
 
+// Hands out a counted reference to what a surface holds: the out slot is cleared
+// first, and a lost surface or nothing held gives an error instead.
+template <typename T>
+HRESULT HandOut(T* held, T** out, bool lost, HRESULT missing) {
+  if (!out) return DDERR_INVALIDPARAMS;
+  *out = nullptr;
+  if (lost) return DDERR_SURFACELOST;
+  if (!held) return missing;
+  held->AddRef();
+  *out = held;
+  return DD_OK;
+}
+
 struct VideoMemory {
   uint32_t total = 64u << 20;
   uint32_t used = 0;
@@ -382,48 +395,27 @@ HRESULT IDirectDrawSurface::GetColorKey(uint32_t flags, DDCOLORKEY* key) {
 
 HRESULT IDirectDrawSurface::SetClipper(IDirectDrawClipper* clipper) {
   if (s_->lost) return DDERR_SURFACELOST;
-  if (clipper) clipper->AddRef();
-  if (s_->clipper) s_->clipper->Release();
-  s_->clipper = clipper;
+  HoldReference(s_->clipper, clipper);
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface::GetClipper(IDirectDrawClipper** clipper) {
-  if (!clipper) return DDERR_INVALIDPARAMS;
-  *clipper = nullptr;
-  if (s_->lost) return DDERR_SURFACELOST;
-  if (!s_->clipper) return DDERR_NOCLIPPERATTACHED;
-  s_->clipper->AddRef();
-  *clipper = s_->clipper;
-  return DD_OK;
+  return HandOut(s_->clipper, clipper, s_->lost, DDERR_NOCLIPPERATTACHED);
 }
 
 HRESULT IDirectDrawSurface::SetPalette(IDirectDrawPalette* palette) {
   if (s_->lost) return DDERR_SURFACELOST;
-  if (palette) palette->AddRef();
-  if (s_->palette) s_->palette->Release();
-  s_->palette = palette;
+  HoldReference(s_->palette, palette);
   return DD_OK;
 }
 
 HRESULT IDirectDrawSurface::GetPalette(IDirectDrawPalette** palette) {
-  if (!palette) return DDERR_INVALIDPARAMS;
-  *palette = nullptr;
-  if (s_->lost) return DDERR_SURFACELOST;
-  if (!s_->palette) return DDERR_NOTFOUND;
-  s_->palette->AddRef();
-  *palette = s_->palette;
-  return DD_OK;
+  return HandOut(s_->palette, palette, s_->lost, DDERR_NOTFOUND);
 }
 
 HRESULT IDirectDrawSurface::GetAttachedSurface(const DDSCAPS* caps, IDirectDrawSurface** attached) {
-  if (!caps || !attached) return DDERR_INVALIDPARAMS;
-  *attached = nullptr;
-  if (s_->lost) return DDERR_SURFACELOST;
-  if (!s_->back || !(caps->dwCaps & DDSCAPS_BACKBUFFER)) return DDERR_NOTFOUND;
-  s_->back->AddRef();
-  *attached = s_->back;
-  return DD_OK;
+  if (!caps) return DDERR_INVALIDPARAMS;
+  return HandOut((caps->dwCaps & DDSCAPS_BACKBUFFER) ? s_->back : nullptr, attached, s_->lost, DDERR_NOTFOUND);
 }
 
 HRESULT IDirectDrawSurface::Flip(IDirectDrawSurface*, uint32_t) {

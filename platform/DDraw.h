@@ -161,6 +161,15 @@ class RefCounted {
   uint32_t refs_ = 1;
 };
 
+// Makes `held` hold `value`: the new reference is counted before the old one goes,
+// so holding the same object again keeps it alive.
+template <typename T>
+void HoldReference(T*& held, T* value) {
+  if (value) value->AddRef();
+  if (held) held->Release();
+  held = value;
+}
+
 class IDirectDrawClipper : public RefCounted {
  public:
   HRESULT SetHWnd(uint32_t flags, HWND window);

@@ -442,6 +442,25 @@ bool DeleteObject(HGDIOBJ object) {
   return true;
 }
 
+HDC OpenBitmapDC(HBITMAP bitmap, HGDIOBJ& previous) {
+  previous = nullptr;
+  if (!bitmap) return nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  previous = SelectObject(dc, bitmap);
+  return dc;
+}
+
+void CloseBitmapDC(HDC& dc, HGDIOBJ& previous, HBITMAP& bitmap) {
+  if (dc) {
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  dc = nullptr;
+  previous = nullptr;
+  bitmap = nullptr;
+}
+
 int GetObject(HGDIOBJ object, int size, void* out) {
   if (!object) return 0;
   switch (object->kind) {

@@ -127,6 +127,12 @@ HBITMAP CreateDIBSection(HDC reference, const BITMAPINFO* info, uint32_t usage, 
                          uint32_t offset);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 bool DeleteObject(HGDIOBJ object);
+// The memory DC a bitmap is drawn through (DIB sections and bitmaps keep one): made
+// with the bitmap selected, `previous` keeping what it replaced; null for no bitmap.
+HDC OpenBitmapDC(HBITMAP bitmap, HGDIOBJ& previous);
+// Selects `previous` back, deletes the DC, then the bitmap (out of every DC by
+// then), and clears the three handles. Null handles are skipped.
+void CloseBitmapDC(HDC& dc, HGDIOBJ& previous, HBITMAP& bitmap);
 // Copies a BITMAP or DIBSECTION (bitmaps), LOGPALETTE entry count (palettes as uint16),
 // or LOGFONT; returns the bytes written, or the size needed when `out` is null.
 int GetObject(HGDIOBJ object, int size, void* out);

@@ -237,14 +237,7 @@ TBitmap::~TBitmap() {
 
 void TBitmap::Release() {
   if (canvas_) canvas_->SetHandle(nullptr);
-  if (dc_) {
-    SelectObject(dc_, oldBitmap_);
-    DeleteDC(dc_);
-  }
-  if (handle_) DeleteObject(handle_);
-  dc_ = nullptr;
-  handle_ = nullptr;
-  oldBitmap_ = nullptr;
+  CloseBitmapDC(dc_, oldBitmap_, handle_);
   width_ = height_ = 0;
 }
 
@@ -270,8 +263,7 @@ void TBitmap::SetSize(int32_t width, int32_t height, int32_t bitCount) {
     if (handle_) {
       width_ = width;
       height_ = height;
-      dc_ = CreateCompatibleDC(nullptr);
-      oldBitmap_ = SelectObject(dc_, handle_);
+      dc_ = OpenBitmapDC(handle_, oldBitmap_);
     }
   }
   if (canvas_) canvas_->SetHandle(dc_);

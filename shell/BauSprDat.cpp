@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
-#include "shell/DataPaths.h"
+#include "world/DataPaths.h"
 #include "world/TypeTables.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "platform/Paths.h"
 #include "platform/TextCase.h"
-#include "shell/DataPaths.h"
 #include "shell/MainForm.h"
 #include "shell/OptionsPage.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/Support.h"
+#include "world/DataPaths.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "graphics/dx/DXImageList.h"
 #include "platform/Paths.h"
 #include "platform/TextCase.h"
-#include "shell/DataPaths.h"
 #include "shell/InterfaceBitmaps.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/Support.h"
+#include "world/DataPaths.h"
 
 TDXImageList DXILBauSpr;
 TDXImageList DXILLSPRSHD;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 TMainForm* MainForm = nullptr;
-std::string StatusText;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "components/uimmS.h"
 #include "components/uiobj.h"
 #include "components/uistdcS.h"
+#include "world/GameFlags.h"  // StatusText
 
 class TMainForm : public TForm {
  public:
@@ -95,8 +96,6 @@ class TMainForm : public TForm {
 };
 
 extern TMainForm* MainForm;
-// The status line's text; refusals and hover handlers write German texts into it.
-extern std::string StatusText;
 
 // Makes MainForm (once) / frees it.
 TMainForm& CreateMainForm();

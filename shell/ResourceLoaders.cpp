@@ -10,9 +10,9 @@
 #include "graphics/dx/DXDraws.h"
 #include "graphics/dx/DXDrawsComponent.h"
 #include "platform/Paths.h"
-#include "shell/DataPaths.h"
 #include "shell/ResourceSurfaces.h"
 #include "shell/Support.h"
+#include "world/DataPaths.h"
 #include "world/WorldData.h"
 
 TScreenLimits ScreenLimits;

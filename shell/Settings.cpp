@@ -5,10 +5,10 @@
 #include "graphics/DSSTREAM.h"
 #include "platform/SysInfo.h"
 #include "platform/Text1252.h"
-#include "shell/DataPaths.h"
 #include "shell/IniManage.h"
 #include "shell/OptionsPage.h"
 #include "shell/ShellState.h"
+#include "world/DataPaths.h"
 #include "world/PlayerRecord.h"
 #include "world/Random.h"
 #include "world/TextTables.h"
@@ -21,7 +21,6 @@ int32_t MusicVolume = 9;
 int32_t SoundVolume = 4;
 bool SpeechOn = true;
 int32_t ScrollSpeed = 1;
-int32_t GameSpeed = 3;
 int32_t NetWorkProvider = 0;
 std::string NetWorkProviderName;
 std::string NetWorkSession;
@@ -36,8 +35,6 @@ int32_t LoadGamePos = -1;
 std::array<std::string, 4> PlayerNames;
 std::array<bool, 4> PlayerTypes = {false, false, false, false};
 
-int32_t KeyScrollStepX = ScrollStepX[1];
-int32_t KeyScrollStepY = ScrollStepY[1];
 bool DetailFlagA = true;
 bool DetailFlagB = true;
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "world/GameFlags.h"
+
 // [STARTUP]
 extern int32_t Resolution;  // read and written back, not used otherwise
 extern int32_t Language;
@@ -17,14 +19,12 @@ extern int32_t MusicVolume;  // 0..10
 extern int32_t SoundVolume;  // 0..10
 extern bool SpeechOn;        // spoken advisor messages
 extern int32_t ScrollSpeed;  // 0..5
-extern int32_t GameSpeed;    // 0..5
 extern int32_t NetWorkProvider;
 extern std::string NetWorkProviderName;
 extern std::string NetWorkSession;
 extern std::string NetWorkHostname;
 extern std::string NetWorkPlayername;
 extern int32_t NetWorkPlayers;
-// NetworkGame and IsHost: shell/ShellState.h.
 
 // [Szenario]
 extern int32_t ScenarioSelected;  // 0..MaxScenario; the map is "World" + this number
@@ -34,9 +34,7 @@ extern int32_t LoadGamePos;       // -1 = new game, else the saved-game slot 1..
 extern std::array<std::string, 4> PlayerNames;
 extern std::array<bool, 4> PlayerTypes;
 
-// Applied values.
-extern int32_t KeyScrollStepX;  // pixels per tick
-extern int32_t KeyScrollStepY;
+// Applied values (and GameSpeed, KeyScrollStepX, KeyScrollStepY: world/GameFlags.h).
 extern bool DetailFlagA;  // on at detail level 2
 extern bool DetailFlagB;  // on at detail levels 1 and 2
 
@@ -44,8 +42,6 @@ constexpr int32_t MaxScenario = 99;
 constexpr int32_t SavedGameSlots = 16;
 constexpr int32_t SettingsNameLength = 15;  // characters kept of a player name
 constexpr std::array<int32_t, 11> VolumeLevels = {100, 40, 30, 20, 15, 11, 9, 6, 4, 2, 0};
-constexpr std::array<int32_t, 6> ScrollStepX = {1, 2, 4, 7, 14, 28};
-constexpr std::array<int32_t, 6> ScrollStepY = {1, 2, 4, 5, 10, 20};
 
 // The installation message; the start-up ends on it without a relaunch.
 inline constexpr const char* NotInstalledMessage = "Achtung! Zavrana ist nicht installiert!";

@@ -4,14 +4,9 @@
 
 uint8_t QuitGame = 0;
 uint8_t NoRelaunch = 0;
-uint8_t PlayAgain = 0;
 uint8_t StartingUp = 0;
 uint8_t ScreensaverWasOn = 0;
 std::string IniFolder;
-
-uint8_t GamePaused = 0;
-int32_t NetworkGame = 0;
-uint8_t IsHost = 0;
 
 std::string SettingsFilePath() {
   // The start-up fills IniFolder; before that (tools, tests) it is derived here.

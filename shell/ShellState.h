@@ -4,16 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "world/GameFlags.h"  // GamePaused, NetworkGame, IsHost, PlayAgain
+
 extern uint8_t QuitGame;
 extern uint8_t NoRelaunch;  // set: no launcher is started on exit
-extern uint8_t PlayAgain;
 extern uint8_t StartingUp;  // set: the tick and several input handlers do nothing
 extern uint8_t ScreensaverWasOn;
 extern std::string IniFolder;  // the Windows folder followed by "\"
-
-extern uint8_t GamePaused;
-extern int32_t NetworkGame;  // 1 = network game
-extern uint8_t IsHost;
 
 // An error that ends the start-up (the fatal start-up handler shows it).
 class EStartupError : public std::runtime_error {

@@ -7,8 +7,8 @@
 #include "components/MPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
-#include "shell/DataPaths.h"
 #include "shell/ShellState.h"
+#include "world/DataPaths.h"
 
 uint32_t ShiftRandomStateA = 0;
 uint32_t ShiftRandomStateB = 0;

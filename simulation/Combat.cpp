@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "simulation/FigureOutcalls.h"
+#include "simulation/AdvisorOutcalls.h"
+#include "simulation/ComputerOutcalls.h"
+#include "world/NetOutcalls.h"
 #include "world/Random.h"
+#include "world/SoundOutcalls.h"
+#include "world/ViewOutcalls.h"
 #include "world/WorldData.h"
 
 namespace {
 
 constexpr int32_t AlertMark = 10;
 
-bool HasAuthority() { return FigureOutcalls.HasWorldAuthority(); }
+bool HasAuthority() { return NetOutcalls.HasWorldAuthority(); }
 
 // A figure without hit points is dying: its release may still be on its way from
 // the machine with authority, and it deals no more blows meanwhile.
@@ -41,20 +45,20 @@ bool TargetBuildingGone(const TFigureRecord& fig) {
 }
 
 void LetComputerReassign(int32_t figure) {
-  if (Figures[figure].Owner != GameState.LocalPlayer) FigureOutcalls.ReassignComputerFigures(figure);
+  if (Figures[figure].Owner != GameState.LocalPlayer) ComputerOutcalls.ReassignComputerFigures(figure);
 }
 
 // Advisor remark and fight music only concern the machine whose building is hit,
 // so they draw from the presentation stream.
 void AlarmLocalOwner(const TBauSpritesInfoIndex& building, bool withMusic) {
   if (building.Owner != GameState.LocalPlayer) return;
-  FigureOutcalls.SetViewMarkIfEmpty(building.X, building.Y, AlertMark);
+  ViewOutcalls.SetViewMarkIfEmpty(building.X, building.Y, AlertMark);
   int32_t track = 0;
   if (withMusic) track = PresentationRandomInt(3) == 1 ? 14 : 3;
   const int32_t remark = PresentationRandomInt(2) + 1;
-  FigureOutcalls.SayAdvisorS(remark, 1);
+  AdvisorOutcalls.SayAdvisorS(remark, 1);
   // Played when the current track ends.
-  if (withMusic) FigureOutcalls.RequestMusicTrack(track, 0);
+  if (withMusic) SoundOutcalls.RequestMusicTrack(track, 0);
 }
 
 // A saboteur wrecks a building once per order: it is left at 30..129, never
@@ -64,7 +68,7 @@ void Sabotage(int32_t figure, TBauSpritesInfoIndex& building) {
   const int32_t wrecked = Random(100) + 30;
   building.Condition = std::min(building.Condition, wrecked);
   StopWorking(fig);
-  FigureOutcalls.PlayAttackSound(fig.X, fig.Y);
+  SoundOutcalls.PlayAttackSound(fig.X, fig.Y);
   AlarmLocalOwner(building, false);
 }
 
@@ -72,11 +76,11 @@ void Damage(int32_t figure, int32_t slot) {
   TFigureRecord& fig = Figures[figure];
   TBauSpritesInfoIndex& building = Buildings[slot];
   building.Condition -= AttackStrength[fig.Type] * 4;
-  FigureOutcalls.PlayAttackSound(fig.X, fig.Y);
+  SoundOutcalls.PlayAttackSound(fig.X, fig.Y);
   AlarmLocalOwner(building, true);
   if (building.Condition > 0) return;
   building.Condition = 0;
-  if (HasAuthority()) FigureOutcalls.NetDemolishBuilding(slot);
+  if (HasAuthority()) NetOutcalls.NetDemolishBuilding(slot);
   ClearModeFlags(fig);
   LetComputerReassign(figure);
 }
@@ -172,14 +176,14 @@ void HitFigure(int32_t figure, int32_t) {
   // The enemy walked away from where it was when the order was given: stop and
   // wait for the pursuit to send this figure after it again.
   if (target.X != fig.OrderX || target.Y != fig.OrderY) fig.HeadingForFigureFlag = 1;
-  FigureOutcalls.PlayAttackSound(fig.X, fig.Y);
-  if (target.Owner == GameState.LocalPlayer) FigureOutcalls.SetViewMarkIfEmpty(target.X, target.Y, AlertMark);
+  SoundOutcalls.PlayAttackSound(fig.X, fig.Y);
+  if (target.Owner == GameState.LocalPlayer) ViewOutcalls.SetViewMarkIfEmpty(target.X, target.Y, AlertMark);
   target.HitPoints -= AttackStrength[fig.Type] * 8;
   if (target.HitPoints > 0) return;
-  FigureOutcalls.UpdateMiniMapArea(fig.X - 5, fig.Y - 5, 12, 12);
-  FigureOutcalls.PlayFigureDeathSound(target.X, target.Y);
+  ViewOutcalls.UpdateMiniMapArea(fig.X - 5, fig.Y - 5, 12, 12);
+  SoundOutcalls.PlayFigureDeathSound(target.X, target.Y);
   target.HitPoints = 0;
-  if (HasAuthority()) FigureOutcalls.NetReleaseFigure(t);
+  if (HasAuthority()) NetOutcalls.NetReleaseFigure(t);
   ClearModeFlags(fig);
   LetComputerReassign(figure);
 }

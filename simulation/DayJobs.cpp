@@ -3,51 +3,70 @@
 #include <array>
 #include <vector>
 
-#include "simulation/PendingParts.h"
+#include "simulation/EventOutcalls.h"
+#include "world/EconomyOutcalls.h"
+#include "world/PageOutcalls.h"
 #include "world/SidePanel.h"
 
 namespace {
 
 #define JOB(f) \
   TDayJob { #f, &f }
+// A pass of the economy, looked up in its table when it runs (bindings come later).
+#define PASS(f)                     \
+  TDayJob {                         \
+#f, [] { EconomyOutcalls.f(); } \
+  }
+// The same for the world's events and the panel's pages.
+#define EVENT(f)                  \
+  TDayJob {                       \
+#f, [] { EventOutcalls.f(); } \
+  }
+#define PAGE(f)                  \
+  TDayJob {                      \
+#f, [] { PageOutcalls.f(); } \
+  }
 
 const std::array<std::vector<TDayJob>, 30>& Schedule() {
   static const std::array<std::vector<TDayJob>, 30> schedule = {{
       {},
       {JOB(EmptyDayJob)},
-      {JOB(RandomWalkBuildingValue), JOB(DriftStanding)},
-      {JOB(CheckPlayerMilestones)},
-      {JOB(FeedPopulation), JOB(ComputePlayerScores)},
-      {JOB(UpdateStorageFill), JOB(AdjustMarketPrices)},
-      {JOB(ShowTrainingButtons)},
-      {JOB(RunBuildingProduction), JOB(FeedPopulation)},
-      {JOB(EmptyDayJob), JOB(RaiseRandomEventLevel)},
-      {JOB(RunSectorInfluence)},
-      {JOB(ChooseSmugglerTarget), JOB(DriftStanding)},
-      {JOB(AlcoholTaxDay)},
-      {JOB(FeedPopulation)},
-      {JOB(CheckPlayerMilestones), JOB(AdjustMarketPrices)},
-      {JOB(DeliverProduction), JOB(ComputePlayerScores), JOB(DriftStanding)},
-      {JOB(FeedPopulation)},
-      {JOB(ChooseSmugglerTarget), JOB(DriftStanding)},
-      {JOB(AlcoholTaxDay)},
+      {PASS(RandomWalkBuildingValue), PASS(DriftStanding)},
+      {PASS(CheckPlayerMilestones)},
+      {PASS(FeedPopulation), PASS(ComputePlayerScores)},
+      {PASS(UpdateStorageFill), PASS(AdjustMarketPrices)},
+      {PAGE(ShowTrainingButtons)},
+      {PASS(RunBuildingProduction), PASS(FeedPopulation)},
+      {JOB(EmptyDayJob), EVENT(RaiseRandomEventLevel)},
+      {EVENT(RunSectorInfluence)},
+      {PASS(ChooseSmugglerTarget), PASS(DriftStanding)},
+      {PASS(AlcoholTaxDay)},
+      {PASS(FeedPopulation)},
+      {PASS(CheckPlayerMilestones), PASS(AdjustMarketPrices)},
+      {PASS(DeliverProduction), PASS(ComputePlayerScores), PASS(DriftStanding)},
+      {PASS(FeedPopulation)},
+      {PASS(ChooseSmugglerTarget), PASS(DriftStanding)},
+      {PASS(AlcoholTaxDay)},
       {JOB(EmptyBuildingPass)},
-      {JOB(FeedPopulation)},
-      {JOB(ChooseSmugglerTarget)},
-      {JOB(RunSectorInfluence)},
-      {JOB(AlcoholTaxDay), JOB(FeedPopulation)},
-      {JOB(CheckPlayerMilestones), JOB(FeedPopulation)},
-      {JOB(RunBuildingProduction)},
-      {JOB(RaiseRandomEventLevel), JOB(AdjustMarketPrices)},
-      {JOB(ComputePlayerScores)},
-      {JOB(FeedPopulation)},
-      {JOB(DeliverProduction), JOB(DriftStanding)},
-      {JOB(AlcoholTaxDay)},
+      {PASS(FeedPopulation)},
+      {PASS(ChooseSmugglerTarget)},
+      {EVENT(RunSectorInfluence)},
+      {PASS(AlcoholTaxDay), PASS(FeedPopulation)},
+      {PASS(CheckPlayerMilestones), PASS(FeedPopulation)},
+      {PASS(RunBuildingProduction)},
+      {EVENT(RaiseRandomEventLevel), PASS(AdjustMarketPrices)},
+      {PASS(ComputePlayerScores)},
+      {PASS(FeedPopulation)},
+      {PASS(DeliverProduction), PASS(DriftStanding)},
+      {PASS(AlcoholTaxDay)},
   }};
   return schedule;
 }
 
 #undef JOB
+#undef PASS
+#undef EVENT
+#undef PAGE
 
 }  // namespace
 

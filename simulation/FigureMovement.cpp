@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "simulation/Combat.h"
-#include "simulation/FigureOutcalls.h"
-#include "simulation/WalkableTiles.h"
+#include "world/NetOutcalls.h"
 #include "world/Random.h"
+#include "world/ViewOutcalls.h"
+#include "world/WalkableTiles.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct TTile {
   int32_t X, Y;
 };
 
-bool HasAuthority() { return FigureOutcalls.HasWorldAuthority(); }
+bool HasAuthority() { return NetOutcalls.HasWorldAuthority(); }
 
 // The step of the frame the figure shows now. A direction or frame beyond the
 // table (an idle figure of a fresh slot has direction 0) moves nothing.
@@ -134,8 +135,8 @@ void ChangeTile(int32_t figure) {
   SetMapFigure(next.X, next.Y, static_cast<uint16_t>(figure));
   fig.X = next.X;
   fig.Y = next.Y;
-  if (fig.Type < ftFischerboot && fig.Owner == GameState.LocalPlayer) FigureOutcalls.RevealAround(next.X, next.Y, 0);
-  FigureOutcalls.UpdateMiniMapArea(next.X - 4, next.Y - 4, 8, 8);
+  if (fig.Type < ftFischerboot && fig.Owner == GameState.LocalPlayer) ViewOutcalls.RevealAround(next.X, next.Y, 0);
+  ViewOutcalls.UpdateMiniMapArea(next.X - 4, next.Y - 4, 8, 8);
 }
 
 enum class TReplan { Destination, TargetBuilding, TargetFigure };
@@ -150,13 +151,13 @@ void Replan(int32_t figure, TReplan kind) {
   if (x == 0 || y == 0 || !HasAuthority()) return;
   switch (kind) {
     case TReplan::Destination:
-      FigureOutcalls.NetSetFigureDestination(figure, x, y);
+      NetOutcalls.NetSetFigureDestination(figure, x, y);
       break;
     case TReplan::TargetBuilding:
-      FigureOutcalls.NetSetFigureTargetBuilding(figure, x, y);
+      NetOutcalls.NetSetFigureTargetBuilding(figure, x, y);
       break;
     case TReplan::TargetFigure:
-      FigureOutcalls.NetSetFigureTargetFigure(figure, x, y);
+      NetOutcalls.NetSetFigureTargetFigure(figure, x, y);
       break;
   }
 }
@@ -334,6 +335,6 @@ void CheckSectorIntrusion(int32_t figure) {
   for (int32_t j = 1; j < FigureSlots; ++j) {
     const TFigureRecord& guard = Figures[j];
     if (guard.Owner == sector && IsGuardType(guard.Type) && guard.TargetBuilding == 0 && guard.TargetFigure == 0)
-      FigureOutcalls.NetSetFigureTargetFigure(j, fig.X, fig.Y);
+      NetOutcalls.NetSetFigureTargetFigure(j, fig.X, fig.Y);
   }
 }

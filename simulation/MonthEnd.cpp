@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "simulation/NetCommands.h"
-#include "simulation/PendingParts.h"
-#include "simulation/PlayerCommands.h"
+#include "simulation/ComputerOutcalls.h"
+#include "simulation/EventOutcalls.h"
+#include "world/EconomyOutcalls.h"
+#include "world/NetOutcalls.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerCommands.h"
 #include "world/Random.h"
 #include "world/SidePanel.h"
 #include "world/WorldData.h"
@@ -21,7 +23,7 @@ void ChargeCitizenHouses(int32_t local) {
     int32_t charge = 0;
     if (b.Type == btBuergerhaus && b.Owner == local && b.State != 0)
       charge = SaturatedSum(static_cast<int64_t>(b.State) * inhabitants / 10);
-    NetChargeMoney(local, charge);
+    NetOutcalls.NetChargeMoney(local, charge);
   }
 }
 
@@ -33,9 +35,9 @@ void FoodTrend(int32_t local) {
     SetImageCell("topversorgung", 2);
   } else if (static_cast<int64_t>(food) - FoodMargin > g.FoodLastMonth) {
     SetImageCell("topversorgung", 1);
-    GrowPopulation(200);
+    EconomyOutcalls.GrowPopulation(200);
   } else {
-    GrowPopulation(50);
+    EconomyOutcalls.GrowPopulation(50);
     SetImageCell("topversorgung", 0);
   }
   g.FoodLastMonth = food;
@@ -67,26 +69,26 @@ int32_t TaxLevelPopulationChange(int32_t level) {
   switch (level) {
     case 0: {
       const int32_t grow = PresentationRandomInt(200);
-      GrowPopulation(grow);
+      EconomyOutcalls.GrowPopulation(grow);
       return 0;
     }
     case 1: {
       const int32_t grow = PresentationRandomInt(125);
-      GrowPopulation(grow);
+      EconomyOutcalls.GrowPopulation(grow);
       const int32_t decline = PresentationRandomInt(25);
-      DeclinePopulation(decline);
+      EconomyOutcalls.DeclinePopulation(decline);
       return 8;
     }
     case 2: {
       const int32_t first = PresentationRandomInt(25);
-      DeclinePopulation(first);
+      EconomyOutcalls.DeclinePopulation(first);
       const int32_t second = PresentationRandomInt(125);
-      DeclinePopulation(second);
+      EconomyOutcalls.DeclinePopulation(second);
       return 16;
     }
     case 3: {
       const int32_t decline = PresentationRandomInt(175);
-      DeclinePopulation(decline);
+      EconomyOutcalls.DeclinePopulation(decline);
       return 30;
     }
     default:
@@ -97,10 +99,11 @@ int32_t TaxLevelPopulationChange(int32_t level) {
 void ChargeUpkeep() {
   // Upkeep is shared state: only the machine that holds the world's authority
   // issues it, once for every player, and the others learn it from its broadcast.
-  if (!HoldsWorldAuthority()) return;
+  if (!NetOutcalls.HasWorldAuthority()) return;
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
     const int32_t upkeep = GameState.BuildingCosts[t][1];
-    for (int32_t p = 0; p < MaxPlayers; ++p) NetChargeMoney(p, SaturatedProduct(Players[p].BuildingCounts[t], upkeep));
+    for (int32_t p = 0; p < MaxPlayers; ++p)
+      NetOutcalls.NetChargeMoney(p, SaturatedProduct(Players[p].BuildingCounts[t], upkeep));
   }
 }
 
@@ -109,36 +112,36 @@ void MonthlyAccounting() {
   const int32_t local = g.LocalPlayer;
   if (IsPlayerIndex(local)) {
     ChargeCitizenHouses(local);
-    CollectAlcoholTax();
+    EconomyOutcalls.CollectAlcoholTax();
     const int32_t rate = TaxLevelPopulationChange(GetImageCell("gv04steuer"));
     g.MonthTax = SaturatedSum(static_cast<int64_t>(Players[local].Inhabitants) * rate / 10);
-    NetCreditMoney(local, g.MonthTax);
+    NetOutcalls.NetCreditMoney(local, g.MonthTax);
   }
   ChargeUpkeep();
-  ResetPlayerWord206();
+  EconomyOutcalls.ResetPlayerWord206();
 }
 
 void RunMonthEnd() {
   const int32_t local = GameState.LocalPlayer;
   MonthlyAccounting();
-  SetSeasonMoveDelay();
+  EventOutcalls.SetSeasonMoveDelay();
   ChargeLevelFee();
-  RaiseRandomEventLevel();
+  EventOutcalls.RaiseRandomEventLevel();
   ChargeServiceFees();
   if (IsPlayerIndex(local)) {
     FoodTrend(local);
     InhabitantsTrend(local);
   }
-  AdjustMood();
+  EconomyOutcalls.AdjustMood();
   ShowMonthStatistics();
   if (NetworkGame != 1) {
-    ComputerProductionBonus();
-    SetComputerInhabitants();
+    ComputerOutcalls.ComputerProductionBonus();
+    ComputerOutcalls.SetComputerInhabitants();
   }
-  RepairBuildings();
-  RecountLocalTotals();
-  UpdatePlayerTotals();
-  UpdateHealthAndArena();
-  PaySubsidies();
-  PayTribute();
+  EconomyOutcalls.RepairBuildings();
+  EconomyOutcalls.RecountLocalTotals();
+  EconomyOutcalls.UpdatePlayerTotals();
+  EconomyOutcalls.UpdateHealthAndArena();
+  EconomyOutcalls.PaySubsidies();
+  EconomyOutcalls.PayTribute();
 }

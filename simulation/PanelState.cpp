@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "simulation/PendingParts.h"
+#include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/WorldData.h"
 
@@ -18,10 +18,10 @@ void ApplyStateToPanelImages() {
   static constexpr const char* BuyModeButtons[] = {"Kaufen_billig_Image", "Kaufen_wenig_Image", "Kaufen_Bedarf_Image",
                                                    "Kaufen_alle_Image"};
   const int32_t buyMode = g.Word1376752;
-  ClearMarketBuyModeButtons();
+  PageOutcalls.ClearMarketBuyModeButtons();
   if (buyMode >= 0 && buyMode < 4) {
     SetImageCell(BuyModeButtons[buyMode], 1);
-    DrawMarketBuyPage(buyMode);
+    PageOutcalls.DrawMarketBuyPage(buyMode);
   }
   if (IsPlayerIndex(g.LocalPlayer)) {
     const auto& local = Players[g.LocalPlayer];
@@ -36,5 +36,5 @@ void ApplyStateToPanelImages() {
   SetImageCell("krankenkurse", Cell(g.Levels[2]));
   SetImageCell("technikstand", Cell(g.Levels[1]));
   SetImageCell("vorstellungen39", Cell(g.Levels[0]));
-  OpenBuildMenu();
+  PageOutcalls.OpenBuildMenu();
 }

@@ -2,13 +2,18 @@
 
 #include <string>
 
+#include "simulation/AdvisorOutcalls.h"
+#include "simulation/ComputerOutcalls.h"
 #include "simulation/DayJobs.h"
+#include "simulation/EventOutcalls.h"
 #include "simulation/FigureMovement.h"
 #include "simulation/MonthEnd.h"
-#include "simulation/PendingParts.h"
 #include "world/Construction.h"
+#include "world/EconomyOutcalls.h"
+#include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/SoundOutcalls.h"
 #include "world/WorldData.h"
 
 TStepInput StepInput;
@@ -37,7 +42,7 @@ void AdvanceProgress() {
 void CountDownDemolish() {
   auto& g = GameState;
   if (g.DemolishCountdown <= 0) return;
-  if (--g.DemolishCountdown == 1) ResetDemolishImages();
+  if (--g.DemolishCountdown == 1) PageOutcalls.ResetDemolishImages();
 }
 
 void AdvanceRain() {
@@ -54,9 +59,9 @@ void AdvanceRain() {
 void RefreshSidePanel() {
   const int32_t page = GetNotebookPage("AABauObjPanel");
   if (page == BuildingPage)
-    UpdateBuildingInfoPanel(GetNotebookPage("AAGebaeudeNoteBook"));
+    PageOutcalls.UpdateBuildingInfoPanel(GetNotebookPage("AAGebaeudeNoteBook"));
   else if (page == InfoPage)
-    ShowInfoPage();
+    PageOutcalls.ShowInfoPage();
 }
 
 void CountDownSpecialLevy() {
@@ -89,30 +94,30 @@ void RunSimulationTick() {
   CountDown(g.TaxChangeCooldown);
   CountDown(g.AdvisorButtonCooldown);
 
-  RandomAdvisorRemark();
-  IssueAdvisorWarnings();
-  SendMarketRiders();
+  AdvisorOutcalls.RandomAdvisorRemark();
+  AdvisorOutcalls.IssueAdvisorWarnings();
+  EconomyOutcalls.SendMarketRiders();
 
   if (g.WeatherEnabled == 0) Weather = 0;
 
   if (--g.TrainingTickCountdown < 1) {
     g.TrainingTickCountdown = 14;
-    CountDownTrainingJobs();
+    EconomyOutcalls.CountDownTrainingJobs();
   }
   CountDownDemolish();
   AdvanceRain();
   ++g.StepCounter;
 
-  UpdateWeather();
-  PickMusicMood();
-  DrawSeasonPass();
-  ShowStatusTexts();
-  PursueTargets();
+  EventOutcalls.UpdateWeather();
+  SoundOutcalls.PickMusicMood();
+  EventOutcalls.DrawSeasonPass();
+  PageOutcalls.ShowStatusTexts();
+  EventOutcalls.PursueTargets();
 
   RefreshSidePanel();
   CountDownSpecialLevy();
   AdvanceBrightness();
-  RunEndTests();
+  EventOutcalls.RunEndTests();
 
   if (g.Day != g.LastDay) {
     g.LastDay = g.Day;
@@ -123,7 +128,7 @@ void RunSimulationTick() {
   MoveFigures();
   ++g.TickCounter;
   AdvanceConstruction();
-  if (NetworkGame != 1) ComputerTurn();
+  if (NetworkGame != 1) ComputerOutcalls.ComputerTurn();
 
   if (g.Month != g.LastMonth) {
     g.LastMonth = g.Month;

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/NewGameTables.h"
 #include "tools/MapWriter.h"
 #include "world/MapLayers.h"
+#include "world/NewGameTables.h"
 
 namespace {
 

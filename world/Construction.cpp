@@ -4,12 +4,12 @@
 #include <climits>
 #include <string>
 
-#include "simulation/PendingParts.h"
 #include "world/BuildingNames.h"
 #include "world/PanelLinks.h"
 #include "world/Placement.h"
 #include "world/TextTables.h"
 #include "world/Training.h"
+#include "world/ViewOutcalls.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -30,7 +30,7 @@ void StartWork(int32_t slot) {
       }
       break;
     case btHolzfaellerhuette:
-      MarkNearbyObjects(b.X, b.Y);
+      ViewOutcalls.MarkNearbyObjects(b.X, b.Y);
       break;
     default:
       break;

@@ -1,7 +1,7 @@
 #include "world/Figures.h"
 
-#include "simulation/PendingParts.h"
 #include "world/Slots.h"
+#include "world/ViewOutcalls.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -56,7 +56,7 @@ void RemoveFigure(int32_t figure) {
   const bool wasSelected = f.Selected != 0;
   ReleaseFigureSlot(figure);
   if (GetMapFigure(f.X, f.Y) == figure && InsideMap(f.X, f.Y)) SetMapFigure(f.X, f.Y, 0);
-  UpdateMiniMapArea(f.TargetX, f.TargetY, 1, 1);
+  ViewOutcalls.UpdateMiniMapArea(f.TargetX, f.TargetY, 1, 1);
   ClearFigureRecord(f);
   f.Type = 0;
   ClearRoute(figure);

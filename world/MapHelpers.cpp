@@ -1,8 +1,9 @@
 #include "world/MapHelpers.h"
 
-#include "shell/MainForm.h"
-#include "simulation/RouteSearch.h"
-#include "world/PendingRules.h"
+#include "world/NetOutcalls.h"
+#include "world/PanelLinks.h"
+#include "world/RouteSearch.h"
+#include "world/Training.h"
 #include "world/WorldData.h"
 
 const std::array<int32_t, BuildingTypeCount> BuildingRangeTable = [] {
@@ -87,7 +88,7 @@ bool CancelTrainingJob(int32_t player, int32_t type) {
     job.PersonType = 0;
     job.Owner = NoOwner;
     ShowTrainingTime(type, j);
-    NetCreditMoney(GameState.LocalPlayer, GameState.TrainingCosts[type] / 2);
+    NetOutcalls.NetCreditMoney(GameState.LocalPlayer, GameState.TrainingCosts[type] / 2);
     return true;
   }
   return false;
@@ -95,7 +96,6 @@ bool CancelTrainingJob(int32_t player, int32_t type) {
 
 void CancelTrainingByButton(int32_t player, int32_t type) {
   if (type < 0 || type > ftSpion || type == ftReiter) return;
-  const TControl* label = MainForm != nullptr ? MainForm->FindControl(TrainingLabelNames[type]) : nullptr;
-  if (label == nullptr || !label->Visible()) return;
+  if (!IsControlVisible(TrainingLabelNames[type])) return;
   CancelTrainingJob(player, type);
 }

@@ -4,14 +4,16 @@
 
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
-#include "shell/DataPaths.h"
-#include "shell/MainForm.h"
-#include "shell/NewGameTables.h"
-#include "shell/Settings.h"
-#include "simulation/RouteSearch.h"
 #include "world/BuildingNames.h"
-#include "world/PendingRules.h"
+#include "world/Construction.h"
+#include "world/DataPaths.h"
+#include "world/EconomyOutcalls.h"
+#include "world/GameStartOutcalls.h"
+#include "world/NewGameTables.h"
+#include "world/PageOutcalls.h"
+#include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/RouteSearch.h"
 #include "world/ScenarioMap.h"
 #include "world/Sectors.h"
 #include "world/ShortString.h"
@@ -51,21 +53,17 @@ void ClearTrainingJobs() {
   }
 }
 
-void ShowCell(TUiImage* TMainForm::*image, uint16_t cell) {
-  if (MainForm != nullptr && MainForm->*image != nullptr) (MainForm->*image)->SetCell(cell);
-}
-
 void ForgetEarlierKeyPresses() {
   for (int vk = 0; vk < 128; ++vk) platform::GetAsyncKeyState(vk);
 }
 
 bool ReadTheWorld(const TNewGameSetup& setup, std::string* error) {
   if (setup.LoadGamePos == -1) {
-    ShowCell(&TMainForm::gv04steuer, 1);
+    SetImageCell("gv04steuer", 1);
     return LoadScenarioMap(setup.MapName, error);
   }
   const std::string path = GetGamesPath("Saved" + std::to_string(setup.LoadGamePos));
-  if (!LoadGameFile(path)) return Fail(error, "Spielstand nicht lesbar: " + path + ".gam");
+  if (!GameStartOutcalls.LoadGameFile(path)) return Fail(error, "Spielstand nicht lesbar: " + path + ".gam");
   return true;
 }
 
@@ -147,18 +145,6 @@ void ResetFigureSlots() {
   }
 }
 
-TNewGameSetup NewGameSetupFromSettings() {
-  ReadNumOfPlayers();
-  TNewGameSetup setup;
-  setup.LoadGamePos = LoadGamePos;
-  setup.LocalPlayer = PlayerNumber;
-  setup.LastPlayerIndex = GameState.LastPlayerIndex;
-  setup.MapName = "World" + std::to_string(ScenarioSelected);
-  return setup;
-}
-
-bool StartNewGame(std::string* error) { return StartNewGame(NewGameSetupFromSettings(), error); }
-
 bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   if (!CheckSetup(setup, error)) return false;
   const bool newGame = setup.LoadGamePos == -1;
@@ -172,9 +158,9 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
 
   InitTrainingCostTable();
   InitBuildingCostTable();
-  FixPage7ImageSizes();
-  LoadViewSurfaces();
-  LoadPanelBitmaps();
+  GameStartOutcalls.FixPage7ImageSizes();
+  GameStartOutcalls.LoadViewSurfaces();
+  GameStartOutcalls.LoadPanelBitmaps();
 
   std::memset(GameState.AdvisorCooldowns, 0, sizeof GameState.AdvisorCooldowns);
   ForgetEarlierKeyPresses();
@@ -208,7 +194,7 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
 
   std::memset(GameState.BuildingUnlocked, 0, sizeof GameState.BuildingUnlocked);
   std::memset(GameState.TrainingUnlocked, 0, sizeof GameState.TrainingUnlocked);
-  for (int32_t t = 0; t < BuildingTypeCount; ++t) UpdateBuildingInfoPanel(t);
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) PageOutcalls.UpdateBuildingInfoPanel(t);
 
   if (!ReadTheWorld(setup, error)) return false;
   // The type table is not saved: the Haupthaus rule must hold for loaded games too.
@@ -216,12 +202,12 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
 
   if (newGame) {
     InitVisibility();
-    ChooseWaterEntryPoints();
+    GameStartOutcalls.ChooseWaterEntryPoints();
     AdvanceConstruction();
   }
 
-  LoadBuildingIconSurfaces();
-  ShowStatusTexts();
+  GameStartOutcalls.LoadBuildingIconSurfaces();
+  PageOutcalls.ShowStatusTexts();
 
   if (newGame) {
     const int32_t inhabitants = Players[GameState.LocalPlayer].Inhabitants;
@@ -229,8 +215,8 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
     GameState.InhabitantsAtStart[1] = inhabitants;
     GameState.MouseX = 25;
     GameState.MouseY = 25;
-    UpdatePlayerTotals();
-    ShowCell(&TMainForm::Kaufen_alle_Image, 1);
+    EconomyOutcalls.UpdatePlayerTotals();
+    SetImageCell("Kaufen_alle_Image", 1);
   }
   return true;
 }

@@ -20,12 +20,6 @@ extern uint32_t NewGameTickStamps[2];
 // The seed the world stream got at the last new game (a network host sends it).
 extern uint64_t NewGameSeed;
 
-// The setup of a single game from the settings: LoadGamePos, PlayerNumber,
-// Numofplayers (read again from QEN.INI) and the map "World" + Selected. A network
-// game fills its own (the host's scenario, player count and seed).
-TNewGameSetup NewGameSetupFromSettings();
-bool StartNewGame(std::string* error = nullptr);
-
 // Runs every step of a game start in order. False, with the reason, when the
 // setup is out of range or the map or saved game cannot be read; the game must
 // then not start.

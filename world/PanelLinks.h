@@ -1,37 +1,55 @@
 #pragma once
 // What the world and simulation rules read and set on the main window: image
 // cells, label texts, visibility, notebook pages, gauge widths and the status
-// text, each by the control's name, plus the shell's game flags. The rules only
-// touch controls through these calls, so a headless world (tests, benchmarks)
-// runs the same rules with nothing drawn. A name the window does not have reads
-// as 0 (or empty) and takes no change.
+// text, each by the control's name. The rules only touch controls through these
+// calls, so a headless world (tests, benchmarks) runs the same rules with nothing
+// drawn.
+//
+// The shell binds the table to its main window at start (BindPanelLinks). Unbound,
+// and for a name the window does not have, a read gives 0 (or empty) and a change
+// is dropped.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "shell/Settings.h"
-#include "shell/ShellState.h"
+#include "world/GameFlags.h"
 
-// Shell flags read by the rules (GamePaused, NetworkGame, IsHost, PlayAgain and
-// GameSpeed come with the shell's state and settings).
-extern uint8_t Weather;              // 0 dry, 1 snow, 2 rain
-extern int32_t GameResult;           // 0 running, 1 won, 2 lost
-extern int32_t RememberedPanelPage;  // the side-panel page the panel returns to
+struct TPanelLinks {
+  int32_t (*GetImageCell)(std::string_view image);
+  void (*SetImageCell)(std::string_view image, int32_t cell);
+  bool (*IsControlVisible)(std::string_view control);
+  void (*SetControlVisible)(std::string_view control, bool visible);
+  std::string (*GetLabelText)(std::string_view label);
+  void (*SetLabelText)(std::string_view label, std::string_view text);
+  int32_t (*GetNotebookPage)(std::string_view notebook);
+  void (*SetNotebookPage)(std::string_view notebook, int32_t page);
+  int32_t (*GetControlWidth)(std::string_view control);
+  void (*SetControlWidth)(std::string_view control, int32_t width);
+  // Frees the window; the next use makes it again.
+  void (*ResetWindow)();
+};
 
-int32_t GetImageCell(std::string_view image);
-void SetImageCell(std::string_view image, int32_t cell);
+extern TPanelLinks PanelLinks;
 
-bool IsControlVisible(std::string_view control);
-void SetControlVisible(std::string_view control, bool visible);
+// The entries as they stand before any binding.
+TPanelLinks UnboundPanelLinks();
 
-std::string GetLabelText(std::string_view label);
-void SetLabelText(std::string_view label, std::string_view text);
+inline int32_t GetImageCell(std::string_view image) { return PanelLinks.GetImageCell(image); }
+inline void SetImageCell(std::string_view image, int32_t cell) { PanelLinks.SetImageCell(image, cell); }
 
-int32_t GetNotebookPage(std::string_view notebook);
-void SetNotebookPage(std::string_view notebook, int32_t page);
+inline bool IsControlVisible(std::string_view control) { return PanelLinks.IsControlVisible(control); }
+inline void SetControlVisible(std::string_view control, bool visible) {
+  PanelLinks.SetControlVisible(control, visible);
+}
 
-int32_t GetControlWidth(std::string_view control);
-void SetControlWidth(std::string_view control, int32_t width);
+inline std::string GetLabelText(std::string_view label) { return PanelLinks.GetLabelText(label); }
+inline void SetLabelText(std::string_view label, std::string_view text) { PanelLinks.SetLabelText(label, text); }
+
+inline int32_t GetNotebookPage(std::string_view notebook) { return PanelLinks.GetNotebookPage(notebook); }
+inline void SetNotebookPage(std::string_view notebook, int32_t page) { PanelLinks.SetNotebookPage(notebook, page); }
+
+inline int32_t GetControlWidth(std::string_view control) { return PanelLinks.GetControlWidth(control); }
+inline void SetControlWidth(std::string_view control, int32_t width) { PanelLinks.SetControlWidth(control, width); }
 
 std::string GetStatusText();
 void SetStatusText(std::string_view text);

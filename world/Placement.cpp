@@ -1,12 +1,13 @@
 #include "world/Placement.h"
 
-#include "simulation/NetCommands.h"
-#include "simulation/PendingParts.h"
 #include "world/BuildingNames.h"
+#include "world/EconomyOutcalls.h"
+#include "world/NetOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
 #include "world/Slots.h"
 #include "world/Training.h"
+#include "world/ViewOutcalls.h"
 #include "world/Visibility.h"
 #include "world/WorldData.h"
 
@@ -90,7 +91,7 @@ int32_t EstablishBuilding(int32_t x, int32_t y, int32_t player, int32_t type, bo
   if (slot == 0) return 0;
   auto& p = Players[player];
   p.HasBuilt = 1;
-  ApplyBuildingBonus(player, type);
+  EconomyOutcalls.ApplyBuildingBonus(player, type);
   SetMapObject(x, y, static_cast<uint16_t>(slot));
   auto& b = Buildings[slot];
   ResetBuildingRecord(b);
@@ -111,9 +112,9 @@ int32_t EstablishBuilding(int32_t x, int32_t y, int32_t player, int32_t type, bo
 }
 
 void FinishPlacement(int32_t x, int32_t y, int32_t player) {
-  CheckPlayerMilestones();
-  UpdateMiniMapArea(x - 8, y - 8, 18, 18);
-  RecountLocalTotals();
+  EconomyOutcalls.CheckPlayerMilestones();
+  ViewOutcalls.UpdateMiniMapArea(x - 8, y - 8, 18, 18);
+  EconomyOutcalls.RecountLocalTotals();
   if (player == GameState.LocalPlayer) {
     GameState.MoveBuildingType = 255;
     GameState.MovingBuilding = 0;
@@ -137,7 +138,7 @@ bool PlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t payFlag, int32_
   }
   if (placed) {
     placed = EstablishBuilding(x, y, player, type, pays) != 0;
-    if (placed && pays) NetChargeMoney(player, GameState.BuildingCosts[type][0]);
+    if (placed && pays) NetOutcalls.NetChargeMoney(player, GameState.BuildingCosts[type][0]);
   }
   FinishPlacement(x, y, player);
   return placed;
@@ -153,12 +154,12 @@ void RemoveBuilding(int32_t slot) {
   const int32_t y = b.Y;
   CancelTrainingAt(type, slot);
   const bool known = IsPlayerIndex(owner) && IsBuildingType(type);
-  if (known) RemoveBuildingBonus(owner, type);
+  if (known) EconomyOutcalls.RemoveBuildingBonus(owner, type);
   if (known && type == btMarkt) {
     // The rider's removal is shared: the authority issues it with the demolition.
     // A client applying the broadcast demolition has had the release broadcast
     // already, and asking again could remove a new figure in the reused slot.
-    if (HoldsWorldAuthority()) NetReleaseFigure(GameState.MarktFigure[owner]);
+    if (NetOutcalls.HasWorldAuthority()) NetOutcalls.NetReleaseFigure(GameState.MarktFigure[owner]);
     GameState.MarktFlag[owner] = 0;
     GameState.MarktRouteIndex[owner] = RouteFinished;
     GameState.MarktFigure[owner] = 0;
@@ -185,7 +186,7 @@ void RemoveBuilding(int32_t slot) {
       SetMapBuilding(cx, cy, NoBuilding);
     });
   }
-  UpdateMiniMapArea(x, y, 10, 10);
+  ViewOutcalls.UpdateMiniMapArea(x, y, 10, 10);
 }
 
 void PlaceFishingWater(int32_t player, int32_t x, int32_t y) {

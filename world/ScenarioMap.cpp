@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
-#include "shell/DataPaths.h"
+#include "world/DataPaths.h"
 #include "world/Random.h"
 #include "world/Sectors.h"
 #include "world/WorldData.h"

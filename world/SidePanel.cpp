@@ -1,9 +1,10 @@
 #include "world/SidePanel.h"
 
-#include "simulation/NetCommands.h"
-#include "simulation/PendingParts.h"
+#include "world/NetOutcalls.h"
+#include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/SoundOutcalls.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -25,7 +26,7 @@ int32_t RangeIndex(const TRange (&ranges)[N], int32_t v) {
 int32_t LevelCharge(int32_t level) { return level >= 1 && level <= 3 ? 10 * level : 0; }
 
 void ChargeLocal(int32_t amount) {
-  if (amount != 0 && IsPlayerIndex(GameState.LocalPlayer)) NetChargeMoney(GameState.LocalPlayer, amount);
+  if (amount != 0 && IsPlayerIndex(GameState.LocalPlayer)) NetOutcalls.NetChargeMoney(GameState.LocalPlayer, amount);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void ClickChurchSettings(int32_t x, int32_t y) {
   if (row < 0 || !IsPlayerIndex(GameState.LocalPlayer)) return;
   const int32_t column = RangeIndex(Columns, x);
   if (column >= 0) Players[GameState.LocalPlayer].ChurchSettings[row] = column;
-  PlaySoundEffect(68);
+  SoundOutcalls.PlaySoundEffect(68);
 }
 
 void ChargeLevelFee() { ChargeLocal(LevelCharge(GameState.LevelFee)); }
@@ -59,7 +60,7 @@ void ClickStatisticsTabs(int32_t x, int32_t y) {
   else if (TRange{146, 186}.Holds(x) && TRange{279, 317}.Holds(y))
     view = 2;
   if (view >= 0) GameState.StatisticsView = view;
-  ShowInfoPage();
+  PageOutcalls.ShowInfoPage();
 }
 
 bool CanAffordBuilding(int32_t type) {
@@ -85,15 +86,15 @@ void DismissSelectedFigures() {
     // Only the player's own selection (1); a drag also marks other players'
     // figures (2), and those are not the player's to dismiss.
     if (Figures[f].Selected != 1 || Figures[f].Owner == NoOwner || Figures[f].Owner != GameState.LocalPlayer) continue;
-    NetReleaseFigure(f);
-    PlaySoundEffect(48 + PresentationRandomInt(3));
+    NetOutcalls.NetReleaseFigure(f);
+    SoundOutcalls.PlaySoundEffect(48 + PresentationRandomInt(3));
   }
   SetNotebookPage("AABauObjPanel", RememberedPanelPage);
 }
 
 void DrawContractGauges(int32_t before, int32_t after) {
-  PlaceInfoGauge(16, 108, before, "hvvorher");
-  PlaceInfoGauge(16, 108, after, "hvnachher");
+  PageOutcalls.PlaceInfoGauge(16, 108, before, "hvvorher");
+  PageOutcalls.PlaceInfoGauge(16, 108, after, "hvnachher");
 }
 
 void ToggleTopBarPage() { SetNotebookPage("AATopNotebook", GetNotebookPage("AATopNotebook") == 1 ? 0 : 1); }

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "simulation/NetCommands.h"
-#include "simulation/PendingParts.h"
+#include "world/NetOutcalls.h"
+#include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/Slots.h"
 #include "world/TextTables.h"
@@ -48,8 +48,8 @@ bool StartTraining(int32_t x, int32_t y, int32_t player, int32_t buildingSlot, i
   j.Owner = static_cast<uint16_t>(player);
   j.Remaining = time;
   j.BuildingSlot = buildingSlot;
-  ShowTrainingField(figureType, job);
-  NetChargeMoney(player, cost);
+  PageOutcalls.ShowTrainingField(figureType, job);
+  NetOutcalls.NetChargeMoney(player, cost);
   return true;
 }
 

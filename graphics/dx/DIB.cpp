@@ -150,14 +150,7 @@ void TDIBSharedImage::MakeEmpty() {
 
 void TDIBSharedImage::FreeImage() {
   if (Palette) PaletteManager().DeletePalette(Palette);
-  if (DC) {
-    SelectObject(DC, OldHandle);
-    DeleteDC(DC);
-  }
-  if (Handle) DeleteObject(Handle);
-  DC = nullptr;
-  Handle = nullptr;
-  OldHandle = nullptr;
+  CloseBitmapDC(DC, OldHandle, Handle);
   Memory.clear();
   Memory.shrink_to_fit();
 }
@@ -229,14 +222,9 @@ void TDIBSharedImage::NewImage(int32_t width, int32_t height, int32_t bitCount, 
     PBits = Memory.data();
   } else {
     void* bits = nullptr;
-    DC = CreateCompatibleDC(nullptr);
-    Handle = CreateDIBSection(DC, BitmapInfo(), DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!Handle) {
-      DeleteDC(DC);
-      DC = nullptr;
-      throw EOutOfResources(Format(MsgCannotMake, "DIB"));
-    }
-    OldHandle = SelectObject(DC, Handle);
+    Handle = CreateDIBSection(nullptr, BitmapInfo(), DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!Handle) throw EOutOfResources(Format(MsgCannotMake, "DIB"));
+    DC = OpenBitmapDC(Handle, OldHandle);
     PBits = static_cast<uint8_t*>(bits);
   }
   TopPBits = PBits + std::ptrdiff_t(Height - 1) * WidthBytes;

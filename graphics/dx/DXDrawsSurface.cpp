@@ -44,9 +44,7 @@ void TDirectDrawSurface::SetSurfaceInterface(IDirectDrawSurface* value) {
 
 void TDirectDrawSurface::SetSurface4Interface(IDirectDrawSurface4* value) {
   if (canvas_) canvas_->ReleaseDC();
-  if (value) value->AddRef();
-  if (surface_) surface_->Release();
-  surface_ = value;
+  HoldReference(surface_, value);
   hasClipper_ = false;
   SurfaceDesc = DDSURFACEDESC{};
   if (!surface_) return;

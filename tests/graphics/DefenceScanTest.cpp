@@ -16,9 +16,9 @@ class DefenceScan : public MapViewFixture {
     demolished.clear();
     released.clear();
     authority = true;
-    FigureOutcalls.HasWorldAuthority = [] { return authority; };
-    FigureOutcalls.NetDemolishBuilding = [](int32_t slot) { demolished.push_back(slot); };
-    FigureOutcalls.NetReleaseFigure = [](int32_t figure) { released.push_back(figure); };
+    NetOutcalls.HasWorldAuthority = [] { return authority; };
+    NetOutcalls.NetDemolishBuilding = [](int32_t slot) { demolished.push_back(slot); };
+    NetOutcalls.NetReleaseFigure = [](int32_t figure) { released.push_back(figure); };
     GameState.LocalPlayer = 0;
     // Reach list 0: one offset (0, 0), so a cannon at (x, y) aims at (x + 3, y - 2).
     GameState.RevealOffsetLast[0] = 0;

@@ -5,14 +5,15 @@
 #include <cstring>
 
 #include "SurfaceFixture.h"
+#include "fixtures/Outcalls.h"
 #include "graphics/BuildingSpriteFile.h"
+#include "graphics/FrameState.h"
 #include "graphics/MapView.h"
-#include "graphics/PendingServices.h"
 #include "graphics/SpriteTables.h"
-#include "graphics/ViewState.h"
-#include "simulation/FigureOutcalls.h"
+#include "shell/PanelBindings.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 class MapViewFixture : public SurfaceFixture {
@@ -41,7 +42,8 @@ class MapViewFixture : public SurfaceFixture {
     Weather = 0;
     SpriteObjectCount = 0;
     FramePumpCount = -1;  // nothing to pump in a test
-    FigureOutcalls = UnboundFigureOutcalls();
+    fixture::UnbindOutcalls();
+    BindPanelLinks();
     ViewState.GroundSet = 2;
     // Sheet of 90 rows: tile n is solid TileColour(n).
     GroundSheet = Make(560, 1800);
@@ -52,6 +54,7 @@ class MapViewFixture : public SurfaceFixture {
   void TearDown() override {
     ResetSpriteTables();
     FramePumpCount = 9;
+    fixture::UnbindOutcalls();
     SurfaceFixture::TearDown();
   }
   static uint32_t TileColour(int32_t n) { return static_cast<uint32_t>(0x8000 + n); }

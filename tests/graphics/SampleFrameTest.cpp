@@ -13,15 +13,15 @@
 #include "SurfaceFixture.h"
 #include "fixtures/TempFolder.h"
 #include "graphics/Drawing.h"
+#include "graphics/FrameState.h"
 #include "graphics/MapView.h"
-#include "graphics/PendingServices.h"
-#include "graphics/ViewState.h"
 #include "shell/ResourceSurfaces.h"
 #include "tools/BmpWriter.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
 #include "world/NewGame.h"
 #include "world/Slots.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {

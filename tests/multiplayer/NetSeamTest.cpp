@@ -3,14 +3,19 @@
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/NetTransport.h"
 #include "multiplayer/PelkNet.h"
-#include "multiplayer/PendingOperations.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
+#include "world/OrderOutcalls.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
 
 constexpr int32_t HostSessionId = 7001;
+
+// The attack orders' own rules are still to come: the test counts their applies.
+int32_t OrderApplies = 0;
+void CountOrder(int32_t, int32_t, int32_t) { ++OrderApplies; }
 
 class NetSeamTest : public ::testing::Test {
  protected:
@@ -19,7 +24,8 @@ class NetSeamTest : public ::testing::Test {
     PlayerIds = {HostSessionId, 7002, 7003, 0};
     NetworkGame = 0;
     IsHost = 0;
-    PendingOperationCalls = 0;
+    OrderApplies = 0;
+    OrderOutcalls = TOrderOutcalls{.SetFigureTargetBuilding = CountOrder, .SetFigureTargetFigure = CountOrder};
     ClearEdgeSpawnList();
     for (auto& f : Figures) f = TFigureRecord{}, f.Owner = NoOwner;
   }
@@ -28,6 +34,7 @@ class NetSeamTest : public ::testing::Test {
     PlayerIds = {0, 0, 0, 0};
     NetworkGame = 0;
     IsHost = 0;
+    OrderOutcalls = UnboundOrderOutcalls();
   }
   TRecordingTransport transport;
 };
@@ -49,13 +56,13 @@ TEST_F(NetSeamTest, FigureOrdersFollowTheRoleOfThisMachine) {
     for (const Role role : {Single, Host, Client}) {
       NetworkGame = role == Single ? 0 : 1;
       IsHost = role == Host ? 1 : 0;
-      PendingOperationCalls = 0;
+      OrderApplies = 0;
       Figures[12] = TFigureRecord{};
       transport.Sent.clear();
       w.run(12, 30, 40);
       const bool appliesHere = role != Client;
       // The destination is the world's own rule: it shows in the figure's target.
-      const int32_t applied = PendingOperationCalls + (Figures[12].TargetX == 30 ? 1 : 0);
+      const int32_t applied = OrderApplies + (Figures[12].TargetX == 30 ? 1 : 0);
       EXPECT_EQ(applied, appliesHere ? 1 : 0) << w.name << " role " << role;
       if (role == Single) {
         EXPECT_TRUE(transport.Sent.empty()) << w.name;
@@ -155,8 +162,8 @@ TEST_F(NetSeamTest, EdgeSpawnListHoldsSixteen) {
   for (int32_t i = 0; i < EdgeSpawnCapacity; ++i) EXPECT_TRUE(AddEdgeSpawn(i, 2 * i, i % 4, 24 + i % 2));
   EXPECT_FALSE(AddEdgeSpawn(1, 1, 0, 24));
   EXPECT_EQ(EdgeSpawnCount, 16);
-  EdgeFigureCount = 5;
-  EdgeFigureTable[12][14] = 77;
+  ViewState.EdgeFigureCount = 5;
+  ViewState.EdgeFigures[12][14] = 77;
   SendEdgeSpawns();
   const auto& sent = transport.Sent.at(0);
   EXPECT_EQ(sent.Code(), 1008);
@@ -168,8 +175,8 @@ TEST_F(NetSeamTest, EdgeSpawnListHoldsSixteen) {
   EXPECT_EQ(sent.Int32At(268 + 194 * 4), 77);
   ClearEdgeSpawnList();
   EXPECT_EQ(EdgeSpawnCount, 0);
-  EdgeFigureTable[12][14] = 0;
-  EdgeFigureCount = 0;
+  ViewState.EdgeFigures[12][14] = 0;
+  ViewState.EdgeFigureCount = 0;
 }
 
 TEST_F(NetSeamTest, GameSpeedGoesWithoutTheAsyncFlag) {

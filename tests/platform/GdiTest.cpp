@@ -248,3 +248,20 @@ TEST(Gdi, GetObjectTellsSectionsFromDeviceBitmaps) {
 }
 
 }  // namespace
+
+TEST(Gdi, ABitmapsOwnDCIsMadeAndFreedWithIt) {
+  HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 4, 3);
+  HGDIOBJ previous = nullptr;
+  HDC dc = OpenBitmapDC(bitmap, previous);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_NE(previous, nullptr);
+  EXPECT_FALSE(DeleteObject(bitmap));  // selected into the DC: it stays
+  CloseBitmapDC(dc, previous, bitmap);
+  EXPECT_EQ(dc, nullptr);
+  EXPECT_EQ(previous, nullptr);
+  EXPECT_EQ(bitmap, nullptr);
+  HBITMAP none = nullptr;
+  EXPECT_EQ(OpenBitmapDC(none, previous), nullptr);
+  CloseBitmapDC(dc, previous, none);  // nothing to free
+  EXPECT_EQ(dc, nullptr);
+}

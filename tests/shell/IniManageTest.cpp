@@ -1,6 +1,6 @@
 #include "shell/IniManage.h"
 
-#include "SettingsFixture.h"
+#include "fixtures/SettingsFixture.h"
 
 using IniManageTest = SettingsFixture;
 

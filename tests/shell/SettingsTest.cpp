@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "SettingsFixture.h"
+#include "fixtures/SettingsFixture.h"
 #include "graphics/DSSTREAM.h"
 #include "platform/IniFile.h"
 #include "platform/SysInfo.h"
-#include "shell/DataPaths.h"
+#include "world/DataPaths.h"
 #include "world/WorldData.h"
 
 namespace {

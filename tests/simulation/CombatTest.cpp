@@ -1,7 +1,7 @@
 #include "simulation/Combat.h"
 
 #include "OutcallRecorder.h"
-#include "TextMap.h"
+#include "fixtures/TextMap.h"
 #include "simulation/FigureMovement.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "simulation/FigureMovement.h"
 
 #include "OutcallRecorder.h"
-#include "TextMap.h"
+#include "fixtures/TextMap.h"
 
 namespace {
 

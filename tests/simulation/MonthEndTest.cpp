@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/WorldFixture.h"
 #include "simulation/SimulationStep.h"
-#include "simulation/WorldFixture.h"
 #include "world/Placement.h"
 
 namespace {

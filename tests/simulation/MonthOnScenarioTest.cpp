@@ -5,10 +5,13 @@
 
 #include <array>
 
+#include "fixtures/MapFixture.h"
+#include "fixtures/Outcalls.h"
+#include "multiplayer/MultiplayerBindings.h"
+#include "shell/PanelBindings.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
 #include "tools/SampleMaps.h"
-#include "world/MapFixture.h"
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
 #include "world/Placement.h"
@@ -33,6 +36,9 @@ int32_t UpkeepOf(int32_t player) {
 TEST(MonthOnScenarioTest, AMonthOfStepsChargesTheTablesAmounts) {
   const TTempHome home;
   home.WriteMap("World3", *GenerateSampleMap(3));
+  fixture::UnbindOutcalls();
+  BindNetOutcalls();
+  BindPanelLinks();
   ResetPanelLinks();
   TNewGameSetup setup;
   setup.LocalPlayer = 0;
@@ -75,6 +81,7 @@ TEST(MonthOnScenarioTest, AMonthOfStepsChargesTheTablesAmounts) {
   EXPECT_EQ(Players[0].Money, money[0] - citizenHouses + GameState.MonthTax - UpkeepOf(0));
   for (int32_t p = 1; p < MaxPlayers; ++p) EXPECT_EQ(Players[p].Money, money[p] - UpkeepOf(p)) << p;
   EXPECT_EQ(GetLabelText("statistikausgaben"), std::to_string(GameState.MonthTax));
+  fixture::UnbindOutcalls();
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/WorldFixture.h"
 #include "simulation/Calendar.h"
 #include "simulation/DayJobs.h"
-#include "simulation/WorldFixture.h"
 
 namespace {
 

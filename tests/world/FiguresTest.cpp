@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "simulation/WorldFixture.h"
+#include "fixtures/WorldFixture.h"
 
 namespace {
 

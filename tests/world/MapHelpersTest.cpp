@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "components/uistdcS.h"
+#include "fixtures/Outcalls.h"
+#include "multiplayer/MultiplayerBindings.h"
 #include "shell/MainForm.h"
-#include "shell/NewGameTables.h"
+#include "shell/PanelBindings.h"
+#include "world/NewGameTables.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -18,7 +21,10 @@ class MapHelpersTest : public testing::Test {
     for (auto& o : ObjectLayer.Cells) o = 0;
     InitTrainingCostTable();
     GameState.LocalPlayer = 0;
+    BindNetOutcalls();
+    BindPanelLinks();
   }
+  void TearDown() override { fixture::UnbindOutcalls(); }
   // The training-count label of a person type on the main window.
   static TControl* TrainingLabel(int32_t type) {
     CreateMainForm();

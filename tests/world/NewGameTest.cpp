@@ -4,8 +4,11 @@
 
 #include <set>
 
-#include "MapFixture.h"
+#include "fixtures/MapFixture.h"
+#include "fixtures/Outcalls.h"
+#include "shell/GameStart.h"
 #include "shell/MainForm.h"
+#include "shell/PanelBindings.h"
 #include "shell/Settings.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
@@ -36,6 +39,8 @@ std::unique_ptr<TScenarioMap> SmallMap() {
 
 class NewGameTest : public testing::Test {
  protected:
+  void SetUp() override { BindPanelLinks(); }
+  void TearDown() override { fixture::UnbindOutcalls(); }
   TTempHome home_;
 };
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "simulation/WorldFixture.h"
+#include "fixtures/WorldFixture.h"
 #include "world/Training.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "MapFixture.h"
+#include "fixtures/MapFixture.h"
 #include "tools/MapWriter.h"
 #include "world/WorldData.h"
 

@@ -1,0 +1,346 @@
+#include "graphics/MapClick.h"
+
+#include <algorithm>
+#include <string>
+
+#include "graphics/Drawing.h"
+#include "graphics/FrameState.h"
+#include "graphics/MapViewOutcalls.h"
+#include "graphics/ScreenGeometry.h"
+#include "multiplayer/NetCommands.h"
+#include "multiplayer/NetFigureOrders.h"
+#include "world/BuildingNames.h"
+#include "world/GameFlags.h"
+#include "world/PageOutcalls.h"
+#include "world/PanelLinks.h"
+#include "world/PlayerCommands.h"
+#include "world/SoundOutcalls.h"
+#include "world/TextTables.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+namespace {
+
+constexpr int32_t BuildingPage = 6;
+constexpr int32_t UnderConstructionPage = 40;
+constexpr int32_t ForeignBuildingPage = 41;
+constexpr int32_t OrderMarkerKind = 11;
+
+bool PlacingBuilding() { return GameState.PlacementType < BuildingTypeCount; }
+
+int32_t LocalPlayer() { return GameState.LocalPlayer; }
+
+// The figure on a tile, 0 outside the map (where the layer reads 1).
+int32_t FigureAt(int32_t x, int32_t y) {
+  if (!InsideMap(x, y)) return 0;
+  const int32_t f = GetMapFigure(x, y);
+  return IsFigureSlot(f) && Figures[f].Owner != NoOwner ? f : 0;
+}
+
+// The building on a tile, 0 for none or outside the map.
+int32_t BuildingAt(int32_t x, int32_t y) {
+  if (!InsideMap(x, y)) return 0;
+  const int32_t b = GetMapBuilding(x, y);
+  return IsBuildingSlot(b) && Buildings[b].Owner != NoOwner ? b : 0;
+}
+
+bool Commandable(const TFigureRecord& f) { return f.Type <= LastPersonType && f.Type != ftReiter; }
+
+void ClearSelections() {
+  for (auto& f : Figures) f.Selected = 0;
+}
+
+bool AnySelected() {
+  return std::any_of(std::begin(Figures), std::end(Figures), [](const TFigureRecord& f) { return f.Selected != 0; });
+}
+
+void SetOrderMarker(int32_t (&marker)[5], int32_t x, int32_t y) {
+  marker[0] = OrderMarkerKind;
+  marker[1] = x;
+  marker[2] = y;
+  marker[3] = ViewState.ScrollX;
+  marker[4] = ViewState.ScrollY;
+}
+
+// Calls order(figure) for every figure the local player has selected.
+template <typename F>
+void OrderSelected(F order) {
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Selected == 1 && Figures[f].Owner == LocalPlayer()) order(f);
+}
+
+void RememberViewOfType(int32_t type) {
+  if (!IsBuildingType(type) || !IsPlayerIndex(LocalPlayer())) return;
+  Players[LocalPlayer()].ViewX[type] = ViewState.ScrollX;
+  Players[LocalPlayer()].ViewY[type] = ViewState.ScrollY;
+}
+
+void ShowBuilding(int32_t slot, int32_t type) {
+  auto& g = GameState;
+  const auto& b = Buildings[slot];
+  // The record holds the anchor; the object layer may have been drawn over.
+  g.SelectedBuilding = slot;
+  g.SelectedBuildingX = b.X;
+  g.SelectedBuildingY = b.Y;
+  g.ClickedBuildingType = type;
+  SetNotebookPage("AABauObjPanel", BuildingPage);
+  const bool own = b.Owner == LocalPlayer();
+  if (!own) {
+    SetNotebookPage("AAGebaeudeNoteBook", ForeignBuildingPage);
+  } else if (b.ConstructionStage != 0) {
+    SetNotebookPage("AAGebaeudeNoteBook", UnderConstructionPage);
+    RememberViewOfType(type);
+  } else {
+    SetNotebookPage("AAGebaeudeNoteBook", type);
+    PageOutcalls.UpdateBuildingInfoPanel(type);
+    PlayBuildingClickSound(type);
+    RememberViewOfType(type);
+  }
+  SetImageCell("GebaeudeImage", type);
+  const std::string typeName = IsBuildingType(type) ? std::string(BuildingTypeNames[static_cast<size_t>(type)]) : "";
+  SetLabelText("NameLabel", GetBuildingName(slot) + " " + typeName);
+  SetControlWidth("EffiktivitaetImage", b.Efficiency);
+  SetControlWidth("Zustandimage", b.Condition / 10);
+}
+
+constexpr int32_t FoundedTypes[LastPersonType + 1] = {
+    btBauernhof,
+    btPelzjaegerhuette,
+    -1,
+    -1,
+    btBuergerhaus,
+    btHolzfaellerhuette,
+    btErzbergwerk,
+    btZinnbergwerk,
+    btSteinbruch,
+    btKirche,
+    btGoldschuerfanlage,
+    -1,
+    -1,
+    -1,
+    -1,
+    btFischerhuette,
+    -1,
+    btKohlebergwerk,
+    btTongrube,
+    btWeingut,
+    btSeidenplantage,
+    -1,
+    -1,
+    btHaupthaus,
+};
+
+}  // namespace
+
+int32_t FoundedBuildingType(int32_t figureType) {
+  return figureType >= 0 && figureType <= LastPersonType ? FoundedTypes[figureType] : -1;
+}
+
+void ClickMap(int32_t x, int32_t y) {
+  auto& g = GameState;
+  if (!PlacingBuilding()) {
+    g.DraggingFlag = 1;
+    g.DragRect[0] = g.DragRect[2] = x;
+    g.DragRect[1] = g.DragRect[3] = y;
+    ClickMapTile(x, y);
+    return;
+  }
+  const int32_t column = (x - ViewState.FineX) / TileWidth + ViewState.OriginX;
+  const int32_t row = (y - ViewState.FineY) / TileHeight + ViewState.OriginY;
+  if (NetPlaceBuilding(column - 9, row, LocalPlayer(), 1, g.PlacementType)) g.PlacementType = 255;
+}
+
+void ClickMapTile(int32_t x, int32_t y) {
+  const int32_t column = x / TileWidth + ViewState.OriginX - 7;
+  const int32_t row = y / TileHeight + ViewState.OriginY - 1;
+  const bool selectedBefore = AnySelected();
+  const int32_t tiles[4][2] = {{column + 1, row + 1}, {column + 1, row}, {column, row + 1}, {column, row}};
+  bool selected = false;
+  for (const auto& tile : tiles) {
+    const int32_t f = FigureAt(tile[0], tile[1]);
+    if (f == 0 || Figures[f].Owner != LocalPlayer()) continue;
+    ClearSelections();
+    if (Commandable(Figures[f])) {
+      Figures[f].Selected = 1;
+      PageOutcalls.ShowSelectedFigureInfo();
+      selected = true;
+      break;
+    }
+    Figures[f].Selected = 2;
+  }
+  if (selected) return;
+  const int32_t buildingRow = y / TileHeight + ViewState.OriginY - 2;
+  const int32_t slot = BuildingAt(column, buildingRow);
+  const int32_t terrain = GetMapTerrain(column, buildingRow);
+  if (slot != 0 && terrain < 41 && !selectedBefore) ShowBuilding(slot, terrain);
+}
+
+int32_t FindForeignFigureAt(int32_t tileX, int32_t tileY) {
+  const int32_t tiles[4][2] = {{tileX, tileY}, {tileX - 1, tileY}, {tileX - 1, tileY - 1}, {tileX, tileY - 1}};
+  for (const auto& tile : tiles) {
+    const int32_t f = FigureAt(tile[0], tile[1]);
+    if (f != 0 && Figures[f].Owner != LocalPlayer()) return f;
+  }
+  return 0;
+}
+
+void SelectOrOrderFigures(int32_t x, int32_t y) {
+  auto& g = GameState;
+  g.DragRect[2] = x;
+  g.DragRect[3] = y;
+  if (g.DragRect[0] + 4 < g.DragRect[2] && g.DragRect[1] + 4 < g.DragRect[3]) {
+    ClearSelections();
+    const int32_t x0 = g.DragRect[0] / TileWidth + ViewState.OriginX - 7;
+    const int32_t y0 = g.DragRect[1] / TileHeight + ViewState.OriginY;
+    const int32_t x1 = g.DragRect[2] / TileWidth + ViewState.OriginX - 7;
+    const int32_t y1 = g.DragRect[3] / TileHeight + ViewState.OriginY;
+    for (int32_t tx = x0; tx <= x1; ++tx)
+      for (int32_t ty = y0; ty <= y1; ++ty) {
+        const int32_t f = FigureAt(tx, ty);
+        if (f == 0) continue;
+        if (Figures[f].Owner == LocalPlayer() && Commandable(Figures[f])) {
+          Figures[f].Selected = 1;
+          PageOutcalls.ShowSelectedFigureInfo();
+        } else {
+          Figures[f].Selected = 2;
+        }
+      }
+    g.DraggingFlag = 0;
+    return;
+  }
+  const int32_t tx = x / TileWidth + ViewState.OriginX - 6;
+  const int32_t ty = y / TileHeight + ViewState.OriginY - 1;
+  if (InsideMap(tx, ty)) {
+    const int32_t foreign = FindForeignFigureAt(tx, ty);
+    const int32_t building = BuildingAt(tx, ty);
+    if (foreign != 0) {
+      SetOrderMarker(g.TargetOrderMarker, x, y);
+      const auto& target = Figures[foreign];
+      OrderSelected([&](int32_t f) { NetSetFigureTargetFigure(f, target.X, target.Y); });
+    } else if (GetMapFigure(tx, ty) == 0 && GetMapTerrain(tx, ty) == 255) {
+      OrderSelected([&](int32_t f) { NetSetFigureDestination(f, tx, ty); });
+      SetOrderMarker(g.MoveOrderMarker, x, y);
+    } else if (GetMapTerrain(tx, ty) < 40 && building != 0 && Buildings[building].Owner != LocalPlayer()) {
+      OrderSelected([&](int32_t f) { NetSetFigureTargetBuilding(f, tx, ty); });
+      SetOrderMarker(g.TargetOrderMarker, x, y);
+    }
+  }
+  g.DraggingFlag = 0;
+}
+
+void BuildWithSelectedPerson(int32_t, int32_t, int32_t movingBuildingType) {
+  if (movingBuildingType == 255) return;
+  int32_t person = 0;
+  int32_t selected = 0;
+  // Figures marked 2 by a click or a drag (other players' among them) are not selected.
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Owner != NoOwner && Figures[f].Selected == 1) {
+      person = f;
+      ++selected;
+    }
+  if (selected != 1) return;
+  const auto& f = Figures[person];
+  if (!InsideMap(f.X, f.Y) || GetMapFigure(f.X, f.Y) != person || GetMapObject(f.X, f.Y) != 0) return;
+  const int32_t type = FoundedBuildingType(f.Type);
+  if (type < 0 || !IsPlayerIndex(LocalPlayer())) return;
+  const int32_t owner = f.Owner;
+  const int32_t x = f.X - 2;
+  const int32_t y = f.Y;
+  if (!CanPlaceBuilding(x, y, owner, Players[LocalPlayer()].Money, person, type)) return;
+  // The person may stand on the site it founds, for this placement only.
+  GameState.BuilderFigure = person;
+  const bool placed = NetPlaceBuilding(x, y, owner, 1, type);
+  GameState.BuilderFigure = 0;
+  // A refused placement keeps its person. A client cannot know yet: its request
+  // names the person as builder, and the host releases it when the building stands.
+  if (placed && HoldsWorldAuthority()) NetReleaseFigure(person);
+}
+
+void EndMapMouse() {
+  auto& g = GameState;
+  if (g.MapDragFlag != 0) {
+    // The release ends a drag-scroll and nothing else.
+    g.MapDragFlag = 0;
+    return;
+  }
+  g.DraggingFlag = 0;
+  g.MovingBuilding = 0;
+  g.RightButtonFlag = 1;
+  if (!PlacingBuilding()) {
+    ClearSelections();
+    SetNotebookPage("AABauObjPanel", 0);
+  }
+  g.PlacementType = 255;
+  SetImageCell("mvbaubutton", 0);
+}
+
+void SetMapClickDone() { GameState.RightButtonFlag = 1; }
+
+void SetDragEnd(int32_t x, int32_t y) {
+  GameState.DragRect[2] = x;
+  GameState.DragRect[3] = y;
+}
+
+void DrawDragFrame() {
+  const auto& g = GameState;
+  const int32_t x0 = g.DragRect[0], y0 = g.DragRect[1], x1 = g.DragRect[2], y1 = g.DragRect[3];
+  if (!g.DraggingFlag || PlacingBuilding() || !(x0 + 4 < x1 && y0 + 4 < y1)) return;
+  DrawFrameLine(x0, y0, x1, y0, g.DragFrameGrey);
+  DrawFrameLine(x1, y0, x1, y1, g.DragFrameGrey);
+  DrawFrameLine(x1, y1, x0, y1, g.DragFrameGrey);
+  DrawFrameLine(x0, y1, x0, y0, g.DragFrameGrey);
+}
+
+void DragScrollMap(int32_t x, int32_t y, int32_t previousX, int32_t previousY) {
+  auto& g = GameState;
+  if (x < 251 || y < 76) return;
+  g.LastDragScrollY = y;
+  const int32_t factor = g.ScrollSpeedFactor;
+  auto scrolled = [&] {
+    MapViewOutcalls.HideMouseCursor();
+    g.MapDragFlag = 1;
+  };
+  if (x > previousX + 2) {
+    MapViewOutcalls.ScrollViewRight((x - previousX) * factor);
+    scrolled();
+  } else if (x < previousX - 2) {
+    MapViewOutcalls.ScrollViewLeft((previousX - x) * factor);
+    scrolled();
+  }
+  if (y > previousY + 2) {
+    MapViewOutcalls.ScrollViewDown((y - previousY) * factor);
+    scrolled();
+  } else if (y < previousY - 2) {
+    MapViewOutcalls.ScrollViewUp((previousY - y) * factor);
+    scrolled();
+  }
+}
+
+void EdgeScrollMap() {
+  if (ScrollLocked) return;
+  const int32_t x = GameState.MouseX;
+  const int32_t y = GameState.MouseY;
+  if (x >= ScreenWidth - 10)
+    MapViewOutcalls.ScrollViewRight(KeyScrollStepX);
+  else if (x < 10)
+    MapViewOutcalls.ScrollViewLeft(KeyScrollStepX);
+  if (y >= ScreenHeight - 10)
+    MapViewOutcalls.ScrollViewDown(KeyScrollStepY);
+  else if (y < 10)
+    MapViewOutcalls.ScrollViewUp(KeyScrollStepY);
+}
+
+void PlayBuildingClickSound(int32_t type) {
+  if (IsBuildingType(type)) SoundOutcalls.PlaySoundEffect(63);
+}
+
+void CenterViewOnHome() {
+  const int32_t local = LocalPlayer();
+  if (!IsPlayerIndex(local)) return;
+  // Kept inside the scroll limits, as every other writer of the scroll position does.
+  const int32_t x = std::clamp(GameState.StartTiles[local][0], 0, MapSize - 1);
+  const int32_t y = std::clamp(GameState.StartTiles[local][1], 0, MapSize - 1);
+  ViewState.ScrollX = std::clamp(x * TileWidth, 0, std::max(0, ViewState.MaxScrollX));
+  ViewState.ScrollY = std::clamp(y * TileHeight, 0, std::max(0, ViewState.MaxScrollY));
+  UpdateViewOrigin();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The messages of the game as a whole: the lockstep tick (110 to all) and its
+// answer (111 to the host), a player's defeat (112 to that player's machine), the
+// game speed (1005) and the weather (1009) to all. The lockstep and the speed are
+// taken by the game tick of the shell; defeat and weather apply here.
+#include <cstdint>
+
+#include "multiplayer/NetMessage.h"
+
+template <int32_t MessageCode>
+struct TLockstepMessage {
+  static constexpr int32_t Code = MessageCode;
+  static constexpr size_t Size = 12;
+  template <typename Fields, typename Self>
+  static void Layout(Fields&, Self&) {}
+};
+using TLockstepTick = TLockstepMessage<NetLockstepTick>;
+using TLockstepAck = TLockstepMessage<NetLockstepAck>;
+
+// Reasons: 1 debt, 2 too few inhabitants, 3 no Prinz and no Haupthaus, 4 standing,
+// 5 + p when player p reached its goal first.
+struct TPlayerLost {
+  static constexpr int32_t Code = NetPlayerLost;
+  static constexpr size_t Size = 12;
+  int32_t Reason = 0;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.Reason);
+  }
+  bool Check() const { return Reason >= 1 && Reason <= 8; }
+  void Apply() const;
+};
+
+// Sent guaranteed but not asynchronously: it must not overtake the tick.
+struct TGameSpeed {
+  static constexpr int32_t Code = NetGameSpeed;
+  static constexpr size_t Size = 12;
+  static constexpr uint32_t Flags = SendGuaranteed;
+  int32_t Speed = 0;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.Speed);
+  }
+};
+
+struct TWeather {
+  static constexpr int32_t Code = NetWeather;
+  static constexpr size_t Size = 12;
+  int32_t Weather = 0, RainCountdown = 0;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.Weather);
+    f.I32(m.RainCountdown);
+  }
+  bool Check() const { return Weather >= 0 && Weather <= 2; }
+  void Apply() const;
+};

@@ -1,0 +1,24 @@
+#include "multiplayer/MultiplayerBindings.h"
+
+#include "multiplayer/NetCommands.h"
+#include "multiplayer/NetFigureOrders.h"
+#include "simulation/SimulationBindings.h"
+#include "world/NetOutcalls.h"
+
+void BindNetOutcalls() {
+  NetOutcalls = TNetOutcalls{
+      .HasWorldAuthority = HoldsWorldAuthority,
+      .NetSetFigureDestination = NetSetFigureDestination,
+      .NetSetFigureTargetBuilding = NetSetFigureTargetBuilding,
+      .NetSetFigureTargetFigure = NetSetFigureTargetFigure,
+      .NetReleaseFigure = NetReleaseFigure,
+      .NetDemolishBuilding = NetDemolishBuilding,
+      .NetCreditMoney = NetCreditMoney,
+      .NetChargeMoney = NetChargeMoney,
+  };
+}
+
+void BindMultiplayerOutcalls() {
+  BindSimulationOutcalls();
+  BindNetOutcalls();
+}

@@ -1,0 +1,53 @@
+#include "multiplayer/TradeTableMessages.h"
+
+#include "world/WorldData.h"
+
+namespace {
+
+TOfferEntry (&BoardOf(int32_t board))[OfferSlots] {
+  switch (board) {
+    case 1:
+      return GameState.HarbourSellOffers;
+    case 2:
+      return GameState.HarbourBuyRequests;
+    default:
+      return GameState.OfferBoard;
+  }
+}
+
+bool ValidEntry(const TOfferEntry& e) {
+  const bool seller = e.Seller == NoOwner || IsPlayerIndex(e.Seller);
+  const bool good = e.Good == NoOwner || (e.Good >= 0 && e.Good < GoodsCount);
+  return seller && good;
+}
+
+}  // namespace
+
+template <int32_t MessageCode, int32_t Board>
+TTradeTable<MessageCode, Board> TTradeTable<MessageCode, Board>::Current() {
+  TTradeTable table;
+  const TOfferEntry(&board)[OfferSlots] = BoardOf(Board);
+  for (int32_t i = 0; i < OfferSlots; ++i) {
+    table.Entries[static_cast<size_t>(i)] = board[i];
+  }
+  return table;
+}
+
+template <int32_t MessageCode, int32_t Board>
+bool TTradeTable<MessageCode, Board>::Check() const {
+  for (const auto& e : Entries)
+    if (!ValidEntry(e)) return false;
+  return true;
+}
+
+template <int32_t MessageCode, int32_t Board>
+void TTradeTable<MessageCode, Board>::Apply() const {
+  TOfferEntry(&board)[OfferSlots] = BoardOf(Board);
+  for (int32_t i = 0; i < OfferSlots; ++i) {
+    board[i] = Entries[static_cast<size_t>(i)];
+  }
+}
+
+template struct TTradeTable<NetOfferBoard, 0>;
+template struct TTradeTable<NetHarbourSellOffers, 1>;
+template struct TTradeTable<NetHarbourBuyRequests, 2>;

@@ -1,0 +1,11 @@
+#pragma once
+// Starting a game from the settings.
+#include <string>
+
+#include "world/NewGame.h"
+
+// The setup of a single game from the settings: LoadGamePos, PlayerNumber,
+// Numofplayers (read again from QEN.INI) and the map "World" + Selected. A network
+// game fills its own (the host's scenario, player count and seed).
+TNewGameSetup NewGameSetupFromSettings();
+bool StartNewGame(std::string* error = nullptr);

@@ -1,0 +1,11 @@
+#include "simulation/AdvisorOutcalls.h"
+
+TAdvisorOutcalls UnboundAdvisorOutcalls() {
+  return TAdvisorOutcalls{
+      .SayAdvisorS = [](int32_t, int32_t) {},
+      .RandomAdvisorRemark = [] {},
+      .IssueAdvisorWarnings = [] {},
+  };
+}
+
+TAdvisorOutcalls AdvisorOutcalls = UnboundAdvisorOutcalls();

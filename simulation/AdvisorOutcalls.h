@@ -1,0 +1,15 @@
+#pragma once
+// The advisor's remarks and warnings. Spoken and shown on this machine only, drawn
+// from the presentation stream. Unbound, the advisor stays silent.
+#include <cstdint>
+
+struct TAdvisorOutcalls {
+  void (*SayAdvisorS)(int32_t remark, int32_t odds);
+  void (*RandomAdvisorRemark)();
+  void (*IssueAdvisorWarnings)();
+};
+
+extern TAdvisorOutcalls AdvisorOutcalls;
+
+// The entries as they stand before any binding.
+TAdvisorOutcalls UnboundAdvisorOutcalls();

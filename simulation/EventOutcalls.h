@@ -1,0 +1,19 @@
+#pragma once
+// The step's passes over the world's events: weather and seasons, sector influence,
+// random events, pursuit of targets and the end tests. Unbound, a pass does nothing.
+#include <cstdint>
+
+struct TEventOutcalls {
+  void (*UpdateWeather)();
+  void (*DrawSeasonPass)();
+  void (*SetSeasonMoveDelay)();
+  void (*RunSectorInfluence)();
+  void (*RaiseRandomEventLevel)();
+  void (*PursueTargets)();
+  void (*RunEndTests)();
+};
+
+extern TEventOutcalls EventOutcalls;
+
+// The entries as they stand before any binding.
+TEventOutcalls UnboundEventOutcalls();

@@ -1,0 +1,204 @@
+// Three machines of one network game in one process: each keeps its own copy of
+// the world, the commands travel as the records the multiplayer layer sends, and
+// after a script of requests from the host and both clients every machine holds
+// the same buildings, figures, players and boards.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "fixtures/WorldFixture.h"
+#include "multiplayer/CommandReceiver.h"
+#include "multiplayer/NetCommands.h"
+#include "multiplayer/PelkNet.h"
+#include "simulation/MonthEnd.h"
+#include "world/Placement.h"
+
+namespace {
+
+struct TBlock {
+  void* Data;
+  size_t Size;
+};
+
+std::vector<TBlock> WorldBlocks() {
+  return {{&GameState, sizeof GameState},       {Players, sizeof Players},
+          {Buildings, sizeof Buildings},        {Figures, sizeof Figures},
+          {&TerrainLayer, sizeof TerrainLayer}, {&BuildingLayer, sizeof BuildingLayer},
+          {&FigureLayer, sizeof FigureLayer},   {&ObjectLayer, sizeof ObjectLayer},
+          {&SectorLayer, sizeof SectorLayer}};
+}
+
+struct TMachine {
+  std::vector<uint8_t> World;
+  TRecordingTransport Transport;
+  int32_t Player = 0;
+
+  void Save() {
+    World.clear();
+    for (const auto& b : WorldBlocks()) {
+      const auto* p = static_cast<const uint8_t*>(b.Data);
+      World.insert(World.end(), p, p + b.Size);
+    }
+  }
+  void Restore() const {
+    size_t offset = 0;
+    for (const auto& b : WorldBlocks()) {
+      std::memcpy(b.Data, World.data() + offset, b.Size);
+      offset += b.Size;
+    }
+  }
+};
+
+class LoopbackTest : public fixture::WorldTest {
+ protected:
+  void SetUp() override {
+    fixture::WorldTest::SetUp();
+    fixture::SetSector(0, 0, 70, 224, 0);
+    fixture::SetSector(70, 0, 70, 224, 1);
+    fixture::SetSector(140, 0, 84, 224, 2);
+    for (int32_t p = 0; p < 3; ++p) {
+      Players[p].Money = 1000;
+      ASSERT_TRUE(PlaceBuilding(20 + 70 * p, 20, p, 0, btHaupthaus));
+    }
+    for (int32_t i = 0; i < 3; ++i) {
+      machines_[i].Player = i;
+      GameState.LocalPlayer = i;
+      machines_[i].Save();
+    }
+  }
+  void TearDown() override { SetNetTransport(&fixture::Transport()); }
+
+  // Runs an action on machine i as that machine.
+  void On(int32_t i, const std::function<void()>& action) {
+    auto& m = machines_[i];
+    m.Restore();
+    NetworkGame = 1;
+    IsHost = i == 0 ? 1 : 0;
+    SetNetTransport(&m.Transport);
+    action();
+    m.Save();
+  }
+
+  // Hands every sent record to its receivers until nothing is left in flight.
+  void Deliver() {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (int32_t from = 0; from < 3; ++from) {
+        auto sent = std::move(machines_[from].Transport.Sent);
+        machines_[from].Transport.Sent.clear();
+        for (const auto& record : sent) {
+          moved = true;
+          for (int32_t to = 0; to < 3; ++to) {
+            if (to == from) continue;
+            if (record.To != RouteAll && record.To != PlayerIds[to]) continue;
+            On(to, [&] { EXPECT_TRUE(ReceiveCommandRecord(record.Bytes)); });
+          }
+        }
+      }
+    }
+  }
+
+  void ExpectAllAlike() {
+    machines_[0].Restore();
+    const std::vector<uint8_t> reference = Shared();
+    for (int32_t i = 1; i < 3; ++i) {
+      machines_[i].Restore();
+      EXPECT_TRUE(Shared() == reference) << "machine " << i;
+    }
+  }
+
+  static std::vector<uint8_t> Shared() {
+    std::vector<uint8_t> bytes;
+    fixture::AppendBytes(bytes, Players);
+    fixture::AppendBytes(bytes, Buildings);
+    fixture::AppendBytes(bytes, Figures);
+    fixture::AppendBytes(bytes, TerrainLayer);
+    fixture::AppendBytes(bytes, BuildingLayer);
+    fixture::AppendBytes(bytes, FigureLayer);
+    fixture::AppendBytes(bytes, GameState.OfferBoard);
+    fixture::AppendBytes(bytes, GameState.HarbourPositions);
+    return bytes;
+  }
+
+  std::array<TMachine, 3> machines_;
+};
+
+TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
+  // Both clients want a farm; the host's record of the money decides.
+  On(1, [] { NetPlaceBuilding(90, 60, 1, 1, btBauernhof); });
+  On(2, [] { NetPlaceBuilding(160, 60, 2, 1, btBauernhof); });
+  On(0, [] { NetPlaceBuilding(30, 60, 0, 1, btBauernhof); });
+  Deliver();
+  machines_[1].Restore();
+  EXPECT_EQ(Players[1].Money, 1000 - fixture::BuildCost(btBauernhof));  // charged once, on every machine
+  EXPECT_EQ(Buildings[5].ConstructionTimeLeft, 100);
+
+  On(1, [] { NetChargeMoney(1, 25); });
+  On(0, [] { NetCreditMoney(2, 40); });
+  On(2, [] { CreateFigureNetAware(150, 100, 2, ftHolzfaeller); });
+  On(1, [] { CreateFigureNetAware(80, 100, 1, ftBauer); });
+  Deliver();
+  On(2, [] { NetReleaseFigure(1); });
+  On(1, [] { NetDemolishBuilding(4); });
+  On(1, [] {
+    GameState.OfferBoard[0] = TOfferEntry{1, gHolz, 5, 12, 0, 0};
+    SyncOfferBoard();
+  });
+  Deliver();
+  // Every machine runs its month end; upkeep is charged once, by the host.
+  for (int32_t i = 0; i < 3; ++i) On(i, [] { ChargeUpkeep(); });
+  Deliver();
+
+  ExpectAllAlike();
+  machines_[2].Restore();
+  EXPECT_EQ(Players[1].Money,
+            1000 - fixture::BuildCost(btBauernhof) - 25 - fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
+  EXPECT_EQ(Players[2].Money,
+            1000 - fixture::BuildCost(btBauernhof) + 40 - fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
+  EXPECT_EQ(GameState.OfferBoard[0].Seller, 1);
+  EXPECT_EQ(Buildings[4].Owner, NoOwner);  // the host's farm, demolished at a client's request
+  EXPECT_EQ(Players[0].BuildingCounts[btBauernhof], 0);
+  EXPECT_EQ(Figures[1].Owner, NoOwner);  // the requests reached the host in machine order
+  EXPECT_EQ(Figures[2].Owner, 2);
+}
+
+TEST_F(LoopbackTest, RefusedAndMalformedRecordsChangeNothing) {
+  const auto before = [&] {
+    machines_[1].Restore();
+    return Shared();
+  }();
+  auto record = [](std::initializer_list<int32_t> fields, size_t size) {
+    std::vector<uint8_t> bytes;
+    for (int32_t f : fields)
+      for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(f) >> (8 * k)));
+    bytes.resize(size, 0);
+    return bytes;
+  };
+  const std::vector<std::vector<uint8_t>> records = {
+      record({101, 30, 60, 0x00280000}, 24),   // type 40
+      record({101, 30, 60, 0x00020004}, 24),   // player 4
+      record({101, 300, 60, 0x00020000}, 24),  // x outside the map
+      record({101, 30, 60, 0x00020000}, 20),   // short
+      record({102, 0, 5, 5, 0}, 20),           // slot 0
+      record({102, 401, 5, 5, 0}, 20),
+      record({107, 999}, 8),
+      record({109, 4096}, 8),
+      record({1012, 7, 100}, 12),  // player 7
+      record({1013, -1, 100}, 12),
+      record({1014, 9, 0}, TradeTableRecordSize),         // seller 9
+      record({100, 30, 60, 0x00020000, 0, 1000000}, 24),  // a request: hosts only
+      record({1011, 1, 50}, 12),
+      record({112, 0}, 12),  // no such reason
+  };
+  for (const auto& r : records) On(1, [&] { EXPECT_TRUE(ReceiveCommandRecord(r)); });
+  On(1, [] { EXPECT_FALSE(ReceiveCommandRecord(std::vector<uint8_t>{110, 0, 0, 0})); });
+  machines_[1].Restore();
+  EXPECT_TRUE(Shared() == before);
+  EXPECT_EQ(GameResult, 0);
+  EXPECT_TRUE(machines_[1].Transport.Sent.empty());
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Every message's one layout serves the writer and the checking reader: what is
+// written reads back the same, at the record size and code the peers expect, and
+// a record of another size or code reads as nothing.
+#include "multiplayer/NetMessage.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/WorldFixture.h"
+#include "multiplayer/BuildingMessages.h"
+#include "multiplayer/CommandReceiver.h"
+#include "multiplayer/FigureMessages.h"
+#include "multiplayer/GameMessages.h"
+#include "multiplayer/MoneyMessages.h"
+#include "multiplayer/PelkNet.h"
+#include "multiplayer/TradeTableMessages.h"
+#include "world/Figures.h"
+#include "world/OrderOutcalls.h"
+
+namespace {
+
+// The fields of a message in the order its layout lists them.
+struct TFieldList {
+  std::vector<int32_t> Values;
+  void I32(int32_t v) { Values.push_back(v); }
+  void U16(int32_t v) { Values.push_back(v); }
+  void Zeros(size_t) {}
+};
+
+template <typename Message>
+std::vector<int32_t> Fields(const Message& message) {
+  TFieldList list;
+  Message::Layout(list, message);
+  return list.Values;
+}
+
+// Numbers every field 1, 2, 3, ... (within 16 bits, so every field survives).
+struct TNumbering {
+  int32_t Next = 1;
+  void I32(int32_t& v) { v = Next++; }
+  void U16(int32_t& v) { v = Next++; }
+  void Zeros(size_t) {}
+};
+
+template <typename Message>
+class MessageLayoutTest : public testing::Test {};
+
+using TMessages = testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest,
+                                 TCreateFigure, TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest,
+                                 TSetFigureDestination, TSetFigureDestinationRequest, TSetFigureTargetBuilding,
+                                 TSetFigureTargetBuildingRequest, TSetFigureTargetFigure, TSetFigureTargetFigureRequest,
+                                 TLockstepTick, TLockstepAck, TPlayerLost, TGameSpeed, TWeather, TCharge, TCredit,
+                                 TChargeRequest, TCreditRequest, TOfferBoardTable, THarbourSellTable, THarbourBuyTable,
+                                 TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest, TEdgeSpawns>;
+TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
+
+TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {
+  using M = TypeParam;
+  M message{};
+  TNumbering numbering;
+  M::Layout(numbering, message);
+  const std::vector<uint8_t> record = EncodeMessage(message);
+  ASSERT_EQ(record.size(), M::Size);
+  EXPECT_EQ((TRecordingTransport::TSent{0, 0, record}.Code()), M::Code);
+  const auto read = DecodeMessage<M>(record);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(Fields(*read), Fields(message));
+
+  auto shorter = record;
+  shorter.pop_back();
+  EXPECT_FALSE(DecodeMessage<M>(shorter).has_value());
+  auto longer = record;
+  longer.push_back(0);
+  EXPECT_FALSE(DecodeMessage<M>(longer).has_value());
+  auto other = record;
+  other[0] ^= 1;
+  EXPECT_FALSE(DecodeMessage<M>(other).has_value());
+}
+
+class NetReceiveTest : public fixture::WorldTest {
+ protected:
+  static std::vector<uint8_t> Record(std::initializer_list<int32_t> fields, size_t size) {
+    platform::TByteWriter out;
+    for (const int32_t f : fields) out.I32(f);
+    while (out.Position() < size) out.U8(0);
+    return out.Take();
+  }
+  static void AsHost() { NetworkGame = 1, IsHost = 1; }
+  static void AsClient() { NetworkGame = 1, IsHost = 0; }
+};
+
+TEST_F(NetReceiveTest, TheHostAppliesAClientsDestinationOrderAndSendsItOn) {
+  ASSERT_EQ(CreateFigure(60, 60, 1, ftBauer), 1);
+  AsHost();
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureDestinationToHost, 1, 70, 80}, 16)));
+  EXPECT_EQ(Figures[1].TargetX, 70);
+  EXPECT_EQ(Figures[1].TargetY, 80);
+  const auto sent = fixture::SentMessages();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Code, NetSetFigureDestinationMsg);
+  EXPECT_EQ(sent[0].Words, (std::vector<int32_t>{1, 70, 80}));
+}
+
+TEST_F(NetReceiveTest, AttackOrdersReachTheirRulesOnEveryOtherMachine) {
+  static std::vector<std::vector<int32_t>> applied;
+  applied.clear();
+  OrderOutcalls.SetFigureTargetBuilding = [](int32_t f, int32_t x, int32_t y) { applied.push_back({1, f, x, y}); };
+  OrderOutcalls.SetFigureTargetFigure = [](int32_t f, int32_t x, int32_t y) { applied.push_back({2, f, x, y}); };
+  AsClient();
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetBuildingMsg, 3, 4, 5}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureMsg, 6, 7, 8}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureToHost, 9, 9, 9}, 16)));  // hosts only
+  EXPECT_EQ(applied, (std::vector<std::vector<int32_t>>{{1, 3, 4, 5}, {2, 6, 7, 8}}));
+  EXPECT_TRUE(fixture::SentMessages().empty());
+}
+
+TEST_F(NetReceiveTest, TheHostsWeatherIsTakenWhenItIsAWeather) {
+  AsClient();
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetWeather, 2, 140}, 12)));
+  EXPECT_EQ(Weather, 2);
+  EXPECT_EQ(GameState.RainCountdown, 140);
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetWeather, 3, 7}, 12)));
+  EXPECT_EQ(Weather, 2);
+  EXPECT_EQ(GameState.RainCountdown, 140);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Process-wide flags of the running game that the rules read and the shell sets:
+// pause, network role, speed, scroll steps, weather, the result and the status
+// line. They live with the world so that every layer above may read them.
+#include <array>
+#include <cstdint>
+#include <string>
+
+extern uint8_t GamePaused;
+extern int32_t NetworkGame;  // 1 = network game
+extern uint8_t IsHost;
+extern uint8_t PlayAgain;
+
+extern int32_t GameSpeed;  // 0..5, from the settings
+// Edge and key scrolling in pixels per tick, from the scroll speed.
+constexpr std::array<int32_t, 6> ScrollStepX = {1, 2, 4, 7, 14, 28};
+constexpr std::array<int32_t, 6> ScrollStepY = {1, 2, 4, 5, 10, 20};
+extern int32_t KeyScrollStepX;
+extern int32_t KeyScrollStepY;
+
+extern uint8_t Weather;              // 0 dry, 1 snow, 2 rain
+extern int32_t GameResult;           // 0 running, 1 won, 2 lost
+extern int32_t RememberedPanelPage;  // the side-panel page the panel returns to
+
+// The status line's text; refusals and hover handlers write German texts into it.
+extern std::string StatusText;

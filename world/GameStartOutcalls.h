@@ -1,0 +1,21 @@
+#pragma once
+// What the start of a game asks of the units above the world: the shell's surfaces
+// and panel pictures, the water entry points of a new map and the saved game of a
+// loaded one. Unbound, a load does nothing and a saved game cannot be read.
+#include <cstdint>
+#include <string>
+
+struct TGameStartOutcalls {
+  void (*FixPage7ImageSizes)();
+  void (*LoadViewSurfaces)();
+  void (*LoadPanelBitmaps)();
+  void (*LoadBuildingIconSurfaces)();
+  void (*ChooseWaterEntryPoints)();
+  // False when the saved game cannot be read.
+  bool (*LoadGameFile)(const std::string& path);
+};
+
+extern TGameStartOutcalls GameStartOutcalls;
+
+// The entries as they stand before any binding.
+TGameStartOutcalls UnboundGameStartOutcalls();

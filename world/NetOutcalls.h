@@ -1,0 +1,27 @@
+#pragma once
+// What the world rules, movement and combat hand to the network layer: the orders,
+// removals and money changes that follow the single / host / client rule, and the
+// question whether this machine holds the authority over the world. The
+// multiplayer layer binds them at start; unbound, nothing is applied or sent and
+// the machine counts as a single game's. Tests bind recorders.
+//
+// Shared effects are issued only by the machine with authority over the world (the
+// host, or the player of a single game); every machine runs the same movement and
+// combat, so the others would issue each effect again.
+#include <cstdint>
+
+struct TNetOutcalls {
+  bool (*HasWorldAuthority)();
+  void (*NetSetFigureDestination)(int32_t figure, int32_t x, int32_t y);
+  void (*NetSetFigureTargetBuilding)(int32_t figure, int32_t x, int32_t y);
+  void (*NetSetFigureTargetFigure)(int32_t figure, int32_t x, int32_t y);
+  void (*NetReleaseFigure)(int32_t figure);
+  void (*NetDemolishBuilding)(int32_t slot);
+  void (*NetCreditMoney)(int32_t player, int32_t amount);
+  void (*NetChargeMoney)(int32_t player, int32_t amount);
+};
+
+extern TNetOutcalls NetOutcalls;
+
+// The entries as they stand before any binding.
+TNetOutcalls UnboundNetOutcalls();

@@ -1,0 +1,24 @@
+#pragma once
+// The side panel's pages and the dialogs the rules open or refresh: building and
+// figure information, training, status texts, the market's buy page, the info
+// page and the build menu. The shell binds them; unbound, nothing is shown.
+#include <cstdint>
+
+struct TPageOutcalls {
+  void (*UpdateBuildingInfoPanel)(int32_t type);
+  void (*ShowSelectedFigureInfo)();
+  void (*ShowTrainingField)(int32_t figureType, int32_t job);
+  void (*ShowTrainingButtons)();
+  void (*ShowStatusTexts)();
+  void (*ShowInfoPage)();
+  void (*OpenBuildMenu)();
+  void (*ResetDemolishImages)();
+  void (*ClearMarketBuyModeButtons)();
+  void (*DrawMarketBuyPage)(int32_t mode);
+  void (*PlaceInfoGauge)(int32_t x, int32_t y, int32_t value, const char* control);
+};
+
+extern TPageOutcalls PageOutcalls;
+
+// The entries as they stand before any binding.
+TPageOutcalls UnboundPageOutcalls();

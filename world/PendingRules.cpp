@@ -1,9 +1,0 @@
-#include "world/PendingRules.h"
-
-void FixPage7ImageSizes() {}
-void LoadViewSurfaces() {}
-void LoadPanelBitmaps() {}
-void LoadBuildingIconSurfaces() {}
-void ChooseWaterEntryPoints() {}
-
-bool LoadGameFile(const std::string&) { return false; }

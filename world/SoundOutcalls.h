@@ -1,0 +1,18 @@
+#pragma once
+// Sounds and music the rules ask for. They are heard on this machine only and draw
+// from the presentation stream, never from the world's. Unbound, nothing sounds.
+#include <cstdint>
+
+struct TSoundOutcalls {
+  void (*PlaySoundEffect)(int32_t id);
+  void (*PlayAttackSound)(int32_t x, int32_t y);
+  void (*PlayFigureDeathSound)(int32_t x, int32_t y);
+  // Sets the music state: WantedTrack := track, MusicChangeRequest := request.
+  void (*RequestMusicTrack)(int32_t track, int32_t request);
+  void (*PickMusicMood)();
+};
+
+extern TSoundOutcalls SoundOutcalls;
+
+// The entries as they stand before any binding.
+TSoundOutcalls UnboundSoundOutcalls();

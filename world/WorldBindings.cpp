@@ -1,0 +1,12 @@
+#include "world/WorldBindings.h"
+
+#include "world/ViewOutcalls.h"
+#include "world/ViewState.h"
+#include "world/Visibility.h"
+
+void BindWorldOutcalls() {
+  ViewOutcalls.RevealAround = RevealAround;
+  ViewOutcalls.SetViewMarkIfEmpty = [](int32_t x, int32_t y, int32_t value) {
+    SetViewMarkIfEmpty(x, y, static_cast<uint8_t>(value));
+  };
+}
