@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "shell/ShellState.h"
-#include "simulation/PlayerCommands.h"
 #include "simulation/SimulationStep.h"
 #include "world/MapLayers.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerCommands.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
 

@@ -8,6 +8,7 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/WorldState.h"
+#include "shell/GameBindings.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
 #include "world/ScenarioMap.h"
@@ -19,6 +20,7 @@ namespace {
 // A world in play: a sample map loaded for four players.
 const TWorldState& World() {
   static const TWorldState* world = [] {
+    BindGameOutcalls();
     GameState.LastPlayerIndex = 3;
     std::string error;
     if (!LoadScenarioMapBytes(EncodeScenarioMap(*GenerateSampleMap(5)), &error)) {

@@ -7,6 +7,7 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/WorldState.h"
+#include "shell/GameBindings.h"
 #include "tools/FileBytes.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
@@ -26,6 +27,7 @@ const TWorldState& World() {
     std::filesystem::create_directories(home + "/MAP");
     setenv("ZAV_HOME", home.c_str(), 1);
     setenv("ZAV_WINDIR", home.c_str(), 1);
+    BindGameOutcalls();  // the rules as the game runs them
     ResetPanelLinks();
     return new TWorldState;
   }();
