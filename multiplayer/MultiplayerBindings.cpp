@@ -15,6 +15,7 @@ void BindNetOutcalls() {
       .NetDemolishBuilding = NetDemolishBuilding,
       .NetCreditMoney = NetCreditMoney,
       .NetChargeMoney = NetChargeMoney,
+      .CreateFigureNetAware = CreateFigureNetAware,
   };
 }
 

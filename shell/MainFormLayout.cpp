@@ -145,6 +145,7 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"Preis20", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
     {"oeffnungsdauer20", K::Image, 10, 160, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
     {"vorstellungen39", K::Image, 10, 190, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
+    {"Tribute", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 4, "", LevelCells},
     {"ti", K::Image, 10, 220, 180, 24, "AAGebaeudeNoteBook", 26, "", 46},
     // Training (the Ausbildungshaus page): one button and one cost label per trainable figure type.
     {"MovBauer", K::Image, 4, 4, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},

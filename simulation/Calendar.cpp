@@ -6,6 +6,8 @@
 #include "world/PanelLinks.h"
 #include "world/WorldData.h"
 
+TStepClock GameStepClock;
+
 int32_t CalendarPeriod(int32_t gameSpeed) { return (6 - std::clamp(gameSpeed, 0, 5)) * 2; }
 
 void AdvanceCalendar() {

@@ -21,6 +21,10 @@ struct TStepClock {
   int32_t SimDivider = 0;       // counts step ticks; the step runs on every second
 };
 
+// The clock of the running game; kept beside a saved game so that a loaded game
+// meets its days on the same steps.
+extern TStepClock GameStepClock;
+
 // One step tick: the calendar advances when its divider runs out and the game is
 // not paused; on every second step tick the simulation step runs. Returns true
 // when it ran the step.

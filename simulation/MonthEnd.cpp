@@ -62,32 +62,33 @@ void ShowMonthStatistics() {
 
 }  // namespace
 
-// The tax level is this machine's own setting, so how many numbers a month draws
-// differs between the machines of a network game: the draws come from the
-// presentation stream and leave the shared world stream in step.
+// The tax level is the local player's own setting, so how many numbers a month
+// draws differs between the machines of a network game: the draws come from that
+// player's own stream and leave the shared world stream in step.
 int32_t TaxLevelPopulationChange(int32_t level) {
+  const int32_t local = GameState.LocalPlayer;
   switch (level) {
     case 0: {
-      const int32_t grow = PresentationRandomInt(200);
+      const int32_t grow = PlayerRandomInt(local, 200);
       EconomyOutcalls.GrowPopulation(grow);
       return 0;
     }
     case 1: {
-      const int32_t grow = PresentationRandomInt(125);
+      const int32_t grow = PlayerRandomInt(local, 125);
       EconomyOutcalls.GrowPopulation(grow);
-      const int32_t decline = PresentationRandomInt(25);
+      const int32_t decline = PlayerRandomInt(local, 25);
       EconomyOutcalls.DeclinePopulation(decline);
       return 8;
     }
     case 2: {
-      const int32_t first = PresentationRandomInt(25);
+      const int32_t first = PlayerRandomInt(local, 25);
       EconomyOutcalls.DeclinePopulation(first);
-      const int32_t second = PresentationRandomInt(125);
+      const int32_t second = PlayerRandomInt(local, 125);
       EconomyOutcalls.DeclinePopulation(second);
       return 16;
     }
     case 3: {
-      const int32_t decline = PresentationRandomInt(175);
+      const int32_t decline = PlayerRandomInt(local, 175);
       EconomyOutcalls.DeclinePopulation(decline);
       return 30;
     }

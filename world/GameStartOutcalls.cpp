@@ -7,7 +7,11 @@ TGameStartOutcalls UnboundGameStartOutcalls() {
       .LoadPanelBitmaps = [] {},
       .LoadBuildingIconSurfaces = [] {},
       .ChooseWaterEntryPoints = [] {},
-      .LoadGameFile = [](const std::string&) { return false; },
+      .LoadGameFile =
+          [](const std::string& path, std::string* error) {
+            if (error != nullptr) *error = "Spielstand nicht lesbar: " + path + ".gam";
+            return false;
+          },
   };
 }
 

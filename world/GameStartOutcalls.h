@@ -11,8 +11,8 @@ struct TGameStartOutcalls {
   void (*LoadPanelBitmaps)();
   void (*LoadBuildingIconSurfaces)();
   void (*ChooseWaterEntryPoints)();
-  // False when the saved game cannot be read.
-  bool (*LoadGameFile)(const std::string& path);
+  // False, with the reason, when the saved game cannot be read.
+  bool (*LoadGameFile)(const std::string& path, std::string* error);
 };
 
 extern TGameStartOutcalls GameStartOutcalls;

@@ -29,6 +29,14 @@ struct TOfferEntry {
 };
 static_assert(sizeof(TOfferEntry) == 24);
 
+// The target a player's smuggler was sent to, and from where.
+struct TSmugglerRecord {
+  int32_t TargetX, TargetY;
+  int32_t StartX, StartY;
+  int32_t Figure;  // 0 = none
+};
+static_assert(sizeof(TSmugglerRecord) == 20);
+
 struct TStartBuilding {
   int32_t X, Y;
   uint16_t Owner;  // 255 = no building
@@ -114,7 +122,7 @@ struct TGameState {
   int32_t AidCooldown;
   int32_t AdviceCooldown;
   int32_t AdvisorFund;  // paid for advice and aid
-  int32_t PlayerWords4040[4][5];
+  TSmugglerRecord SmugglerRecords[4];  // per player
   THarbourPosition HarbourPositions[4];  // per player, set when a "Hafen" is placed
   int32_t PlayerWords4168[4][2];
   int32_t TaxChangeCooldown;  // a changed tax level stays fixed while it runs
@@ -128,8 +136,7 @@ struct TGameState {
   int32_t MonthCredits;
   int32_t MonthCharges;
   int32_t InhabitantsLastMonth;
-  uint8_t Reserved5868[16];
-  int32_t Word5884;
+  int32_t LocalTotals[5];  // the local player's five building totals
   int32_t LocalMarktSlot;  // 5000 = no trading
   int32_t FoodLastMonth;
   int32_t GroupBarClickX;
@@ -239,7 +246,7 @@ struct TGameState {
   int32_t OfferPrice;
   uint8_t Reserved1507588[4];
   int32_t LastHarbourPage;  // 0..11
-  uint8_t Reserved1507596[4];
+  int32_t SaleDivisor;  // storage capacity div 38 of the good last gauged
   int32_t Word1507600;
   int32_t Word1507604;
   int32_t TickCounter;
@@ -286,7 +293,7 @@ static_assert(offsetof(TGameState, SavedPanelCells) == 4008);
 static_assert(offsetof(TGameState, AidCooldown) == 4028);
 static_assert(offsetof(TGameState, AdviceCooldown) == 4032);
 static_assert(offsetof(TGameState, AdvisorFund) == 4036);
-static_assert(offsetof(TGameState, PlayerWords4040) == 4040);
+static_assert(offsetof(TGameState, SmugglerRecords) == 4040);
 static_assert(offsetof(TGameState, HarbourPositions) == 4120);
 static_assert(offsetof(TGameState, PlayerWords4168) == 4168);
 static_assert(offsetof(TGameState, TaxChangeCooldown) == 4200);
@@ -300,7 +307,7 @@ static_assert(offsetof(TGameState, LocalSectors) == 5852);
 static_assert(offsetof(TGameState, MonthCredits) == 5856);
 static_assert(offsetof(TGameState, MonthCharges) == 5860);
 static_assert(offsetof(TGameState, InhabitantsLastMonth) == 5864);
-static_assert(offsetof(TGameState, Word5884) == 5884);
+static_assert(offsetof(TGameState, LocalTotals) == 5868);
 static_assert(offsetof(TGameState, LocalMarktSlot) == 5888);
 static_assert(offsetof(TGameState, FoodLastMonth) == 5892);
 static_assert(offsetof(TGameState, GroupBarClickX) == 5896);
@@ -389,6 +396,7 @@ static_assert(offsetof(TGameState, CurrentMarketGood) == 1507576);
 static_assert(offsetof(TGameState, OfferQuantity) == 1507580);
 static_assert(offsetof(TGameState, OfferPrice) == 1507584);
 static_assert(offsetof(TGameState, LastHarbourPage) == 1507592);
+static_assert(offsetof(TGameState, SaleDivisor) == 1507596);
 static_assert(offsetof(TGameState, Word1507600) == 1507600);
 static_assert(offsetof(TGameState, Word1507604) == 1507604);
 static_assert(offsetof(TGameState, TickCounter) == 1507608);

@@ -10,6 +10,7 @@ TNetOutcalls UnboundNetOutcalls() {
       .NetDemolishBuilding = [](int32_t) {},
       .NetCreditMoney = [](int32_t, int32_t) {},
       .NetChargeMoney = [](int32_t, int32_t) {},
+      .CreateFigureNetAware = [](int32_t, int32_t, int32_t, int32_t) {},
   };
 }
 

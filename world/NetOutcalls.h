@@ -19,6 +19,8 @@ struct TNetOutcalls {
   void (*NetDemolishBuilding)(int32_t slot);
   void (*NetCreditMoney)(int32_t player, int32_t amount);
   void (*NetChargeMoney)(int32_t player, int32_t amount);
+  // Single game: the figure is created here; host: created and broadcast; client: requested.
+  void (*CreateFigureNetAware)(int32_t x, int32_t y, int32_t owner, int32_t type);
 };
 
 extern TNetOutcalls NetOutcalls;

@@ -62,9 +62,9 @@ bool ReadTheWorld(const TNewGameSetup& setup, std::string* error) {
     SetImageCell("gv04steuer", 1);
     return LoadScenarioMap(setup.MapName, error);
   }
-  const std::string path = GetGamesPath("Saved" + std::to_string(setup.LoadGamePos));
-  if (!GameStartOutcalls.LoadGameFile(path)) return Fail(error, "Spielstand nicht lesbar: " + path + ".gam");
-  return true;
+  const std::string path =
+      setup.SavedGamePath.empty() ? GetGamesPath("SAVED" + std::to_string(setup.LoadGamePos)) : setup.SavedGamePath;
+  return GameStartOutcalls.LoadGameFile(path, error);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void ResetGameStateForNewGame() {
   for (auto& r : g.MarktRouteIndex) r = RouteFinished;
   g.SectorsLeft = 13;
   g.LocalSectors = 1;
-  g.Word5884 = 45;
+  g.LocalTotals[4] = 45;
   g.LocalMarktSlot = 5000;
   g.AnnexThreshold = 2250;
   g.LastMonth = 13;
@@ -175,7 +175,7 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   // drawn after the reseed for the same reason.
   if (setup.Seed) {
     NewGameSeed = *setup.Seed;
-    WorldRandom.Seed(NewGameSeed);
+    SeedGameStreams(NewGameSeed);
   } else {
     NewGameSeed = RandomizeWorld();
   }

@@ -13,6 +13,7 @@ struct TNewGameSetup {
   int32_t LastPlayerIndex = 1;     // number of players minus 1
   std::string MapName = "WORLD0";  // "World" + the chosen scenario number
   std::optional<uint64_t> Seed;    // the host's seed in a network game
+  std::string SavedGamePath;       // a saved game outside the slots (without ".gam"), used when LoadGamePos is set
 };
 
 // The two tick counts taken at the start of a game, for the shell's frame timing.

@@ -5,9 +5,12 @@
 #include <string>
 
 TRandomStream WorldRandom;
+TRandomStream PlayerRandom[MaxPlayers];
 TRandomStream PresentationRandom;
 
 namespace {
+
+uint64_t CurrentSeed = 0;
 
 // splitmix64: spreads a small or sequential seed over the whole state.
 uint64_t Mix(uint64_t z) {
@@ -26,6 +29,10 @@ uint64_t NextReseedValue() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   return Mix(static_cast<uint64_t>(now) + reseeds);
 }
+
+// Distinct salts keep the streams of one game apart from each other.
+constexpr uint64_t PlayerSalt = 0xA0761D6478BD642FULL;
+constexpr uint64_t PresentationSalt = 0xE7037ED1A0B428DBULL;
 
 }  // namespace
 
@@ -46,12 +53,43 @@ int32_t TRandomStream::Next(int32_t n) {
 }
 
 int32_t Random(int32_t n) { return WorldRandom.Next(n); }
+
+int32_t PlayerRandomInt(int32_t player, int32_t n) {
+  if (!IsPlayerIndex(player)) return 0;
+  return PlayerRandom[player].Next(n);
+}
+
 int32_t PresentationRandomInt(int32_t n) { return PresentationRandom.Next(n); }
+
+void SeedGameStreams(uint64_t seed) {
+  CurrentSeed = seed;
+  WorldRandom.Seed(seed);
+  for (int32_t p = 0; p < MaxPlayers; ++p) PlayerRandom[p].Seed(Mix(seed ^ PlayerSalt) + static_cast<uint64_t>(p));
+  PresentationRandom.Seed(Mix(seed ^ PresentationSalt));
+}
+
+uint64_t GameSeed() { return CurrentSeed; }
 
 uint64_t RandomizeWorld() {
   const uint64_t seed = NextReseedValue();
-  WorldRandom.Seed(seed);
+  SeedGameStreams(seed);
   return seed;
 }
 
 void RandomizePresentation() { PresentationRandom.Seed(NextReseedValue()); }
+
+TRandomStates CaptureRandomStates() {
+  TRandomStates states;
+  states.Seed = CurrentSeed;
+  states.World = WorldRandom.State();
+  for (int32_t p = 0; p < MaxPlayers; ++p) states.Players[p] = PlayerRandom[p].State();
+  states.Presentation = PresentationRandom.State();
+  return states;
+}
+
+void RestoreRandomStates(const TRandomStates& states) {
+  CurrentSeed = states.Seed;
+  WorldRandom.SetState(states.World);
+  for (int32_t p = 0; p < MaxPlayers; ++p) PlayerRandom[p].SetState(states.Players[p]);
+  PresentationRandom.SetState(states.Presentation);
+}

@@ -1,16 +1,26 @@
 #pragma once
-// The game's random numbers. Two independent streams:
-//  - the world stream, which every shared rule draws from in a fixed order, so that
-//    all machines of a network game draw alike once they share its seed;
-//  - the presentation stream, for what only one machine decides (advisor remarks,
-//    music, sound variants, drawing effects); it never moves the world stream.
+// The game's random numbers come from three kinds of stream, all seeded from the
+// game's seed (a new game's, ZAV_SEED's, or in a network game the host's), and
+// all kept beside a saved game so that a loaded game continues exactly:
+//  - the world stream, for the rules every machine runs alike in the same order,
+//    so that all machines of a network game draw alike;
+//  - one stream per player, for the draws of that player's own economy (the tax
+//    level's population change, growth and decline tries, the smuggler's target,
+//    the arena): how often they draw depends on that player's own settings, so
+//    only the machine that owns the player draws them;
+//  - the presentation stream, for what only one machine's eye or ear sees
+//    (advisor remarks, music, sound variants, drawing effects); it never moves the
+//    world stream.
 // Write every draw as its own statement: the order of operand evaluation is not fixed.
 #include <cstdint>
+
+#include "world/WorldTypes.h"
 
 class TRandomStream {
  public:
   void Seed(uint64_t seed);
   uint64_t State() const { return state_; }
+  void SetState(uint64_t state) { state_ = state; }
   // Uniform integer 0..n-1; 0 when n <= 0.
   int32_t Next(int32_t n);
 
@@ -20,16 +30,35 @@ class TRandomStream {
 };
 
 extern TRandomStream WorldRandom;
+extern TRandomStream PlayerRandom[MaxPlayers];
 extern TRandomStream PresentationRandom;
 
 // Draws from the world stream: a uniform integer 0..n-1 (0 when n <= 0).
 int32_t Random(int32_t n);
+// Draws from the stream of `player` (0..3); another number draws nothing and gives 0.
+int32_t PlayerRandomInt(int32_t player, int32_t n);
 // Draws from the presentation stream.
 int32_t PresentationRandomInt(int32_t n);
 
-// Seeds the world stream for a new game: from ZAV_SEED when that is set (each
-// reseed a different value derived from it), else from the clock. Returns the seed
-// so that a network host can hand it to its clients.
+// Seeds every stream of a game from its seed: the world stream, each player's
+// (from the seed and the player number) and the presentation stream.
+void SeedGameStreams(uint64_t seed);
+// The seed of the running game (the last SeedGameStreams).
+uint64_t GameSeed();
+
+// A seed for a new game: from ZAV_SEED when that is set (each call a different
+// value derived from it), else from the clock. Seeds every stream with it and
+// returns it, so that a network host can hand it to its clients.
 uint64_t RandomizeWorld();
-// Seeds the presentation stream the same way.
+// Seeds the presentation stream alone the same way (before any game exists).
 void RandomizePresentation();
+
+// Every stream's state, to be kept beside a saved game.
+struct TRandomStates {
+  uint64_t Seed = 0;
+  uint64_t World = 0;
+  uint64_t Players[MaxPlayers] = {};
+  uint64_t Presentation = 0;
+};
+TRandomStates CaptureRandomStates();
+void RestoreRandomStates(const TRandomStates& states);

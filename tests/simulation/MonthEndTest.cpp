@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/WorldFixture.h"
+#include "simulation/SimulationBindings.h"
 #include "simulation/SimulationStep.h"
 #include "world/Placement.h"
 
@@ -52,8 +53,15 @@ TEST_F(MonthEndTest, TheLocalTaxLevelLeavesTheWorldStreamAlone) {
     SCOPED_TRACE(level);
     WorldRandom.Seed(77);
     const uint64_t before = WorldRandom.State();
+    PresentationRandom.Seed(78);
+    const uint64_t presentation = PresentationRandom.State();
+    PlayerRandom[0].Seed(79);
+    const uint64_t own = PlayerRandom[0].State();
     TaxLevelPopulationChange(level);
     EXPECT_EQ(WorldRandom.State(), before);
+    EXPECT_EQ(PresentationRandom.State(), presentation);
+    // The draws are the local player's own, so a game replays them from its seed.
+    EXPECT_EQ(PlayerRandom[0].State() != own, level >= 0 && level <= 3);
   }
 }
 
@@ -65,17 +73,21 @@ TEST_F(MonthEndTest, TaxOfFifteenInhabitantsAtLevelOne) {
 }
 
 TEST_F(MonthEndTest, MonthEndShowsAndClearsTheMonthsSums) {
+  BindSimulationOutcalls();
   SetImageCell("gv04steuer", 3);
   GameState.LevelFee = 2;
   SetImageCell("krankenkurse", 1);
   SetImageCell("Krankenforschung", 3);
   RunMonthEnd();
   const int32_t charges = CitizenHouseCharge + UpkeepOfPlayer0 + 20 + 10 + 30;
-  EXPECT_EQ(Players[0].Money, 10000 + 300 - charges);
+  // The hospital's costs (courses 1, research 3) are paid after the sums are shown,
+  // so they open the next month's sums.
+  const int32_t hospital = 30 + 90;
+  EXPECT_EQ(Players[0].Money, 10000 + 300 - charges - hospital);
   EXPECT_EQ(GetLabelText("statistikausgaben"), "300");
   EXPECT_EQ(GetLabelText("Statistikeinnahmen"), std::to_string(charges));
   EXPECT_EQ(GameState.MonthCredits, 0);
-  EXPECT_EQ(GameState.MonthCharges, 0);
+  EXPECT_EQ(GameState.MonthCharges, -hospital);
 }
 
 TEST_F(MonthEndTest, FoodAndInhabitantTrends) {

@@ -1,0 +1,62 @@
+#include "shell/SaveSlots.h"
+
+#include "platform/Clock.h"
+#include "shell/IniManage.h"
+#include "shell/Settings.h"
+#include "shell/ShellState.h"
+#include "simulation/SavedGame.h"
+#include "world/DataPaths.h"
+
+namespace {
+
+constexpr std::string_view EmptySlot = "------";
+constexpr std::string_view UnknownSlot = "????";
+
+bool Fail(std::string* error, std::string text) {
+  if (error != nullptr) *error = std::move(text);
+  return false;
+}
+
+std::string Key(const char* name, int32_t slot) { return name + std::to_string(slot); }
+
+// Date and hours:minutes, as the slot list shows them.
+std::string Stamp() { return platform::DateText() + "," + platform::TimeText().substr(0, 5); }
+
+// Runs `work` on section GAMES of QEN.INI, leaving the file as it found it.
+template <typename Work>
+auto InGamesSection(Work work) {
+  const bool wasOpen = IniFileOpen();
+  if (!wasOpen) OpenIniFile(SettingsFilePath());
+  SetIniSection("GAMES");
+  auto result = work();
+  if (!wasOpen) CloseIniFile();
+  return result;
+}
+
+}  // namespace
+
+bool SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* error) {
+  if (NetworkGame == 1) return Fail(error, "Im Netzwerkspiel kann nicht gespeichert werden");
+  if (slot < 1 || slot > SavedGameSlots) return Fail(error, "Kein Speicherplatz " + std::to_string(slot));
+  const std::string stamp = Stamp();
+  std::string name(typedName);
+  if (name.empty() || name == EmptySlot || name == UnknownSlot) name = "ZAV, " + stamp;
+  if (!SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), error)) return false;
+  InGamesSection([&] {
+    WriteIniString(Key("SAVED", slot), name);
+    return WriteIniString(Key("SAVEDTIME", slot), stamp);
+  });
+  return true;
+}
+
+std::string ChooseSaveSlot(int32_t slot) {
+  if (slot < 1 || slot > SavedGameSlots) return std::string(EmptySlot);
+  return InGamesSection([&] {
+    std::string name = ReadIniString(Key("SAVED", slot));
+    if (name.empty() || name == UnknownSlot) {
+      name = WriteIniString(Key("SAVED", slot), EmptySlot);
+      WriteIniString(Key("SAVEDTIME", slot), EmptySlot);
+    }
+    return name;
+  });
+}

@@ -1,0 +1,219 @@
+#include "simulation/SavedGame.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "platform/Paths.h"
+#include "platform/WholeFile.h"
+#include "simulation/GameTimerOutcalls.h"
+#include "simulation/SavedGameCheck.h"
+#include "simulation/SavedGameStreams.h"
+#include "world/BuildingNames.h"
+#include "world/PanelLinks.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+// The image is the records' memory; this holds only where memory is little-endian.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+constexpr size_t CellBytes16 = sizeof(TMapLayer16);
+constexpr size_t CellBytes8 = sizeof(TMapLayer8);
+
+constexpr std::array<TSavedGameBlock, 13> Blocks = {{
+    {"Buildings", 0, sizeof(TBauSpritesInfoIndex) * BuildingSlots},
+    {"Figures", 30720, sizeof(TFigureRecord) * FigureSlots},
+    {"GroundLayer", 57988, CellBytes16},
+    {"ObjectLayer", 158340, CellBytes16},
+    {"TerrainLayer", 258692, CellBytes8},
+    {"FigureLayer", 308868, CellBytes16},
+    {"SectorLayer", 409220, CellBytes8},
+    {"Players", 459396, sizeof(TPlayerRecord) * MaxPlayers},
+    {"GameState", 464468, sizeof(TGameState)},
+    {"ViewState", 1972084, sizeof(TViewState)},
+    {"TripleByteLayer", 2073292, sizeof(TMapLayer24)},
+    {"BaseTerrainLayer", 2223820, CellBytes8},
+    {"BuildingLayer", 2273996, CellBytes16},
+}};
+
+constexpr bool BlocksFollowEachOther() {
+  size_t offset = 0;
+  for (const auto& b : Blocks) {
+    if (b.Offset != offset) return false;
+    offset += b.Size;
+  }
+  return offset == SavedGameSize;
+}
+static_assert(BlocksFollowEachOther());
+static_assert(Blocks[0].Size == 30720 && Blocks[1].Size == 27268 && Blocks[2].Size == 100352);
+static_assert(Blocks[4].Size == 50176 && Blocks[7].Size == 5072 && Blocks[8].Size == 1507616);
+static_assert(Blocks[9].Size == 101208 && Blocks[10].Size == 150528);
+
+// The staged world is laid out as the file, so a file is read straight into it.
+static_assert(sizeof(TSavedWorld) == SavedGameSize);
+static_assert(offsetof(TSavedWorld, Figures) == Blocks[1].Offset);
+static_assert(offsetof(TSavedWorld, Ground) == Blocks[2].Offset);
+static_assert(offsetof(TSavedWorld, Objects) == Blocks[3].Offset);
+static_assert(offsetof(TSavedWorld, Terrain) == Blocks[4].Offset);
+static_assert(offsetof(TSavedWorld, FigureCells) == Blocks[5].Offset);
+static_assert(offsetof(TSavedWorld, Sectors) == Blocks[6].Offset);
+static_assert(offsetof(TSavedWorld, Players) == Blocks[7].Offset);
+static_assert(offsetof(TSavedWorld, Game) == Blocks[8].Offset);
+static_assert(offsetof(TSavedWorld, View) == Blocks[9].Offset);
+static_assert(offsetof(TSavedWorld, TripleBytes) == Blocks[10].Offset);
+static_assert(offsetof(TSavedWorld, BaseTerrain) == Blocks[11].Offset);
+static_assert(offsetof(TSavedWorld, BuildingCells) == Blocks[12].Offset);
+
+// One staging area for the program's life: a load touches no fresh memory.
+TSavedWorld& Staging() {
+  static auto* staged = new TSavedWorld;
+  return *staged;
+}
+
+std::span<uint8_t> StagingBytes() { return {reinterpret_cast<uint8_t*>(&Staging()), sizeof(TSavedWorld)}; }
+
+std::array<void*, Blocks.size()> LiveMemory() {
+  return {Buildings, Figures,    &GroundLayer, &ObjectLayer,     &TerrainLayer,     &FigureLayer,  &SectorLayer,
+          Players,   &GameState, &ViewState,   &TripleByteLayer, &BaseTerrainLayer, &BuildingLayer};
+}
+
+constexpr size_t NameHandleOffset = offsetof(TBauSpritesInfoIndex, NameHandle);
+
+// The five settings kept in GameState.SavedPanelCells, in field order.
+constexpr std::array<const char*, 5> PanelCellImages = {"gv04steuer", "gv04sonderabgabe", "Theathersonder", "Zollimage",
+                                                        "vorstellungen39"};
+
+bool Fail(std::string* error, std::string text) {
+  if (error != nullptr) *error = std::move(text);
+  return false;
+}
+
+// Stops the game timer for the work and leaves it as the caller needs afterwards.
+class TTimerPause {
+ public:
+  TTimerPause() : wasEnabled_(GameTimerOutcalls.IsEnabled()) { GameTimerOutcalls.SetEnabled(false); }
+  ~TTimerPause() { GameTimerOutcalls.SetEnabled(keepStopped_ ? false : wasEnabled_); }
+  TTimerPause(const TTimerPause&) = delete;
+  TTimerPause& operator=(const TTimerPause&) = delete;
+  void KeepStopped() { keepStopped_ = true; }
+
+ private:
+  bool wasEnabled_;
+  bool keepStopped_ = false;
+};
+
+std::string GamFile(const std::string& path) { return platform::ResolvePath(path + ".gam"); }
+std::string StreamsFile(const std::string& path) { return platform::ResolvePath(path + ".rng"); }
+
+}  // namespace
+
+std::span<const TSavedGameBlock> SavedGameBlocks() { return Blocks; }
+
+std::vector<uint8_t> SaveGameImage() {
+  for (size_t i = 0; i < PanelCellImages.size(); ++i) GameState.SavedPanelCells[i] = GetImageCell(PanelCellImages[i]);
+  std::vector<uint8_t> image(SavedGameSize);
+  const auto live = LiveMemory();
+  for (size_t i = 0; i < Blocks.size(); ++i) std::memcpy(image.data() + Blocks[i].Offset, live[i], Blocks[i].Size);
+  // Names belong to the program, not to the file.
+  for (int32_t s = 0; s < BuildingSlots; ++s)
+    std::memset(image.data() + Blocks[0].Offset + s * sizeof(TBauSpritesInfoIndex) + NameHandleOffset, 0,
+                sizeof(uint32_t));
+  return image;
+}
+
+uint64_t HashSavedGameImage(std::span<const uint8_t> image) {
+  // FNV-1a over little-endian 64-bit words (the tail byte by byte), then mixed.
+  uint64_t hash = 0xCBF29CE484222325ULL;
+  size_t i = 0;
+  for (; i + 8 <= image.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, image.data() + i, sizeof word);
+    hash = (hash ^ word) * 0x100000001B3ULL;
+  }
+  for (; i < image.size(); ++i) hash = (hash ^ image[i]) * 0x100000001B3ULL;
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDULL;
+  return hash ^ (hash >> 33);
+}
+
+uint64_t LiveWorldHash() { return HashSavedGameImage(SaveGameImage()); }
+
+bool SaveGameFile(const std::string& path, std::string* error) {
+  TTimerPause pause;
+  const std::vector<uint8_t> image = SaveGameImage();
+  const std::vector<uint8_t> streams = EncodeStreamsFile(HashSavedGameImage(image));
+  const std::string gam = GamFile(path);
+  const std::string rng = StreamsFile(path);
+  std::string reason;
+  platform::CreateFolders(platform::FolderOf(gam));
+  const auto gamTemporary = platform::WriteTemporaryFile(gam, image, &reason);
+  if (!gamTemporary) return Fail(error, "Spielstand nicht gespeichert: " + reason);
+  const auto rngTemporary = platform::WriteTemporaryFile(rng, streams, &reason);
+  if (!rngTemporary) {
+    platform::DiscardTemporaryFile(*gamTemporary);
+    return Fail(error, "Spielstand nicht gespeichert: " + reason);
+  }
+  if (!platform::ReplaceWithTemporaryFile(*gamTemporary, gam, &reason)) {
+    platform::DiscardTemporaryFile(*rngTemporary);
+    return Fail(error, "Spielstand nicht gespeichert: " + reason);
+  }
+  // The game is saved now; a side file that does not follow only costs the exact
+  // continuation (a stale one is told apart by the image's hash).
+  if (!platform::ReplaceWithTemporaryFile(*rngTemporary, rng, &reason))
+    return Fail(error, "Spielstand gespeichert, Zufallsdatei nicht: " + reason);
+  return true;
+}
+
+namespace {
+
+// The image copied into the staging area and checked there, apart from the live world.
+bool StageImage(std::span<const uint8_t> image, std::string* error) {
+  if (image.size() != SavedGameSize)
+    return Fail(error,
+                "Spielstand hat " + std::to_string(image.size()) + " Bytes statt " + std::to_string(SavedGameSize));
+  std::memcpy(StagingBytes().data(), image.data(), SavedGameSize);
+  return CheckSavedWorld(Staging(), error);
+}
+
+// The staged world, checked, replaces the live one.
+void CommitStaging() {
+  TSavedWorld& staged = Staging();
+  BringCountersIntoRange(staged);
+  const auto live = LiveMemory();
+  for (size_t i = 0; i < Blocks.size(); ++i)
+    std::memcpy(live[i], StagingBytes().data() + Blocks[i].Offset, Blocks[i].Size);
+  ForgetBuildingNames();
+  for (size_t i = 0; i < PanelCellImages.size(); ++i)
+    SetImageCell(PanelCellImages[i], GameState.SavedPanelCells[i] & 0xFFFF);
+  ViewStateLoaded();
+}
+
+}  // namespace
+
+bool CheckSavedGameImage(std::span<const uint8_t> image, std::string* error) { return StageImage(image, error); }
+
+bool LoadSavedGameImage(std::span<const uint8_t> image, std::string* error) {
+  if (!StageImage(image, error)) return false;
+  CommitStaging();
+  return true;
+}
+
+bool LoadGameFile(const std::string& path, std::string* error) {
+  TTimerPause pause;
+  const std::string gam = GamFile(path);
+  std::string reason;
+  if (!platform::ReadFileExactly(gam, StagingBytes(), &reason))
+    return Fail(error, "Spielstand nicht lesbar: " + reason);
+  if (!CheckSavedWorld(Staging(), &reason)) return Fail(error, reason + ": " + gam);
+  // The hash of the file as read, before any counter is brought into range.
+  const uint64_t hash = HashSavedGameImage(StagingBytes());
+  CommitStaging();
+  pause.KeepStopped();
+  // An older save without its side file, or a stale one, loads all the same: only
+  // the random numbers then differ from the unbroken game's.
+  if (const auto streams = platform::ReadWholeFile(StreamsFile(path), StreamsFileSize, nullptr))
+    RestoreStreamsFile(*streams, hash, nullptr);
+  return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Saved games: the whole world as 13 raw blocks, 2,374,348 bytes, no header, in
+// the order of the block table below (the records' in-memory layouts are the
+// file format). Beside it a small side file keeps what the image does not hold:
+// the random streams and the step clock, so that a loaded game continues exactly
+// as the saved one would have.
+//
+// A save never destroys anything: both files are written in full to temporary
+// files first and only then put in place. A load reads the whole file, checks its
+// size and every value the game later uses as an index, and only then overwrites
+// the live world; a bad file leaves the running game as it was.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+constexpr size_t SavedGameSize = 2374348;
+
+struct TSavedGameBlock {
+  const char* Name;
+  size_t Offset;
+  size_t Size;
+};
+
+// The 13 blocks in file order.
+std::span<const TSavedGameBlock> SavedGameBlocks();
+
+// Copies the five settings that live only in controls of the main window into
+// GameState.SavedPanelCells, then the live world into an image of SavedGameSize
+// bytes (building name handles written as 0).
+std::vector<uint8_t> SaveGameImage();
+// 64-bit hash of an image (FNV-1a over 64-bit words), the fingerprint headless runs print.
+uint64_t HashSavedGameImage(std::span<const uint8_t> image);
+// The hash of the live world's image.
+uint64_t LiveWorldHash();
+
+// Writes path + ".gam" and its side file path + ".rng" (the path has no
+// extension; each component is matched without regard to case). The game timer is
+// stopped meanwhile and runs again afterwards. False, with the reason, when
+// anything could not be written; the old files are then unchanged.
+bool SaveGameFile(const std::string& path, std::string* error = nullptr);
+
+// Reads path + ".gam" over the live world once it has been checked whole; then
+// the controls get their stored cells, building names are forgotten and the view
+// is fitted to this display. The side file restores the streams and the step clock
+// when it belongs to this image (else they stay as they are). The game timer is
+// left stopped for the caller on success and as it was on failure. False, with a
+// reason naming the file, when the file is missing, of the wrong size or holds a
+// value out of range; the live world is then unchanged.
+bool LoadGameFile(const std::string& path, std::string* error = nullptr);
+
+// The checks and the commit of a load, on an image already in memory.
+bool CheckSavedGameImage(std::span<const uint8_t> image, std::string* error);
+bool LoadSavedGameImage(std::span<const uint8_t> image, std::string* error);

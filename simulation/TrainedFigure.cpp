@@ -1,0 +1,46 @@
+#include "simulation/TrainedFigure.h"
+
+#include "world/NetOutcalls.h"
+#include "world/Random.h"
+#include "world/WalkableTiles.h"
+#include "world/WorldData.h"
+
+namespace {
+
+// Wide arithmetic: a job tile read from a saved game may lie anywhere.
+bool FreeForFigure(int64_t x, int64_t y) {
+  if (x < 0 || x >= MapSize || y < 0 || y >= MapSize) return false;
+  return IsWalkableTerrain(static_cast<int32_t>(x), static_cast<int32_t>(y)) &&
+         GetMapFigure(static_cast<int32_t>(x), static_cast<int32_t>(y)) == 0;
+}
+
+void Create(int64_t x, int64_t y, int32_t owner, int32_t type) {
+  if (NetOutcalls.HasWorldAuthority())
+    NetOutcalls.CreateFigureNetAware(static_cast<int32_t>(x), static_cast<int32_t>(y), owner, type);
+}
+
+}  // namespace
+
+void PlaceTrainedFigure(int32_t job) {
+  if (job < 0 || job >= TrainingJobSlots) return;
+  const TTrainingJob& j = GameState.TrainingJobs[job];
+  const int32_t owner = j.Owner;
+  const int32_t type = j.PersonType;
+  if (!IsPlayerIndex(owner) || !IsFigureType(type)) return;
+  if (FreeForFigure(j.X, j.Y)) {
+    Create(j.X, j.Y, owner, type);
+    return;
+  }
+  for (int32_t k = 2; k <= 20; ++k) {
+    int64_t x = j.X;
+    x += Random(k);
+    x -= Random(k);
+    int64_t y = j.Y;
+    y += Random(k);
+    y -= Random(k);
+    if (FreeForFigure(x, y)) {
+      Create(x, y, owner, type);
+      return;
+    }
+  }
+}

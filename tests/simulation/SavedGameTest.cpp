@@ -1,0 +1,289 @@
+#include "simulation/SavedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "fixtures/MapFixture.h"
+#include "simulation/GameTimerOutcalls.h"
+#include "simulation/SavedGameStreams.h"
+#include "tools/HeadlessRun.h"
+#include "tools/SampleMaps.h"
+#include "world/BuildingNames.h"
+#include "world/NewGame.h"
+#include "world/PanelLinks.h"
+#include "world/Random.h"
+#include "world/ViewState.h"
+
+namespace {
+
+constexpr size_t BuildingsAt = 0, FiguresAt = 30720, ObjectsAt = 158340, FigureCellsAt = 308868;
+constexpr size_t PlayersAt = 459396, GameAt = 464468, ViewAt = 1972084, BuildingCellsAt = 2273996;
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+template <typename T>
+void Put(std::vector<uint8_t>& image, size_t offset, T value) {
+  std::memcpy(image.data() + offset, &value, sizeof value);
+}
+
+template <typename T>
+T Get(const std::vector<uint8_t>& image, size_t offset) {
+  T value;
+  std::memcpy(&value, image.data() + offset, sizeof value);
+  return value;
+}
+
+int32_t FirstUsedBuilding() {
+  for (int32_t s = 1; s < BuildingSlots; ++s)
+    if (Buildings[s].Owner != NoOwner) return s;
+  return 0;
+}
+
+int32_t FirstUsedFigure() {
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Owner != NoOwner) return f;
+  return 0;
+}
+
+// Everything a load could change: the world's image and every random stream.
+struct TLiveState {
+  std::vector<uint8_t> Image = SaveGameImage();
+  TRandomStates Streams = CaptureRandomStates();
+  bool operator==(const TLiveState& o) const {
+    return Image == o.Image && std::memcmp(&Streams, &o.Streams, sizeof Streams) == 0;
+  }
+};
+
+// A game of scenario 3 played for a while, with its saves in GAMES of a temporary home.
+class SavedGameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    home_.WriteMap("World3", *GenerateSampleMap(3));
+    std::filesystem::create_directories(home_.Path() + "/GAMES");
+    THeadlessStart start;
+    start.Scenario = 3;
+    start.Seed = 11;
+    start.WanderEvery = 8;
+    std::string error;
+    ASSERT_TRUE(StartHeadlessGame(start, &error)) << error;
+    for (int i = 0; i < 400; ++i) RunHeadlessStep();
+    GameTimerOutcalls = UnboundGameTimerOutcalls();
+    GameTimerOutcalls.SetEnabled(true);
+  }
+  void TearDown() override { GameTimerOutcalls = UnboundGameTimerOutcalls(); }
+
+  std::string Slot(int n) const { return home_.Path() + "/GAMES/SAVED" + std::to_string(n); }
+
+  TTempHome home_;
+};
+
+TEST_F(SavedGameTest, APlayedGameComesBackByteForByte) {
+  const int32_t named = FirstUsedBuilding();
+  ASSERT_NE(named, 0);
+  SetBuildingName(named, "Haus am See");
+  ASSERT_NE(Buildings[named].NameHandle, 0u);
+  SetImageCell("gv04steuer", 2);
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(3), &error)) << error;
+  EXPECT_TRUE(GameTimerOutcalls.IsEnabled());
+
+  const auto file = ReadFile(Slot(3) + ".gam");
+  ASSERT_EQ(file.size(), SavedGameSize);
+  EXPECT_EQ(std::filesystem::file_size(Slot(3) + ".rng"), StreamsFileSize);
+  for (int32_t s = 0; s < BuildingSlots; ++s) ASSERT_EQ(Get<uint32_t>(file, BuildingsAt + s * 60 + 32), 0u) << s;
+  // Fields at the places the block table gives them.
+  EXPECT_EQ(Get<uint16_t>(file, BuildingsAt + named * 60 + 6), Buildings[named].Type);
+  EXPECT_EQ(Get<int32_t>(file, PlayersAt + 1268 + 84), Players[1].Money);
+  EXPECT_EQ(Get<int32_t>(file, GameAt + offsetof(TGameState, LastMonth)), GameState.LastMonth);
+  EXPECT_EQ(Get<int32_t>(file, GameAt + offsetof(TGameState, LastDay)), GameState.LastDay);
+  EXPECT_EQ(Get<int32_t>(file, GameAt + offsetof(TGameState, SavedPanelCells)), 2);
+  EXPECT_EQ(Get<int32_t>(file, ViewAt + offsetof(TViewState, ScrollX)), ViewState.ScrollX);
+  const std::vector<uint8_t> saved = SaveGameImage();
+  EXPECT_TRUE(saved == file);
+
+  for (int i = 0; i < 100; ++i) RunHeadlessStep();
+  SetImageCell("gv04steuer", 0);
+  ViewState.LoadedGroundSet = 3;
+  ASSERT_NE(SaveGameImage(), file);
+
+  ASSERT_TRUE(LoadGameFile(Slot(3), &error)) << error;
+  EXPECT_EQ(GetImageCell("gv04steuer"), 2);
+  EXPECT_EQ(ViewState.LoadedGroundSet, NoGroundSet);
+  EXPECT_EQ(GetBuildingName(named), "");
+  EXPECT_FALSE(GameTimerOutcalls.IsEnabled());  // left to the caller's start-up
+  // The loaded ground set is the only difference from the saved image.
+  std::vector<uint8_t> loaded = SaveGameImage();
+  Put<int32_t>(loaded, ViewAt + offsetof(TViewState, LoadedGroundSet),
+               Get<int32_t>(file, ViewAt + offsetof(TViewState, LoadedGroundSet)));
+  EXPECT_TRUE(loaded == file);
+}
+
+TEST_F(SavedGameTest, BadFilesAreRefusedAndTheGameGoesOn) {
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(1), &error)) << error;
+  const auto good = ReadFile(Slot(1) + ".gam");
+  const int32_t b = FirstUsedBuilding(), f = FirstUsedFigure();
+  ASSERT_NE(f, 0);
+  const size_t route = GameAt + offsetof(TGameState, FigureRoute) + f * sizeof(TFigureRoute);
+  const size_t figure = FiguresAt + f * sizeof(TFigureRecord);
+  const struct {
+    const char* What;
+    size_t Offset;
+    int32_t Value;
+    int Width;  // bytes written
+    const char* Reason;
+  } table[] = {
+      {"free-or-player owner", BuildingsAt + 5 * 60 + 4, 7, 2, "Gebäude 5"},
+      {"building type", BuildingsAt + b * 60 + 6, 40, 2, "Typ 40"},
+      {"building tile", BuildingsAt + b * 60 + 0, 224, 2, "Gebäude"},
+      {"figure owner", figure + offsetof(TFigureRecord, Owner), 9, 2, "Besitzer 9"},
+      {"figure type", figure + offsetof(TFigureRecord, Type), 29, 2, "Typ 29"},
+      {"figure tile", figure + offsetof(TFigureRecord, X), -1, 4, "steht bei"},
+      {"figure direction", figure + offsetof(TFigureRecord, Direction), 13, 2, "Richtung 13"},
+      {"walk index", route + offsetof(TFigureRoute, WalkIndex), 401, 4, "Wegindex 401"},
+      {"route tile", route + 4 * 7, 300, 4, "führt über"},
+      {"figure cell", FigureCellsAt + 2 * 1000, 401, 2, "Figur 401"},
+      {"building cell", BuildingCellsAt + 2 * 1000, 512, 2, "Gebäude 512"},
+      {"object cell", ObjectsAt + 2 * 1000, 600, 2, "Gebäude 600"},
+      {"local player", GameAt + offsetof(TGameState, LocalPlayer), 4, 4, "Spielernummer 4"},
+      {"player count", GameAt + offsetof(TGameState, LastPlayerIndex), 4, 4, "Spielerzahl 5"},
+      {"training owner", GameAt + offsetof(TGameState, TrainingJobs) + 20 * 3 + 14, 5, 2, "Ausbildung 3"},
+      {"offer seller", GameAt + offsetof(TGameState, OfferBoard) + 24 * 2, 4, 4, "Anbieter 4"},
+      {"goal", GameAt + offsetof(TGameState, GoalIds) + 4, 41, 4, "Ziel 41"},
+      {"home sector", GameAt + offsetof(TGameState, HomeSector), 256, 4, "Sektor 256"},
+      {"placement type", GameAt + offsetof(TGameState, PlacementType), 40, 2, "Bautyp 40"},
+      {"edge figures", ViewAt + offsetof(TViewState, EdgeFigureCount), 14, 4, "Randfiguren 14"},
+  };
+  GameTimerOutcalls.SetEnabled(true);
+  const TLiveState before;
+  auto refused = [&](const std::vector<uint8_t>& bytes, const char* reason) {
+    WriteFile(Slot(2) + ".gam", bytes);
+    std::string why;
+    EXPECT_FALSE(LoadGameFile(Slot(2), &why));
+    EXPECT_NE(why.find(reason), std::string::npos) << why;
+    EXPECT_NE(why.find("SAVED2.gam"), std::string::npos) << why;
+    EXPECT_TRUE(TLiveState() == before);
+    EXPECT_TRUE(GameTimerOutcalls.IsEnabled());
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.What);
+    auto bytes = good;
+    if (row.Width == 2)
+      Put<int16_t>(bytes, row.Offset, static_cast<int16_t>(row.Value));
+    else
+      Put<int32_t>(bytes, row.Offset, row.Value);
+    refused(bytes, row.Reason);
+  }
+  refused(std::vector<uint8_t>(good.begin(), good.begin() + 1000000), "1000000 Bytes");
+  auto longer = good;
+  longer.push_back(0);
+  refused(longer, "2374349 Bytes");
+  std::filesystem::remove(Slot(2) + ".gam");
+  std::string why;
+  EXPECT_FALSE(LoadGameFile(Slot(2), &why));
+  EXPECT_NE(why.find("SAVED2.gam"), std::string::npos) << why;
+  EXPECT_TRUE(TLiveState() == before);
+}
+
+TEST_F(SavedGameTest, CountersFromAFileAreBroughtIntoRange) {
+  auto image = SaveGameImage();
+  const int32_t most = std::numeric_limits<int32_t>::max();
+  Put<int32_t>(image, GameAt + offsetof(TGameState, Day), most);
+  Put<int32_t>(image, GameAt + offsetof(TGameState, Month), -3);
+  Put<int32_t>(image, GameAt + offsetof(TGameState, DayTicks), most);
+  Put<int32_t>(image, GameAt + offsetof(TGameState, Year), most);
+  Put<int32_t>(image, GameAt + offsetof(TGameState, LastDay), 77);
+  Put<int32_t>(image, GameAt + offsetof(TGameState, LastMonth), most);
+  Put<int32_t>(image, GameAt + offsetof(TGameState, StepCounter), most);
+  Put<int32_t>(image, GameAt + offsetof(TGameState, TickCounter), -5);
+  Put<int32_t>(image, GameAt + offsetof(TGameState, TrainingTickCountdown), 0);
+  Put<int32_t>(image, PlayersAt + 140, 1000);
+  std::string error;
+  ASSERT_TRUE(LoadSavedGameImage(image, &error)) << error;
+  const auto& g = GameState;
+  EXPECT_EQ(g.Day, 29);
+  EXPECT_EQ(g.Month, 0);
+  EXPECT_EQ(g.DayTicks, 16);
+  EXPECT_EQ(g.Year, 1000000);
+  EXPECT_EQ(g.LastDay, 29);  // taken as met: no day job runs twice
+  EXPECT_EQ(g.LastMonth, 0);
+  EXPECT_EQ(g.StepCounter, 0);
+  EXPECT_EQ(g.TickCounter, 0);
+  EXPECT_EQ(g.TrainingTickCountdown, 14);
+  EXPECT_EQ(Players[0].Standing, 46);
+  for (int i = 0; i < 3000; ++i) RunHeadlessStep();  // runs on without overflowing (sanitizer build)
+  EXPECT_GE(g.Year, 1000000);
+}
+
+TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFile) {
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(4), &error)) << error;
+  const auto old = ReadFile(Slot(4) + ".gam");
+  const auto oldStreams = ReadFile(Slot(4) + ".rng");
+  for (int i = 0; i < 50; ++i) RunHeadlessStep();
+  const TLiveState before;
+  // A folder where the temporary file must go makes the write fail.
+  std::filesystem::create_directory(Slot(4) + ".gam.tmp");
+  EXPECT_FALSE(SaveGameFile(Slot(4), &error));
+  EXPECT_NE(error.find("SAVED4.gam"), std::string::npos) << error;
+  EXPECT_TRUE(ReadFile(Slot(4) + ".gam") == old);
+  EXPECT_TRUE(ReadFile(Slot(4) + ".rng") == oldStreams);
+  EXPECT_FALSE(std::filesystem::exists(Slot(4) + ".rng.tmp"));
+  EXPECT_TRUE(TLiveState() == before);
+  EXPECT_TRUE(GameTimerOutcalls.IsEnabled());
+}
+
+TEST_F(SavedGameTest, TheStartOfAGameFindsASlotSpeltInAnyCase) {
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(home_.Path() + "/GAMES/saved3", &error)) << error;
+  std::filesystem::rename(home_.Path() + "/GAMES/saved3.gam", home_.Path() + "/GAMES/Saved3.GAM");
+  const std::vector<uint8_t> saved = ReadFile(home_.Path() + "/GAMES/Saved3.GAM");
+  for (int i = 0; i < 20; ++i) RunHeadlessStep();
+  TNewGameSetup setup;
+  setup.LoadGamePos = 3;
+  setup.LastPlayerIndex = 3;
+  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
+  std::vector<uint8_t> loaded = SaveGameImage();
+  Put<int32_t>(loaded, ViewAt + offsetof(TViewState, LoadedGroundSet),
+               Get<int32_t>(saved, ViewAt + offsetof(TViewState, LoadedGroundSet)));
+  EXPECT_TRUE(loaded == saved);
+}
+
+TEST_F(SavedGameTest, TheSideFileRestoresTheStreamsOnlyForItsOwnImage) {
+  const TRandomStates states = CaptureRandomStates();
+  const auto side = EncodeStreamsFile(1234);
+  ASSERT_EQ(side.size(), StreamsFileSize);
+  Random(100);
+  PlayerRandomInt(2, 100);
+  PresentationRandomInt(100);
+  const TRandomStates moved = CaptureRandomStates();
+  std::string error;
+  EXPECT_FALSE(RestoreStreamsFile(side, 999, &error));  // a stale side file
+  auto shorter = side;
+  shorter.pop_back();
+  EXPECT_FALSE(RestoreStreamsFile(shorter, 1234, &error));
+  auto foreign = side;
+  foreign[0] = 'X';
+  EXPECT_FALSE(RestoreStreamsFile(foreign, 1234, &error));
+  EXPECT_EQ(std::memcmp(&moved, &states, sizeof moved) != 0, true);
+  const TRandomStates still = CaptureRandomStates();
+  EXPECT_EQ(std::memcmp(&still, &moved, sizeof still), 0);
+  EXPECT_TRUE(RestoreStreamsFile(side, 1234, &error)) << error;
+  const TRandomStates back = CaptureRandomStates();
+  EXPECT_EQ(std::memcmp(&back, &states, sizeof back), 0);
+}
+
+}  // namespace

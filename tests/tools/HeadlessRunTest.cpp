@@ -1,0 +1,102 @@
+// Headless runs repeat: the same start gives the same world, a saved and loaded
+// game continues as the unbroken one, and a fixed run's fingerprint is pinned so
+// that any unintended change of the rules shows.
+#include "tools/HeadlessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "fixtures/MapFixture.h"
+#include "simulation/SavedGame.h"
+#include "tools/SampleMaps.h"
+
+namespace {
+
+class HeadlessRunTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    home_.WriteMap("World3", *GenerateSampleMap(3));
+    std::filesystem::create_directories(home_.Path() + "/GAMES");
+  }
+
+  static THeadlessStart Start(int32_t speed) {
+    THeadlessStart start;
+    start.Scenario = 3;
+    start.Seed = 7;
+    start.GameSpeed = speed;
+    start.WanderEvery = 16;
+    return start;
+  }
+
+  static uint64_t Run(const THeadlessStart& start, int32_t steps) {
+    std::string error;
+    EXPECT_TRUE(StartHeadlessGame(start, &error)) << error;
+    for (int32_t i = 0; i < steps; ++i) RunHeadlessStep();
+    return LiveWorldHash();
+  }
+
+  TTempHome home_;
+};
+
+// The fingerprint of 5,000 steps of scenario 3 with seed 7: a change here means
+// the rules, the order of the draws or the records changed. Mean it, then pin the new value.
+TEST_F(HeadlessRunTest, GoldenHashOfFiveThousandSteps) {
+  const uint64_t hash = Run(Start(5), 5000);
+  EXPECT_EQ(hash, 0x734ba875c60fd0cbULL) << std::hex << hash;
+}
+
+TEST_F(HeadlessRunTest, ASavedGameContinuesAsTheUnbrokenOne) {
+  for (int32_t speed : {5, 3, 0}) {
+    SCOPED_TRACE(speed);
+    const uint64_t unbroken = Run(Start(speed), 2 * 1001);
+    EXPECT_EQ(Run(Start(speed), 2 * 1001), unbroken);  // the same inputs, the same world
+
+    Run(Start(speed), 1001);
+    std::string error;
+    const std::string path = home_.Path() + "/GAMES/SAVED5";
+    ASSERT_TRUE(SaveGameFile(path, &error)) << error;
+    THeadlessStart load = Start(speed);
+    load.Scenario = -1;
+    load.SavedGame = path;
+    load.Seed = 99;  // the side file's streams win over a fresh seed
+    EXPECT_EQ(Run(load, 1001), unbroken);
+  }
+}
+
+#ifdef ZAVSIM_PATH
+std::string RunZavsim(const std::string& args, int* status) {
+  std::string output;
+  const std::string command = std::string(ZAVSIM_PATH) + " " + args + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  std::array<char, 256> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) output += buffer.data();
+  *status = ::pclose(pipe.release());
+  return output;
+}
+
+TEST_F(HeadlessRunTest, ZavsimPrintsTheHashesOfItsSteps) {
+  int status = 0;
+  const std::string out = RunZavsim("--scenario 3 --seed 7 --steps 40 --every 20 --wander 16", &status);
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(out.size(), std::string("step 20 0123456789abcdef\nstep 40 0123456789abcdef\n0123456789abcdef\n").size())
+      << out;
+  EXPECT_EQ(out.substr(out.size() - 17), out.substr(out.size() - 34, 17));  // the last line is the hash of step 40
+  EXPECT_EQ(RunZavsim("--scenario 3 --seed 7 --steps 40 --every 20 --wander 16", &status), out);
+  EXPECT_NE(RunZavsim("--help", &status).find("--scenario N"), std::string::npos);
+  EXPECT_EQ(status, 0);
+  for (const char* bad : {"--seed 7 --steps 5", "--scenario 3 --steps 5", "--scenario 3 --seed x --steps 5",
+                          "--scenario 3 --load a --seed 1 --steps 1", "--scenario 3 --seed 1 --steps 1 --bogus 2"}) {
+    RunZavsim(bad, &status);
+    EXPECT_NE(status, 0) << bad;
+  }
+  RunZavsim("--scenario 17 --seed 1 --steps 1", &status);  // no such map in this home
+  EXPECT_NE(status, 0);
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "tools/HeadlessRun.h"
+
+#include "shell/GameBindings.h"
+#include "simulation/Calendar.h"
+#include "simulation/SimulationStep.h"
+#include "world/MapHelpers.h"
+#include "world/NewGame.h"
+#include "world/PanelLinks.h"
+#include "world/Placement.h"
+#include "world/Random.h"
+#include "world/Training.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+namespace {
+
+int32_t WanderEvery = 0;
+
+// What the start-up does with a new game's map: its start buildings stand, every
+// Markt trains its free Reiter, and each figure's hit points are its maximum.
+void PlaceStartBuildings() {
+  for (const auto& b : GameState.StartBuildings)
+    if (b.Owner != NoOwner) PlaceBuilding(b.X, b.Y, b.Owner, 0, b.Type);
+  StartFreeTrainingAtType23();
+  for (int32_t f = 0; f < FigureSlots; ++f) GameState.FigureMaxHitPoints[f] = Figures[f].HitPoints;
+}
+
+uint64_t Mix(uint64_t z) {
+  z += 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
+  BindGameOutcalls();
+  ResetPanelLinks();
+  GameSpeed = start.GameSpeed;
+  WanderEvery = start.WanderEvery;
+  GameStepClock = TStepClock{};
+  TNewGameSetup setup;
+  setup.LocalPlayer = 0;
+  setup.LastPlayerIndex = start.LastPlayerIndex;
+  setup.Seed = start.Seed;
+  const bool load = !start.SavedGame.empty();
+  if (load) {
+    setup.LoadGamePos = 1;
+    setup.SavedGamePath = start.SavedGame;
+  } else {
+    setup.MapName = "World" + std::to_string(start.Scenario);
+  }
+  if (!StartNewGame(setup, error)) return false;
+  if (!load) {
+    PlaceStartBuildings();
+    // The display's start-up fits the view to the screen, as a load does.
+    ViewStateLoaded();
+  }
+  GameState.GameRunning = 1;
+  return true;
+}
+
+void RunHeadlessStep() {
+  if (WanderEvery > 0 && GameState.TickCounter % WanderEvery == 0) SendIdlePeopleWandering();
+  while (!RunStepTick(GameStepClock)) {}
+}
+
+void SendIdlePeopleWandering() {
+  const uint64_t step = static_cast<uint64_t>(static_cast<uint32_t>(GameState.TickCounter));
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const auto& fig = Figures[f];
+    if (fig.Owner == NoOwner || fig.Type > LastPersonType) continue;
+    if (GameState.FigureRoute[f].WalkIndex != RouteFinished) continue;
+    const uint64_t h = Mix(GameSeed() ^ Mix(step * 401 + static_cast<uint64_t>(f)));
+    const int32_t dx = static_cast<int32_t>(h % 25) - 12;
+    const int32_t dy = static_cast<int32_t>((h >> 8) % 25) - 12;
+    SetFigureDestination(f, fig.X + dx, fig.Y + dy);
+  }
+}

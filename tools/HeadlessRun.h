@@ -1,0 +1,28 @@
+#pragma once
+// A whole game run without window, sound or network, step by step and
+// repeatably: the same start, seed and steps give the same world. zavsim and the
+// tests drive it.
+#include <cstdint>
+#include <string>
+
+struct THeadlessStart {
+  int32_t Scenario = -1;  // new game on "MAP\World<n>.map" of ZAV_HOME, or
+  std::string SavedGame;  // a saved game (path without ".gam") when set
+  uint64_t Seed = 1;      // the game's seed (a loaded game's side file overrides it)
+  int32_t LastPlayerIndex = 3;
+  int32_t GameSpeed = 5;
+  int32_t WanderEvery = 0;  // > 0: every that many steps idle people walk to a nearby tile
+};
+
+// Starts the game as the program's start-up does (new game with its start
+// buildings, or a loaded game) and lets it run. False, with the reason, when the
+// map or saved game cannot be read.
+bool StartHeadlessGame(const THeadlessStart& start, std::string* error);
+
+// One step: step ticks of the game clock until the simulation step has run once
+// (the calendar moves between them by the game speed).
+void RunHeadlessStep();
+
+// Sends every person without a route to a tile near it, chosen from the step
+// count, the seed and the figure alone, so a continued game orders alike.
+void SendIdlePeopleWandering();

@@ -1,0 +1,115 @@
+// zavsim: runs a game headless and prints fingerprints of its world.
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "simulation/SavedGame.h"
+#include "tools/HeadlessRun.h"
+
+namespace {
+
+constexpr const char* Help =
+    "usage: zavsim (--scenario N | --load FILE) --seed S --steps K [--every M] [--save FILE]\n"
+    "              [--speed 0..5] [--wander W]\n"
+    "\n"
+    "Runs the game without window, sound or network on the data set of ZAV_HOME\n"
+    "(MAP\\World<N>.map) and prints a hash of the saved-game image.\n"
+    "\n"
+    "  --scenario N  start a new game on scenario map N (four players, this machine player 0)\n"
+    "  --load FILE   continue the saved game FILE (with or without .gam; the side file\n"
+    "                FILE.rng, when it belongs to it, restores the random streams)\n"
+    "  --seed S      the game's seed (a loaded game's side file overrides it)\n"
+    "  --steps K     simulation steps to run\n"
+    "  --every M     also print the hash after every M steps (\"step <n> <hash>\")\n"
+    "  --save FILE   write the end state as a saved game FILE.gam with FILE.rng\n"
+    "  --speed V     game speed 0..5 (default 5): calendar ticks per step\n"
+    "  --wander W    every W steps, idle people walk to a nearby tile (default: never)\n"
+    "  --help        this text\n"
+    "\n"
+    "The last line is the final hash (16 hex digits). The same inputs print the same\n"
+    "hashes; a run saved at step N, loaded and run N more steps ends as one of 2N.\n";
+
+bool ParseNumber(const char* text, int64_t& value) {
+  char* end = nullptr;
+  value = std::strtoll(text, &end, 10);
+  return end != text && *end == '\0';
+}
+
+std::string WithoutExtension(std::string path) {
+  if (path.size() > 4 && (path.ends_with(".gam") || path.ends_with(".GAM"))) path.resize(path.size() - 4);
+  return path;
+}
+
+int Usage(const char* reason) {
+  std::fprintf(stderr, "zavsim: %s\n\n%s", reason, Help);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Headless whatever the caller's environment says.
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  THeadlessStart start;
+  int64_t steps = -1, every = 0;
+  bool seeded = false;
+  std::string save;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(Help, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
+    const char* value = argv[++i];
+    int64_t n = 0;
+    if (arg == "--load") {
+      start.SavedGame = WithoutExtension(value);
+    } else if (arg == "--save") {
+      save = WithoutExtension(value);
+    } else if (!ParseNumber(value, n)) {
+      return Usage(("not a number: " + arg + " " + value).c_str());
+    } else if (arg == "--scenario") {
+      if (n < 0 || n > 99) return Usage("scenario must be 0..99");
+      start.Scenario = static_cast<int32_t>(n);
+    } else if (arg == "--seed") {
+      start.Seed = static_cast<uint64_t>(n);
+      seeded = true;
+    } else if (arg == "--steps") {
+      steps = n;
+    } else if (arg == "--every") {
+      every = n;
+    } else if (arg == "--speed") {
+      if (n < 0 || n > 5) return Usage("speed must be 0..5");
+      start.GameSpeed = static_cast<int32_t>(n);
+    } else if (arg == "--wander") {
+      if (n < 0 || n > 1000000) return Usage("wander must be 0..1000000");
+      start.WanderEvery = static_cast<int32_t>(n);
+    } else {
+      return Usage(("unknown option " + arg).c_str());
+    }
+  }
+  if ((start.Scenario < 0) == start.SavedGame.empty()) return Usage("give either --scenario or --load");
+  if (!seeded) return Usage("--seed is required");
+  if (steps < 0) return Usage("--steps is required (0 or more)");
+  if (every < 0) return Usage("--every must be 0 or more");
+
+  std::string error;
+  if (!StartHeadlessGame(start, &error)) {
+    std::fprintf(stderr, "zavsim: %s\n", error.c_str());
+    return 1;
+  }
+  for (int64_t step = 1; step <= steps; ++step) {
+    RunHeadlessStep();
+    if (every > 0 && step % every == 0) std::printf("step %" PRId64 " %016" PRIx64 "\n", step, LiveWorldHash());
+  }
+  if (!save.empty() && !SaveGameFile(save, &error)) {
+    std::fprintf(stderr, "zavsim: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%016" PRIx64 "\n", LiveWorldHash());
+  return 0;
+}
