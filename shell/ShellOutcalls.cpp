@@ -1,0 +1,32 @@
+#include "shell/ShellOutcalls.h"
+
+#include "graphics/MapView.h"
+
+namespace {
+void NoVideo(int32_t, int32_t) {}
+void Nothing() {}
+void NoTrack(int32_t) {}
+void NoFade(int32_t, int32_t) {}
+bool Agreed() { return true; }
+}  // namespace
+
+TShellOutcalls UnboundShellOutcalls() {
+  return TShellOutcalls{
+      .PlayAdvisorVideo = NoVideo,
+      .LocalPlayerChanged = Nothing,
+      .PlayMusicTrack = NoTrack,
+      .FadeOutChannel = NoFade,
+      .PlayAmbientSounds = Nothing,
+      .ComposeFrameAndMaps = DrawMapViewFrame,
+      .ShowEndSequence = NoTrack,
+      .PopulateMap = Nothing,
+      .SetBuildMenuGroup = NoTrack,
+      .ShowStartView = Nothing,
+      .UpdateMapOverlayFlag = Nothing,
+      .RunNetworkDialog = Agreed,
+      .SendStartFigures = Nothing,
+      .WaitForAllPlayersReady = Agreed,
+  };
+}
+
+TShellOutcalls ShellOutcalls = UnboundShellOutcalls();
