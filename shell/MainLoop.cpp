@@ -63,10 +63,9 @@ bool ComposeFrame() {
   } else if (GamePaused) {
     ShowPauseHelp();
     return false;
-  } else if (OverviewMapShown) {
-    ShellOutcalls.ComposeFrameAndMaps();
   } else {
     DrawMapViewFrame();
+    if (OverviewMapShown) ShellOutcalls.DrawOverviewMaps();
   }
   return true;
 }

@@ -1,7 +1,5 @@
 #include "shell/ShellOutcalls.h"
 
-#include "graphics/MapView.h"
-
 namespace {
 void NoVideo(int32_t, int32_t) {}
 void Nothing() {}
@@ -17,7 +15,7 @@ TShellOutcalls UnboundShellOutcalls() {
       .PlayMusicTrack = NoTrack,
       .FadeOutChannel = NoFade,
       .PlayAmbientSounds = Nothing,
-      .ComposeFrameAndMaps = DrawMapViewFrame,
+      .DrawOverviewMaps = Nothing,
       .ShowEndSequence = NoTrack,
       .PopulateMap = Nothing,
       .SetBuildMenuGroup = NoTrack,

@@ -12,7 +12,7 @@ struct TShellOutcalls {
   void (*PlayMusicTrack)(int32_t track);
   void (*FadeOutChannel)(int32_t speed, int32_t channel);
   void (*PlayAmbientSounds)();
-  void (*ComposeFrameAndMaps)();  // unbound: the map view alone
+  void (*DrawOverviewMaps)();  // the mini and overview maps over a composed frame
   void (*ShowEndSequence)(int32_t reachedGoal);
   void (*PopulateMap)();
   void (*SetBuildMenuGroup)(int32_t group);
