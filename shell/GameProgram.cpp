@@ -136,8 +136,10 @@ void SetUpDisplay(TDXDraw& draw) {
   AnalysePixelFormat(draw.Surface());
 }
 
+constexpr int32_t StartGroundSet = 2;
+
 void RunLoaders() {
-  LoadGroundTiles(2);
+  LoadGroundTiles(StartGroundSet);
   LoadTerrainSprites();
   LoadMountainAndCoastSprites();
   LoadBuildingSprites();
@@ -221,6 +223,7 @@ bool StartUp() {
   if (newGame) {
     ViewState.GroundSet = MonthGroundSet(GameState.Month);
     ViewStateLoaded();
+    ViewState.LoadedGroundSet = StartGroundSet;  // the main loop loads another season's sheet
     CenterViewOnHome();
   } else {
     ViewState.LoadedGroundSet = NoGroundSet;
