@@ -1,8 +1,10 @@
 #pragma once
-// The media player that plays the game's music tracks. Music itself comes with
-// the sound layer; the device here opens, plays and stops without a sound, so
-// that everything that sets it up and drives it already runs.
+// The media player that plays the game's music tracks. As a CD-audio device it
+// plays the track files of the program folder (platform/CdAudio.h) through its own
+// DirectSound object: play, pause, resume, stop, positions by track, and the
+// notification when a played track has ended. A missing track file plays silence.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "components/Controls.h"
@@ -10,9 +12,13 @@
 enum TMPDeviceTypes : uint8_t { dtAutoSelect = 0, dtCDAudio = 3 };
 enum TMPTimeFormats : uint8_t { tfMilliseconds = 0, tfTMSF = 10 };
 
+class TDirectSound;
+class TAudioFileStream;
+
 class TMediaPlayer : public TControl {
  public:
-  using TControl::TControl;
+  explicit TMediaPlayer(TComponent* owner = nullptr);
+  ~TMediaPlayer() override;
 
   std::string FileName;  // for CD audio: the drive of the disc
   TMPDeviceTypes DeviceType = dtAutoSelect;
@@ -22,20 +28,34 @@ class TMediaPlayer : public TControl {
   bool Shareable = false;
   bool Notify = false;
   uint32_t StartPos = 0;
-  uint32_t Position = 0;
+  uint32_t Position = 0;  // as TMSF: the track in the low byte
+  // Runs when a track started by Play has played to its end.
   TNotifyEvent OnNotify;
 
-  // Opening fails by throwing std::runtime_error, as a device error would.
+  // Opening fails by throwing std::runtime_error, as a device error would. The
+  // others throw "Gerät nicht geöffnet" when the device is not open.
   virtual void Open();
   virtual void Play();
   virtual void Stop();
   virtual void Close();
+  void Pause();
+  void Resume();
   bool IsOpen() const { return open_; }
   bool Playing() const { return playing_; }
+  uint32_t TrackPosition(int32_t track) const;
+  // The track whose file plays now (0: none).
+  int32_t PlayingTrack() const { return playingTrack_; }
+  // The stream of the track file, while one is open (tests drive it).
+  TAudioFileStream* TrackStream() const { return stream_.get(); }
 
  private:
+  void RequireOpen() const;
+  void TrackEndedNow();
   bool open_ = false;
   bool playing_ = false;
+  int32_t playingTrack_ = 0;
+  std::unique_ptr<TDirectSound> sound_;
+  std::unique_ptr<TAudioFileStream> stream_;
 };
 
 // A position in tracks/minutes/seconds/frames, as the CD device counts.

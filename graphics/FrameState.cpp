@@ -14,11 +14,6 @@ uint8_t ChatInputActive = 0;
 std::string ChatInput;
 uint8_t AdvisorVideoOn = 0;
 
-uint8_t MusicPaused = 0;
-int32_t TrackSeconds = 0;
-int32_t CurrentTrack = 2;
-int32_t TrackLengths[16] = {};
-
 uint8_t OverviewRendering = 0;
 
 bool ScrollLocked = false;

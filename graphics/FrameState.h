@@ -1,8 +1,8 @@
 #pragma once
 // What a frame of the map view counts and reads besides the view state: the
 // per-frame counters, the water animation counters, the free sprite objects
-// (fish, sharks, birds), the chat line, the advisor video switch, the music state
-// shown by the CD lines and the overview switch.
+// (fish, sharks, birds), the chat line, the advisor video switch and the overview
+// switch. The music state the CD lines show is the sound unit's (DSSTREAM.h).
 #include <cstdint>
 #include <string>
 
@@ -46,12 +46,6 @@ extern int32_t SpriteObjectCount;
 extern uint8_t ChatInputActive;
 extern std::string ChatInput;
 extern uint8_t AdvisorVideoOn;
-
-// The music state shown by the CD lines.
-extern uint8_t MusicPaused;
-extern int32_t TrackSeconds;
-extern int32_t CurrentTrack;
-extern int32_t TrackLengths[16];
 
 // Set while the overview map renders through the map view.
 extern uint8_t OverviewRendering;

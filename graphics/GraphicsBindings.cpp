@@ -1,8 +1,17 @@
 #include "graphics/GraphicsBindings.h"
 
+#include "graphics/DSSTREAM.h"
 #include "multiplayer/MultiplayerBindings.h"
+#include "world/SoundOutcalls.h"
 
 void BindGraphicsOutcalls() {
   BindMultiplayerOutcalls();
+  SoundOutcalls.PlaySoundEffect = [](int32_t id) { PlaySoundEffect(uint32_t(id)); };
+  SoundOutcalls.PlayAttackSound = PlayAttackSound;
+  SoundOutcalls.PlayFigureDeathSound = PlayFigureDeathSound;
+  SoundOutcalls.RequestMusicTrack = [](int32_t track, int32_t request) {
+    WantedTrack = track;
+    MusicChangeRequest = request;
+  };
   // The mini map's area redraw binds into ViewOutcalls here when it lands.
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapClick.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "multiplayer/NetMessage.h"
+#include "world/WorldTypes.h"
 
 void ApplyCredit(int32_t player, int32_t amount);
 void ApplyCharge(int32_t player, int32_t amount);
@@ -18,7 +19,7 @@ struct TMoneyChange {
     f.I32(m.Player);
     f.I32(m.Amount);
   }
-  bool Check() const;
+  bool Check() const { return IsPlayerIndex(Player); }
   void Apply() const { Change(Player, Amount); }
   bool WorthSending() const { return Amount != 0; }
 };

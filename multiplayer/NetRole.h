@@ -42,10 +42,11 @@ bool ApplyRequestOnHost(const Request& request) {
 
 template <typename Request>
 bool ApplyRequestInSingleGame(const Request& request) {
+  // The change's own check guards a single game; the request's guards the host.
   if constexpr (requires { request.ApplyInSingleGame(); })
     return request.ApplyInSingleGame();
   else
-    return request.Check() && ApplyChange(request.ToChange());
+    return ApplyChange(request.ToChange());
 }
 
 // Issues a request by this machine's role. True when the change was applied here,

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/DDraw.h"
+#include "platform/DSound.h"
 
 namespace platform {
 
@@ -29,6 +30,9 @@ std::map<std::string, std::unique_ptr<Library>>& Known() {
     dd->procs = {{"DirectDrawCreate", reinterpret_cast<FARPROC>(&DirectDrawCreate)},
                  {"DirectDrawEnumerateA", reinterpret_cast<FARPROC>(&DirectDrawEnumerateA)}};
     m->emplace("ddraw.dll", std::move(dd));
+    auto ds = std::make_unique<Library>();
+    ds->procs = {{"DirectSoundCreate", reinterpret_cast<FARPROC>(&DirectSoundCreate)}};
+    m->emplace("dsound.dll", std::move(ds));
     return m;
   }();
   return known;

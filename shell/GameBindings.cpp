@@ -4,12 +4,14 @@
 #include "graphics/MapViewOutcalls.h"
 #include "shell/MainForm.h"
 #include "shell/PanelBindings.h"
+#include "shell/SoundBindings.h"
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
 
 void BindGameOutcalls() {
   BindGraphicsOutcalls();
   BindPanelLinks();
+  BindSoundServices();
   MapViewOutcalls.PumpMessages = PumpMessages;
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };
   GameTimerOutcalls.SetEnabled = [](bool enabled) {

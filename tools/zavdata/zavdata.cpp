@@ -5,6 +5,7 @@
 
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
+#include "tools/ZavDataSounds.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   std::string error;
-  if (!WriteSampleMaps(folder, &error) || !WriteSamplePictures(folder, &error)) {
+  if (!WriteSampleMaps(folder, &error) || !WriteSamplePictures(folder, &error) || !WriteSampleSounds(folder, &error)) {
     std::fprintf(stderr, "zavdata: %s\n", error.c_str());
     return 1;
   }

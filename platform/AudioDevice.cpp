@@ -1,0 +1,69 @@
+#include "platform/AudioDevice.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+
+void TNullAudioDevice::Queue(const int16_t* frames, size_t count) {
+  if (Recording) Recorded.insert(Recorded.end(), frames, frames + 2 * count);
+}
+
+namespace {
+
+class TSdlAudioDevice : public TAudioDevice {
+ public:
+  explicit TSdlAudioDevice(SDL_AudioDeviceID id) : id_(id) { SDL_PauseAudioDevice(id_, 0); }
+  ~TSdlAudioDevice() override {
+    SDL_CloseAudioDevice(id_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  void Queue(const int16_t* frames, size_t count) override { SDL_QueueAudio(id_, frames, uint32_t(count * 4)); }
+  size_t QueuedFrames() const override { return SDL_GetQueuedAudioSize(id_) / 4; }
+  bool Audible() const override { return true; }
+
+ private:
+  SDL_AudioDeviceID id_;
+};
+
+bool DummyDriverWanted() {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  return driver != nullptr && std::strcmp(driver, "dummy") == 0;
+}
+
+std::function<uint64_t()>& ClockOverride() {
+  static std::function<uint64_t()> clock;
+  return clock;
+}
+
+}  // namespace
+
+std::unique_ptr<TAudioDevice> OpenAudioDevice(int32_t rate) {
+  if (DummyDriverWanted() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<TNullAudioDevice>();
+  SDL_AudioSpec want{};
+  want.freq = rate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  SDL_AudioSpec have{};
+  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (id == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_unique<TNullAudioDevice>();
+  }
+  return std::make_unique<TSdlAudioDevice>(id);
+}
+
+uint64_t AudioClockMicroseconds() {
+  if (ClockOverride()) return ClockOverride()();
+  using namespace std::chrono;
+  return uint64_t(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void SetAudioClockForTest(std::function<uint64_t()> clock) { ClockOverride() = std::move(clock); }
+
+}  // namespace platform
