@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "graphics/ColourConstants.h"
+#include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
 #include "graphics/MapClick.h"
 #include "graphics/MapView.h"
 #include "graphics/dx/DXDrawsComponent.h"
 #include "graphics/dx/DXImageList.h"
+#include "graphics/dx/DXSoundComponent.h"
 #include "platform/Keyboard.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -27,6 +29,7 @@
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
+#include "shell/SoundBindings.h"
 #include "shell/Support.h"
 #include "simulation/Calendar.h"
 #include "simulation/PanelState.h"
@@ -131,6 +134,7 @@ void SetUpDisplay(TDXDraw& draw) {
   PumpMessages(9);
   draw.Surface()->Fill(0);
   draw.Primary()->Fill(0);
+  SetupSound();
   draw.Flip();
   QueryVideoMemory();
   AnalysePixelFormat(draw.Surface());
@@ -153,6 +157,7 @@ bool StartUp() {
   StartingUp = 1;  // 1. (the cursors are the system's until the cursor pictures exist)
   Program.Window = std::make_unique<platform::Window>("Zavrana");
   CreateMainForm();
+  AttachSoundDevices(*MainForm, Program.Window.get());
   BindGameOutcalls();
   ScriptedRunBound();
   HookWindow(*Program.Window);
@@ -217,7 +222,9 @@ bool StartUp() {
   SetCell("BauGrImage", 0);
   RepaintAllControls(*MainForm);  // 31.
   MusicTrack = 10 + Random(5);    // 32.
-  ShellOutcalls.PlayMusicTrack(MusicTrack);
+  WantedTrack = MusicTrack;
+  MusicChangeRequest = 1;
+  PlayMusicTrack(MusicTrack);
   if (newGame) PlaceMapBuildings();  // 33.
   InitPersonAnimations();
   if (newGame) {
@@ -257,6 +264,9 @@ void ReleaseProgram() {
   ViewDXDraw = nullptr;
   SetResourceDisplay(nullptr);
   Program.Display.reset();
+  MainDXSound().SetOwnerForm(nullptr);
+  SoundComponent = nullptr;
+  MusicPlayer = nullptr;
   FreeMainForm();
   Program.Window.reset();
 }
@@ -273,8 +283,10 @@ void ShutdownGame() {
   ShutdownDone = true;
   if (MainForm) {
     MainForm->UiGameTimer->SetEnabled(false);
-    if (MainForm->MP) MainForm->MP->Close();
   }
+  StopMusic();
+  ShutdownSound();
+  MainDXSound().Finalize();
   if (ScreensaverWasOn) {
     try {
       ScreensaverOn();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/BuildingSpriteFile.h"
+#include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapClick.h"
 #include "graphics/SpriteTables.h"
@@ -27,15 +28,12 @@ uint8_t ShowStatusText = 0;
 std::string EndMessage;
 uint8_t HostGo = 0;
 uint8_t ClientGo = 0;
-uint8_t MusicChangeRequest = 0;
 uint8_t FrameRateRequest = 0;
 int64_t GameTicksRun = 0;
 TTickCounters TickCounters;
 
 namespace {
 
-constexpr int32_t TrackSecondsTable[] = {248, 79, 122, 110, 112, 198, 55, 159, 190, 208, 232, 86, 126, 174};
-constexpr int32_t FirstTimedTrack = 2;
 constexpr int32_t BurnAge = 84;
 constexpr uint16_t BurntObject = 32815;
 
@@ -175,8 +173,8 @@ void PollKeyboard() {
 }  // namespace
 
 int32_t TrackLength(int32_t track) {
-  const int32_t i = track - FirstTimedTrack;
-  return i >= 0 && i < static_cast<int32_t>(std::size(TrackSecondsTable)) ? TrackSecondsTable[i] : 0;
+  const int32_t i = track - FirstMusicTrack;
+  return i >= 0 && i < static_cast<int32_t>(std::size(TrackLengths)) ? TrackLengths[i] : 0;
 }
 
 void UiGameTimerTimer() {
@@ -218,6 +216,7 @@ void GameTick() {
   if (stepTick && NetworkGame != 1) {
     MusicTimer();
     FrameRateText();
+    UpdateMusic();
   }
   if (stepTick) {
     const bool calendarDue = GameStepClock.CalendarDivider - 1 <= 0;

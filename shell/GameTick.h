@@ -13,14 +13,14 @@ extern uint8_t HelpMode;           // context help shown instead of the map
 extern uint8_t NetConnectionLost;  // the network session is gone
 extern uint8_t OverviewMapShown;
 extern uint8_t ShowStatusText;
-extern std::string EndMessage;  // the status text at the bottom right of a frame
-extern uint8_t HostGo;          // host: every client acknowledged the last step
-extern uint8_t ClientGo;        // client: the host's lockstep tick arrived
-extern uint8_t MusicChangeRequest;
+extern std::string EndMessage;    // the status text at the bottom right of a frame
+extern uint8_t HostGo;            // host: every client acknowledged the last step
+extern uint8_t ClientGo;          // client: the host's lockstep tick arrived
 extern uint8_t FrameRateRequest;  // set: the next step tick writes the frame rate
 extern int64_t GameTicksRun;      // ticks since the program started
 
-// The seconds of tracks 2..15; 0 for a track outside the table.
+// The seconds of a music track; 0 for a track without a length (the music timer
+// then never ends it).
 int32_t TrackLength(int32_t track);
 
 struct TTickCounters {

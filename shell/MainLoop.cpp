@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
@@ -138,5 +139,5 @@ void MainLoopPass() {
 
 void RunMainLoop() {
   while (!QuitGame) MainLoopPass();
-  ShellOutcalls.FadeOutChannel(40, 0);
+  FadeOutChannel(40, 0);
 }

@@ -4,7 +4,6 @@ namespace {
 void NoVideo(int32_t, int32_t) {}
 void Nothing() {}
 void NoTrack(int32_t) {}
-void NoFade(int32_t, int32_t) {}
 bool Agreed() { return true; }
 }  // namespace
 
@@ -12,8 +11,6 @@ TShellOutcalls UnboundShellOutcalls() {
   return TShellOutcalls{
       .PlayAdvisorVideo = NoVideo,
       .LocalPlayerChanged = Nothing,
-      .PlayMusicTrack = NoTrack,
-      .FadeOutChannel = NoFade,
       .PlayAmbientSounds = Nothing,
       .DrawOverviewMaps = Nothing,
       .ShowEndSequence = NoTrack,

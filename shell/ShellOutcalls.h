@@ -1,6 +1,6 @@
 #pragma once
 // What the start-up, the main loop, the tick and the typed commands reach of the
-// game's parts still to come: music, ambient sounds, the mini and overview maps,
+// game's parts still to come: ambient sounds, the mini and overview maps,
 // the end pictures, the network set-up, the advisor videos and the refresh of the
 // player-coloured pictures after the local player changed. Unbound, they do
 // nothing (or answer that all went well).
@@ -9,8 +9,6 @@
 struct TShellOutcalls {
   void (*PlayAdvisorVideo)(int32_t video, int32_t speech);
   void (*LocalPlayerChanged)();
-  void (*PlayMusicTrack)(int32_t track);
-  void (*FadeOutChannel)(int32_t speed, int32_t channel);
   void (*PlayAmbientSounds)();
   void (*DrawOverviewMaps)();  // the mini and overview maps over a composed frame
   void (*ShowEndSequence)(int32_t reachedGoal);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
 #include "shell/GameTick.h"
 #include "shell/Screenshot.h"
@@ -124,17 +125,15 @@ bool RunTypedCommand(std::string_view text) {
     case 14:
       // Tracks past the length table would never end; the last timed track is 15.
       if (const auto n = InRange(number, 1, 14)) {
-        CurrentTrack = *n + 1;
-        TrackSeconds = 0;
-        MusicChangeRequest = 1;
-        SoundOutcalls.RequestMusicTrack(CurrentTrack, 1);
+        SoundOutcalls.RequestMusicTrack(*n + 1, 1);
+        UpdateMusic();
       }
       break;
     case 15:
       GameTimerOutcalls.SetEnabled(false);
       QuitGame = 1;
       StartingUp = 1;
-      MusicPaused = 1;
+      PauseMusic();
       break;
     case 16:
       Toggle(ShowAllInOne);
