@@ -33,6 +33,7 @@
 #include "shell/Support.h"
 #include "simulation/Calendar.h"
 #include "simulation/PanelState.h"
+#include "world/EconomyOutcalls.h"
 #include "world/FigureStepTables.h"
 #include "world/MapBuildings.h"
 #include "world/Random.h"

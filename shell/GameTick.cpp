@@ -9,11 +9,13 @@
 #include "graphics/SpriteTables.h"
 #include "multiplayer/PelkNet.h"
 #include "platform/Keyboard.h"
+#include "shell/OptionsPage.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "shell/TypedCommands.h"
 #include "simulation/Calendar.h"
+#include "simulation/SimulationStep.h"
 #include "world/MapLayers.h"
 #include "world/Random.h"
 #include "world/ViewState.h"
@@ -134,6 +136,42 @@ void AnimateTiles() {
   WaterCounterB = (WaterCounterB + 1) % 5;
 }
 
+// The option keys: each changes its setting by one step, shows it on the options
+// page and keeps it in QEN.INI.
+struct TOptionKey {
+  int Key;
+  int32_t* Setting;
+  int32_t Step, Low, High;
+  void (*Show)();
+};
+
+bool PollOptionKeys(bool (*pressed)(int)) {
+  using namespace platform;
+  const TOptionKey keys[] = {
+      {VK_F1, &MusicVolume, 1, 0, 10, ShowMusicVolumeBar},     {VK_F1 + 1, &MusicVolume, -1, 0, 10, ShowMusicVolumeBar},
+      {VK_F1 + 2, &SoundVolume, 1, 0, 10, ShowSoundVolumeBar}, {VK_F1 + 4, &GameSpeed, -1, 0, 5, ShowGameSpeedBar},
+      {VK_F1 + 5, &GameSpeed, 1, 0, 5, ShowGameSpeedBar},      {VK_F1 + 6, &ScrollSpeed, -1, 0, 5, ShowScrollSpeedBar},
+      {VK_F1 + 7, &ScrollSpeed, 1, 0, 5, ShowScrollSpeedBar},  {VK_F1 + 9, &DetailLevel, 1, 0, 2, ShowDetailBar},
+  };
+  bool changed = false;
+  for (const TOptionKey& k : keys) {
+    if (!pressed(k.Key)) continue;
+    const int32_t before = *k.Setting;
+    *k.Setting = std::clamp(*k.Setting + k.Step, k.Low, k.High);
+    if (k.Step > 0 && before == k.High && (k.Setting == &DetailLevel || k.Setting == &SoundVolume))
+      *k.Setting = k.Low;  // one key for these: it cycles
+    k.Show();
+    changed = true;
+  }
+  if (pressed('M')) {
+    if (MusicPaused)
+      ResumeMusic();
+    else
+      PauseMusic();
+  }
+  return changed;
+}
+
 void CloseTypedLine() {
   ChatInputActive = 0;
   ChatInput.clear();
@@ -141,7 +179,7 @@ void CloseTypedLine() {
 
 void PollKeyboard() {
   using namespace platform;
-  auto pressed = [](int vk) { return (GetAsyncKeyState(vk) & 1) != 0; };
+  bool (*pressed)(int) = [](int vk) { return (GetAsyncKeyState(vk) & 1) != 0; };
   if (ChatInputActive) {
     if (pressed(VK_ESCAPE)) CloseTypedLine();
     if (pressed(VK_BACK) && !ChatInput.empty()) ChatInput.pop_back();
@@ -162,6 +200,7 @@ void PollKeyboard() {
     ChatInputActive = 1;
     ChatInput.clear();
   }
+  if (PollOptionKeys(pressed)) SaveSettings();
   if (OverviewMapShown) return;
   if (GetAsyncKeyState(VK_RIGHT) & 0x8000) ViewState.ScrollX += KeyScrollStepX;
   if (GetAsyncKeyState(VK_LEFT) & 0x8000) ViewState.ScrollX -= KeyScrollStepX;
@@ -219,6 +258,7 @@ void GameTick() {
     UpdateMusic();
   }
   if (stepTick) {
+    StepInput.F4Down = (platform::GetAsyncKeyState(platform::VK_F4) & 0x8000) != 0;
     const bool calendarDue = GameStepClock.CalendarDivider - 1 <= 0;
     RunStepTick(GameStepClock);
     if (calendarDue && --TickCounters.BurnScanDivider < 0) {

@@ -138,6 +138,20 @@ TEST_F(GameRun, TypedWinAndLossEndTheGame) {
   }
 }
 
+TEST_F(GameRun, KeysScrollTheViewAndChangeTheSpeed) {
+  const TRun run = Start(Installed,
+                         "at 10 dump " + At("a.json") + "\nat 10 key RIGHT down\nat 30 key RIGHT up\n" +
+                             "at 30 tap F6\nat 40 dump " + At("b.json") + "\n",
+                         60);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string a = Dump("a.json"), b = Dump("b.json");
+  std::smatch ma, mb;
+  const std::regex scroll("\"scroll\": \\[([0-9]+)");
+  ASSERT_TRUE(std::regex_search(a, ma, scroll) && std::regex_search(b, mb, scroll));
+  EXPECT_GT(std::stoi(mb[1]), std::stoi(ma[1]));
+  EXPECT_NE(run.Ini.find("GameSpeed=4"), std::string::npos) << run.Ini;  // 3 by default, one up
+}
+
 TEST_F(GameRun, WithoutTheModeWordCommandsAreChat) {
   const TRun run = Start(Installed, "at 10 typed hotpoint\nat 60 dump " + At("b.json") + "\n", 100);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
