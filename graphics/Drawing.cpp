@@ -15,6 +15,8 @@
 
 // FrameSurface and GroundSheet are made and kept by the shell's loaders.
 TCustomDXDraw* ViewDXDraw = nullptr;
+TDirectDrawSurface* FrameSurface = nullptr;
+TDirectDrawSurface* GroundSheet = nullptr;
 uint8_t WindowedMode = 0;
 uint32_t VideoMemoryTotal = 0;
 uint32_t VideoMemoryFree = 0;
