@@ -114,6 +114,17 @@ void DrawDebugBuildingList() {
 }
 }  // namespace
 
+void MakeMiniMapPictures(TDirectDraw* dd) {
+  if (dd == nullptr) return;
+  MiniMapPicture = new TDirectDrawSurface(dd);
+  MiniMapPicture->SetSize(MiniMapPictureSize, MiniMapPictureSize);
+  MiniMapPicture->Fill(0);
+  OverviewPicture = new TDirectDrawSurface(dd);
+  OverviewPicture->SetSize(2 * OverviewQuarterWidth, 2 * OverviewQuarterHeight);
+  OverviewPicture->Fill(0);
+  UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
+}
+
 void UpdateMiniMapArea(int32_t x, int32_t y, int32_t width, int32_t height) {
   TDirectDrawSurface* picture = MiniMapPicture;
   if (picture == nullptr || picture->BitCount() != 16 || picture->Width() < MiniMapPictureSize ||

@@ -5,6 +5,7 @@
 // requests; the panel and the overview are drawn from it each frame.
 #include <cstdint>
 
+class TDirectDraw;
 class TDirectDrawSurface;
 
 // Pictures, made by the shell. Any of them may be missing; drawing then skips it.
@@ -37,6 +38,10 @@ struct TMiniMapState {
   bool DebugBuildingList = false;
 };
 extern TMiniMapState MiniMap;
+
+// Makes the mini-map picture (border black, every cell drawn) and the overview
+// picture on the display's DirectDraw object, which owns them.
+void MakeMiniMapPictures(TDirectDraw* dd);
 
 // Recolours the mini-map cells x..x + width, y..y + height (cells off the map are
 // skipped) from figures, buildings, terrain, sectors, the fog and the blink layer.

@@ -109,6 +109,8 @@ void ComposeFrameAndMaps(int32_t x, int32_t y) {
   ScreenHeight = height;
 }
 
+void RenderOverviewOnNextFrame() { composeCountdown = 0; }
+
 void StartMiniMapScroll(int32_t button, int32_t x, int32_t y) {
   if (!(MiniMap.SectorMapMode || MiniMap.TerrainMapMode) || AdvisorVideoOn) return;
   if (button != MouseLeft || y >= PanelClickBottom) return;
@@ -141,6 +143,7 @@ void ToggleOverviewMap() {
   SetControlVisible("BigMapPanel", true);
   ClearPanelVideo();
   MiniMap.OverviewOpen = 1;
+  RenderOverviewOnNextFrame();
   if (!MiniMap.SectorMapMode && !MiniMap.TerrainMapMode) MiniMap.SectorMapMode = 1;
   SetModeButtons();
   MiniMap.RedrawRequest = 1;

@@ -178,9 +178,12 @@ TEST_F(MiniMapTest, AreaUpdateTouchesExactlyItsCellsAndNothingOffTheMap) {
     int32_t x, y, w, h;
     int32_t left, top, right, bottom;  // the cells expected, inclusive
   } cases[] = {
-      {30, 40, 5, 3, 30, 40, 35, 43},          {100, 100, 0, 0, 100, 100, 100, 100},
-      {-5, -8, 10, 10, 0, 0, 5, 2},            {220, 219, 18, 18, 220, 219, 223, 223},
-      {-100, -100, 1000, 1000, 0, 0, 223, 223}, {INT32_MAX - 1, 5, INT32_MAX, 2, 0, 0, -1, -1},
+      {30, 40, 5, 3, 30, 40, 35, 43},
+      {100, 100, 0, 0, 100, 100, 100, 100},
+      {-5, -8, 10, 10, 0, 0, 5, 2},
+      {220, 219, 18, 18, 220, 219, 223, 223},
+      {-100, -100, 1000, 1000, 0, 0, 223, 223},
+      {INT32_MAX - 1, 5, INT32_MAX, 2, 0, 0, -1, -1},
       {5, INT32_MIN, 3, INT32_MAX, 0, 0, -1, -1},
   };
   for (const Case& c : cases) {
@@ -208,7 +211,7 @@ TEST_F(MiniMapTest, ViewRectangleStaysInsideThePanel) {
   struct Case {
     int32_t originX, originY, left, top;
   } cases[] = {
-      {0, 0, 10, 19},     {100, 100, 90, 99},  {202, 0, 168, 19},   {0, 196, 10, 171},
+      {0, 0, 10, 19},       {100, 100, 90, 99}, {202, 0, 168, 19},      {0, 196, 10, 171},
       {202, 196, 168, 171}, {-40, -40, 10, 19}, {5000, 5000, 168, 171},
   };
   for (const Case& c : cases) {
@@ -227,12 +230,12 @@ TEST_F(MiniMapTest, PanelClickScrollsTheViewThroughTheClamp) {
     int32_t scrollX, scrollY;
     bool dragging;
   } cases[] = {
-      {true, false, MouseLeft, 0, 0, 0, 0, true},              // outside the picture: the nearest edge
-      {false, true, MouseLeft, 119, 82, 3445, 1244, true},     // dx 100, dy 50
-      {true, false, MouseLeft, 400, 190, 5582, 3907, true},    // dx 162 (clamped), dy 157 (clamped)
-      {true, false, MouseLeft, 100, 201, 111, 222, false},     // below the picture: the mode buttons
-      {true, false, MouseRight, 100, 100, 111, 222, false},    // the right button does nothing
-      {false, false, MouseLeft, 100, 100, 111, 222, false},    // neither mode: the small picture
+      {true, false, MouseLeft, 0, 0, 0, 0, true},            // outside the picture: the nearest edge
+      {false, true, MouseLeft, 119, 82, 3445, 1244, true},   // dx 100, dy 50
+      {true, false, MouseLeft, 400, 190, 5582, 3907, true},  // dx 162 (clamped), dy 157 (clamped)
+      {true, false, MouseLeft, 100, 201, 111, 222, false},   // below the picture: the mode buttons
+      {true, false, MouseRight, 100, 100, 111, 222, false},  // the right button does nothing
+      {false, false, MouseLeft, 100, 100, 111, 222, false},  // neither mode: the small picture
   };
   for (const Case& c : cases) {
     Scroll(111, 222);
