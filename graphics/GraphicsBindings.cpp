@@ -1,7 +1,7 @@
 #include "graphics/GraphicsBindings.h"
 
 #include "graphics/DSSTREAM.h"
-#include "graphics/MiniMap.h"
+#include "graphics/MiniMapPicture.h"
 #include "multiplayer/MultiplayerBindings.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewOutcalls.h"
