@@ -1,6 +1,7 @@
 #include "graphics/GraphicsBindings.h"
 
 #include "graphics/DSSTREAM.h"
+#include "graphics/FrameState.h"
 #include "multiplayer/MultiplayerBindings.h"
 #include "world/SoundOutcalls.h"
 
@@ -12,6 +13,10 @@ void BindGraphicsOutcalls() {
   SoundOutcalls.RequestMusicTrack = [](int32_t track, int32_t request) {
     WantedTrack = track;
     MusicChangeRequest = request;
+  };
+  SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t) {
+    AdvisorVideoOn = 1;
+    PlayChannel0Sound(uint32_t(speechId));
   };
   // The mini map's area redraw binds into ViewOutcalls here when it lands.
 }

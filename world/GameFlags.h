@@ -11,6 +11,11 @@ extern int32_t NetworkGame;  // 1 = network game
 extern uint8_t IsHost;
 extern uint8_t PlayAgain;
 
+// Frames of the running game drawn so far (the shell counts them); the advisor
+// keeps silent during the first ones.
+extern int32_t GameFrameCounter;
+extern uint8_t AdvisorRemarksOn;  // the advisor speaks only while it is 1 (a setting)
+
 extern int32_t GameSpeed;  // 0..5, from the settings
 // Edge and key scrolling in pixels per tick, from the scroll speed.
 constexpr std::array<int32_t, 6> ScrollStepX = {1, 2, 4, 7, 14, 28};
