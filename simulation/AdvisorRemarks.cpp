@@ -19,9 +19,21 @@ struct TGroupInfo {
   int32_t SpeechBase;
   int32_t Video;
 };
-constexpr std::array<TGroupInfo, 5> Groups = {{{8193, 4}, {8222, 3}, {8259, 6}, {8326, 5}, {8353, 2}}};
 
-const TGroupInfo& Info(TAdvisorGroup group) { return Groups[static_cast<size_t>(group)]; }
+TGroupInfo Info(TAdvisorGroup group) {
+  switch (group) {
+    case TAdvisorGroup::P:
+      return {8193, 4};
+    case TAdvisorGroup::K:
+      return {8222, 3};
+    case TAdvisorGroup::W:
+      return {8259, 6};
+    case TAdvisorGroup::S:
+      return {8326, 5};
+    default:
+      return {8353, 2};
+  }
+}
 
 constexpr std::array<int32_t, 11> KButtonRemarks = {3, 5, 11, 12, 13, 14, 15, 16, 17, 18, 23};
 constexpr std::array<int32_t, 15> KAButtonRemarks = {16, 17, 18, 19, 20, 21, 22, 1, 9, 14, 15, 10, 11, 12, 13};

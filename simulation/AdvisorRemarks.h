@@ -6,7 +6,7 @@
 // stream, so that the world streams of a network game stay alike.
 #include <cstdint>
 
-enum class TAdvisorGroup : int32_t { P, K, W, S, KA };
+#include "world/PlayerEconomyOutcalls.h"  // TAdvisorGroup
 
 constexpr int32_t AdvisorCooldown = 6000;    // steps a remark stays silent after it was spoken
 constexpr int32_t AdvisorQuietFrames = 400;  // the first frames of a game are silent

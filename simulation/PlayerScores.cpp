@@ -82,13 +82,6 @@ void ComputePlayerScores() {
   }
 }
 
-void ClampPlayerStocks() {
-  for (auto& p : Players) {
-    for (auto& s : p.Stocks) s = std::max(s, 0);
-    for (auto& s : p.Production) s = std::max(s, 0);
-  }
-}
-
 void RandomWalkBuildingValue() {
   for (auto& b : Buildings) {
     if (b.Owner != NoOwner) continue;

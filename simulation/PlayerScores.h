@@ -1,7 +1,7 @@
 #pragma once
-// The judgement of the players and two housekeeping passes: the score of every
-// player (shown beside the names on the mini map), negative stocks cut to zero,
-// and the slow drift of the efficiency of free building slots.
+// The judgement of the players and a housekeeping pass: the score of every
+// player (shown beside the names on the mini map) and the slow drift of the
+// efficiency of free building slots.
 #include <cstdint>
 
 // The weight of one building of a type 0..39 (0 for any other type).
@@ -16,7 +16,5 @@ int32_t InhabitantScore(int32_t inhabitants);
 // PlayerScores of every player from its buildings (also those under
 // construction), figures, stocks, money and inhabitants.
 void ComputePlayerScores();
-// A negative stock or production figure of any player becomes 0.
-void ClampPlayerStocks();
 // The efficiency of every free slot now and then rises (at most 100) or falls (at least 0).
 void RandomWalkBuildingValue();

@@ -3,17 +3,21 @@
 #include "simulation/AdvisorOutcalls.h"
 #include "simulation/AdvisorRemarks.h"
 #include "simulation/AdvisorWarnings.h"
+#include "simulation/BuildingBonus.h"
 #include "simulation/EventOutcalls.h"
 #include "simulation/MarketRider.h"
 #include "simulation/MusicMood.h"
 #include "simulation/PeriodicJobs.h"
 #include "simulation/PlayerDrift.h"
 #include "simulation/PlayerScores.h"
+#include "simulation/Production.h"
 #include "simulation/SavedGame.h"
 #include "simulation/SectorInfluence.h"
+#include "simulation/Unlocks.h"
 #include "world/EconomyOutcalls.h"
 #include "world/GameStartOutcalls.h"
 #include "world/PageOutcalls.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
 #include "world/WorldBindings.h"
 
@@ -42,6 +46,9 @@ void BindAdvisorAndPlayerJobs() {
   a.SayAdvisorKA = SayAdvisorKA;
   a.RandomAdvisorRemark = RandomAdvisorRemark;
   a.IssueAdvisorWarnings = IssueAdvisorWarnings;
+  PlayerEconomyOutcalls.SayAdvisor = [](TAdvisorGroup group, int32_t remark, int32_t odds) {
+    SayAdvisor(group, remark, odds);
+  };
   SoundOutcalls.PickMusicMood = PickMusicMood;
   auto& e = EconomyOutcalls;
   e.ComputePlayerScores = ComputePlayerScores;
@@ -61,6 +68,12 @@ void BindSimulationOutcalls() {
   BindPeriodicJobs();
   BindAdvisorAndPlayerJobs();
   GameStartOutcalls.LoadGameFile = LoadGameFile;
+  EconomyOutcalls.RunBuildingProduction = RunBuildingProduction;
+  EconomyOutcalls.DeliverProduction = DeliverProduction;
+  EconomyOutcalls.CheckPlayerMilestones = CheckPlayerMilestones;
+  EconomyOutcalls.ApplyBuildingBonus = ApplyBuildingBonus;
+  EconomyOutcalls.RemoveBuildingBonus = RemoveBuildingBonus;
+  PageOutcalls.ShowTrainingButtons = ShowTrainingButtons;
   // The simulation's own passes of the economy, the events, the advisor and the
   // computer opponents bind here as their units land.
 }

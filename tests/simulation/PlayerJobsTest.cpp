@@ -99,16 +99,6 @@ TEST_F(PlayerJobsTest, FreeSlotEfficiencyStaysWithin0And100) {
   EXPECT_GT(moved, 0);
 }
 
-TEST_F(PlayerJobsTest, ClampPlayerStocksCutsNegatives) {
-  Players[2].Stocks[gWein] = -5;
-  Players[3].Production[gNone20] = -1;
-  Players[0].Stocks[gKorn] = 7;
-  ClampPlayerStocks();
-  EXPECT_EQ(Players[2].Stocks[gWein], 0);
-  EXPECT_EQ(Players[3].Production[gNone20], 0);
-  EXPECT_EQ(Players[0].Stocks[gKorn], 7);
-}
-
 // ---- Sector influence
 
 TEST_F(PlayerJobsTest, InfluenceTable) {
