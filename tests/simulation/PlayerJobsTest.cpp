@@ -14,6 +14,7 @@
 #include "simulation/SectorInfluence.h"
 #include "world/GameFlags.h"
 #include "world/SoundOutcalls.h"
+#include "world/Training.h"
 
 namespace {
 
@@ -350,6 +351,23 @@ TEST_F(PlayerJobsTest, RandomEventLevelAndMood) {
 
   ResetPlayerWord206();
   EXPECT_EQ(Players[0].GoodValues[0], 5);
+}
+
+TEST_F(PlayerJobsTest, TrainingFieldShowsOnlyThisMachinesJobs) {
+  const std::string label(TrainingLabel(ftBauer));
+  ASSERT_FALSE(label.empty());
+  auto& job = GameState.TrainingJobs[4];
+  job.Remaining = 321;
+  job.Owner = 1;
+  SetControlVisible(label, false);
+  ShowTrainingField(ftBauer, 4);
+  EXPECT_FALSE(IsControlVisible(label));
+  job.Owner = 0;
+  ShowTrainingField(ftBauer, 4);
+  EXPECT_TRUE(IsControlVisible(label));
+  EXPECT_EQ(GetLabelText(label), "321");
+  ShowTrainingField(ftBauer, TrainingJobSlots);  // no such job: nothing happens
+  ShowTrainingField(ftPrinz, 4);                 // type 23 has no field
 }
 
 }  // namespace
