@@ -4,7 +4,12 @@
 #include <cstdint>
 
 struct TAdvisorOutcalls {
+  // Remark `remark` of a group, with chance 1 in `odds`, unless its cool-down runs.
+  void (*SayAdvisorP)(int32_t remark, int32_t odds);
+  void (*SayAdvisorK)(int32_t remark, int32_t odds);
+  void (*SayAdvisorW)(int32_t remark, int32_t odds);
   void (*SayAdvisorS)(int32_t remark, int32_t odds);
+  void (*SayAdvisorKA)(int32_t remark, int32_t odds);
   void (*RandomAdvisorRemark)();
   void (*IssueAdvisorWarnings)();
 };

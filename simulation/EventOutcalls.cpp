@@ -7,6 +7,7 @@ TEventOutcalls UnboundEventOutcalls() {
       .SetSeasonMoveDelay = [] {},
       .RunSectorInfluence = [] {},
       .RaiseRandomEventLevel = [] {},
+      .AnnexSector = [](int32_t, int32_t) {},
       .PursueTargets = [] {},
       .RunEndTests = [] {},
   };

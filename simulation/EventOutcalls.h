@@ -9,6 +9,8 @@ struct TEventOutcalls {
   void (*SetSeasonMoveDelay)();
   void (*RunSectorInfluence)();
   void (*RaiseRandomEventLevel)();
+  // A sector whose influence ran over the threshold joins the home sector's owner.
+  void (*AnnexSector)(int32_t sector, int32_t homeSector);
   void (*PursueTargets)();
   void (*RunEndTests)();
 };

@@ -1,14 +1,24 @@
 #include "simulation/SimulationBindings.h"
 
+#include "simulation/AdvisorOutcalls.h"
+#include "simulation/AdvisorRemarks.h"
+#include "simulation/AdvisorWarnings.h"
 #include "simulation/BuildingBonus.h"
 #include "simulation/EventOutcalls.h"
+#include "simulation/MarketRider.h"
+#include "simulation/MusicMood.h"
 #include "simulation/PeriodicJobs.h"
+#include "simulation/PlayerDrift.h"
+#include "simulation/PlayerScores.h"
 #include "simulation/Production.h"
 #include "simulation/SavedGame.h"
+#include "simulation/SectorInfluence.h"
 #include "simulation/Unlocks.h"
 #include "world/EconomyOutcalls.h"
 #include "world/GameStartOutcalls.h"
 #include "world/PageOutcalls.h"
+#include "world/PlayerEconomyOutcalls.h"
+#include "world/SoundOutcalls.h"
 #include "world/WorldBindings.h"
 
 namespace {
@@ -27,11 +37,36 @@ void BindPeriodicJobs() {
   EventOutcalls.PursueTargets = PursueTargets;
 }
 
+void BindAdvisorAndPlayerJobs() {
+  auto& a = AdvisorOutcalls;
+  a.SayAdvisorP = SayAdvisorP;
+  a.SayAdvisorK = SayAdvisorK;
+  a.SayAdvisorW = SayAdvisorW;
+  a.SayAdvisorS = SayAdvisorS;
+  a.SayAdvisorKA = SayAdvisorKA;
+  a.RandomAdvisorRemark = RandomAdvisorRemark;
+  a.IssueAdvisorWarnings = IssueAdvisorWarnings;
+  PlayerEconomyOutcalls.SayAdvisor = [](TAdvisorGroup group, int32_t remark, int32_t odds) {
+    SayAdvisor(group, remark, odds);
+  };
+  SoundOutcalls.PickMusicMood = PickMusicMood;
+  auto& e = EconomyOutcalls;
+  e.ComputePlayerScores = ComputePlayerScores;
+  e.RandomWalkBuildingValue = RandomWalkBuildingValue;
+  e.SendMarketRiders = SendMarketRiders;
+  e.AdjustMood = AdjustMood;
+  e.ResetPlayerWord206 = ResetPlayerWord206;
+  EventOutcalls.RunSectorInfluence = RunSectorInfluence;
+  EventOutcalls.RaiseRandomEventLevel = RaiseRandomEventLevel;
+  PageOutcalls.ShowTrainingField = ShowTrainingField;
+}
+
 }  // namespace
 
 void BindSimulationOutcalls() {
   BindWorldOutcalls();
   BindPeriodicJobs();
+  BindAdvisorAndPlayerJobs();
   GameStartOutcalls.LoadGameFile = LoadGameFile;
   EconomyOutcalls.RunBuildingProduction = RunBuildingProduction;
   EconomyOutcalls.DeliverProduction = DeliverProduction;

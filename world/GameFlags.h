@@ -11,6 +11,8 @@ extern int32_t NetworkGame;  // 1 = network game
 extern uint8_t IsHost;
 extern uint8_t PlayAgain;
 
+extern uint8_t AdvisorRemarksOn;  // the advisor speaks only while it is 1 (a setting)
+
 extern int32_t GameSpeed;  // 0..5, from the settings
 // Edge and key scrolling in pixels per tick, from the scroll speed.
 constexpr std::array<int32_t, 6> ScrollStepX = {1, 2, 4, 7, 14, 28};

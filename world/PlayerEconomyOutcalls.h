@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // The advisor's remark groups.
-enum class TAdvisorGroup : int32_t { K, P, S, KA };
+enum class TAdvisorGroup : int32_t { K, P, S, KA, W };
 
 struct TPlayerEconomyOutcalls {
   // True where this machine runs the player's own economy (production, deposits,

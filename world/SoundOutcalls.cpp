@@ -7,6 +7,7 @@ TSoundOutcalls UnboundSoundOutcalls() {
       .PlayFigureDeathSound = [](int32_t, int32_t) {},
       .RequestMusicTrack = [](int32_t, int32_t) {},
       .PickMusicMood = [] {},
+      .PlayAdvisorSpeech = [](int32_t, int32_t) {},
   };
 }
 

@@ -10,6 +10,9 @@ struct TSoundOutcalls {
   // Sets the music state: WantedTrack := track, MusicChangeRequest := request.
   void (*RequestMusicTrack)(int32_t track, int32_t request);
   void (*PickMusicMood)();
+  // An advisor remark: its speech (an id of the speech table) on channel 0 and the
+  // advisor's video (2..6) beside it.
+  void (*PlayAdvisorSpeech)(int32_t speechId, int32_t video);
 };
 
 extern TSoundOutcalls SoundOutcalls;

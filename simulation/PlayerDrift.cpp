@@ -1,0 +1,59 @@
+#include "simulation/PlayerDrift.h"
+
+#include <algorithm>
+#include <string>
+
+#include "world/PanelLinks.h"
+#include "world/Random.h"
+#include "world/Training.h"
+#include "world/WorldData.h"
+
+namespace {
+
+constexpr int32_t EventInhabitants = 325;
+constexpr int32_t InhabitantsPerEventLevel = 400;
+constexpr int32_t MaxStanding = 46;
+
+int32_t TrendStep(std::string_view image) {
+  switch (GetImageCell(image)) {
+    case 1:
+      return 1;
+    case 2:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void RaiseRandomEventLevel() {
+  auto& g = GameState;
+  if (g.RandomEventLevel >= 1) return;
+  const int32_t draw = Random(8);
+  if (!IsPlayerIndex(g.LocalPlayer)) return;
+  const int32_t inhabitants = Players[g.LocalPlayer].Inhabitants;
+  if (inhabitants > EventInhabitants && draw == 4)
+    g.RandomEventLevel = std::min(inhabitants / InhabitantsPerEventLevel, MaxRandomEventLevel);
+}
+
+void ResetPlayerWord206() {
+  if (IsPlayerIndex(GameState.LocalPlayer)) Players[GameState.LocalPlayer].GoodValues[0] = 5;
+}
+
+void AdjustMood() {
+  if (!IsPlayerIndex(GameState.LocalPlayer)) return;
+  int32_t& standing = Players[GameState.LocalPlayer].Standing;
+  const int32_t moved = standing + TrendStep("topeeinwohner") + TrendStep("topversorgung");
+  standing = std::clamp(moved, 0, MaxStanding);
+}
+
+void ShowTrainingField(int32_t figureType, int32_t job) {
+  if (job < 0 || job >= TrainingJobSlots || figureType < 0 || figureType >= 23) return;
+  const auto& j = GameState.TrainingJobs[job];
+  if (j.Owner != GameState.LocalPlayer) return;
+  const std::string_view label = TrainingLabel(figureType);
+  if (label.empty()) return;
+  SetControlVisible(label, true);
+  SetLabelText(label, std::to_string(j.Remaining));
+}
