@@ -2,6 +2,8 @@
 
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
+#include "multiplayer/PelkNet.h"
+#include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
 #include "world/NetOutcalls.h"
 
@@ -22,4 +24,6 @@ void BindNetOutcalls() {
 void BindMultiplayerOutcalls() {
   BindSimulationOutcalls();
   BindNetOutcalls();
+  SeasonOutcalls.SendWeather = SendWeather;
+  SeasonOutcalls.SendPlayerLost = SendPlayerLost;
 }

@@ -1,10 +1,14 @@
 #include "simulation/SimulationBindings.h"
 
+#include "simulation/EndTests.h"
 #include "simulation/EventOutcalls.h"
 #include "simulation/PeriodicJobs.h"
+#include "simulation/Population.h"
 #include "simulation/SavedGame.h"
+#include "simulation/Weather.h"
 #include "world/EconomyOutcalls.h"
 #include "world/GameStartOutcalls.h"
+#include "world/PageOutcalls.h"
 #include "world/WorldBindings.h"
 
 namespace {
@@ -23,11 +27,27 @@ void BindPeriodicJobs() {
   EventOutcalls.PursueTargets = PursueTargets;
 }
 
+void BindSeasonsAndEndTests() {
+  auto& ev = EventOutcalls;
+  ev.UpdateWeather = UpdateWeather;
+  ev.DrawSeasonPass = DrawSeasonPass;
+  ev.SetSeasonMoveDelay = SetSeasonMoveDelay;
+  ev.RunEndTests = RunEndTests;
+  auto& e = EconomyOutcalls;
+  e.FeedPopulation = FeedPopulation;
+  e.GrowPopulation = GrowPopulation;
+  e.DeclinePopulation = DeclinePopulation;
+  e.DriftStanding = DriftStanding;
+  e.AlcoholTaxDay = AlcoholTaxDay;
+  PageOutcalls.ShowStatusTexts = ShowStatusTexts;
+}
+
 }  // namespace
 
 void BindSimulationOutcalls() {
   BindWorldOutcalls();
   BindPeriodicJobs();
+  BindSeasonsAndEndTests();
   GameStartOutcalls.LoadGameFile = LoadGameFile;
   // The simulation's own passes of the economy, the events, the advisor and the
   // computer opponents bind here as their units land.
