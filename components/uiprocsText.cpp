@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "components/uiprocsPicture.h"
+#include "components/uiutils.h"
 
 using namespace platform;
 
@@ -149,26 +150,6 @@ void DrawFxText(TCanvas* canvas, const std::string& text, const TUi3DCaption* ca
   if (tracing != 0)
     if (HDC dc = canvas->Handle()) SetTextCharacterExtra(dc, 0);
 }
-
-namespace {
-
-// The bounding box of R turned about its centre, moved to start at 0, 0.
-RECT RotatedBounds(const RECT& r, int32_t degrees) {
-  if (degrees == 0) return r;
-  const double a = degrees * 0.017453292519943295, c = std::cos(a), s = std::sin(a);
-  const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
-  const double xs[4] = {double(r.left), double(r.right), double(r.right), double(r.left)};
-  const double ys[4] = {double(r.top), double(r.top), double(r.bottom), double(r.bottom)};
-  int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
-  for (int i = 0; i < 4; ++i) {
-    const int32_t x = int32_t(std::nearbyint(cx + (xs[i] - cx) * c + (ys[i] - cy) * s));
-    const int32_t y = int32_t(std::nearbyint(cy - (xs[i] - cx) * s + (ys[i] - cy) * c));
-    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-  }
-  return RECT{0, 0, x1 - x0, y1 - y0};
-}
-
-}  // namespace
 
 void MeasureFxTextOn(TCanvas* canvas, const std::string& text, TUi3DCaption* caption, RECT& r, const TFont& font,
                      bool multiLine, bool showAccelChar, int32_t bevelWidth) {

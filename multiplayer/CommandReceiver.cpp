@@ -3,6 +3,7 @@
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/TradeTableMessages.h"
@@ -66,6 +67,9 @@ const TReceiver Receivers[] = {
     Request<TOfferBoardRequest>(),
     Request<THarbourSellRequest>(),
     Request<THarbourBuyRequest>(),
+    Broadcast<TMarketPrices>(),
+    Request<TPlayerStocksRequest>(),
+    Broadcast<TPlayerStocks>(),
 };
 
 }  // namespace

@@ -35,4 +35,7 @@ enum TNetCode : int32_t {
   NetOfferBoardToHost = 1017,
   NetHarbourSellOffersToHost = 1018,
   NetHarbourBuyRequestsToHost = 1019,
+  NetMarketPrices = 1020,
+  NetPlayerStocksToHost = 1021,
+  NetPlayerStocks = 1022,
 };

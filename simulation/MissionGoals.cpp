@@ -64,7 +64,7 @@ int64_t Wealth(int32_t p) {
 
 bool GoldMinesAtWork(int32_t p) {
   return CountBuildings([p](const TBauSpritesInfoIndex& b) {
-           return b.Owner == p && b.Type == btGoldschuerfanlage && b.Workers > 0;
+           return b.Owner == p && b.Type == btGoldschuerfanlage && b.OutputRate > 0;
          }) >= 6;
 }
 

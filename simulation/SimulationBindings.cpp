@@ -1,10 +1,13 @@
 #include "simulation/SimulationBindings.h"
 
+#include "simulation/BuildingBonus.h"
 #include "simulation/EndTests.h"
 #include "simulation/EventOutcalls.h"
 #include "simulation/PeriodicJobs.h"
 #include "simulation/Population.h"
+#include "simulation/Production.h"
 #include "simulation/SavedGame.h"
+#include "simulation/Unlocks.h"
 #include "simulation/Weather.h"
 #include "world/EconomyOutcalls.h"
 #include "world/GameStartOutcalls.h"
@@ -49,6 +52,12 @@ void BindSimulationOutcalls() {
   BindPeriodicJobs();
   BindSeasonsAndEndTests();
   GameStartOutcalls.LoadGameFile = LoadGameFile;
+  EconomyOutcalls.RunBuildingProduction = RunBuildingProduction;
+  EconomyOutcalls.DeliverProduction = DeliverProduction;
+  EconomyOutcalls.CheckPlayerMilestones = CheckPlayerMilestones;
+  EconomyOutcalls.ApplyBuildingBonus = ApplyBuildingBonus;
+  EconomyOutcalls.RemoveBuildingBonus = RemoveBuildingBonus;
+  PageOutcalls.ShowTrainingButtons = ShowTrainingButtons;
   // The simulation's own passes of the economy, the events, the advisor and the
   // computer opponents bind here as their units land.
 }

@@ -10,6 +10,7 @@
 #include "multiplayer/CommandReceiver.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/TradeTableMessages.h"
@@ -44,13 +45,14 @@ struct TNumbering {
 template <typename Message>
 class MessageLayoutTest : public testing::Test {};
 
-using TMessages = testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest,
-                                 TCreateFigure, TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest,
-                                 TSetFigureDestination, TSetFigureDestinationRequest, TSetFigureTargetBuilding,
-                                 TSetFigureTargetBuildingRequest, TSetFigureTargetFigure, TSetFigureTargetFigureRequest,
-                                 TLockstepTick, TLockstepAck, TPlayerLost, TGameSpeed, TWeather, TCharge, TCredit,
-                                 TChargeRequest, TCreditRequest, TOfferBoardTable, THarbourSellTable, THarbourBuyTable,
-                                 TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest, TEdgeSpawns>;
+using TMessages =
+    testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
+                   TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination,
+                   TSetFigureDestinationRequest, TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest,
+                   TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
+                   TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
+                   THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
+                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {

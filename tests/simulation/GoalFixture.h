@@ -18,7 +18,7 @@ inline void AddBuilding(int32_t p, int32_t type, int32_t x = 10, int32_t y = 10)
   b.Type = static_cast<uint16_t>(type);
   b.X = static_cast<uint16_t>(x);
   b.Y = static_cast<uint16_t>(y);
-  b.Workers = 1;
+  b.OutputRate = 1;
   ++Players[p].BuildingCounts[type];
 }
 

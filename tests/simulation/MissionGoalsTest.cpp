@@ -40,7 +40,7 @@ const TGoalRow Rows[] = {
      [](int32_t p) {
        for (int32_t i = 0; i < 6; ++i) AddBuilding(p, btGoldschuerfanlage);
      },
-     [](int32_t) { Buildings[NextBuildingSlot - 1].Workers = 0; }},
+     [](int32_t) { Buildings[NextBuildingSlot - 1].OutputRate = 0; }},
     {11, [](int32_t p) { AddBuilding(p, btHafen); }, [](int32_t p) { Players[p].BuildingCounts[btHafen] = 0; }},
     {12, [](int32_t) { Eliminate(2); }, [](int32_t) { AddBuilding(2, btKirche); }},
     {13, [](int32_t) { Players[0].Money = 10001; }, [](int32_t) { Players[0].Money = 10000; }},
