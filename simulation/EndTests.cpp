@@ -8,7 +8,7 @@
 #include "world/Random.h"
 #include "world/WorldData.h"
 
-std::string EndMessage;
+std::string GameEndMessage;
 
 namespace {
 
@@ -24,7 +24,7 @@ void Lose(int32_t reason, const char* message) {
   if (GameResult == 2) return;
   GameResult = 2;
   GameState.LoseReason = reason;
-  if (message != nullptr) EndMessage = message;
+  if (message != nullptr) GameEndMessage = message;
 }
 
 void RunGoalTests() {

@@ -19,7 +19,7 @@ constexpr int32_t InhabitantsMargin = 30;
 constexpr int32_t LeastStanding = 3;
 
 // The text shown at the end of a game.
-extern std::string EndMessage;
+extern std::string GameEndMessage;
 
 void RunEndTests();
 // The lose tests of the local player; the first that fails stands.

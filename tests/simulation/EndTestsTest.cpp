@@ -15,7 +15,7 @@ class EndTestsTest : public GoalWorldTest {
  protected:
   void SetUp() override {
     GoalWorldTest::SetUp();
-    EndMessage.clear();
+    GameEndMessage.clear();
     SeedGameStreams(3);
     SeasonOutcalls.SendPlayerLost = SendPlayerLost;
     auto& p = Players[0];
@@ -63,7 +63,7 @@ TEST_F(EndTestsTest, LoseTestsAtTheirBoundaries) {
     for (int32_t i = 0; i < 200 && GameResult == 0; ++i) RunEndTests();
     EXPECT_EQ(GameResult, row.Reason == lrNone ? 0 : 2);
     EXPECT_EQ(GameState.LoseReason, row.Reason);
-    EXPECT_EQ(EndMessage, row.Message);
+    EXPECT_EQ(GameEndMessage, row.Message);
   }
 }
 
