@@ -3,6 +3,8 @@
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
+#include "multiplayer/PelkNet.h"
+#include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
 #include "world/NetOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
@@ -36,4 +38,6 @@ void BindMultiplayerOutcalls() {
   BindSimulationOutcalls();
   BindNetOutcalls();
   BindPlayerEconomyOutcalls();
+  SeasonOutcalls.SendWeather = SendWeather;
+  SeasonOutcalls.SendPlayerLost = SendPlayerLost;
 }

@@ -4,6 +4,7 @@
 #include "graphics/MapViewOutcalls.h"
 #include "shell/MainForm.h"
 #include "shell/PanelBindings.h"
+#include "shell/SeasonBindings.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
@@ -12,6 +13,7 @@ void BindGameOutcalls() {
   BindGraphicsOutcalls();
   BindPanelLinks();
   BindSoundServices();
+  BindSeasonSheets();
   MapViewOutcalls.PumpMessages = PumpMessages;
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };
   GameTimerOutcalls.SetEnabled = [](bool enabled) {

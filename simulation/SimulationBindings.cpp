@@ -4,16 +4,20 @@
 #include "simulation/AdvisorRemarks.h"
 #include "simulation/AdvisorWarnings.h"
 #include "simulation/BuildingBonus.h"
+#include "simulation/EndTests.h"
 #include "simulation/EventOutcalls.h"
 #include "simulation/MarketRider.h"
 #include "simulation/MusicMood.h"
 #include "simulation/PeriodicJobs.h"
 #include "simulation/PlayerDrift.h"
 #include "simulation/PlayerScores.h"
+#include "simulation/Population.h"
 #include "simulation/Production.h"
 #include "simulation/SavedGame.h"
+#include "simulation/SeasonOutcalls.h"
 #include "simulation/SectorInfluence.h"
 #include "simulation/Unlocks.h"
+#include "simulation/Weather.h"
 #include "world/EconomyOutcalls.h"
 #include "world/GameStartOutcalls.h"
 #include "world/PageOutcalls.h"
@@ -61,12 +65,29 @@ void BindAdvisorAndPlayerJobs() {
   PageOutcalls.ShowTrainingField = ShowTrainingField;
 }
 
+void BindSeasonsAndEndTests() {
+  auto& ev = EventOutcalls;
+  ev.UpdateWeather = UpdateWeather;
+  ev.DrawSeasonPass = DrawSeasonPass;
+  ev.SetSeasonMoveDelay = SetSeasonMoveDelay;
+  ev.RunEndTests = RunEndTests;
+  auto& e = EconomyOutcalls;
+  e.FeedPopulation = FeedPopulation;
+  e.GrowPopulation = GrowPopulation;
+  e.DeclinePopulation = DeclinePopulation;
+  e.DriftStanding = DriftStanding;
+  e.AlcoholTaxDay = AlcoholTaxDay;
+  PageOutcalls.ShowStatusTexts = ShowStatusTexts;
+  SeasonOutcalls.SayAdvisorW = SayAdvisorW;
+}
+
 }  // namespace
 
 void BindSimulationOutcalls() {
   BindWorldOutcalls();
   BindPeriodicJobs();
   BindAdvisorAndPlayerJobs();
+  BindSeasonsAndEndTests();
   GameStartOutcalls.LoadGameFile = LoadGameFile;
   EconomyOutcalls.RunBuildingProduction = RunBuildingProduction;
   EconomyOutcalls.DeliverProduction = DeliverProduction;

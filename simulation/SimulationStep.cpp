@@ -87,7 +87,7 @@ void RunSimulationTick() {
   auto& g = GameState;
   if (GamePaused || g.GameRunning != 1) return;
 
-  ++SessionStepCounter;
+  if (SessionStepCounter < INT32_MAX) ++SessionStepCounter;
   AdvanceProgress();
   CountDown(g.Countdown3992);
   CountDown(g.AdvisorSCountdown);

@@ -5,6 +5,7 @@
 #include "fixtures/WorldFixture.h"
 #include "simulation/SimulationBindings.h"
 #include "simulation/SimulationStep.h"
+#include "world/EconomyOutcalls.h"
 #include "world/Placement.h"
 
 namespace {
@@ -74,6 +75,8 @@ TEST_F(MonthEndTest, TaxOfFifteenInhabitantsAtLevelOne) {
 
 TEST_F(MonthEndTest, MonthEndShowsAndClearsTheMonthsSums) {
   BindSimulationOutcalls();
+  // The tax level's decline is the population's own test; here the sums are fixed.
+  EconomyOutcalls.DeclinePopulation = [](int32_t) {};
   SetImageCell("gv04steuer", 3);
   GameState.LevelFee = 2;
   SetImageCell("krankenkurse", 1);

@@ -1,0 +1,21 @@
+#pragma once
+// The calendar made felt: the weather by month (snow in winter, rain in spring and
+// autumn), the season's movement delay and the gradual repainting of the ground
+// with the next season's picture.
+#include <cstdint>
+
+// Every step. Decided only where the world's authority is (single game, host);
+// the host sends a new weather to the clients.
+void UpdateWeather();
+// At each month end: 2 in deep winter, 1 in its shoulders, 0 from April to September.
+void SetSeasonMoveDelay();
+int32_t SeasonMoveDelayOf(int32_t month);
+// Every step: sprinkles the next season's ground sheet onto the live one.
+void DrawSeasonPass();
+
+// Forgets the weather last sent and the wind arrow last loaded (a new game).
+void ResetWeatherMemory();
+
+constexpr int32_t GroundSheetPixelsX = 560;
+constexpr int32_t GroundSheetPixelsY = 1800;
+constexpr int32_t SeasonBlocksPerStep = 1001;
