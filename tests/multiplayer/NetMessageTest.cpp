@@ -14,7 +14,6 @@
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/Figures.h"
-#include "world/OrderOutcalls.h"
 
 namespace {
 
@@ -101,15 +100,19 @@ TEST_F(NetReceiveTest, TheHostAppliesAClientsDestinationOrderAndSendsItOn) {
 }
 
 TEST_F(NetReceiveTest, AttackOrdersReachTheirRulesOnEveryOtherMachine) {
-  static std::vector<std::vector<int32_t>> applied;
-  applied.clear();
-  OrderOutcalls.SetFigureTargetBuilding = [](int32_t f, int32_t x, int32_t y) { applied.push_back({1, f, x, y}); };
-  OrderOutcalls.SetFigureTargetFigure = [](int32_t f, int32_t x, int32_t y) { applied.push_back({2, f, x, y}); };
+  ASSERT_EQ(CreateFigure(10, 10, 1, ftBauer), 1);
+  ASSERT_EQ(CreateFigure(20, 10, 1, ftBauer), 2);
+  ASSERT_EQ(CreateFigure(30, 10, 0, ftBauer), 3);
   AsClient();
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetBuildingMsg, 3, 4, 5}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureMsg, 6, 7, 8}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureToHost, 9, 9, 9}, 16)));  // hosts only
-  EXPECT_EQ(applied, (std::vector<std::vector<int32_t>>{{1, 3, 4, 5}, {2, 6, 7, 8}}));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetBuildingMsg, 1, 4, 5}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureMsg, 2, 30, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureToHost, 1, 30, 10}, 16)));  // hosts only
+  EXPECT_EQ(Figures[1].HeadingForBuildingFlag, 1);
+  EXPECT_EQ(Figures[1].HeadingForFigureFlag, 0);
+  EXPECT_EQ(Figures[1].TargetBuilding, NoBuilding);
+  EXPECT_EQ(Figures[2].HeadingForFigureFlag, 1);
+  EXPECT_EQ(Figures[2].TargetFigure, 3);
+  EXPECT_EQ(Figures[2].OrderX, 30);
   EXPECT_TRUE(fixture::SentMessages().empty());
 }
 
