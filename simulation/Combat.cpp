@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "simulation/AdvisorOutcalls.h"
+#include "world/AdvisorOutcalls.h"
 #include "simulation/ComputerOutcalls.h"
 #include "world/NetOutcalls.h"
 #include "world/Random.h"

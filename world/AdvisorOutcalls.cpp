@@ -1,8 +1,10 @@
-#include "simulation/AdvisorOutcalls.h"
+#include "world/AdvisorOutcalls.h"
 
 TAdvisorOutcalls UnboundAdvisorOutcalls() {
   return TAdvisorOutcalls{
       .SayAdvisorS = [](int32_t, int32_t) {},
+      .SayAdvisorK = [](int32_t, int32_t) {},
+      .SayAdvisorKA = [](int32_t, int32_t) {},
       .RandomAdvisorRemark = [] {},
       .IssueAdvisorWarnings = [] {},
   };
