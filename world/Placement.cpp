@@ -40,6 +40,10 @@ void ResetBuildingRecord(TBauSpritesInfoIndex& b) {
   b.Bytes50[0] = b.Bytes50[1] = 0;
 }
 
+// A cell off the map is nobody's sector, for every player alike (the layer reads
+// 1 there, which would let player 1 alone build at the edge).
+bool InPlayersSector(int32_t x, int32_t y, int32_t player) { return InsideMap(x, y) && GetMapSector(x, y) == player; }
+
 }  // namespace
 
 bool FootprintCovers(int32_t type, int32_t column, int32_t row) {
@@ -63,7 +67,7 @@ TSiteFault TestBuildingSite(int32_t x, int32_t y, int32_t player, int32_t money,
           fault = TSiteFault::NeedsWater;
         }
       }
-      if (sectorTested && GetMapSector(x + c, y + r) != player && GetMapSector(x + c - 5, y + r - 5) != player)
+      if (sectorTested && !InPlayersSector(x + c, y + r, player) && !InPlayersSector(x + c - 5, y + r - 5, player))
         fault = TSiteFault::ForeignSector;
     }
   }

@@ -128,6 +128,19 @@ TEST_F(PlacementTest, SectorTestAcceptsEitherOfTheTwoCellsAndTypesWithoutTest) {
   EXPECT_EQ(TestBuildingSite(X, Y, 0, 1000, 0, btBauernhof), TSiteFault::None);
 }
 
+TEST_F(PlacementTest, CellsOffTheMapAreNobodysSectorForEveryPlayer) {
+  // Column c = 7 of the box: at x 217 its shifted cell (x + 2) lies on the map, at
+  // x 222 neither cell does. The outside reads 1 from the layer, which must not
+  // count as player 1's sector.
+  for (int32_t player = 0; player < MaxPlayers; ++player) {
+    SCOPED_TRACE(player);
+    fixture::SetSector(0, 0, 224, 224, static_cast<uint8_t>(player));
+    EXPECT_EQ(TestBuildingSite(217, 100, player, 1000, 0, btBauernhof), TSiteFault::None);
+    EXPECT_EQ(TestBuildingSite(222, 100, player, 1000, 0, btBauernhof), TSiteFault::ForeignSector);
+    EXPECT_EQ(TestBuildingSite(100, 222, player, 1000, 0, btBauernhof), TSiteFault::ForeignSector);
+  }
+}
+
 TEST_F(PlacementTest, InvalidRequestsChangeNothing) {
   const auto before = fixture::Snapshot();
   EXPECT_FALSE(PlaceBuilding(X, Y, 4, 1, btBauernhof));
