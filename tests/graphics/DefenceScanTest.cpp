@@ -63,17 +63,17 @@ TEST_F(DefenceScan, EveryTenthCallScansSixteenSlots) {
   EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(103, 98)], 10);
 }
 
-TEST_F(DefenceScan, DamageAroundTheTargetSparesTheOwnSide) {
+TEST_F(DefenceScan, DamageAroundTheTargetHitsWhateverStandsThere) {
   Cannon(2, 100, 100);
   Target(3, 103, 98, 1, 100);  // centre: -60
   Target(4, 104, 98, 2, 100);  // neighbour: -30
-  Target(5, 102, 97, 0, 100);  // the cannon owner's own building: untouched
+  Target(5, 102, 97, 0, 100);  // the cannon owner's own building: hit too
   Target(6, 105, 98, 1, 100);  // outside the 3 x 3
   Target(7, 103, 99, 1, 20);   // falls below 1 and is removed
   EXPECT_TRUE(Scan());
   EXPECT_EQ(Buildings[3].Condition, 40);
   EXPECT_EQ(Buildings[4].Condition, 70);
-  EXPECT_EQ(Buildings[5].Condition, 100);
+  EXPECT_EQ(Buildings[5].Condition, 70);
   EXPECT_EQ(Buildings[6].Condition, 100);
   EXPECT_EQ(Buildings[7].Condition, 0);
   EXPECT_EQ(demolished, (std::vector<int32_t>{7}));
@@ -82,14 +82,14 @@ TEST_F(DefenceScan, DamageAroundTheTargetSparesTheOwnSide) {
 TEST_F(DefenceScan, FiguresAroundAFigureTarget) {
   Cannon(2, 50, 50);
   PlaceFigure(1, 53, 48, 1, ftBauer);
-  PlaceFigure(2, 54, 48, 0, ftBauer);  // own: untouched
-  PlaceFigure(3, 52, 49, 3, ftWolf);   // an animal next to it is hit, being no one's own
+  PlaceFigure(2, 54, 48, 0, ftBauer);  // the cannon owner's own: hit too
+  PlaceFigure(3, 52, 49, 3, ftWolf);   // an animal next to it is hit
   Figures[3].Owner = 3;
   PlaceFigure(4, 53, 47, 2, ftBauer);
   Figures[4].HitPoints = 250;
   EXPECT_TRUE(Scan());
   EXPECT_EQ(Figures[1].HitPoints, 999 - 600);
-  EXPECT_EQ(Figures[2].HitPoints, 999);
+  EXPECT_EQ(Figures[2].HitPoints, 999 - 300);
   EXPECT_EQ(Figures[3].HitPoints, 999 - 300);
   EXPECT_EQ(Figures[4].HitPoints, 0);
   EXPECT_EQ(released, (std::vector<int32_t>{4}));
