@@ -6,6 +6,7 @@
 #include "graphics/ScreenGeometry.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/ViewSprites.h"
+#include "multiplayer/DefenceDamageMessage.h"
 #include "world/NetOutcalls.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
@@ -85,6 +86,8 @@ void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y) {
         if (Buildings[slot].Condition < 1) {
           Buildings[slot].Condition = 0;
           NetOutcalls.NetDemolishBuilding(slot);
+        } else {
+          SendDefenceDamage(DamagedBuilding, slot, Buildings[slot].Condition);
         }
       } else {
         const int32_t figure = FigureStandingAt(tx, ty);
@@ -93,6 +96,8 @@ void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y) {
         if (Figures[figure].HitPoints < 1) {
           Figures[figure].HitPoints = 0;
           NetOutcalls.NetReleaseFigure(figure);
+        } else {
+          SendDefenceDamage(DamagedFigure, figure, Figures[figure].HitPoints);
         }
       }
     }

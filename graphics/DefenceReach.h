@@ -25,5 +25,6 @@ void DrawCannonRangeTile(int32_t x, int32_t y, int32_t owner);
 // in the 3 x 3 tiles lose 60 (centre) or 30, figures 600 or 300; what falls below 1
 // is removed through the network-aware operations. The blast hits whatever stands
 // there, the cannon owner's own side and animals included. Only the machine with
-// authority over the world deals it.
+// authority over the world deals it; a network host sends every damage short of
+// removal to the other machines.
 void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y);

@@ -1,6 +1,7 @@
 #include "multiplayer/CommandReceiver.h"
 
 #include "multiplayer/BuildingMessages.h"
+#include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MoneyMessages.h"
@@ -66,6 +67,7 @@ const TReceiver Receivers[] = {
     Request<TOfferBoardRequest>(),
     Request<THarbourSellRequest>(),
     Request<THarbourBuyRequest>(),
+    Broadcast<TDefenceDamage>(),
 };
 
 }  // namespace

@@ -35,4 +35,5 @@ enum TNetCode : int32_t {
   NetOfferBoardToHost = 1017,
   NetHarbourSellOffersToHost = 1018,
   NetHarbourBuyRequestsToHost = 1019,
+  NetDefenceDamage = 1020,
 };

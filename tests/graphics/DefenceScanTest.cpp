@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "MapViewFixture.h"
 #include "graphics/DefenceReach.h"
+#include "multiplayer/DefenceDamageMessage.h"
+#include "multiplayer/NetTransport.h"
+#include "world/GameFlags.h"
 
 namespace {
 std::vector<int32_t> demolished, released;
@@ -93,6 +97,36 @@ TEST_F(DefenceScan, FiguresAroundAFigureTarget) {
   EXPECT_EQ(Figures[3].HitPoints, 999 - 300);
   EXPECT_EQ(Figures[4].HitPoints, 0);
   EXPECT_EQ(released, (std::vector<int32_t>{4}));
+}
+
+TEST_F(DefenceScan, AHostSendsTheDamageShortOfRemovalToEveryMachine) {
+  TRecordingTransport transport;
+  SetNetTransport(&transport);
+  NetworkGame = 1;
+  IsHost = 1;
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 100);  // centre: 40 left
+  Target(4, 104, 98, 2, 100);  // neighbour: 70 left
+  Target(7, 103, 99, 1, 20);   // removed: through its own message, not this one
+  EXPECT_TRUE(Scan());
+  std::vector<std::vector<int32_t>> sent;
+  for (const auto& record : transport.Sent) {
+    EXPECT_EQ(record.Code(), NetDefenceDamage);
+    EXPECT_EQ(record.To, RouteAll);
+    EXPECT_EQ(record.Bytes.size(), 16u);
+    sent.push_back({record.Int32At(4), record.Int32At(8), record.Int32At(12)});
+  }
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, (std::vector<std::vector<int32_t>>{{DamagedBuilding, 3, 40}, {DamagedBuilding, 4, 70}}));
+  EXPECT_EQ(demolished, (std::vector<int32_t>{7}));
+
+  transport.Sent.clear();  // a client deals no damage and sends none
+  authority = false;
+  IsHost = 0;
+  EXPECT_TRUE(Scan());
+  EXPECT_TRUE(transport.Sent.empty());
+  NetworkGame = 0;
+  SetNetTransport(nullptr);
 }
 
 TEST_F(DefenceScan, AnAnimalAloneIsNoTarget) {

@@ -8,6 +8,7 @@
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/CommandReceiver.h"
+#include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MoneyMessages.h"
@@ -43,13 +44,14 @@ struct TNumbering {
 template <typename Message>
 class MessageLayoutTest : public testing::Test {};
 
-using TMessages = testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest,
-                                 TCreateFigure, TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest,
-                                 TSetFigureDestination, TSetFigureDestinationRequest, TSetFigureTargetBuilding,
-                                 TSetFigureTargetBuildingRequest, TSetFigureTargetFigure, TSetFigureTargetFigureRequest,
-                                 TLockstepTick, TLockstepAck, TPlayerLost, TGameSpeed, TWeather, TCharge, TCredit,
-                                 TChargeRequest, TCreditRequest, TOfferBoardTable, THarbourSellTable, THarbourBuyTable,
-                                 TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest, TEdgeSpawns>;
+using TMessages =
+    testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
+                   TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination,
+                   TSetFigureDestinationRequest, TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest,
+                   TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
+                   TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
+                   THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
+                   TEdgeSpawns, TDefenceDamage>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {
@@ -114,6 +116,25 @@ TEST_F(NetReceiveTest, AttackOrdersReachTheirRulesOnEveryOtherMachine) {
   EXPECT_EQ(Figures[2].TargetFigure, 3);
   EXPECT_EQ(Figures[2].OrderX, 30);
   EXPECT_TRUE(fixture::SentMessages().empty());
+}
+
+TEST_F(NetReceiveTest, TheHostsDefenceDamageIsTakenForATakenSlotLeftStanding) {
+  ASSERT_EQ(CreateFigure(10, 10, 1, ftBauer), 1);
+  Buildings[3].Owner = 2;
+  Buildings[3].Condition = 500;
+  AsClient();
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedBuilding, 3, 440}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 1, 699}, 16)));
+  EXPECT_EQ(Buildings[3].Condition, 440);
+  EXPECT_EQ(Figures[1].HitPoints, 699);
+  // Refused: a free slot, a slot out of range, an unknown kind, a value that would remove.
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedBuilding, 4, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 0, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 401, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, 2, 1, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 1, 0}, 16)));
+  EXPECT_EQ(Buildings[4].Condition, TBauSpritesInfoIndex{}.Condition);
+  EXPECT_EQ(Figures[1].HitPoints, 699);
 }
 
 TEST_F(NetReceiveTest, TheHostsWeatherIsTakenWhenItIsAWeather) {
