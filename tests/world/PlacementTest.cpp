@@ -212,15 +212,19 @@ TEST_F(PlacementTest, RemovedMarktReleasesItsFigure) {
   EXPECT_EQ(GameState.MarktRouteIndex[0], RouteFinished);
 }
 
-TEST_F(PlacementTest, ReusedSlotStartsWithFreshValues) {
+TEST_F(PlacementTest, AReusedSlotKeepsWhatDriftedWhileItWasFree) {
+  // The score counts a slot's efficiency: a building placed later takes it over as
+  // it stands, with the animation words and bytes 50-51.
   ASSERT_TRUE(PlaceBuilding(X, Y, 0, 1, btBauernhof));
   RemoveBuilding(1);
   Buildings[1].Efficiency = 255;  // drifted while free
   Buildings[1].Words[7] = 99;
+  Buildings[1].Bytes50[1] = 4;
   ASSERT_TRUE(PlaceBuilding(X, Y, 0, 1, btBauernhof));
   EXPECT_EQ(Buildings[1].Condition, 999);
-  EXPECT_EQ(Buildings[1].Efficiency, 0);
-  EXPECT_EQ(Buildings[1].Words[7], 0);
+  EXPECT_EQ(Buildings[1].Efficiency, 255);
+  EXPECT_EQ(Buildings[1].Words[7], 99);
+  EXPECT_EQ(Buildings[1].Bytes50[1], 4);
 }
 
 TEST_F(PlacementTest, LocalPlacementEndsTheBuildingMove) {
