@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "components/uisysin.h"
+#include "components/uiutils.h"
 #include "platform/MmTimer.h"
-#include "platform/Paths.h"
-#include "platform/SysInfo.h"
 
 namespace {
 
@@ -21,21 +21,6 @@ bool HasExtension(const std::string& file) {
 
 }  // namespace
 
-std::string PrefixFolder(TUiPathPrefix prefix) {
-  switch (prefix) {
-    case ppWindows:
-    case ppSystem:  // no separate system folder here
-      return platform::WindowsFolder();
-    case ppProgram:
-      return platform::ProgramFolder();
-    case ppFixed:
-    default:
-      return "";
-  }
-}
-
-std::string GetUserName() { return platform::UserName(); }
-
 // --- TUiIniCtrl
 
 void TUiIniCtrl::SetTarget(TUiIniTarget value) {
@@ -43,6 +28,8 @@ void TUiIniCtrl::SetTarget(TUiIniTarget value) {
   target_ = value;
   targetFlag_ = value == itAuto ? 1 : static_cast<uint8_t>(value);
 }
+
+std::string TUiIniCtrl::GetUserName() const { return ::GetUserName(); }
 
 void TUiIniCtrl::SetNetUser(bool value) {
   if (value == netUser_) return;
@@ -224,7 +211,7 @@ void TUiApplication::SetLogFile(const std::string& name) {
     return;
   }
   const size_t slash = file.find_last_of("/\\");
-  logFile_ = PrefixFolder(LogPrefix) + "\\" + (slash == std::string::npos ? file : file.substr(slash + 1));
+  logFile_ = PrefixFolder(LogPrefix, true) + (slash == std::string::npos ? file : file.substr(slash + 1));
 }
 
 TUiApplication& UiApplication() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "components/Classes.h"
+#include "components/uiPathPrefix.h"
 #include "platform/Messages.h"
 
 // Change notification shared by settings objects and components: OnChange
@@ -38,14 +39,6 @@ class TUiComponent : public TUiChangeNotifying<TComponent> {
   using TUiChangeNotifying<TComponent>::TUiChangeNotifying;
 };
 
-// Where a file name lives: the Windows folder, the system folder, the program's
-// folder, or nowhere (the name is used as it stands).
-enum TUiPathPrefix : uint8_t { ppWindows = 0, ppSystem = 1, ppProgram = 2, ppFixed = 3 };
-// The folder of a prefix, "" for ppFixed. No trailing separator.
-std::string PrefixFolder(TUiPathPrefix prefix);
-// The logged-on user's name.
-std::string GetUserName();
-
 enum TUiIniTarget : uint8_t { itIniFile = 0, itRegistry = 1, itAuto = 2 };
 
 // Where a component keeps its settings. A plain property holder: nothing in the
@@ -71,7 +64,8 @@ class TUiIniCtrl : public TComponent {
   const std::string& IniFile() const { return iniFile_; }
   void SetIniFile(const std::string& value);
 
-  virtual std::string GetUserName() const { return ::GetUserName(); }
+  // The logged-on user's name.
+  virtual std::string GetUserName() const;
 
  private:
   TUiIniTarget target_ = itAuto;

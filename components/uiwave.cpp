@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "components/CompressedStream.h"
 #include "platform/ByteStream.h"
 #include "platform/Paths.h"
 
@@ -73,6 +74,20 @@ void TUiWave::LoadFromFile(const std::string& fileName) {
 
 void TUiWave::SaveToStream(TStream& stream) const {
   if (!Empty()) stream.WriteBuffer(data_->Bytes().data(), Size());
+}
+
+void TUiWave::LoadFromCompressedStream(TStream& stream) {
+  TMemoryStream bytes;
+  DecompressFromStream(stream, bytes);
+  bytes.SetPosition(0);
+  LoadFromStream(bytes);
+}
+
+void TUiWave::SaveToCompressedStream(TStream& stream) const {
+  TMemoryStream bytes;
+  SaveToStream(bytes);
+  bytes.SetPosition(0);
+  CompressToStream(bytes, stream, bytes.Size());
 }
 
 void TUiWave::SaveToFile(const std::string& fileName) const {

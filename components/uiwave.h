@@ -51,6 +51,9 @@ class TUiWave : public TUiObject {
   void LoadFromStream(TStream& stream);  // from the position to the end
   void SaveToFile(const std::string& fileName) const;
   void SaveToStream(TStream& stream) const;  // the raw bytes
+  // The bytes as a compressed block sequence (see CompressedStream.h).
+  void LoadFromCompressedStream(TStream& stream);
+  void SaveToCompressedStream(TStream& stream) const;
 
   // The header check: "RIFF", "WAVE", then the "fmt " chunk wherever it stands
   // before "data". False for anything else, also a truncated header; the stream's

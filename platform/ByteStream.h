@@ -32,6 +32,7 @@ class TByteReader {
   uint32_t U32() { return static_cast<uint32_t>(Take(4)); }
   int32_t I32() { return static_cast<int32_t>(U32()); }
   void Bytes(void* out, size_t n) {
+    if (n == 0) return;  // an empty field may come with no buffer at all
     if (n > Remaining()) {
       ok_ = false;
       std::memset(out, 0, n);

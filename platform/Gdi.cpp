@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Font.h"
 #include "platform/GdiObjects.h"
+#include "platform/GdiPaint.h"
 #include "platform/Rle.h"
-#include "platform/Text1252.h"
 
 namespace platform {
+
+using paint::DrawBounds;
+using paint::FillBox;
 
 // ---- Pixels -------------------------------------------------------------------------
 
@@ -208,10 +210,17 @@ bool SameFormat(const GdiBitmap& a, const GdiBitmap& b) {
   return a.colorCount == b.colorCount && std::memcmp(a.colors, b.colors, 4 * std::size_t(n)) == 0;
 }
 
+// How copies between a monochrome bitmap and a colour one translate: set bits become
+// the target's background colour and clear bits its text colour; source pixels of the
+// source's background colour become set bits, all others clear ones.
+struct MonoColours {
+  COLORREF dstText = 0, dstBk = RGB(255, 255, 255), srcBk = RGB(255, 255, 255);
+};
+
 // Nearest-pixel copy of (sx, sy, sw, sh) of `src` to (x, y, w, h) of `dst`; negative
-// sizes mirror; everything outside either bitmap is skipped.
-bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& src, int sx, int sy, int sw, int sh,
-                 uint32_t rop) {
+// sizes mirror; everything outside the source or `bounds` is skipped.
+bool StretchCore(GdiBitmap& dst, const RECT& bounds, int x, int y, int w, int h, const GdiBitmap& src, int sx, int sy,
+                 int sw, int sh, uint32_t rop, const MonoColours& mono) {
   bool mirrorX = false, mirrorY = false;
   if (w < 0) x += w, w = -w, mirrorX = !mirrorX;
   if (h < 0) y += h, h = -h, mirrorY = !mirrorY;
@@ -219,8 +228,8 @@ bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& sr
   if (sh < 0) sy += sh, sh = -sh, mirrorY = !mirrorY;
   if (w == 0 || h == 0 || sw == 0 || sh == 0) return false;
 
-  const int x0 = std::max(0, -x), x1 = std::min(w, dst.width - x);
-  const int y0 = std::max(0, -y), y1 = std::min(h, dst.height - y);
+  const int x0 = std::max(0, int(bounds.left) - x), x1 = std::min(w, int(bounds.right) - x);
+  const int y0 = std::max(0, int(bounds.top) - y), y1 = std::min(h, int(bounds.bottom) - y);
   if (x0 >= x1 || y0 >= y1) return true;
   std::vector<int> columns(std::size_t(x1 - x0));
   for (int i = x0; i < x1; ++i) {
@@ -233,6 +242,9 @@ bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& sr
   const PixelCodec dc = dst.Codec(), scodec = src.Codec();
   const uint32_t keep = ColorBits(dst);
   const uint32_t black = dc.Encode(0), white = dc.Encode(RGB(255, 255, 255));
+  const bool fromMono = src.Monochrome() && !dst.Monochrome(), toMono = dst.Monochrome() && !src.Monochrome();
+  const uint32_t monoSet = dc.Encode(mono.dstBk), monoClear = dc.Encode(mono.dstText);
+  const uint32_t srcBkRaw = scodec.Encode(mono.srcBk);
   for (int j = y0; j < y1; ++j) {
     int k = int(int64_t(j) * sh / h);
     if (mirrorY) k = sh - 1 - k;
@@ -265,7 +277,12 @@ bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& sr
       const int c = columns[std::size_t(i - x0)];
       if (c < 0) continue;
       uint32_t s = src.GetRaw(c, r);
-      if (!raw) s = dc.Encode(scodec.Decode(s));
+      if (fromMono)
+        s = s ? monoSet : monoClear;
+      else if (toMono)
+        s = s == srcBkRaw ? 1 : 0;
+      else if (!raw)
+        s = dc.Encode(scodec.Decode(s));
       uint32_t v;
       switch (rop) {
         case NOTSRCCOPY:
@@ -294,15 +311,6 @@ bool StretchCore(GdiBitmap& dst, int x, int y, int w, int h, const GdiBitmap& sr
     }
   }
   return true;
-}
-
-void FillBox(GdiBitmap& b, int left, int top, int right, int bottom, COLORREF color) {
-  left = std::max(left, 0), top = std::max(top, 0);
-  right = std::min(right, b.width), bottom = std::min(bottom, b.height);
-  if (left >= right || top >= bottom) return;
-  const uint32_t v = b.Codec().Encode(color);
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) b.SetRaw(x, y, v);
 }
 
 // One bitmap view of a BITMAPINFO and its bits (not owning); RLE data is decoded into
@@ -431,6 +439,9 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
       return std::exchange(dc->font, static_cast<GdiFont*>(object));
     case GdiObject::Kind::Palette:
       return SelectPalette(dc, static_cast<GdiPalette*>(object), false);
+    case GdiObject::Kind::Region:
+      SelectClipRgn(dc, static_cast<GdiRegion*>(object));
+      return object;
   }
   return nullptr;
 }
@@ -569,7 +580,7 @@ int GetStretchBltMode(HDC dc) { return dc ? dc->stretchMode : 0; }
 bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, uint32_t rop) {
   if (!dst) return false;
   if (rop == BLACKNESS || rop == WHITENESS) {
-    FillBox(*dst->bitmap, x, y, x + w, y + h, rop == BLACKNESS ? 0 : RGB(255, 255, 255));
+    FillBox(*dst->bitmap, DrawBounds(*dst), x, y, x + w, y + h, rop == BLACKNESS ? 0 : RGB(255, 255, 255));
     return true;
   }
   return StretchBlt(dst, x, y, w, h, src, sx, sy, w, h, rop);
@@ -577,6 +588,7 @@ bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, uint32
 
 bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, uint32_t rop) {
   if (!dst || !src) return false;
+  const MonoColours mono{dst->textColor, dst->bkColor, src->bkColor};
   if (dst->bitmap == src->bitmap) {
     // Copying within one bitmap reads from a snapshot, so overlap behaves like memmove.
     GdiBitmap copy;
@@ -587,9 +599,9 @@ bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
     std::copy(src->bitmap->colors, src->bitmap->colors + 256, copy.colors);
     copy.storage.assign(src->bitmap->bits, src->bitmap->bits + std::size_t(copy.stride) * copy.height);
     copy.bits = copy.storage.data();
-    return StretchCore(*dst->bitmap, x, y, w, h, copy, sx, sy, sw, sh, rop);
+    return StretchCore(*dst->bitmap, DrawBounds(*dst), x, y, w, h, copy, sx, sy, sw, sh, rop, mono);
   }
-  return StretchCore(*dst->bitmap, x, y, w, h, *src->bitmap, sx, sy, sw, sh, rop);
+  return StretchCore(*dst->bitmap, DrawBounds(*dst), x, y, w, h, *src->bitmap, sx, sy, sw, sh, rop, mono);
 }
 
 int StretchDIBits(HDC dst, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
@@ -600,7 +612,7 @@ int StretchDIBits(HDC dst, int x, int y, int w, int h, int sx, int sy, int sw, i
   if (!ViewOfDib(info, bits, view, decoded)) return 0;
   // Bottom-up sources count their rows from the lower-left corner.
   const int top = view.bottomUp ? view.height - (sy + sh) : sy;
-  StretchCore(*dst->bitmap, x, y, w, h, view, sx, top, sw, sh, rop);
+  StretchCore(*dst->bitmap, DrawBounds(*dst), x, y, w, h, view, sx, top, sw, sh, rop, MonoColours{});
   return std::abs(sh);
 }
 
@@ -628,7 +640,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
-  if (!dc || x < 0 || y < 0 || x >= dc->bitmap->width || y >= dc->bitmap->height) return CLR_INVALID;
+  if (!dc || !paint::Inside(DrawBounds(*dc), x, y)) return CLR_INVALID;
   const PixelCodec c = dc->bitmap->Codec();
   dc->bitmap->SetRaw(x, y, c.Encode(color));
   return c.Decode(dc->bitmap->GetRaw(x, y));
@@ -640,35 +652,39 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
   if (!dc) return false;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
-  GdiBitmap& b = *dc->bitmap;
-  const bool outline = dc->pen->style != PS_NULL;
-  if (dc->brush->style != BS_NULL) {
-    const int inset = outline ? 1 : 0;
-    FillBox(b, left + inset, top + inset, right - inset, bottom - inset, dc->brush->color);
+  if (dc->pen->style == PS_NULL) {
+    // Without a pen the shape loses its right and bottom edge.
+    paint::PaintBox(*dc, *dc->brush, left, top, right - 1, bottom - 1);
+    return true;
   }
-  if (outline && right - left >= 1 && bottom - top >= 1) {
-    FillBox(b, left, top, right, top + 1, dc->pen->color);
-    FillBox(b, left, bottom - 1, right, bottom, dc->pen->color);
-    FillBox(b, left, top, left + 1, bottom, dc->pen->color);
-    FillBox(b, right - 1, top, right, bottom, dc->pen->color);
+  // A wide pen is centred on the outline, which runs through the outer pixels.
+  const int w = dc->pen->width, lo = w / 2, hi = w - lo;
+  paint::PaintBox(*dc, *dc->brush, left + hi, top + hi, right - 1 - lo, bottom - 1 - lo);
+  if (right - left >= 1 && bottom - top >= 1) {
+    GdiBitmap& b = *dc->bitmap;
+    const RECT bounds = DrawBounds(*dc);
+    const COLORREF c = dc->pen->color;
+    FillBox(b, bounds, left - lo, top - lo, right - 1 + hi, top + hi, c);
+    FillBox(b, bounds, left - lo, bottom - 1 - lo, right - 1 + hi, bottom - 1 + hi, c);
+    FillBox(b, bounds, left - lo, top - lo, left + hi, bottom - 1 + hi, c);
+    FillBox(b, bounds, right - 1 - lo, top - lo, right - 1 + hi, bottom - 1 + hi, c);
   }
   return true;
 }
 
 int FillRect(HDC dc, const RECT* r, HBRUSH brush) {
   if (!dc || !r || !brush) return 0;
-  if (brush->style != BS_NULL) FillBox(*dc->bitmap, r->left, r->top, r->right, r->bottom, brush->color);
+  paint::PaintBox(*dc, *brush, r->left, r->top, r->right, r->bottom);
   return 1;
 }
 
 int FrameRect(HDC dc, const RECT* r, HBRUSH brush) {
   if (!dc || !r || !brush) return 0;
   if (brush->style == BS_NULL || r->Empty()) return 1;
-  GdiBitmap& b = *dc->bitmap;
-  FillBox(b, r->left, r->top, r->right, r->top + 1, brush->color);
-  FillBox(b, r->left, r->bottom - 1, r->right, r->bottom, brush->color);
-  FillBox(b, r->left, r->top, r->left + 1, r->bottom, brush->color);
-  FillBox(b, r->right - 1, r->top, r->right, r->bottom, brush->color);
+  paint::PaintBox(*dc, *brush, r->left, r->top, r->right, r->top + 1);
+  paint::PaintBox(*dc, *brush, r->left, r->bottom - 1, r->right, r->bottom);
+  paint::PaintBox(*dc, *brush, r->left, r->top, r->left + 1, r->bottom);
+  paint::PaintBox(*dc, *brush, r->right - 1, r->top, r->right, r->bottom);
   return 1;
 }
 
@@ -687,94 +703,19 @@ bool LineTo(HDC dc, int x, int y) {
   const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
   int err = dx + dy;
   GdiBitmap& b = *dc->bitmap;
+  const RECT bounds = DrawBounds(*dc);
   const uint32_t v = b.Codec().Encode(dc->pen->color);
+  const int w = dc->pen->width, lo = w / 2;
   while (dc->pen->style != PS_NULL && !(x0 == x && y0 == y)) {
-    if (x0 >= 0 && y0 >= 0 && x0 < b.width && y0 < b.height) b.SetRaw(x0, y0, v);
+    if (w > 1)
+      FillBox(b, bounds, x0 - lo, y0 - lo, x0 - lo + w, y0 - lo + w, dc->pen->color);
+    else if (paint::Inside(bounds, x0, y0))
+      b.SetRaw(x0, y0, v);
     const int e2 = 2 * err;
     if (e2 >= dy) err += dy, x0 += sx;
     if (e2 <= dx) err += dx, y0 += sy;
   }
   dc->position = POINT{x, y};
-  return true;
-}
-
-// ---- Text -----------------------------------------------------------------------------
-
-namespace {
-
-FontFace* FaceOf(HDC dc) {
-  const LOGFONT& l = dc->font->log;
-  return FontFace::Get(l.lfFaceName, l.lfHeight, l.lfWeight >= 600, l.lfItalic != 0);
-}
-
-std::vector<uint32_t> CodePoints(const char* text, int length) {
-  std::vector<uint32_t> out;
-  if (!text) return out;
-  if (length < 0) length = int(std::strlen(text));
-  const std::string utf8 = FromCp1252(std::string_view(text, std::size_t(length)));
-  for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char c = utf8[i];
-    uint32_t cp = c;
-    int n = 1;
-    if (c >= 0xE0 && i + 2 < utf8.size())
-      cp = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F), n = 3;
-    else if (c >= 0xC0 && i + 1 < utf8.size())
-      cp = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F), n = 2;
-    out.push_back(cp);
-    i += std::size_t(n);
-  }
-  return out;
-}
-
-}  // namespace
-
-bool GetTextExtentPoint32(HDC dc, const char* text, int length, SIZE* size) {
-  if (!dc || !size) return false;
-  FontFace* face = FaceOf(dc);
-  int w = 0;
-  for (uint32_t cp : CodePoints(text, length)) w += face->GlyphFor(cp).advance;
-  *size = SIZE{w, face->Height()};
-  return true;
-}
-
-bool GetTextMetrics(HDC dc, TEXTMETRIC* m) {
-  if (!dc || !m) return false;
-  FontFace* face = FaceOf(dc);
-  m->tmAscent = face->Ascent();
-  m->tmDescent = face->Descent();
-  m->tmHeight = face->Height();
-  m->tmAveCharWidth = face->GlyphFor('x').advance;
-  m->tmMaxCharWidth = face->GlyphFor('W').advance;
-  return true;
-}
-
-bool TextOut(HDC dc, int x, int y, const char* text, int length) {
-  if (!dc) return false;
-  FontFace* face = FaceOf(dc);
-  GdiBitmap& b = *dc->bitmap;
-  const std::vector<uint32_t> cps = CodePoints(text, length);
-  if (dc->bkMode == OPAQUE) {
-    int w = 0;
-    for (uint32_t cp : cps) w += face->GlyphFor(cp).advance;
-    FillBox(b, x, y, x + w, y + face->Height(), dc->bkColor);
-  }
-  const uint32_t v = b.Codec().Encode(dc->textColor);
-  int pen = x;
-  for (uint32_t cp : cps) {
-    const Glyph& g = face->GlyphFor(cp);
-    for (int r = 0; r < g.rows; ++r) {
-      const int py = y + g.top + r;
-      if (py < 0 || py >= b.height) continue;
-      const uint8_t* row = g.bits.data() + std::size_t(r) * g.pitch;
-      for (int c = 0; c < g.width; ++c) {
-        if (!((row[c >> 3] >> (7 - (c & 7))) & 1)) continue;
-        const int px = pen + g.left + c;
-        if (px >= 0 && px < b.width) b.SetRaw(px, py, v);
-      }
-    }
-    pen += g.advance;
-  }
-  dc->position.x = pen;
   return true;
 }
 

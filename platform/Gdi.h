@@ -17,6 +17,7 @@ struct GdiPen;
 struct GdiBrush;
 struct GdiFont;
 struct GdiPalette;
+struct GdiRegion;
 struct GdiDC;
 using HGDIOBJ = GdiObject*;
 using HBITMAP = GdiBitmap*;
@@ -25,6 +26,7 @@ using HBRUSH = GdiBrush*;
 using HFONT = GdiFont*;
 using HPALETTE = GdiPalette*;
 using HDC = GdiDC*;
+using HRGN = GdiRegion*;
 
 // ---- Bitmap records -----------------------------------------------------------------
 inline constexpr uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3;
@@ -91,6 +93,8 @@ inline constexpr int LF_FACESIZE = 32;
 struct LOGFONT {
   int32_t lfHeight = 0;  // < 0: character height in pixels; > 0: cell height
   int32_t lfWidth = 0;
+  int32_t lfEscapement = 0;  // tenths of a degree, counter-clockwise
+  int32_t lfOrientation = 0;
   int32_t lfWeight = 400;  // 700 = bold
   uint8_t lfItalic = 0;
   uint8_t lfUnderline = 0;
@@ -108,7 +112,9 @@ inline constexpr uint32_t SRCCOPY = 0x00CC0020, NOTSRCCOPY = 0x00330008, SRCAND 
 inline constexpr int BLACKONWHITE = 1, WHITEONBLACK = 2, COLORONCOLOR = 3, HALFTONE = 4;
 inline constexpr int TRANSPARENT = 1, OPAQUE = 2;
 inline constexpr int PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_NULL = 5;
-inline constexpr int BS_SOLID = 0, BS_NULL = 1;
+inline constexpr int BS_SOLID = 0, BS_NULL = 1, BS_HATCHED = 2, BS_PATTERN = 3;
+inline constexpr int HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAGONAL = 3, HS_CROSS = 4,
+                     HS_DIAGCROSS = 5;
 inline constexpr int WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3, BLACK_BRUSH = 4,
                      NULL_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8, SYSTEM_FONT = 13, DEFAULT_PALETTE = 15;
 inline constexpr int HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, PLANES = 14, LOGPIXELSX = 88, LOGPIXELSY = 90,
@@ -196,6 +202,71 @@ inline constexpr int COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPT
                      COLOR_GRAYTEXT = 17, COLOR_BTNTEXT = 18, COLOR_INACTIVECAPTIONTEXT = 19, COLOR_BTNHIGHLIGHT = 20,
                      COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22, COLOR_INFOTEXT = 23, COLOR_INFOBK = 24;
 COLORREF GetSysColor(int index);
+
+// ---- Brushes and bitmaps beyond the plain ones -----------------------------------------
+// Hatch lines in `color` over the background colour (when the background mode is opaque).
+HBRUSH CreateHatchBrush(int hatch, COLORREF color);
+// A snapshot of the bitmap's colours, repeated from the bitmap origin; a monochrome
+// pattern takes the text and background colours when it is used.
+HBRUSH CreatePatternBrush(HBITMAP bitmap);
+// A device-dependent bitmap: 1 bit (monochrome) or the display's 16 bits. `bits` are
+// rows padded to 16 bits, or null for a black one.
+HBITMAP CreateBitmap(int width, int height, unsigned planes, unsigned bitCount, const void* bits);
+// The bitmap's pixels as a DIB of info's width, height and bit count (1, 4, 8, 24 or 32)
+// from scan line `start` (counted from the bottom for a bottom-up DIB); indexed depths
+// get a colour table (the bitmap's own when it has one of that depth, else black and
+// white, the 16 standard colours, or the system colours and a colour cube). With
+// `bits` null only the header's image size and the colour table are filled in.
+// Returns the lines copied, 0 on failure (no bitmap, a bad header).
+int GetDIBits(HDC dc, HBITMAP bitmap, unsigned start, unsigned lines, void* bits, BITMAPINFO* info, unsigned usage);
+
+// ---- Clip regions (rectangles) --------------------------------------------------------
+inline constexpr int ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2;
+HRGN CreateRectRgn(int left, int top, int right, int bottom);
+HRGN CreateRectRgnIndirect(const RECT* rect);
+// The DC takes a copy of the region; null removes the clip.
+int SelectClipRgn(HDC dc, HRGN region);
+// 1 with the DC's clip copied into `region`, 0 when the DC has none, -1 on error.
+int GetClipRgn(HDC dc, HRGN region);
+// Limits the clip (or the whole bitmap) to its common part with the rectangle.
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+int GetClipBox(HDC dc, RECT* rect);
+
+// ---- More shapes ------------------------------------------------------------------------
+// Filled with the brush (pixels whose centre lies inside or on the outline, alternate
+// rule), outlined with the pen.
+bool Polygon(HDC dc, const POINT* points, int count);
+// Lines from point to point with the pen; the last point is not drawn.
+bool Polyline(HDC dc, const POINT* points, int count);
+// The ellipse inside the rectangle, outlined with the pen; without a pen the right and
+// bottom edges are left out, as with Rectangle.
+bool Ellipse(HDC dc, int left, int top, int right, int bottom);
+
+// DrawEdge: each edge is a one-pixel ring; the outer ring lies on the rectangle's
+// border, the inner ring inside it. Raised: outer 3D light / dark shadow, inner
+// highlight / shadow; sunken outer shadow / highlight, inner dark shadow / 3D light.
+// BF_SOFT swaps the top-left colours of the two rings. Top and left are drawn first,
+// so the two far corners take the bottom-right colour.
+inline constexpr unsigned BDR_RAISEDOUTER = 0x1, BDR_SUNKENOUTER = 0x2, BDR_RAISEDINNER = 0x4, BDR_SUNKENINNER = 0x8,
+                          EDGE_RAISED = 0x5, EDGE_ETCHED = 0x6, EDGE_BUMP = 0x9, EDGE_SUNKEN = 0xA;
+inline constexpr unsigned BF_LEFT = 0x1, BF_TOP = 0x2, BF_RIGHT = 0x4, BF_BOTTOM = 0x8, BF_TOPLEFT = 0x3,
+                          BF_BOTTOMRIGHT = 0xC, BF_RECT = 0xF, BF_MIDDLE = 0x800, BF_SOFT = 0x1000, BF_ADJUST = 0x2000;
+// With BF_ADJUST the rectangle shrinks by one pixel per ring on every side drawn.
+bool DrawEdge(HDC dc, RECT* rect, unsigned edge, unsigned flags);
+
+// ---- Formatted text -----------------------------------------------------------------------
+inline constexpr unsigned DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
+                          DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100,
+                          DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800;
+int SetTextCharacterExtra(HDC dc, int extra);
+int GetTextCharacterExtra(HDC dc);
+// TextOut with options; the rectangle and the spacing array are not used.
+bool ExtTextOut(HDC dc, int x, int y, unsigned options, const RECT* rect, const char* text, int length, const int* dx);
+// Lines split at line breaks (one line with DT_SINGLELINE) and, with DT_WORDBREAK, at
+// blanks to fit the width; "&x" underlines x and "&&" is "&" unless DT_NOPREFIX; tabs
+// are 8 average characters with DT_EXPANDTABS. DT_CALCRECT only measures: the right and
+// bottom edges take the text's extent. Returns the text's height.
+int DrawText(HDC dc, const char* text, int length, RECT* rect, unsigned format);
 
 // ---- Glue for DirectDraw surfaces -----------------------------------------------------
 // A DC drawing straight on a top-down pixel block of the display's format. The block is

@@ -9,7 +9,7 @@
 namespace platform {
 
 struct GdiObject {
-  enum class Kind { Bitmap, Pen, Brush, Font, Palette };
+  enum class Kind { Bitmap, Pen, Brush, Font, Palette, Region };
   explicit GdiObject(Kind k) : kind(k) {}
   virtual ~GdiObject() = default;
   Kind kind;
@@ -42,6 +42,9 @@ struct GdiBitmap : GdiObject {
   int colorCount = 0;
   GdiDC* selectedInto = nullptr;
 
+  // A device-dependent 1-bit bitmap: copies to and from colour bitmaps translate
+  // through the text and background colours instead of a colour table.
+  bool Monochrome() const { return bitCount == 1 && !dibSection; }
   uint8_t* Row(int y) const { return bits + std::ptrdiff_t(bottomUp ? height - 1 - y : y) * stride; }
   uint32_t GetRaw(int x, int y) const;
   void SetRaw(int x, int y, uint32_t raw);
@@ -59,6 +62,11 @@ struct GdiBrush : GdiObject {
   GdiBrush() : GdiObject(Kind::Brush) {}
   int style = BS_SOLID;
   COLORREF color = 0;
+  int hatch = 0;  // HS_* for BS_HATCHED
+  // BS_PATTERN: the pattern's colours, row by row, repeated from the bitmap origin.
+  int patternWidth = 0, patternHeight = 0;
+  bool patternMono = false;  // entries 0 and 1: text and background colour
+  std::vector<COLORREF> pattern;
 };
 
 struct GdiFont : GdiObject {
@@ -69,6 +77,12 @@ struct GdiFont : GdiObject {
 struct GdiPalette : GdiObject {
   GdiPalette() : GdiObject(Kind::Palette) {}
   std::vector<PALETTEENTRY> entries;
+};
+
+// Regions are rectangles: the drawing code clips to rectangles only.
+struct GdiRegion : GdiObject {
+  GdiRegion() : GdiObject(Kind::Region) {}
+  RECT rect;
 };
 
 struct GdiDC {
@@ -83,6 +97,9 @@ struct GdiDC {
   int bkMode = OPAQUE;
   int stretchMode = BLACKONWHITE;
   POINT position;
+  bool clipped = false;  // drawing is limited to `clip` (in bitmap co-ordinates)
+  RECT clip;
+  int charExtra = 0;  // pixels added after every character
 };
 
 // Row bytes of a DIB: rows padded to 32 bits.

@@ -24,12 +24,13 @@ int32_t TFont::Size() const { return -(Height * 72 + (Height < 0 ? -48 : 48)) / 
 void TFont::SetSize(int32_t points) { Height = -(points * 96 + 36) / 72; }
 
 HFONT TFont::Handle() const {
-  using Key = std::tuple<std::string, int32_t, uint8_t>;
+  using Key = std::tuple<std::string, int32_t, uint8_t, int32_t>;
   static auto& fonts = *new std::map<Key, HFONT>;  // never freed: contexts may still hold them
-  HFONT& f = fonts[Key{Name, Height, uint8_t(Style & (fsBold | fsItalic))}];
+  HFONT& f = fonts[Key{Name, Height, uint8_t(Style & (fsBold | fsItalic)), Escapement}];
   if (!f) {
     LOGFONT l;
     l.lfHeight = Height;
+    l.lfEscapement = l.lfOrientation = Escapement;
     l.lfWeight = (Style & fsBold) ? 700 : 400;
     l.lfItalic = (Style & fsItalic) ? 1 : 0;
     std::strncpy(l.lfFaceName, Name.c_str(), LF_FACESIZE - 1);
@@ -39,10 +40,18 @@ HFONT TFont::Handle() const {
 }
 
 HBRUSH TBrush::Handle() const {
+  if (Bitmap && !Bitmap->Empty()) {
+    // A pattern is a snapshot: made anew each time, since the picture may have changed.
+    pattern_.reset(CreatePatternBrush(Bitmap->Handle()));
+    if (pattern_) return pattern_.get();
+  }
   if (Style == TBrushStyle::bsClear) return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  static auto& brushes = *new std::map<COLORREF, HBRUSH>;
-  HBRUSH& b = brushes[ColorToRGB(Color)];
-  if (!b) b = CreateSolidBrush(ColorToRGB(Color));
+  static auto& brushes = *new std::map<std::pair<TBrushStyle, COLORREF>, HBRUSH>;
+  HBRUSH& b = brushes[{Style, ColorToRGB(Color)}];
+  if (!b)
+    b = Style == TBrushStyle::bsSolid
+            ? CreateSolidBrush(ColorToRGB(Color))
+            : CreateHatchBrush(int(Style) - int(TBrushStyle::bsHorizontal) + HS_HORIZONTAL, ColorToRGB(Color));
   return b;
 }
 
@@ -72,9 +81,11 @@ HDC TCanvas::Prepare() {
   SelectObject(dc, Brush.Handle());
   SelectObject(dc, Pen.Handle());
   SetTextColor(dc, ColorToRGB(Font.Color));
-  // Text cells take the brush: a clear brush leaves the background as it is.
-  SetBkMode(dc, Brush.Style == TBrushStyle::bsClear ? TRANSPARENT : OPAQUE);
-  SetBkColor(dc, ColorToRGB(Brush.Color));
+  // Text cells take the brush: a clear brush leaves the background as it is. Hatches
+  // and patterns keep the context's background colour, which their owner may have set.
+  const bool clear = Brush.Style == TBrushStyle::bsClear && !Brush.Bitmap;
+  SetBkMode(dc, clear ? TRANSPARENT : OPAQUE);
+  if (Brush.Style == TBrushStyle::bsSolid && !Brush.Bitmap) SetBkColor(dc, ColorToRGB(Brush.Color));
   return dc;
 }
 
@@ -112,16 +123,63 @@ void TCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom
 
 void TCanvas::FillRect(const RECT& rect) {
   if (HDC dc = Prepare()) {
-    platform::FillRect(dc, &rect, Brush.Handle());
+    platform::FillRect(dc, &rect, static_cast<HBRUSH>(GetCurrentObject(dc, 2)));
     Changed();
   }
 }
 
 void TCanvas::FrameRect(const RECT& rect) {
   if (HDC dc = Prepare()) {
-    platform::FrameRect(dc, &rect, Brush.Handle());
+    platform::FrameRect(dc, &rect, static_cast<HBRUSH>(GetCurrentObject(dc, 2)));
     Changed();
   }
+}
+
+void TCanvas::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (HDC dc = Prepare()) {
+    platform::Ellipse(dc, left, top, right, bottom);
+    Changed();
+  }
+}
+
+void TCanvas::Polygon(const std::vector<POINT>& points) {
+  if (HDC dc = Prepare()) {
+    platform::Polygon(dc, points.data(), int(points.size()));
+    Changed();
+  }
+}
+
+void TCanvas::Polyline(const std::vector<POINT>& points) {
+  if (HDC dc = Prepare()) {
+    platform::Polyline(dc, points.data(), int(points.size()));
+    Changed();
+  }
+}
+
+void TCanvas::PushClip(const RECT& rect) {
+  HDC dc = Handle();
+  SavedClip saved{false, RECT{}};
+  if (dc) {
+    saved.clipped = dc->clipped;
+    saved.rect = dc->clip;
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+  }
+  clips_.push_back(saved);
+}
+
+void TCanvas::PopClip() {
+  if (clips_.empty()) return;
+  const SavedClip saved = clips_.back();
+  clips_.pop_back();
+  HDC dc = Handle();
+  if (!dc) return;
+  if (!saved.clipped) {
+    SelectClipRgn(dc, nullptr);
+    return;
+  }
+  HRGN region = CreateRectRgnIndirect(&saved.rect);
+  SelectClipRgn(dc, region);
+  DeleteObject(region);
 }
 
 void TCanvas::MoveTo(int32_t x, int32_t y) {
@@ -154,6 +212,55 @@ void TCanvas::CopyRect(const RECT& dest, TCanvas* canvas, const RECT& source) {
   if (!dc || !src) return;
   StretchBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), src, source.left, source.top, source.Width(),
              source.Height(), CopyMode);
+  Changed();
+}
+
+namespace {
+
+// A 32-bit work bitmap in a context of its own, freed with the object.
+class TWorkBitmap {
+ public:
+  TWorkBitmap(int32_t width, int32_t height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biBitCount = 32;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    dc_ = OpenBitmapDC(bitmap_, old_);
+  }
+  ~TWorkBitmap() { CloseBitmapDC(dc_, old_, bitmap_); }
+  TWorkBitmap(const TWorkBitmap&) = delete;
+  TWorkBitmap& operator=(const TWorkBitmap&) = delete;
+  HDC Dc() const { return bitmap_ ? dc_ : nullptr; }
+  HBITMAP Bitmap() const { return bitmap_; }
+
+ private:
+  HBITMAP bitmap_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+}  // namespace
+
+void TCanvas::BrushCopy(const RECT& dest, TBitmap* bitmap, const RECT& source, TColor color) {
+  if (!bitmap || bitmap->Empty() || source.Empty()) return;
+  HDC dc = Prepare();
+  HDC src = bitmap->Canvas()->Handle();
+  if (!dc || !src) return;
+  TWorkBitmap work(source.Width(), source.Height());
+  if (!work.Dc()) return;
+  BitBlt(work.Dc(), 0, 0, source.Width(), source.Height(), src, source.left, source.top, SRCCOPY);
+  // The key is compared as the picture holds it, so a colour the picture's format
+  // rounds still matches.
+  const PixelCodec sc = src->bitmap->Codec(), wc = work.Bitmap()->Codec();
+  const uint32_t key = wc.Encode(sc.Decode(sc.Encode(ColorToRGB(color))));
+  const uint32_t fill = wc.Encode(ColorToRGB(Brush.Color));
+  GdiBitmap& w = *work.Bitmap();
+  for (int y = 0; y < w.height; ++y)
+    for (int x = 0; x < w.width; ++x)
+      if (w.GetRaw(x, y) == key) w.SetRaw(x, y, fill);
+  StretchBlt(dc, dest.left, dest.top, dest.Width(), dest.Height(), work.Dc(), 0, 0, source.Width(), source.Height(),
+             SRCCOPY);
   Changed();
 }
 
@@ -270,6 +377,40 @@ void TBitmap::SetSize(int32_t width, int32_t height, int32_t bitCount) {
   Changed();
 }
 
+bool TBitmap::Monochrome() const { return handle_ && handle_->Monochrome(); }
+
+void TBitmap::SetMonochrome(bool value) {
+  if (!handle_ || Monochrome() == value) return;
+  HBITMAP target =
+      value ? CreateBitmap(width_, height_, 1, 1, nullptr) : CreateCompatibleBitmap(nullptr, width_, height_);
+  if (!target) return;
+  HGDIOBJ old = nullptr;
+  HDC dc = OpenBitmapDC(target, old);
+  BitBlt(dc, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+  HBITMAP keep = nullptr;  // the new picture outlives its copying context
+  CloseBitmapDC(dc, old, keep);
+  // Take the new picture in place of the old one, keeping the canvas.
+  SelectObject(dc_, oldBitmap_);
+  DeleteObject(handle_);
+  handle_ = target;
+  oldBitmap_ = SelectObject(dc_, handle_);
+  bitCount_ = value ? 1 : int32_t(DisplayFormat().bitCount);
+  Changed();
+}
+
+void TBitmap::Mask(TColor color) {
+  if (!handle_) return;
+  if (Monochrome()) SetMonochrome(false);
+  const COLORREF old = SetBkColor(dc_, ColorToRGB(color));
+  SetMonochrome(true);
+  SetBkColor(dc_, old);
+}
+
+TColor TBitmap::TransparentColor() {
+  if (!handle_) return clNone;
+  return TColor(Canvas()->Pixel(0, height_ - 1));
+}
+
 TCanvas* TBitmap::Canvas() {
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>();
@@ -300,8 +441,12 @@ void TBitmap::Assign(const TGraphic* source) {
     return;
   }
   const auto* b = dynamic_cast<const TBitmap*>(source);
+  // One change for the whole copy, not one for the new size as well.
+  std::function<void()> onChange = std::move(OnChange);
+  OnChange = nullptr;
   SetSize(source->Width(), source->Height(),
           b ? (b->bitCount_ == int32_t(DisplayFormat().bitCount) ? 0 : b->bitCount_) : 24);
+  OnChange = std::move(onChange);
   if (!dc_) return;
   TCanvas* c = Canvas();
   const_cast<TGraphic*>(source)->Draw(c, RECT{0, 0, width_, height_});

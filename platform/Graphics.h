@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Gdi.h"
 #include "platform/Stream.h"
@@ -20,6 +21,11 @@ inline constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008
                         clWhite = 0xFFFFFF, clNone = 0x1FFFFFFF;
 inline constexpr TColor clBtnFace = TColor(0x80000000u | 15), clWindow = TColor(0x80000000u | 5),
                         clWindowText = TColor(0x80000000u | 8);
+inline constexpr TColor clActiveCaption = TColor(0x80000000u | 2), clWindowFrame = TColor(0x80000000u | 6),
+                        clAppWorkSpace = TColor(0x80000000u | 12), clHighlight = TColor(0x80000000u | 13),
+                        clBtnShadow = TColor(0x80000000u | 16), clGrayText = TColor(0x80000000u | 17),
+                        clBtnText = TColor(0x80000000u | 18), clBtnHighlight = TColor(0x80000000u | 20),
+                        cl3DDkShadow = TColor(0x80000000u | 21), cl3DLight = TColor(0x80000000u | 22);
 // System colours resolved to their RGB value.
 platform::COLORREF ColorToRGB(TColor color);
 
@@ -36,15 +42,26 @@ class TFont {
   int32_t Size() const;
   void SetSize(int32_t points);
   int32_t Height = -11;
+  // Direction of the base line in tenths of a degree, counter-clockwise.
+  int32_t Escapement = 0;
   platform::HFONT Handle() const;  // shared with every font of equal settings
 };
 
-enum class TBrushStyle { bsSolid, bsClear };
+class TBitmap;
+
+// The hatches draw their lines in Color over the background colour of the context.
+enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 class TBrush {
  public:
   TColor Color = clWhite;
   TBrushStyle Style = TBrushStyle::bsSolid;
+  // A pattern instead of Color and Style while set (not owned; its picture is taken
+  // each time the brush is used).
+  TBitmap* Bitmap = nullptr;
   platform::HBRUSH Handle() const;
+
+ private:
+  mutable std::shared_ptr<platform::GdiBrush> pattern_;
 };
 
 enum class TPenStyle { psSolid, psDash, psDot, psClear };
@@ -83,6 +100,9 @@ class TCanvas {
   int32_t TextWidth(const std::string& text);
   int32_t TextHeight(const std::string& text);
   void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void Polygon(const std::vector<platform::POINT>& points);
+  void Polyline(const std::vector<platform::POINT>& points);
   void FillRect(const platform::RECT& rect);
   void FrameRect(const platform::RECT& rect);
   void MoveTo(int32_t x, int32_t y);
@@ -90,8 +110,21 @@ class TCanvas {
   void Draw(int32_t x, int32_t y, TGraphic* graphic);
   void StretchDraw(const platform::RECT& rect, TGraphic* graphic);
   void CopyRect(const platform::RECT& dest, TCanvas* canvas, const platform::RECT& source);
+  // Copies `source` of the bitmap into `dest` (stretched), its pixels of `color` painted
+  // with the brush colour instead.
+  void BrushCopy(const platform::RECT& dest, TBitmap* bitmap, const platform::RECT& source, TColor color);
   platform::COLORREF Pixel(int32_t x, int32_t y);
   void SetPixel(int32_t x, int32_t y, TColor color);
+
+  // The context with font, brush and pen selected and the text and background colours
+  // set from them, for drawing with the context's own operations; null when there is none.
+  platform::HDC RequiredHandle() { return Prepare(); }
+
+  // Clipping that nests: PushClip limits drawing to the common part of the current clip
+  // and the rectangle, PopClip brings back the clip as it was before the matching push.
+  void PushClip(const platform::RECT& rect);
+  void PopClip();
+  int32_t ClipDepth() const { return int32_t(clips_.size()); }
 
  protected:
   virtual void CreateHandle() {}
@@ -103,7 +136,12 @@ class TCanvas {
   }
 
  private:
+  struct SavedClip {
+    bool clipped;
+    platform::RECT rect;
+  };
   platform::HDC handle_ = nullptr;
+  std::vector<SavedClip> clips_;
 };
 
 // ---- Pictures -------------------------------------------------------------------------
@@ -152,6 +190,16 @@ class TBitmap : public TGraphic {
   // section); the old content is lost.
   void SetSize(int32_t width, int32_t height, int32_t bitCount = 0);
   int32_t BitCount() const { return bitCount_; }
+  // A monochrome bitmap (1 bit, copies translate through text and background colours).
+  bool Monochrome() const;
+  // Turns the picture into a monochrome one (pixels of the background colour white,
+  // the others black) or a monochrome one into a display bitmap (black and white).
+  void SetMonochrome(bool value);
+  // Turns the picture into a monochrome mask: pixels of `color` white, all others black.
+  void Mask(TColor color);
+  // The colour of the bottom-left pixel, which the picture procedures take as the
+  // picture's own transparent colour.
+  TColor TransparentColor();
   void Draw(TCanvas* canvas, const platform::RECT& rect) override;
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) const override;

@@ -35,6 +35,10 @@ struct RECT {
 
 inline RECT MakeRect(int32_t l, int32_t t, int32_t r, int32_t b) { return RECT{l, t, r, b}; }
 inline RECT Bounds(int32_t x, int32_t y, int32_t w, int32_t h) { return RECT{x, y, x + w, y + h}; }
+// a x b / c rounded to the nearest, halves away from zero; -1 when c is 0 or the
+// result does not fit.
+int32_t MulDiv(int32_t a, int32_t b, int32_t c);
+
 // The common part of two rectangles; empty (all zero) when they do not meet.
 RECT IntersectRects(const RECT& a, const RECT& b);
 

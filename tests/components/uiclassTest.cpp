@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "components/uisysin.h"
+#include "components/uiutils.h"
 #include "fixtures/FakeTimers.h"
 #include "platform/Messages.h"
 
@@ -207,7 +209,7 @@ TEST(UiApplication, ASecondInstanceSeesTheFirst) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(first.Options, 0x36);
   EXPECT_EQ(first.TimerPool->MinInterval(), 50);
-  EXPECT_EQ(first.LogFile(), PrefixFolder(ppProgram) + "\\" + name + ".LOG");
+  EXPECT_EQ(first.LogFile(), PrefixFolder(ppProgram, true) + name + ".LOG");
   first.LogPrefix = ppFixed;
   first.SetLogFile("trace");
   EXPECT_EQ(first.LogFile(), "trace.LOG");

@@ -1,0 +1,140 @@
+#include "multiplayer/DXPlayAS.h"
+
+#include <exception>
+
+#include "multiplayer/DPlayerOutcalls.h"
+#include "platform/Clock.h"
+#include "platform/Exceptions.h"
+
+using namespace platform;
+
+TDPlayer* DPlayer = nullptr;
+
+namespace {
+
+std::atomic<int> LivePlayers{0};
+
+std::string Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+}  // namespace
+
+bool CheckResult(HRESULT result, const std::string& context) {
+  if (DPSucceeded(result)) return true;
+  DPlayerOutcalls.FatalNetworkError(DirectPlayErrorText(result) + ": " + context);
+  return false;
+}
+
+TDPReceiveThread::TDPReceiveThread(TDPlayer& owner) : owner_(owner), thread_([this] { Execute(); }) {}
+
+TDPReceiveThread::~TDPReceiveThread() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void TDPReceiveThread::Execute() {
+  while (!owner_.stopping_) {
+    if (owner_.receiveEvent_->Wait() != TWaitResult::Signaled) return;
+    if (owner_.stopping_) return;
+    ReceivePass();
+  }
+}
+
+// Takes every queued message. The buffer grows to the largest message seen and
+// keeps its size, so only a message larger than all before it reallocates.
+void TDPReceiveThread::ReceivePass() {
+  const auto directPlay = owner_.DirectPlay();
+  if (!directPlay) return;
+  while (!owner_.stopping_) {
+    owner_.senderId_ = 0;
+    owner_.receiverId_ = 0;
+    owner_.receiveTime_ = GetTickCount();
+    auto& buffer = owner_.buffer_;
+    uint32_t size = static_cast<uint32_t>(buffer.size());
+    HRESULT result = directPlay->Receive(owner_.senderId_, owner_.receiverId_, DPRECEIVE_ALL, buffer.data(), size);
+    while (result == DPERR_BUFFERTOOSMALL) {
+      buffer.resize(size);
+      result = directPlay->Receive(owner_.senderId_, owner_.receiverId_, DPRECEIVE_ALL, buffer.data(), size);
+    }
+    if (!DPSucceeded(result)) return;
+    owner_.size_ = size;
+    if (size < 4) continue;
+    try {
+      if (!owner_.mainThread_.Call([this] { owner_.Dispatch(); })) return;
+    } catch (...) {
+      // Dispatch reports its handlers' errors itself; this is the last guard.
+      DPlayerOutcalls.ReportHandlerError("Empfangsfehler: " + Describe(std::current_exception()));
+    }
+  }
+}
+
+TDPlayer::TDPlayer(TComponent* owner) : TComponent(owner) {
+  if (LivePlayers.fetch_add(1) != 0) {
+    LivePlayers.fetch_sub(1);
+    throw Exception("Nur eine TDPlayer-Komponente pro Anwendung!");
+  }
+  receiveEvent_ = CreateEvent(false, false);
+  thread_ = std::make_unique<TDPReceiveThread>(*this);
+}
+
+// Stops the receive thread before anything it uses goes: a stop flag, a wake
+// through its event, the cancelled main-thread call, then a join.
+TDPlayer::~TDPlayer() {
+  stopping_ = true;
+  receiveEvent_->Set();
+  mainThread_.Cancel();
+  thread_.reset();
+  LivePlayers.fetch_sub(1);
+}
+
+void TDPlayer::SetDirectPlay(std::shared_ptr<TDirectPlay> directPlay) {
+  std::lock_guard guard(directPlayLock_);
+  directPlay_ = std::move(directPlay);
+}
+
+std::shared_ptr<TDirectPlay> TDPlayer::DirectPlay() const {
+  std::lock_guard guard(directPlayLock_);
+  return directPlay_;
+}
+
+HRESULT TDPlayer::CreatePlayer(const std::string& name, const void* data, uint32_t dataSize, uint32_t flags) {
+  if (connected_) throw Exception("TDPlayer: already connected");
+  const auto directPlay = DirectPlay();
+  if (!directPlay) return DPERR_UNINITIALIZED;
+  TDPName dpName;
+  dpName.ShortName = name;
+  DPID id = 0;
+  const HRESULT result = directPlay->CreatePlayer(id, &dpName, receiveEvent_, data, dataSize, flags);
+  if (!DPSucceeded(result)) return result;
+  playerId_ = id;
+  directPlay->GetSessionDesc(sessionDesc_);
+  playerName_ = name;
+  connected_ = true;
+  return result;
+}
+
+uint32_t TDPlayer::SendEx(DPID to, uint32_t flags, const void* data, uint32_t size) {
+  const auto directPlay = DirectPlay();
+  uint32_t messageId = 0;
+  const HRESULT result = directPlay ? directPlay->SendEx(playerId_, to, flags, data, size, SendPriority, SendTimeout,
+                                                         0x11223344, &messageId)
+                                    : DPERR_UNINITIALIZED;
+  if (result != DPERR_PENDING && result != DPERR_SESSIONLOST) CheckResult(result, "SendEx");
+  return messageId;
+}
+
+void TDPlayer::Dispatch() {
+  TNotifyEvent& handler = senderId_ == DPID_SYSMSG ? OnSystemMsg : OnUserMsg;
+  if (!handler) return;
+  try {
+    handler(this);
+  } catch (...) {
+    DPlayerOutcalls.ReportHandlerError("Fehler bei Netzwerknachricht: " + Describe(std::current_exception()));
+  }
+}

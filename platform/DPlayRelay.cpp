@@ -1,0 +1,298 @@
+// Connections, players and the protocol of a session: what the host and a
+// client do with each frame, and how the host relays a message.
+#include "platform/DPlaySessionState.h"
+
+namespace platform {
+
+TConn& TDirectPlay::TImpl::AddConn(TRole role, TSocket socket, const TNetAddress& peer) {
+  auto conn = std::make_unique<TConn>();
+  conn->Id = NextConn++;
+  conn->Role = role;
+  conn->Socket = std::move(socket);
+  conn->Peer = peer;
+  TConn& ref = *conn;
+  Conns[ref.Id] = std::move(conn);
+  Wake.Signal();
+  return ref;
+}
+
+TConn* TDirectPlay::TImpl::FindConn(uint32_t id) {
+  const auto it = Conns.find(id);
+  return it == Conns.end() ? nullptr : it->second.get();
+}
+
+void TDirectPlay::TImpl::Drop(TConn& conn, const std::string& reason, bool quiet) {
+  if (conn.Dead) return;
+  conn.Dead = true;
+  conn.Reason = reason;
+  conn.Quiet = quiet;
+}
+
+void TDirectPlay::TImpl::Flush(TConn& conn) {
+  if (conn.Dead || conn.Connecting) return;
+  while (conn.Backlog() > 0) {
+    const long n = SendSome(conn.Socket, std::span(conn.Out).subspan(conn.OutStart));
+    if (n < 0) return Drop(conn, std::string("send failed: ") + std::strerror(errno));
+    if (n == 0) break;
+    conn.OutStart += static_cast<size_t>(n);
+  }
+  if (conn.Backlog() == 0) {
+    conn.Out.clear();
+    conn.OutStart = 0;
+    if (conn.CloseAfterFlush) Drop(conn, "answered", true);
+  } else {
+    if (conn.OutStart > (1u << 20) && conn.OutStart * 2 > conn.Out.size()) {
+      conn.Out.erase(conn.Out.begin(), conn.Out.begin() + static_cast<long>(conn.OutStart));
+      conn.OutStart = 0;
+    }
+    Wake.Signal();  // the worker waits for room to send the rest
+  }
+}
+
+void TDirectPlay::TImpl::Append(TConn& conn, const std::vector<uint8_t>& frame) {
+  if (conn.Dead) return;
+  if (conn.Backlog() + frame.size() > MaxBacklog) return Drop(conn, "does not read its messages");
+  conn.Out.insert(conn.Out.end(), frame.begin(), frame.end());
+  conn.LastSent = Clock::now();
+  Flush(conn);
+}
+
+void TDirectPlay::TImpl::QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes) {
+  Queue.push_back(TQueued{from, to, std::move(bytes)});
+  if (LocalEvent) LocalEvent->Set();
+}
+
+void TDirectPlay::TImpl::QueueSystem(std::vector<uint8_t> bytes) {
+  if (Mode == TMode::Idle) return;
+  QueueMessage(DPID_SYSMSG, LocalPlayer, std::move(bytes));
+}
+
+std::vector<TWirePlayer> TDirectPlay::TImpl::PlayerList() const {
+  std::vector<TWirePlayer> list;
+  for (const auto& [id, p] : Players) list.push_back(TWirePlayer{id, p.Name});
+  return list;
+}
+
+TDPSessionDesc TDirectPlay::TImpl::CurrentSession() const {
+  TDPSessionDesc s = Session;
+  s.dwCurrentPlayers = static_cast<uint32_t>(Players.size());
+  return s;
+}
+
+void TDirectPlay::TImpl::ToMembers(const std::vector<uint8_t>& frame, uint32_t except) {
+  for (auto& [id, conn] : Conns)
+    if (id != except && conn->Role == TRole::Member) Append(*conn, frame);
+}
+
+void TDirectPlay::TImpl::Route(DPID from, DPID to, const std::vector<uint8_t>& bytes) {
+  if (to == DPID_ALLPLAYERS) {
+    if (LocalPlayer != 0 && LocalPlayer != from) QueueMessage(from, LocalPlayer, bytes);
+    const auto frame = EncodeFrame(TUserMessage{from, DPID_ALLPLAYERS, bytes});
+    for (auto& [id, conn] : Conns)
+      if (conn->Role == TRole::Member && !conn->Players.empty() &&
+          std::find(conn->Players.begin(), conn->Players.end(), from) == conn->Players.end())
+        Append(*conn, frame);
+    return;
+  }
+  const auto it = Players.find(to);
+  if (it == Players.end()) {
+    if (!Departed.count(to)) DPlayLog("message to unknown player " + std::to_string(to) + " dropped");
+    return;
+  }
+  if (it->second.Conn == 0) return QueueMessage(from, to, bytes);
+  if (TConn* conn = FindConn(it->second.Conn)) Append(*conn, EncodeFrame(TUserMessage{from, to, bytes}));
+}
+
+void TDirectPlay::TImpl::RemovePlayer(DPID id) {
+  if (Players.erase(id) == 0) return;
+  Departed.insert(id);
+  const auto current = static_cast<uint32_t>(Players.size());
+  QueueSystem(EncodeSysDestroyPlayer(id, current));
+  if (Mode == TMode::Host) ToMembers(EncodeFrame(TPlayerLeft{id, current}), 0);
+}
+
+void TDirectPlay::TImpl::Reap() {
+  for (bool again = true; again;) {
+    again = false;
+    for (auto it = Conns.begin(); it != Conns.end(); ++it) {
+      if (!it->second->Dead) continue;
+      std::unique_ptr<TConn> conn = std::move(it->second);
+      Conns.erase(it);
+      if (!conn->Quiet) DPlayLog(AddressText(conn->Peer) + ": connection closed: " + conn->Reason);
+      if (conn->Role == TRole::Member)
+        for (DPID id : conn->Players) RemovePlayer(id);
+      if (conn->Role == TRole::HostLink && Mode == TMode::Client && !SessionLost) {
+        SessionLost = true;
+        QueueSystem(EncodeSysSessionLost());
+      }
+      if (conn->Role == TRole::Joining && conn->Id == JoinConn && !JoinResult) {
+        JoinResult = DPERR_NOCONNECTION;
+        Replied.notify_all();
+      }
+      if (conn->Role == TRole::HostLink && !CreateReply) Replied.notify_all();
+      again = true;
+      break;
+    }
+  }
+}
+
+void TDirectPlay::TImpl::OnFrame(TConn& conn, const std::vector<uint8_t>& body) {
+  const auto kind = static_cast<TFrameKind>(FrameKindOf(body));
+  switch (conn.Role) {
+    case TRole::Pending:
+      if (kind == TFrameKind::EnumQuery) return OnEnumQueryTcp(conn, body);
+      if (kind == TFrameKind::Hello) return OnHello(conn, body);
+      return Drop(conn, "unexpected frame before the handshake");
+    case TRole::Member:
+      if (kind == TFrameKind::Heartbeat) return;
+      if (kind == TFrameKind::UserMessage) return OnMemberMessage(conn, body);
+      if (kind == TFrameKind::CreatePlayer) return OnCreatePlayerRequest(conn, body);
+      return Drop(conn, "unexpected frame from a member");
+    case TRole::Joining:
+      if (kind == TFrameKind::Welcome) return OnWelcome(conn, body);
+      return Drop(conn, "unexpected frame before the welcome");
+    case TRole::HostLink:
+      return OnHostFrame(conn, kind, body);
+    case TRole::Probe:
+      if (kind == TFrameKind::EnumReply) {
+        if (const auto reply = DecodeEnumReply(body)) NoteFound(*reply, conn.Peer.Ip);
+        return Drop(conn, "answered", true);
+      }
+      return Drop(conn, "unexpected frame from a probed host");
+  }
+}
+
+bool TDirectPlay::TImpl::AnswersQuery(const TEnumQuery& query) const {
+  return Mode == TMode::Host && (IsZero(query.Application) || query.Application == Session.guidApplication);
+}
+
+std::vector<uint8_t> TDirectPlay::TImpl::EnumReplyFrame() const {
+  return EncodeFrame(TEnumReply{CurrentSession(), LocalAddress(Listener).Port});
+}
+
+void TDirectPlay::TImpl::OnEnumQueryTcp(TConn& conn, const std::vector<uint8_t>& body) {
+  const auto query = DecodeEnumQuery(body);
+  if (!query) return Drop(conn, "malformed session query");
+  if (!AnswersQuery(*query)) return Drop(conn, "query for another application", true);
+  conn.CloseAfterFlush = true;
+  Append(conn, EnumReplyFrame());
+}
+
+void TDirectPlay::TImpl::Refuse(TConn& conn, HRESULT result) {
+  DPlayLog(AddressText(conn.Peer) + ": join refused: " + DirectPlayErrorText(result));
+  TWelcome welcome;
+  welcome.Result = result;
+  conn.CloseAfterFlush = true;
+  Append(conn, EncodeFrame(welcome));
+}
+
+void TDirectPlay::TImpl::OnHello(TConn& conn, const std::vector<uint8_t>& body) {
+  const auto hello = DecodeHello(body);
+  if (!hello) return Drop(conn, "malformed handshake");
+  if (hello->Application != Session.guidApplication) return Refuse(conn, DPERR_WRONGAPPLICATION);
+  if (!IsZero(hello->Instance) && hello->Instance != Session.guidInstance) return Refuse(conn, DPERR_NOSESSIONS);
+  if (hello->Password != Session.Password) return Refuse(conn, DPERR_INVALIDPASSWORD);
+  size_t seats = (LocalPlayer != 0 ? 1 : 0);
+  for (const auto& [id, other] : Conns)
+    if (other->Role == TRole::Member) seats += std::max<size_t>(1, other->Players.size());
+  if (Session.dwMaxPlayers != 0 && seats >= Session.dwMaxPlayers) return Refuse(conn, DPERR_NONEWPLAYERS);
+  conn.Role = TRole::Member;
+  Append(conn, EncodeFrame(TWelcome{DP_OK, CurrentSession(), PlayerList()}));
+}
+
+void TDirectPlay::TImpl::OnCreatePlayerRequest(TConn& conn, const std::vector<uint8_t>& body) {
+  const auto request = DecodeCreatePlayer(body);
+  if (!request) return Drop(conn, "malformed player request");
+  if (!conn.Players.empty()) return Append(conn, EncodeFrame(TPlayerCreated{DPERR_CANTCREATEPLAYER, 0}));
+  if (Session.dwMaxPlayers != 0 && Players.size() >= Session.dwMaxPlayers)
+    return Append(conn, EncodeFrame(TPlayerCreated{DPERR_NONEWPLAYERS, 0}));
+  const DPID id = NextId++;
+  Players[id] = TPlayer{request->Name, conn.Id};
+  conn.Players.push_back(id);
+  const auto current = static_cast<uint32_t>(Players.size());
+  // Everyone learns of the player before the player itself can send anything.
+  QueueSystem(EncodeSysCreatePlayer(TDPSysCreatePlayer{id, current, request->Name, request->Data}));
+  ToMembers(EncodeFrame(TPlayerJoined{TWirePlayer{id, request->Name}, current, request->Data}), conn.Id);
+  Append(conn, EncodeFrame(TPlayerCreated{DP_OK, id}));
+}
+
+void TDirectPlay::TImpl::OnMemberMessage(TConn& conn, const std::vector<uint8_t>& body) {
+  auto msg = DecodeUserMessage(body);
+  if (!msg) return Drop(conn, "malformed message frame");
+  if (std::find(conn.Players.begin(), conn.Players.end(), msg->From) == conn.Players.end())
+    return Drop(conn, "message with a sender it does not own");
+  Route(msg->From, msg->To, msg->Bytes);
+}
+
+void TDirectPlay::TImpl::OnWelcome(TConn& conn, const std::vector<uint8_t>& body) {
+  const auto welcome = DecodeWelcome(body);
+  if (!welcome) {
+    Drop(conn, "malformed welcome");
+    return;
+  }
+  if (welcome->Result != DP_OK) {
+    JoinResult = welcome->Result;
+    Replied.notify_all();
+    return Drop(conn, "refused", true);
+  }
+  conn.Role = TRole::HostLink;
+  Mode = TMode::Client;
+  Session = welcome->Session;
+  Players.clear();
+  for (const auto& p : welcome->Players)
+    if (p.Id != 0) Players[p.Id] = TPlayer{p.Name, conn.Id};
+  JoinResult = DP_OK;
+  Replied.notify_all();
+}
+
+void TDirectPlay::TImpl::OnHostFrame(TConn& conn, TFrameKind kind, const std::vector<uint8_t>& body) {
+  switch (kind) {
+    case TFrameKind::Heartbeat:
+      return;
+    case TFrameKind::PlayerCreated: {
+      const auto reply = DecodePlayerCreated(body);
+      if (!reply) return Drop(conn, "malformed player answer");
+      if (reply->Result == DP_OK) {
+        if (reply->Id == 0 || Players.count(reply->Id)) return Drop(conn, "player answer with a bad id");
+        Players[reply->Id] = TPlayer{PendingName, 0};
+        LocalPlayer = reply->Id;
+        LocalEvent = PendingEvent;
+      }
+      CreateReply = reply;
+      Replied.notify_all();
+      return;
+    }
+    case TFrameKind::PlayerJoined: {
+      const auto joined = DecodePlayerJoined(body);
+      if (!joined || joined->Player.Id == 0 || Players.count(joined->Player.Id))
+        return Drop(conn, "malformed player notice");
+      Players[joined->Player.Id] = TPlayer{joined->Player.Name, conn.Id};
+      QueueSystem(EncodeSysCreatePlayer(
+          TDPSysCreatePlayer{joined->Player.Id, joined->CurrentPlayers, joined->Player.Name, joined->Data}));
+      return;
+    }
+    case TFrameKind::PlayerLeft: {
+      const auto left = DecodePlayerLeft(body);
+      if (!left) return Drop(conn, "malformed player notice");
+      if (left->Id != LocalPlayer) RemovePlayer(left->Id);
+      return;
+    }
+    case TFrameKind::UserMessage: {
+      auto msg = DecodeUserMessage(body);
+      if (!msg) return Drop(conn, "malformed message frame");
+      const auto from = Players.find(msg->From);
+      if (from == Players.end() || from->second.Conn == 0) return Drop(conn, "message from an unknown player");
+      if (msg->To != DPID_ALLPLAYERS && msg->To != LocalPlayer) return;  // not ours
+      QueueMessage(msg->From, LocalPlayer, std::move(msg->Bytes));
+      return;
+    }
+    default:
+      return Drop(conn, "unexpected frame from the host");
+  }
+}
+
+void TDirectPlay::TImpl::NoteFound(const TEnumReply& reply, uint32_t ip) {
+  Found[reply.Session.guidInstance] = TFound{reply.Session, TNetAddress{ip, reply.Port}, Clock::now()};
+}
+
+}  // namespace platform

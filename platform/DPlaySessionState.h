@@ -1,0 +1,177 @@
+#pragma once
+// The inside of a session object, shared by its units: connections, players and
+// the protocol (DPlayRelay.cpp), the worker thread and its sockets
+// (DPlayWorker.cpp), and the calls (DPlaySession.cpp). Everything is guarded by
+// Lock; the worker takes it for each round, the calls for their whole length.
+#include <poll.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DPlayFrame.h"
+#include "platform/DPlaySession.h"
+#include "platform/NetSocket.h"
+
+namespace platform {
+namespace dplay {
+
+using Clock = std::chrono::steady_clock;
+
+// A peer that does not read its messages is dropped once this much waits for it.
+constexpr size_t MaxBacklog = 32u << 20;
+// Connections accepted but not yet through the handshake; more are refused.
+constexpr long MaxPending = 32;
+// Answers of a session search count as current for this long.
+constexpr auto FoundLifetime = std::chrono::milliseconds(3000);
+
+enum class TRole {
+  Pending,   // host: accepted, no handshake yet
+  Member,    // host: a joined client
+  Joining,   // client: connecting to the host, waiting for its welcome
+  HostLink,  // client: the joined session
+  Probe,     // finder: asking a host directly which session it runs
+};
+
+struct TConn {
+  uint32_t Id = 0;
+  TRole Role = TRole::Pending;
+  TSocket Socket;
+  TNetAddress Peer;
+  TFrameDecoder Decoder;
+  std::vector<uint8_t> Out;
+  size_t OutStart = 0;
+  bool Connecting = false;
+  bool CloseAfterFlush = false;
+  bool Dead = false;
+  bool Quiet = false;  // close without a log line
+  std::string Reason;
+  Clock::time_point LastHeard = Clock::now();
+  Clock::time_point LastSent = Clock::now();
+  std::vector<DPID> Players;
+  size_t Backlog() const { return Out.size() - OutStart; }
+};
+
+struct TFound {
+  TDPSessionDesc Session;
+  TNetAddress Address;
+  Clock::time_point Seen;
+};
+
+struct TQueued {
+  DPID From = 0;
+  DPID To = 0;
+  std::vector<uint8_t> Bytes;
+};
+
+struct TPlayer {
+  std::string Name;
+  uint32_t Conn = 0;  // host: the connection that owns it; 0 = this machine
+};
+
+enum class TMode { Idle, Host, Client };
+
+inline bool IsZero(const TGuid& g) {
+  for (uint8_t b : g)
+    if (b) return false;
+  return true;
+}
+
+}  // namespace dplay
+
+using namespace dplay;
+
+struct TDirectPlay::TImpl {
+  TDPlaySettings Settings;
+  mutable std::mutex Lock;
+  std::condition_variable Replied;
+  TMode Mode = TMode::Idle;
+  bool Initialized = false;
+  TDPAddress Address;
+  TGuid EnumApplication{};
+  TDPSessionDesc Session;
+  std::map<DPID, TPlayer> Players;
+  std::set<DPID> Departed;
+  DPID LocalPlayer = 0;
+  HEVENT LocalEvent;
+  DPID NextId = 0x100;
+  std::deque<TQueued> Queue;
+  std::map<uint32_t, std::unique_ptr<TConn>> Conns;
+  uint32_t NextConn = 1;
+  TSocket Listener, Responder, Finder;
+  std::map<TGuid, TFound> Found;
+  bool SessionLost = false;
+  std::optional<HRESULT> JoinResult;
+  uint32_t JoinConn = 0;
+  std::optional<TPlayerCreated> CreateReply;
+  uint32_t NextMessageId = 1;
+  TWakeup Wake;
+  std::atomic<bool> Stop{false};
+  std::thread Worker;
+
+  // A client's player request waiting for the host's answer.
+  std::string PendingName;
+  HEVENT PendingEvent;
+
+  explicit TImpl(TDPlaySettings settings);
+  ~TImpl();
+
+  // connections and players (DPlayRelay.cpp)
+  TConn& AddConn(TRole role, TSocket socket, const TNetAddress& peer);
+  TConn* FindConn(uint32_t id);
+  void Drop(TConn& conn, const std::string& reason, bool quiet = false);
+  void Flush(TConn& conn);
+  void Append(TConn& conn, const std::vector<uint8_t>& frame);
+  void QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes);
+  void QueueSystem(std::vector<uint8_t> bytes);
+  std::vector<TWirePlayer> PlayerList() const;
+  TDPSessionDesc CurrentSession() const;
+  // Host: every joined connection except `except` hears the frame.
+  void ToMembers(const std::vector<uint8_t>& frame, uint32_t except);
+  // Host: delivers a player's message to its receivers.
+  void Route(DPID from, DPID to, const std::vector<uint8_t>& bytes);
+  void RemovePlayer(DPID id);
+  // Removes dead connections with what hangs on them; dropping one may kill
+  // others (a failed relay), so this runs until none is left.
+  void Reap();
+
+  // the protocol (DPlayRelay.cpp)
+  void OnFrame(TConn& conn, const std::vector<uint8_t>& body);
+  bool AnswersQuery(const TEnumQuery& query) const;
+  std::vector<uint8_t> EnumReplyFrame() const;
+  void OnEnumQueryTcp(TConn& conn, const std::vector<uint8_t>& body);
+  void Refuse(TConn& conn, HRESULT result);
+  void OnHello(TConn& conn, const std::vector<uint8_t>& body);
+  void OnCreatePlayerRequest(TConn& conn, const std::vector<uint8_t>& body);
+  void OnMemberMessage(TConn& conn, const std::vector<uint8_t>& body);
+  void OnWelcome(TConn& conn, const std::vector<uint8_t>& body);
+  void OnHostFrame(TConn& conn, TFrameKind kind, const std::vector<uint8_t>& body);
+  void NoteFound(const TEnumReply& reply, uint32_t ip);
+
+  // the worker thread (DPlayWorker.cpp)
+  void OnReadable(TConn& conn);
+  void OnWritable(TConn& conn);
+  void OnDatagram(const TSocket& socket);
+  void OnTick();
+  void Run();
+  void AcceptAll();
+
+  // session operations (DPlaySession.cpp)
+  void CloseSession();
+  TConn* HostLink();
+  HRESULT SendQuery(const TGuid& application);
+  std::vector<TDPSessionDesc> FoundSessions(const TDPSessionDesc& filter, uint32_t flags);
+};
+
+}  // namespace platform

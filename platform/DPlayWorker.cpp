@@ -1,0 +1,153 @@
+// The worker thread of a session object: one poll over every socket, the
+// reads and writes, the session search answers, heartbeats and silence.
+#include "platform/DPlaySessionState.h"
+
+namespace platform {
+
+TDirectPlay::TImpl::TImpl(TDPlaySettings settings) : Settings(std::move(settings)) {
+  Worker = std::thread([this] { Run(); });
+}
+
+TDirectPlay::TImpl::~TImpl() {
+  {
+    std::lock_guard guard(Lock);
+    CloseSession();
+  }
+  Stop = true;
+  Wake.Signal();
+  Worker.join();
+}
+
+void TDirectPlay::TImpl::OnReadable(TConn& conn) {
+  uint8_t buffer[64 * 1024];
+  // A bounded number of reads per round, so that a flooding peer cannot keep
+  // the others (and the callers waiting for the lock) out.
+  for (int reads = 0; reads < 16; ++reads) {
+    const long n = ReceiveSome(conn.Socket, buffer);
+    if (n == -2) break;
+    if (n == 0) return Drop(conn, "closed by the peer", conn.Role == TRole::Probe);
+    if (n < 0) return Drop(conn, std::string("receive failed: ") + std::strerror(errno));
+    conn.LastHeard = Clock::now();
+    conn.Decoder.Feed(std::span(buffer, static_cast<size_t>(n)));
+    std::vector<uint8_t> body;
+    for (;;) {
+      const auto status = conn.Decoder.Next(body);
+      if (status == TFrameDecoder::TStatus::NeedMore) break;
+      if (status == TFrameDecoder::TStatus::Bad) return Drop(conn, "malformed stream: " + conn.Decoder.Error());
+      OnFrame(conn, body);
+      if (conn.Dead) return;
+    }
+  }
+}
+
+void TDirectPlay::TImpl::OnWritable(TConn& conn) {
+  if (conn.Connecting) {
+    if (const int err = ConnectResult(conn.Socket); err != 0)
+      return Drop(conn, std::string("connect failed: ") + std::strerror(err), conn.Role == TRole::Probe);
+    conn.Connecting = false;
+  }
+  Flush(conn);
+}
+
+void TDirectPlay::TImpl::OnDatagram(const TSocket& socket) {
+  uint8_t buffer[2048];
+  TNetAddress from;
+  for (;;) {
+    const long n = ReceiveDatagram(socket, buffer, from);
+    if (n < 0) return;
+    if (static_cast<size_t>(n) > sizeof buffer) continue;  // cut off: not one of ours
+    const auto body = DecodeDatagram(std::span(buffer, static_cast<size_t>(n)));
+    if (!body) continue;
+    const auto kind = static_cast<TFrameKind>(FrameKindOf(*body));
+    if (kind == TFrameKind::EnumQuery && &socket == &Responder) {
+      const auto query = DecodeEnumQuery(*body);
+      if (query && AnswersQuery(*query)) SendDatagram(socket, from, EnumReplyFrame());
+    } else if (kind == TFrameKind::EnumReply && &socket == &Finder) {
+      if (const auto reply = DecodeEnumReply(*body)) NoteFound(*reply, from.Ip);
+    }
+  }
+}
+
+void TDirectPlay::TImpl::OnTick() {
+  const auto now = Clock::now();
+  const auto silence = std::chrono::milliseconds(Settings.SilenceMs);
+  const auto handshake = std::chrono::milliseconds(Settings.ReplyTimeoutMs);
+  const auto heartbeat = std::chrono::milliseconds(Settings.HeartbeatMs);
+  for (auto& [id, conn] : Conns) {
+    if (conn->Dead) continue;
+    const bool joined = conn->Role == TRole::Member || conn->Role == TRole::HostLink;
+    if (now - conn->LastHeard > (joined ? silence : handshake)) {
+      Drop(*conn, "silent for " + std::to_string(Settings.SilenceMs) + " ms");
+      continue;
+    }
+    if (joined && now - conn->LastSent >= heartbeat) Append(*conn, EncodeHeartbeat());
+  }
+}
+
+void TDirectPlay::TImpl::Run() {
+  constexpr uint32_t WakeId = 0, ListenerId = UINT32_MAX, ResponderId = UINT32_MAX - 1, FinderId = UINT32_MAX - 2;
+  std::vector<pollfd> fds;
+  std::vector<uint32_t> ids;
+  while (!Stop) {
+    fds.clear();
+    ids.clear();
+    auto add = [&](int fd, short events, uint32_t id) {
+      fds.push_back(pollfd{fd, events, 0});
+      ids.push_back(id);
+    };
+    {
+      std::lock_guard guard(Lock);
+      add(Wake.Fd(), POLLIN, WakeId);
+      if (Listener.Valid()) add(Listener.Fd(), POLLIN, ListenerId);
+      if (Responder.Valid()) add(Responder.Fd(), POLLIN, ResponderId);
+      if (Finder.Valid()) add(Finder.Fd(), POLLIN, FinderId);
+      for (const auto& [id, conn] : Conns)
+        if (!conn->Dead)
+          add(conn->Socket.Fd(), static_cast<short>(POLLIN | (conn->Connecting || conn->Backlog() > 0 ? POLLOUT : 0)),
+              id);
+    }
+    ::poll(fds.data(), fds.size(), 50);
+    std::lock_guard guard(Lock);
+    for (size_t i = 0; i < fds.size(); ++i) {
+      const short ev = fds[i].revents;
+      if (ev == 0) continue;
+      const uint32_t id = ids[i];
+      if (id == WakeId) {
+        Wake.Drain();
+      } else if (id == ListenerId) {
+        if (Listener.Valid() && Listener.Fd() == fds[i].fd) AcceptAll();
+      } else if (id == ResponderId) {
+        if (Responder.Valid() && Responder.Fd() == fds[i].fd) OnDatagram(Responder);
+      } else if (id == FinderId) {
+        if (Finder.Valid() && Finder.Fd() == fds[i].fd) OnDatagram(Finder);
+      } else if (TConn* conn = FindConn(id); conn && !conn->Dead) {
+        if (ev & POLLOUT) OnWritable(*conn);
+        if (!conn->Dead && (ev & (POLLIN | POLLHUP | POLLERR))) {
+          if (conn->Connecting)
+            OnWritable(*conn);
+          else
+            OnReadable(*conn);
+        }
+      }
+    }
+    OnTick();
+    Reap();
+  }
+}
+
+void TDirectPlay::TImpl::AcceptAll() {
+  for (;;) {
+    TSocket s = AcceptTcp(Listener);
+    if (!s.Valid()) return;
+    const TNetAddress peer = PeerAddress(s);
+    const auto pending =
+        std::count_if(Conns.begin(), Conns.end(), [](const auto& c) { return c.second->Role == TRole::Pending; });
+    if (pending >= MaxPending) {
+      DPlayLog(AddressText(peer) + ": refused: too many connections without a handshake");
+      continue;
+    }
+    AddConn(TRole::Pending, std::move(s), peer);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+#include <poll.h>
+
+#include "fixtures/LoopbackSession.h"
+#include "platform/DPlayFrame.h"
+
+using namespace platform;
+using namespace loopback;
+
+namespace {
+
+// Collects the layer's log lines for the duration of a test.
+class TLogCapture {
+ public:
+  TLogCapture() {
+    SetDPlayLog([this](const std::string& line) {
+      std::lock_guard guard(lock_);
+      lines_.push_back(line);
+    });
+  }
+  ~TLogCapture() { SetDPlayLog(nullptr); }
+  std::string All() {
+    std::lock_guard guard(lock_);
+    std::string all;
+    for (const auto& l : lines_) all += l + "\n";
+    return all;
+  }
+  bool Has(const std::string& part) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (;;) {
+      {
+        std::lock_guard guard(lock_);
+        for (const auto& l : lines_)
+          if (l.find(part) != std::string::npos) return true;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<std::string> lines_;
+};
+
+// A raw TCP peer speaking (or abusing) the wire form by hand.
+struct TRawPeer {
+  TSocket socket;
+  explicit TRawPeer(uint16_t port) {
+    std::string error;
+    socket = ConnectTcp(TNetAddress{LoopbackIp, port}, error);
+    pollfd p{socket.Fd(), POLLOUT, 0};
+    ::poll(&p, 1, 2000);
+  }
+  void Write(const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const long n = SendSome(socket, std::span(bytes).subspan(done));
+      if (n < 0) return;
+      done += static_cast<size_t>(n);
+    }
+  }
+  // True when the other side closed the connection within the time.
+  bool ClosedByPeer(uint32_t timeoutMs = 3000) {
+    uint8_t buffer[4096];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+      pollfd p{socket.Fd(), POLLIN, 0};
+      ::poll(&p, 1, 20);
+      const long n = ReceiveSome(socket, buffer);
+      if (n == 0 || n == -1) return true;
+    }
+    return false;
+  }
+};
+
+class DPlaySession : public ::testing::Test {
+ protected:
+  TDPlaySettings settings = loopback::Settings();
+  TLogCapture log;
+};
+
+}  // namespace
+
+TEST(DPlaySettingsTest, TheDefaultSearchStaysOnThisMachine) {
+  const auto ip = ResolveHost(DefaultDPlaySettings().DiscoveryAddress);
+  ASSERT_TRUE(ip);
+  EXPECT_TRUE(IsLoopback(*ip));
+}
+
+TEST_F(DPlaySession, ADefaultSearchAsksLoopbackOnly) {
+  // Only the port differs from the defaults, so the query must arrive here.
+  TDPlaySettings s = DefaultDPlaySettings();
+  s.DiscoveryPort = settings.DiscoveryPort;
+  std::string error;
+  TSocket listener = OpenUdp(TNetAddress{LoopbackIp, s.DiscoveryPort}, false, error);
+  ASSERT_TRUE(listener.Valid()) << error;
+  TDirectPlay finder(s);
+  ASSERT_EQ(finder.InitializeConnection(TDPAddress{}, 0), DP_OK);
+  finder.EnumSessions(
+      Description(4), 0, [](const TDPSessionDesc*, uint32_t&, uint32_t) { return true; }, DPENUMSESSIONS_ASYNC);
+  pollfd p{listener.Fd(), POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 2000), 1);
+  uint8_t buffer[256];
+  TNetAddress from;
+  const long n = ReceiveDatagram(listener, buffer, from);
+  ASSERT_GT(n, 0);
+  EXPECT_TRUE(IsLoopback(from.Ip));
+  const auto body = DecodeDatagram(std::span(buffer, static_cast<size_t>(n)));
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(DecodeEnumQuery(*body));
+}
+
+TEST_F(DPlaySession, TheHostListensOnLoopbackWhenTheSearchIsLocal) {
+  TDirectPlay host(settings);
+  ASSERT_NE(Host(host, 4), 0u);
+  EXPECT_NE(host.HostPort(), 0);
+  EXPECT_EQ(host.HostAddressText(), "127.0.0.1:" + std::to_string(host.HostPort()));
+}
+
+TEST_F(DPlaySession, AClientFindsTheSessionByBroadcastAndJoins) {
+  TDirectPlay host(settings), client(settings);
+  const DPID hostId = Host(host, 4, "Anna");
+  ASSERT_NE(hostId, 0u);
+  ASSERT_EQ(client.InitializeConnection(TDPAddress{}, 0), DP_OK);
+  std::vector<TDPSessionDesc> found;
+  ASSERT_EQ(client.EnumSessions(
+                Description(4), 300,
+                [&](const TDPSessionDesc* s, uint32_t&, uint32_t flags) {
+                  if (s) found.push_back(*s);
+                  EXPECT_EQ(s == nullptr, flags == DPESC_TIMEDOUT);
+                  return true;
+                },
+                DPENUMSESSIONS_AVAILABLE),
+            DP_OK);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].SessionName, "Zavrana");
+  EXPECT_EQ(found[0].dwCurrentPlayers, 1u);
+  ASSERT_EQ(client.Open(found[0], DPOPEN_JOIN), DP_OK);
+  DPID clientId = 0;
+  const TDPName name = Name("Bernd");
+  ASSERT_EQ(client.CreatePlayer(clientId, &name, CreateEvent(false, false), "xy", 2, 0), DP_OK);
+
+  const auto created = NextSystem(host, DPSYS_CREATEPLAYERORGROUP);
+  ASSERT_TRUE(created);
+  const auto decoded = DecodeSysCreatePlayer(created->Bytes);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->Id, clientId);
+  EXPECT_EQ(SysMessagePlayerId(created->Bytes), clientId);
+  EXPECT_EQ(decoded->CurrentPlayers, 2u);
+  EXPECT_EQ(decoded->ShortName, "Bernd");
+  EXPECT_EQ(decoded->Data, Bytes("xy"));
+
+  TDPName seen;
+  ASSERT_EQ(client.GetPlayerName(hostId, seen), DP_OK);
+  EXPECT_EQ(seen.ShortName, "Anna");
+  TDPSessionDesc desc;
+  ASSERT_EQ(client.GetSessionDesc(desc), DP_OK);
+  EXPECT_EQ(desc.guidInstance, found[0].guidInstance);
+
+  ASSERT_EQ(Send(client, clientId, hostId, Bytes("hallo")), DP_OK);
+  ASSERT_EQ(Send(host, hostId, DPID_ALLPLAYERS, Bytes("servus"), DPSEND_GUARANTEED | DPSEND_ASYNC), DPERR_PENDING);
+  const auto atHost = NextUser(host);
+  ASSERT_TRUE(atHost);
+  EXPECT_EQ(atHost->From, clientId);
+  EXPECT_EQ(atHost->To, hostId);
+  EXPECT_EQ(atHost->Bytes, Bytes("hallo"));
+  const auto atClient = NextUser(client);
+  ASSERT_TRUE(atClient);
+  EXPECT_EQ(atClient->From, hostId);
+  EXPECT_EQ(atClient->To, clientId);
+  EXPECT_EQ(atClient->Bytes, Bytes("servus"));
+}
+
+TEST_F(DPlaySession, ReceiveReportsTheSizeOfAMessageThatDoesNotFit) {
+  TDirectPlay host(settings), client(settings);
+  const DPID hostId = Host(host, 2);
+  const DPID clientId = Join(client, host.HostPort(), "Bernd");
+  ASSERT_NE(clientId, 0u);
+  ASSERT_EQ(Send(host, hostId, clientId, std::vector<uint8_t>(4828, 7)), DP_OK);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (client.QueuedMessages() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  DPID from = 0, to = 0;
+  uint8_t small[12];
+  uint32_t size = sizeof small;
+  ASSERT_EQ(client.Receive(from, to, DPRECEIVE_ALL, small, size), DPERR_BUFFERTOOSMALL);
+  EXPECT_EQ(size, 4828u);
+  std::vector<uint8_t> big(size);
+  ASSERT_EQ(client.Receive(from, to, DPRECEIVE_ALL, big.data(), size), DP_OK);
+  EXPECT_EQ(big, std::vector<uint8_t>(4828, 7));
+  EXPECT_EQ(client.Receive(from, to, DPRECEIVE_ALL, big.data(), size), DPERR_NOMESSAGES);
+}
+
+TEST_F(DPlaySession, FourEndpointsRelayThroughTheHostWithSendersKept) {
+  TDirectPlay host(settings), a(settings), b(settings), c(settings);
+  const DPID h = Host(host, 4);
+  const DPID ia = Join(a, host.HostPort(), "A");
+  const DPID ib = Join(b, host.HostPort(), "B");
+  const DPID ic = Join(c, host.HostPort(), "C");
+  ASSERT_TRUE(h && ia && ib && ic);
+  // A learns of B and C as they join, before any of their messages.
+  for (DPID expected : {ib, ic}) {
+    const auto m = Next(a);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->SysType(), DPSYS_CREATEPLAYERORGROUP);
+    EXPECT_EQ(SysMessagePlayerId(m->Bytes), expected);
+  }
+  // B may only address C once it has heard of C.
+  const auto cAtB = NextSystem(b, DPSYS_CREATEPLAYERORGROUP);
+  ASSERT_TRUE(cAtB);
+  EXPECT_EQ(SysMessagePlayerId(cAtB->Bytes), ic);
+  ASSERT_EQ(Send(a, ia, DPID_ALLPLAYERS, Bytes("an alle")), DP_OK);
+  ASSERT_EQ(Send(b, ib, ic, Bytes("nur C")), DP_OK);
+  for (TDirectPlay* dp : {&host, &b, &c}) {
+    const auto m = NextUser(*dp);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->From, ia);
+    EXPECT_EQ(m->Bytes, Bytes("an alle"));
+  }
+  const auto direct = NextUser(c);
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(direct->From, ib);
+  EXPECT_EQ(direct->To, ic);
+  EXPECT_FALSE(NextUser(a, 200)) << "a broadcast never comes back to its sender";
+  EXPECT_FALSE(NextUser(b, 50));
+  EXPECT_FALSE(NextUser(host, 50));
+}
+
+TEST_F(DPlaySession, TenThousandMessagesOfMixedSizesArriveInOrder) {
+  TDirectPlay host(settings), a(settings), b(settings);
+  const DPID h = Host(host, 3);
+  const DPID ia = Join(a, host.HostPort(), "A");
+  const DPID ib = Join(b, host.HostPort(), "B");
+  ASSERT_TRUE(h && ia && ib);
+  while (Next(a, 100)) {}
+  constexpr uint32_t Count = 10000;
+  auto message = [](uint32_t i) {
+    std::vector<uint8_t> m((i * 7919u) % 4900u);
+    for (size_t k = 0; k < m.size(); ++k) m[k] = static_cast<uint8_t>(i + k);
+    return m;
+  };
+  std::thread sender([&] {
+    for (uint32_t i = 0; i < Count; ++i) Send(a, ia, ib, message(i), DPSEND_GUARANTEED | DPSEND_ASYNC);
+  });
+  uint32_t received = 0;
+  for (; received < Count; ++received) {
+    const auto m = NextUser(b, 10000);
+    if (!m) break;
+    ASSERT_EQ(m->From, ia);
+    ASSERT_EQ(m->Bytes, message(received)) << "message " << received;
+  }
+  sender.join();
+  EXPECT_EQ(received, Count) << log.All();
+}
+
+TEST_F(DPlaySession, AFullSessionAndAWrongApplicationAreRefused) {
+  TDirectPlay host(settings), first(settings), second(settings), stranger(settings);
+  ASSERT_NE(Host(host, 2), 0u);
+  ASSERT_NE(Join(first, host.HostPort(), "A"), 0u);
+
+  EXPECT_TRUE(Find(second, host.HostPort(), App(), DPENUMSESSIONS_AVAILABLE, 300).empty())
+      << "a full session is not offered as available";
+  const auto found = Find(second, host.HostPort(), App(), DPENUMSESSIONS_ALL);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(second.Open(found[0], DPOPEN_JOIN), DPERR_NONEWPLAYERS);
+  EXPECT_TRUE(log.Has("The session is full"));
+
+  const auto any = Find(stranger, host.HostPort(), TGuid{}, DPENUMSESSIONS_ALL);
+  ASSERT_EQ(any.size(), 1u);
+  TDPSessionDesc wrong = any[0];
+  wrong.guidApplication = App(2);
+  EXPECT_EQ(stranger.Open(wrong, DPOPEN_JOIN), DPERR_WRONGAPPLICATION);
+  EXPECT_TRUE(log.Has(DirectPlayErrorText(DPERR_WRONGAPPLICATION)));
+  EXPECT_TRUE(Find(stranger, host.HostPort(), App(2), DPENUMSESSIONS_ALL, 300).empty())
+      << "the search filters by application";
+}
+
+TEST_F(DPlaySession, ALeavingClientBecomesDestroyPlayerEverywhereAndSendsToItAreDropped) {
+  TDirectPlay host(settings), stays(settings);
+  const DPID h = Host(host, 4);
+  const DPID s = Join(stays, host.HostPort(), "Bleibt");
+  DPID gone = 0;
+  {
+    TDirectPlay leaves(settings);
+    gone = Join(leaves, host.HostPort(), "Geht");
+    ASSERT_NE(gone, 0u);
+  }
+  for (TDirectPlay* dp : {&host, &stays}) {
+    const auto m = NextSystem(*dp, DPSYS_DESTROYPLAYERORGROUP);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(SysMessagePlayerId(m->Bytes), gone);
+  }
+  EXPECT_EQ(Send(host, h, gone, Bytes("zu spaet")), DP_OK);
+  EXPECT_EQ(Send(stays, s, gone, Bytes("zu spaet"), DPSEND_ASYNC), DPERR_PENDING);
+  EXPECT_EQ(Send(stays, s, 0x7777, Bytes("niemand")), DPERR_INVALIDPLAYER);
+  TDPName name;
+  EXPECT_EQ(host.GetPlayerName(gone, name), DPERR_INVALIDPLAYER);
+}
+
+TEST_F(DPlaySession, TheHostGoingAwayLosesTheSession) {
+  TDirectPlay client(settings);
+  DPID id = 0;
+  {
+    TDirectPlay host(settings);
+    ASSERT_NE(Host(host, 2), 0u);
+    id = Join(client, host.HostPort(), "A");
+    ASSERT_NE(id, 0u);
+  }
+  const auto lost = NextSystem(client, DPSYS_SESSIONLOST);
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(lost->Bytes.size(), 4u);
+  EXPECT_EQ(Send(client, id, DPID_ALLPLAYERS, Bytes("hallo?")), DPERR_SESSIONLOST);
+}
+
+TEST_F(DPlaySession, ASilentPeerIsDroppedAfterTheSilenceTime) {
+  settings.SilenceMs = 300;
+  TDirectPlay host(settings), quiet(settings);
+  const DPID h = Host(host, 4);
+  const DPID q = Join(quiet, host.HostPort(), "Leise");
+  ASSERT_TRUE(h && q);
+  ASSERT_TRUE(NextSystem(host, DPSYS_CREATEPLAYERORGROUP));
+  TRawPeer peer(host.HostPort());
+  peer.Write(EncodeFrame(THello{App(), TGuid{}, ""}));
+  peer.Write(EncodeFrame(TCreatePlayerRequest{"Stumm", {}}));
+  const auto created = NextSystem(host, DPSYS_CREATEPLAYERORGROUP);
+  ASSERT_TRUE(created);
+  const auto destroyed = NextSystem(host, DPSYS_DESTROYPLAYERORGROUP);
+  ASSERT_TRUE(destroyed);
+  EXPECT_EQ(SysMessagePlayerId(destroyed->Bytes), SysMessagePlayerId(created->Bytes));
+  EXPECT_TRUE(log.Has("silent for 300 ms"));
+  // A member that says nothing still answers with heartbeats and stays.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_EQ(Send(quiet, q, h, Bytes("noch hier")), DP_OK);
+  const auto m = NextUser(host);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->From, q);
+}
+
+TEST_F(DPlaySession, HostileFramesCloseOnlyTheirConnection) {
+  TDirectPlay host(settings), client(settings);
+  const DPID h = Host(host, 8);
+  const DPID c = Join(client, host.HostPort(), "Ehrlich");
+  ASSERT_TRUE(h && c);
+  const auto hello = EncodeFrame(THello{App(), TGuid{}, ""});
+  auto truncatedHello = hello;
+  truncatedHello.resize(hello.size() - 3);
+  truncatedHello[0] = static_cast<uint8_t>(truncatedHello.size() - 4);
+  auto spoofed = hello;
+  const auto create = EncodeFrame(TCreatePlayerRequest{"Falsch", {}});
+  const auto impostor = EncodeFrame(TUserMessage{c, h, Bytes("ich bin Ehrlich")});
+  spoofed.insert(spoofed.end(), create.begin(), create.end());
+  spoofed.insert(spoofed.end(), impostor.begin(), impostor.end());
+  struct TCase {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* reason;
+  };
+  const TCase cases[] = {
+      {"oversized length", {0xF0, 0xFF, 0xFF, 0x7F, 0x5A}, "above the maximum"},
+      {"garbage", std::vector<uint8_t>(40, 0x33), "above the maximum"},
+      {"truncated handshake", truncatedHello, "malformed handshake"},
+      {"message before the handshake", impostor, "before the handshake"},
+      {"sender of another connection", spoofed, "does not own"},
+  };
+  for (const auto& k : cases) {
+    TRawPeer peer(host.HostPort());
+    peer.Write(k.bytes);
+    EXPECT_TRUE(peer.ClosedByPeer()) << k.name;
+    EXPECT_TRUE(log.Has(k.reason)) << k.name;
+  }
+  ASSERT_EQ(Send(client, c, h, Bytes("noch da")), DP_OK);
+  const auto m = NextUser(host);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->From, c);
+  EXPECT_EQ(m->Bytes, Bytes("noch da"));
+}
+
+TEST_F(DPlaySession, SendsAreCheckedBeforeTheyLeave) {
+  TDirectPlay host(settings);
+  const DPID h = Host(host, 2);
+  std::vector<uint8_t> tooBig(DPMaxMessageSize + 1);
+  EXPECT_EQ(Send(host, h, DPID_ALLPLAYERS, tooBig), DPERR_SENDTOOBIG);
+  EXPECT_EQ(Send(host, h + 1, DPID_ALLPLAYERS, Bytes("x")), DPERR_INVALIDPLAYER);
+  DPID second = 0;
+  const TDPName name = Name("Zwei");
+  EXPECT_EQ(host.CreatePlayer(second, &name, nullptr, nullptr, 0, 0), DPERR_CANTCREATEPLAYER);
+  TDirectPlay idle(settings);
+  EXPECT_EQ(Send(idle, 1, 0, Bytes("x")), DPERR_INVALIDOBJECT);
+}
+
+TEST(DPlayAddressTest, AHostTextMayCarryAPort) {
+  struct TCase {
+    const char* text;
+    bool ok;
+    const char* host;
+    uint16_t port;
+  };
+  const TCase cases[] = {
+      {"", true, "", 0},
+      {"127.0.0.1", true, "127.0.0.1", 0},
+      {"localhost:47400", true, "localhost", 47400},
+      {"127.0.0.1:", false, "", 0},
+      {"127.0.0.1:70000", false, "", 0},
+      {"127.0.0.1:12x", false, "", 0},
+  };
+  for (const auto& c : cases) {
+    const auto address = ParseHostAddress(c.text);
+    ASSERT_EQ(address.has_value(), c.ok) << c.text;
+    if (!address) continue;
+    EXPECT_EQ(address->Host, c.host) << c.text;
+    EXPECT_EQ(address->Port, c.port) << c.text;
+  }
+}
+
+TEST_F(DPlaySession, ConnectionsThatNeverShakeHandsAreLimited) {
+  TDirectPlay host(settings);
+  ASSERT_NE(Host(host, 4), 0u);
+  std::vector<std::unique_ptr<TRawPeer>> idle;
+  for (int i = 0; i < 32; ++i) idle.push_back(std::make_unique<TRawPeer>(host.HostPort()));
+  TRawPeer extra(host.HostPort());
+  EXPECT_TRUE(extra.ClosedByPeer());
+  EXPECT_TRUE(log.Has("too many connections"));
+  EXPECT_FALSE(idle.back()->ClosedByPeer(100));
+}
