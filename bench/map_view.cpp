@@ -49,7 +49,7 @@ struct TBusyView {
         const int32_t type = (row * 8 + col) % BuildingTypeCount;
         const int32_t slot = ClaimBuildingSlot(col % 4, type);
         TBauSpritesInfoIndex& b = Buildings[slot];
-        b.X = uint16_t(x), b.Y = uint16_t(y), b.Workers = 1, b.Condition = 999, b.ConstructionStage = 0;
+        b.X = uint16_t(x), b.Y = uint16_t(y), b.OutputRate = 1, b.Condition = 999, b.ConstructionStage = 0;
         SetMapObject(x, y, uint16_t(slot));
         for (int32_t dx = 0; dx < 3 && figure < FigureSlots; ++dx) {
           TFigureRecord& f = Figures[figure];

@@ -92,7 +92,7 @@ void DrawFinishedDetails(int32_t slot, const TBuildingSpriteRecord& data, int32_
     DrawSpriteFrame(flames, flames.CurrentFrame, ax + point.X, top + point.Y);
     if (Counting()) MapViewOutcalls.CountAmbientSource(240);
   }
-  if (ViewSwitches.Animations && b.Workers >= 1 && (ViewState.GroundSet == 1 || ViewState.GroundSet == 4)) {
+  if (ViewSwitches.Animations && b.OutputRate >= 1 && (ViewState.GroundSet == 1 || ViewState.GroundSet == 4)) {
     for (int32_t i = 0; i < ChimneyCount; ++i) {
       const TChimney& chimney = data.Chimneys[static_cast<size_t>(i)];
       if (chimney.X == NoPoint) continue;
@@ -170,7 +170,7 @@ void DrawBuilding(int32_t slot, int32_t x, int32_t y) {
                        scaffold.CurrentFrame * scaffold.Height, 0, scaffold.Height);
     }
   }
-  if (data.Box && b.Workers == 0 && b.State >= 1 && b.Owner == GameState.LocalPlayer) {
+  if (data.Box && b.OutputRate == 0 && b.State >= 1 && b.Owner == GameState.LocalPlayer) {
     const TSpriteEntry& box = SpriteTable[spBox];
     DrawSpriteFrame(box, box.CurrentFrame, ax + width / 2 - box.FrameWidth / 2, top - box.FrameHeight);
   }

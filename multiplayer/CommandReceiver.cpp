@@ -4,6 +4,7 @@
 #include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/TradeTableMessages.h"
@@ -67,6 +68,9 @@ const TReceiver Receivers[] = {
     Request<TOfferBoardRequest>(),
     Request<THarbourSellRequest>(),
     Request<THarbourBuyRequest>(),
+    Broadcast<TMarketPrices>(),
+    Request<TPlayerStocksRequest>(),
+    Broadcast<TPlayerStocks>(),
     Broadcast<TDefenceDamage>(),
 };
 

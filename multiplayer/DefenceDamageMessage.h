@@ -1,5 +1,5 @@
 #pragma once
-// The damage a cannon's blast did short of removal (1020 to all, 16 bytes): the new
+// The damage a cannon's blast did short of removal (1023 to all, 16 bytes): the new
 // condition of a building or the new hit points of a figure, set by the machine with
 // authority over the world, so that every machine keeps the same values. A blast
 // that removes goes through the removal messages instead.

@@ -1,9 +1,12 @@
 #include "multiplayer/MultiplayerBindings.h"
 
+#include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
 #include "simulation/SimulationBindings.h"
 #include "world/NetOutcalls.h"
+#include "world/PlayerEconomyOutcalls.h"
+#include "world/WorldData.h"
 
 void BindNetOutcalls() {
   NetOutcalls = TNetOutcalls{
@@ -19,7 +22,18 @@ void BindNetOutcalls() {
   };
 }
 
+void BindPlayerEconomyOutcalls() {
+  // A network game runs each player's own economy on that player's machine.
+  PlayerEconomyOutcalls.OwnsPlayer = [](int32_t player) {
+    return CurrentNetRole() == TNetRole::Single || player == GameState.LocalPlayer;
+  };
+  PlayerEconomyOutcalls.SyncOfferBoard = SyncOfferBoard;
+  PlayerEconomyOutcalls.SendMarketPrices = SendMarketPrices;
+  PlayerEconomyOutcalls.SendPlayerStocks = SendPlayerStocks;
+}
+
 void BindMultiplayerOutcalls() {
   BindSimulationOutcalls();
   BindNetOutcalls();
+  BindPlayerEconomyOutcalls();
 }

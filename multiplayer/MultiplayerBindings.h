@@ -6,3 +6,6 @@
 void BindMultiplayerOutcalls();
 // The network-aware commands alone (NetOutcalls), for tests of the rules.
 void BindNetOutcalls();
+// Which players' own economy this machine runs, the offer board's sync and the
+// market prices the host sends.
+void BindPlayerEconomyOutcalls();

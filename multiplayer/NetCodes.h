@@ -35,5 +35,8 @@ enum TNetCode : int32_t {
   NetOfferBoardToHost = 1017,
   NetHarbourSellOffersToHost = 1018,
   NetHarbourBuyRequestsToHost = 1019,
-  NetDefenceDamage = 1020,
+  NetMarketPrices = 1020,
+  NetPlayerStocksToHost = 1021,
+  NetPlayerStocks = 1022,
+  NetDefenceDamage = 1023,
 };

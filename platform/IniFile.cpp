@@ -25,8 +25,13 @@ TIniFile::TIniFile(std::string_view path) : path_(ResolvePath(path)) {}
 
 std::vector<TIniFile::TSection> TIniFile::Load() const {
   std::vector<TSection> sections;
-  std::ifstream file(path_, std::ios::binary);
+  std::ifstream file(path_, std::ios::binary | std::ios::ate);
   if (!file) return sections;
+  // Every access reads the whole file again: a huge one (no settings file is) would
+  // make each read and write take long. It is refused and left as it is.
+  if (file.tellg() > std::streamoff(MaxIniFileSize))
+    throw std::runtime_error(path_ + " is larger than " + std::to_string(MaxIniFileSize) + " bytes");
+  file.seekg(0);
   sections.push_back(TSection{});  // lines before the first section header
   std::string line;
   while (std::getline(file, line)) {

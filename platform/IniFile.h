@@ -2,6 +2,7 @@
 // A profile (ini) file with the rules programs on Windows rely on: section and key
 // names compare without regard to case, a missing file or key reads as absent, and
 // every write goes to disk at once. Texts are kept as the file's bytes.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace platform {
 
 class TIniFile {
  public:
+  // A larger file makes Read and Write throw std::runtime_error.
+  static constexpr int64_t MaxIniFileSize = 64 * 1024;
+
   // `path` may be Windows-style; it is resolved once here.
   explicit TIniFile(std::string_view path);
 

@@ -1,6 +1,6 @@
 # Debian packages the build, the tests and the game need; sourced by scripts/test and scripts/play.
 ZAV_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
-              libfreetype-dev fonts-liberation fonts-dejavu-core pkg-config)
+              libfreetype-dev fonts-liberation fonts-dejavu-core pkg-config clang libclang-rt-14-dev)
 
 ensure_packages() {
   local missing=() p

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr char Magic[6] = {'Z', 'A', 'V', 'R', 'N', 'G'};
-constexpr uint16_t Version = 1;
+constexpr uint16_t Version = 2;
 
 void PutU64(platform::TByteWriter& w, uint64_t v) {
   w.U32(static_cast<uint32_t>(v));
@@ -39,6 +39,7 @@ std::vector<uint8_t> EncodeStreamsFile(uint64_t imageHash) {
   PutU64(w, states.World);
   for (uint64_t player : states.Players) PutU64(w, player);
   PutU64(w, states.Presentation);
+  PutU64(w, states.Authority);
   w.I32(GameStepClock.CalendarDivider);
   w.I32(GameStepClock.SimDivider);
   return w.Take();
@@ -57,6 +58,7 @@ bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std:
   states.World = TakeU64(r);
   for (uint64_t& player : states.Players) player = TakeU64(r);
   states.Presentation = TakeU64(r);
+  states.Authority = TakeU64(r);
   TStepClock clock;
   clock.CalendarDivider = r.I32();
   clock.SimDivider = r.I32();

@@ -12,7 +12,7 @@ struct TBauSpritesInfoIndex {
   uint32_t NameHandle;        // index into the program's name table (BuildingNames.h); 0 = none
   int32_t Condition;          // at most 999
   int32_t State;              // production intensity / level
-  int32_t Workers;            // 1 or 2 at a new game
+  int32_t OutputRate;         // goods a work level yields per delivery; 1 or 2 at a new game
   uint8_t Efficiency;         // width of the efficiency gauge
   uint8_t ConstructionStage;  // 5..0 while building
   uint8_t Bytes50[2];
@@ -26,7 +26,7 @@ static_assert(offsetof(TBauSpritesInfoIndex, Type) == 6);
 static_assert(offsetof(TBauSpritesInfoIndex, NameHandle) == 32);
 static_assert(offsetof(TBauSpritesInfoIndex, Condition) == 36);
 static_assert(offsetof(TBauSpritesInfoIndex, State) == 40);
-static_assert(offsetof(TBauSpritesInfoIndex, Workers) == 44);
+static_assert(offsetof(TBauSpritesInfoIndex, OutputRate) == 44);
 static_assert(offsetof(TBauSpritesInfoIndex, Efficiency) == 48);
 static_assert(offsetof(TBauSpritesInfoIndex, ConstructionStage) == 49);
 static_assert(offsetof(TBauSpritesInfoIndex, ConstructionTimeLeft) == 52);

@@ -43,7 +43,7 @@ void InitGoodsAndBuildingValues() {
   }
   for (auto& b : Buildings) {
     b.State = 1;
-    b.Workers = Random(2) + 1;
+    b.OutputRate = Random(2) + 1;
     b.Condition = 999;
   }
 }

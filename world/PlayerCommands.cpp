@@ -18,10 +18,6 @@ constexpr int32_t FirstGroundNeverFree = 1780;
 constexpr int32_t LastGroundNeverFree = 1794;
 }  // namespace
 
-int32_t SaturatedSum(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-
-int32_t SaturatedProduct(int32_t a, int32_t b) { return SaturatedSum(static_cast<int64_t>(a) * b); }
-
 void CreditMoney(int32_t player, int32_t amount) {
   if (!IsPlayerIndex(player)) return;
   Players[player].Money = SaturatedSum(static_cast<int64_t>(Players[player].Money) + amount);

@@ -4,9 +4,9 @@
 // checked and a request out of range changes nothing.
 #include <cstdint>
 
+#include "world/Saturated.h"
+
 // Money is a signed 32-bit number that may go below 0; sums saturate instead of wrapping.
-int32_t SaturatedSum(int64_t value);
-int32_t SaturatedProduct(int32_t a, int32_t b);
 
 void CreditMoney(int32_t player, int32_t amount);
 void ChargeMoney(int32_t player, int32_t amount);

@@ -7,6 +7,7 @@
 TRandomStream WorldRandom;
 TRandomStream PlayerRandom[MaxPlayers];
 TRandomStream PresentationRandom;
+TRandomStream AuthorityRandom;
 
 namespace {
 
@@ -33,6 +34,7 @@ uint64_t NextReseedValue() {
 // Distinct salts keep the streams of one game apart from each other.
 constexpr uint64_t PlayerSalt = 0xA0761D6478BD642FULL;
 constexpr uint64_t PresentationSalt = 0xE7037ED1A0B428DBULL;
+constexpr uint64_t AuthoritySalt = 0xC2B2AE3D27D4EB4FULL;
 
 }  // namespace
 
@@ -60,12 +62,14 @@ int32_t PlayerRandomInt(int32_t player, int32_t n) {
 }
 
 int32_t PresentationRandomInt(int32_t n) { return PresentationRandom.Next(n); }
+int32_t AuthorityRandomInt(int32_t n) { return AuthorityRandom.Next(n); }
 
 void SeedGameStreams(uint64_t seed) {
   CurrentSeed = seed;
   WorldRandom.Seed(seed);
   for (int32_t p = 0; p < MaxPlayers; ++p) PlayerRandom[p].Seed(Mix(seed ^ PlayerSalt) + static_cast<uint64_t>(p));
   PresentationRandom.Seed(Mix(seed ^ PresentationSalt));
+  AuthorityRandom.Seed(Mix(seed ^ AuthoritySalt));
 }
 
 uint64_t GameSeed() { return CurrentSeed; }
@@ -84,6 +88,7 @@ TRandomStates CaptureRandomStates() {
   states.World = WorldRandom.State();
   for (int32_t p = 0; p < MaxPlayers; ++p) states.Players[p] = PlayerRandom[p].State();
   states.Presentation = PresentationRandom.State();
+  states.Authority = AuthorityRandom.State();
   return states;
 }
 
@@ -92,4 +97,5 @@ void RestoreRandomStates(const TRandomStates& states) {
   WorldRandom.SetState(states.World);
   for (int32_t p = 0; p < MaxPlayers; ++p) PlayerRandom[p].SetState(states.Players[p]);
   PresentationRandom.SetState(states.Presentation);
+  AuthorityRandom.SetState(states.Authority);
 }

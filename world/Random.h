@@ -1,5 +1,5 @@
 #pragma once
-// The game's random numbers come from three kinds of stream, all seeded from the
+// The game's random numbers come from four kinds of stream, all seeded from the
 // game's seed (a new game's, ZAV_SEED's, or in a network game the host's), and
 // all kept beside a saved game so that a loaded game continues exactly:
 //  - the world stream, for the rules every machine runs alike in the same order,
@@ -10,7 +10,10 @@
 //    only the machine that owns the player draws them;
 //  - the presentation stream, for what only one machine's eye or ear sees
 //    (advisor remarks, music, sound variants, drawing effects); it never moves the
-//    world stream.
+//    world stream;
+//  - the authority stream, for shared results that only the authority (the host
+//    or the single player) computes and then sends, such as the market prices:
+//    the other machines never draw them, so they must not move the world stream.
 // Write every draw as its own statement: the order of operand evaluation is not fixed.
 #include <cstdint>
 
@@ -32,6 +35,7 @@ class TRandomStream {
 extern TRandomStream WorldRandom;
 extern TRandomStream PlayerRandom[MaxPlayers];
 extern TRandomStream PresentationRandom;
+extern TRandomStream AuthorityRandom;
 
 // Draws from the world stream: a uniform integer 0..n-1 (0 when n <= 0).
 int32_t Random(int32_t n);
@@ -39,9 +43,11 @@ int32_t Random(int32_t n);
 int32_t PlayerRandomInt(int32_t player, int32_t n);
 // Draws from the presentation stream.
 int32_t PresentationRandomInt(int32_t n);
+// Draws from the authority stream.
+int32_t AuthorityRandomInt(int32_t n);
 
 // Seeds every stream of a game from its seed: the world stream, each player's
-// (from the seed and the player number) and the presentation stream.
+// (from the seed and the player number), the presentation and the authority stream.
 void SeedGameStreams(uint64_t seed);
 // The seed of the running game (the last SeedGameStreams).
 uint64_t GameSeed();
@@ -59,6 +65,7 @@ struct TRandomStates {
   uint64_t World = 0;
   uint64_t Players[MaxPlayers] = {};
   uint64_t Presentation = 0;
+  uint64_t Authority = 0;
 };
 TRandomStates CaptureRandomStates();
 void RestoreRandomStates(const TRandomStates& states);

@@ -1,10 +1,13 @@
 #include "world/WorldBindings.h"
 
+#include "world/EconomyOutcalls.h"
+#include "world/MarketPrices.h"
 #include "world/ViewOutcalls.h"
 #include "world/ViewState.h"
 #include "world/Visibility.h"
 
 void BindWorldOutcalls() {
+  EconomyOutcalls.AdjustMarketPrices = AdjustMarketPrices;
   ViewOutcalls.RevealAround = RevealAround;
   ViewOutcalls.SetViewMarkIfEmpty = [](int32_t x, int32_t y, int32_t value) {
     SetViewMarkIfEmpty(x, y, static_cast<uint8_t>(value));

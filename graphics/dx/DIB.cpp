@@ -15,14 +15,17 @@ using namespace platform;
 
 namespace {
 
-// Pictures larger than this in either direction are refused as damaged files.
-constexpr int32_t kMaxSide = 16384;
-// RLE data larger than this is refused as well (a 16384 x 16384 8-bit picture needs less).
-constexpr uint32_t kMaxRleBytes = 1u << 28;
+// RLE data larger than this is refused (the largest picture at 8 bits needs less).
+constexpr uint32_t kMaxRleBytes = 1u << 24;
 
 int32_t WidthBytesOf(int32_t width, int32_t bitCount) { return int32_t((int64_t(width) * bitCount + 31) / 32 * 4); }
 
 }  // namespace
+
+bool PictureSizeAllowed(int32_t width, int32_t height) {
+  return width >= 1 && height >= 1 && width <= MaxPictureSide && height <= MaxPictureSide &&
+         int64_t(width) * height <= MaxPicturePixels;
+}
 
 // ---- Pixel formats and colours ----------------------------------------------------------
 
@@ -618,8 +621,8 @@ void TDIB::ReadBody(TStream& stream, TDIBSharedImage& image) const {
   } else {
     fail();
   }
-  // Sizes a damaged file may carry: nothing is allocated for them.
-  if (width <= 0 || height == 0 || height == INT32_MIN || width > kMaxSide || std::abs(height) > kMaxSide) fail();
+  // Sizes a damaged file may carry: refused before anything is allocated or decoded.
+  if (width <= 0 || height == 0 || height == INT32_MIN || !PictureSizeAllowed(width, std::abs(height))) fail();
   if ((compression == BI_RLE8 && bitCount != 8) || (compression == BI_RLE4 && bitCount != 4)) fail();
   if (compression > BI_BITFIELDS) fail();
 

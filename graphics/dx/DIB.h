@@ -17,6 +17,13 @@
 using TRGBQuads = std::array<platform::RGBQUAD, 256>;
 using TPaletteEntries = std::array<platform::PALETTEENTRY, 256>;
 
+// The largest picture a file may hold. The game's own are at most 800 x 600 and
+// 560 x 1800; the bound keeps a small damaged file from making the reader allocate
+// and decode hundreds of megabytes. It is checked before any work starts.
+constexpr int32_t MaxPictureSide = 4096;
+constexpr int64_t MaxPicturePixels = 4 << 20;  // 2048 x 2048
+bool PictureSizeAllowed(int32_t width, int32_t height);
+
 // ---- Pixel formats and colours ----------------------------------------------------------
 struct TDIBPixelFormat {
   uint32_t RedMask = 0, GreenMask = 0, BlueMask = 0;

@@ -19,6 +19,10 @@ std::string CheckPatternGeometry(const TPatternGeometry& g) {
   const int32_t pw = OrWhole(g.PatternWidth, g.PictureWidth), ph = OrWhole(g.PatternHeight, g.PictureHeight);
   if (pw > g.PictureWidth || ph > g.PictureHeight)
     return "pattern " + size(pw, ph) + " larger than its picture " + size(g.PictureWidth, g.PictureHeight);
+  const int64_t skipW = std::min(g.SkipWidth, g.PictureWidth), skipH = std::min(g.SkipHeight, g.PictureHeight);
+  const int64_t patterns = (g.PictureWidth + skipW) / (pw + skipW) * ((g.PictureHeight + skipH) / (ph + skipH));
+  if (patterns > MaxPatterns)
+    return std::to_string(patterns) + " patterns of " + size(pw, ph) + ", more than " + std::to_string(MaxPatterns);
   return "";
 }
 

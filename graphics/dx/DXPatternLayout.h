@@ -35,8 +35,13 @@ struct TPatternGeometry {
   bool SystemMemory = false;
 };
 
+// The most patterns one picture is cut into (the game's strips hold a few dozen);
+// a tiny pattern on a large picture would make millions of them.
+constexpr int64_t MaxPatterns = 16384;
+
 // Why the geometry cannot be cut ("" when it can): an empty picture, a negative
-// gap, or a pattern larger than its picture, which would leave no whole pattern.
+// gap, a pattern larger than its picture, which would leave no whole pattern, or
+// more than MaxPatterns patterns.
 std::string CheckPatternGeometry(const TPatternGeometry& g);
 
 // The blocks and patterns; empty for a geometry CheckPatternGeometry refuses.

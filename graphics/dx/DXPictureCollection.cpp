@@ -164,6 +164,7 @@ void TPictureCollection::LoadFromStream(TStream& stream, const std::string& name
   std::vector<uint8_t> bytes(size_t(size), 0);
   if (size > 0 && !stream.ReadBuffer(bytes.data(), size)) throw EReadError(name + ": cannot be read");
   const TPictureStreamContents contents = ReadPictureStream(bytes, name);
+  int64_t pixels = 0;
   for (size_t i = 0; i < contents.Items.size(); ++i) {
     const TPictureStreamItem& s = contents.Items[i];
     const std::string where = name + ": item " + std::to_string(i);
@@ -182,6 +183,12 @@ void TPictureCollection::LoadFromStream(TStream& stream, const std::string& name
     } catch (const std::exception& e) {
       Clear();
       throw EReadError(where + ": " + e.what());
+    }
+    // Run-length pictures of a few bytes each could otherwise ask for gigabytes of surfaces.
+    pixels += int64_t(item->Picture().Width()) * item->Picture().Height();
+    if (pixels > MaxCollectionPixels) {
+      Clear();
+      throw EReadError(where + ": the pictures hold more than " + std::to_string(MaxCollectionPixels) + " pixels");
     }
     const std::string bad = CheckPatternGeometry({item->Picture().Width(), item->Picture().Height(), s.PatternWidth,
                                                   s.PatternHeight, s.SkipWidth, s.SkipHeight, s.SystemMemory});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/dx/DIB.h"
 #include "graphics/dx/DXClass.h"
 #include "graphics/dx/DXPatternLayout.h"
 #include "platform/Exceptions.h"
@@ -78,6 +79,10 @@ class TPictureCollectionItem : public THashCollectionItem {
   std::vector<TDirectDrawSurface*> surfaces_;  // owned
   TPatternLayout layout_;
 };
+
+// The most pixels all pictures of one collection hold together (four pictures of
+// the largest size a picture file may have; the game's collections hold far less).
+constexpr int64_t MaxCollectionPixels = 4 * MaxPicturePixels;
 
 class TPictureCollection : public THashCollection {
  public:

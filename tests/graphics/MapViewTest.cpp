@@ -193,7 +193,7 @@ TEST_F(MapView, BuildingAnimationsWithOddDataStayInTheirTables) {
   Sprite(spFire1 + 1, 8, 6, 6);
   Sprite(spHausExp, 10, 20, 20);
   PlaceBuilding(1, 0, 10, 0, btSchmiede, 60, 40, 0x2000);  // anchor left of the view: AX < 0 for flags
-  Buildings[1].Workers = 1;
+  Buildings[1].OutputRate = 1;
   Buildings[1].Counters[0] = 2;  // fire
   ViewState.GroundSet = 1;
   TBuildingSpriteRecord& data = BuildingSpriteData.Types[btSchmiede];

@@ -11,6 +11,7 @@
 #include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/TradeTableMessages.h"
@@ -51,7 +52,7 @@ using TMessages =
                    TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
                    TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
                    THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-                   TEdgeSpawns, TDefenceDamage>;
+                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {

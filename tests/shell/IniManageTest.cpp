@@ -60,3 +60,18 @@ TEST_F(IniManageTest, AFailedWriteHalts) {
   SetIniSection("STARTUP");
   EXPECT_THROW(WriteIniInteger("Language", 0), std::runtime_error);
 }
+
+TEST_F(IniManageTest, AnOversizedFileHaltsAndStaysAsItIs) {
+  // Every access reads the whole file: one of megabytes would make start-up crawl.
+  std::string text = "[STARTUP]\r\nLanguage=1\r\n";
+  text += std::string(platform::TIniFile::MaxIniFileSize, ';') + "\r\n";
+  WriteIni(text);
+  OpenIniFile(SettingsFilePath());
+  SetIniSection("STARTUP");
+  EXPECT_THROW(ReadIniInteger("Language"), std::runtime_error);
+  EXPECT_THROW(WriteIniInteger("Language", 0), std::runtime_error);
+  EXPECT_EQ(IniText(), text);
+
+  WriteIni(text.substr(0, platform::TIniFile::MaxIniFileSize));  // at the bound it is read
+  EXPECT_EQ(ReadIniInteger("Language"), 1);
+}

@@ -10,6 +10,7 @@
 #include "multiplayer/MultiplayerBindings.h"
 #include "shell/PanelBindings.h"
 #include "simulation/Calendar.h"
+#include "simulation/ScenarioStart.h"
 #include "simulation/SimulationStep.h"
 #include "tools/SampleMaps.h"
 #include "world/NewGame.h"
@@ -18,13 +19,6 @@
 #include "world/Training.h"
 
 namespace {
-
-// What the shell's start-of-game population does with the map's start buildings.
-void PlaceStartBuildingsOfTheMap() {
-  for (const auto& b : GameState.StartBuildings)
-    if (b.Owner != NoOwner) PlaceBuilding(b.X, b.Y, b.Owner, 0, b.Type);
-  StartFreeTrainingAtType23();
-}
 
 int32_t UpkeepOf(int32_t player) {
   int32_t sum = 0;
@@ -35,20 +29,10 @@ int32_t UpkeepOf(int32_t player) {
 
 TEST(MonthOnScenarioTest, AMonthOfStepsChargesTheTablesAmounts) {
   const TTempHome home;
-  home.WriteMap("World3", *GenerateSampleMap(3));
   fixture::UnbindOutcalls();
   BindNetOutcalls();
   BindPanelLinks();
-  ResetPanelLinks();
-  TNewGameSetup setup;
-  setup.LocalPlayer = 0;
-  setup.LastPlayerIndex = 3;
-  setup.MapName = "World3";
-  setup.Seed = 4321;
-  std::string error;
-  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
-  PlaceStartBuildingsOfTheMap();
-  GameState.GameRunning = 1;
+  ASSERT_NO_FATAL_FAILURE(StartSampleGame(home, 3, 4321));
   SetImageCell("gv04steuer", 2);
   GameSpeed = 5;
 

@@ -5,6 +5,7 @@
 #include "fixtures/TempFolder.h"
 #include "graphics/dx/DXImageList.h"
 #include "graphics/dx/DXPictureStream.h"
+#include "tools/BmpWriter.h"
 #include "tools/DxgWriter.h"
 #include "tools/SampleCanvas.h"
 
@@ -116,6 +117,15 @@ TEST_F(PictureCollection, RefusedFilesNameTheFileAndLeaveTheCollectionEmpty) {
   TPictureStreamContents gap;
   gap.Items = {Item(Patterns(30, 30, 1, 1), 10, 10)};
   gap.Items[0].SkipWidth = -10;
+  // Five pictures of 2048 x 2048 in a few bytes of run-length data each: 20 million pixels.
+  tools::BmpImage blank;
+  blank.width = 2048, blank.height = 1, blank.bitCount = 8;
+  blank.pixels.assign(2048, 0);
+  blank.palette.resize(2);
+  std::vector<uint8_t> rle = tools::WriteBmp(blank, {.compression = tools::BmpCompression::Rle8});
+  rle[22] = 0, rle[23] = 8;  // height 2048: the rows not in the data stay blank
+  TPictureStreamContents huge;
+  huge.Items.assign(5, Item(rle));
   const struct {
     const char* name;
     const TPictureStreamContents* contents;
@@ -124,6 +134,7 @@ TEST_F(PictureCollection, RefusedFilesNameTheFileAndLeaveTheCollectionEmpty) {
       {"wide.dxg", &wide, "item 1: pattern 40 x 10 larger than its picture 30 x 30"},
       {"broken.dxg", &broken, "item 0"},
       {"gap.dxg", &gap, "negative gap"},
+      {"huge.dxg", &huge, "item 4: the pictures hold more than 16777216 pixels"},
   };
   TPictureCollection pc;
   for (const auto& k : cases) {

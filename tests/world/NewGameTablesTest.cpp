@@ -80,8 +80,8 @@ TEST(NewGameTablesTest, PerGoodAndBuildingStartValues) {
   for (const auto& b : Buildings) {
     EXPECT_EQ(b.State, 1);
     EXPECT_EQ(b.Condition, 999);
-    EXPECT_TRUE(b.Workers == 1 || b.Workers == 2);
-    twos += b.Workers == 2;
+    EXPECT_TRUE(b.OutputRate == 1 || b.OutputRate == 2);
+    twos += b.OutputRate == 2;
   }
   EXPECT_GT(twos, 150);
   EXPECT_LT(twos, 362);

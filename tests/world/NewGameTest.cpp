@@ -109,8 +109,8 @@ TEST_F(NewGameTest, ResetsTheWorldToItsStartValues) {
     ASSERT_EQ(Buildings[s].ConstructionTimeLeft, 0);
     ASSERT_EQ(Buildings[s].State, 1);
     ASSERT_EQ(Buildings[s].Condition, 999);
-    ASSERT_GE(Buildings[s].Workers, 1);
-    ASSERT_LE(Buildings[s].Workers, 2);
+    ASSERT_GE(Buildings[s].OutputRate, 1);
+    ASSERT_LE(Buildings[s].OutputRate, 2);
   }
   EXPECT_EQ(Figures[9].Owner, NoOwner);
   EXPECT_EQ(Figures[6].Owner, 1);

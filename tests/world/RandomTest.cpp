@@ -44,3 +44,14 @@ TEST(Random, ReseedFromTheEnvironmentIsRepeatable) {
   b.Seed(5);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Next(1 << 30), b.Next(1 << 30));
 }
+
+TEST(Random, TheAuthorityStreamComesFromTheGameSeedApartFromTheWorlds) {
+  SeedGameStreams(5);
+  const uint64_t world = WorldRandom.State();
+  const uint64_t authority = AuthorityRandom.State();
+  EXPECT_NE(world, authority);
+  AuthorityRandomInt(100);
+  EXPECT_EQ(WorldRandom.State(), world);
+  SeedGameStreams(5);
+  EXPECT_EQ(AuthorityRandom.State(), authority);
+}

@@ -157,12 +157,16 @@ TEST(DIBRead, NegativeHeightGivesTheSamePictureAsPositive) {
 std::vector<uint8_t> RleFile(int32_t w, int32_t h, int32_t bits, const std::vector<uint8_t>& data,
                              int64_t sizeField = -1) {
   BmpImage img;
-  img.width = w, img.height = h, img.bitCount = bits;
+  img.width = 1, img.height = 1, img.bitCount = bits;
   img.palette.resize(std::size_t(1) << bits);
-  img.pixels.assign(std::size_t(w * h), 0);
+  img.pixels.assign(1, 0);
   std::vector<uint8_t> file = tools::WriteBmp(img);
   const std::size_t header = 14 + 40 + 4 * img.palette.size();
   file.resize(header);
+  for (int i = 0; i < 4; ++i) {
+    file[14 + 4 + std::size_t(i)] = uint8_t(uint32_t(w) >> (8 * i));
+    file[14 + 8 + std::size_t(i)] = uint8_t(uint32_t(h) >> (8 * i));
+  }
   file[14 + 16] = uint8_t(bits == 8 ? 1 : 2);  // compression
   const uint32_t size = sizeField >= 0 ? uint32_t(sizeField) : uint32_t(data.size());
   for (int i = 0; i < 4; ++i) file[14 + 20 + std::size_t(i)] = uint8_t(size >> (8 * i));
@@ -257,6 +261,10 @@ TEST(DIBRead, BrokenFilesAreInvalidAndLeaveTheDIBAsItWas) {
       {"unknown compression", patched(30, {7, 0, 0, 0})},
       {"RLE8 on 4 bits", patched(28, {4, 0, 1, 0})},
       {"RLE size beyond the file", RleFile(4, 2, 8, {0, 1}, 1000)},
+      // A small file that claims a huge picture would cost minutes and gigabytes.
+      {"RLE 9002 x 9217", RleFile(9002, 9217, 8, {0x00, 0x02, 0xFF, 0xFF, 0x00, 0x01})},
+      {"wider than 4096", RleFile(4097, 1, 8, {0, 1})},
+      {"more than 2048 x 2048 pixels", RleFile(2049, 2048, 8, {0, 1})},
   };
   BmpImage before = Picture(2, 2, 24);
   for (const auto& c : cases) {
@@ -271,6 +279,15 @@ TEST(DIBRead, BrokenFilesAreInvalidAndLeaveTheDIBAsItWas) {
       EXPECT_STREQ(e.what(), "DIB is invalid");
     }
     EXPECT_EQ(PixelsOf(dib), before.pixels);
+  }
+}
+
+TEST(DIBRead, PicturesUpToTheSizeBoundAreRead) {
+  for (const auto& [w, h] : {std::pair{4096, 1024}, std::pair{1, 4096}, std::pair{2048, 2048}}) {
+    TDIB dib;
+    Load(dib, RleFile(w, h, 8, {0x02, 0x07, 0x00, 0x01}));
+    EXPECT_EQ(dib.Width(), w);
+    EXPECT_EQ(dib.Height(), h);
   }
 }
 

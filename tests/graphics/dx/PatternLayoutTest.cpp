@@ -56,6 +56,16 @@ TEST(PatternLayout, GeometriesThatCannotBeCutAreRefused) {
   EXPECT_EQ(CheckPatternGeometry({30, 30, 30, 30, 0, 0, false}), "");
 }
 
+TEST(PatternLayout, AtMostMaxPatternsToAPicture) {
+  // 1 x 1 patterns on a 2048 x 2048 picture would be four million of them.
+  EXPECT_NE(CheckPatternGeometry({2048, 2048, 1, 1, 0, 0, false}), "");
+  EXPECT_NE(CheckPatternGeometry({128, 129, 1, 1, 0, 0, true}), "");  // 16,512
+  EXPECT_EQ(CheckPatternGeometry({128, 128, 1, 1, 0, 0, true}), "");  // 16,384
+  EXPECT_EQ(ComputePatternLayout({128, 128, 1, 1, 0, 0, true}).Patterns.size(), size_t(MaxPatterns));
+  // Gaps count: 2 x 2 patterns with a gap of 2 on 255 pixels make 64 x 64.
+  EXPECT_EQ(CheckPatternGeometry({255, 255, 2, 2, 2, 2, false}), "");
+}
+
 TEST(PatternLayout, GapsOfAnySizeCutLikeAGapAsWideAsThePicture) {
   // A gap a stream may hold, up to the largest integer: one pattern across (down),
   // as with a gap of the picture's own size.

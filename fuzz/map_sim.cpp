@@ -1,0 +1,65 @@
+// A new game on a scenario map, as the game starts one: the map read from its
+// file, the start buildings placed, then a hundred steps of the world. Finds the
+// values the loader lets through but the rules cannot take.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "fuzz/FuzzTarget.h"
+#include "fuzz/WorldState.h"
+#include "shell/GameBindings.h"
+#include "tools/FileBytes.h"
+#include "tools/MapWriter.h"
+#include "tools/SampleMaps.h"
+#include "world/NewGame.h"
+#include "world/Placement.h"
+#include "world/Training.h"
+
+ZAV_FUZZ_FIXED_SIZE(ScenarioMapFileSize)
+
+namespace {
+
+constexpr int32_t Steps = 100;
+
+const TWorldState& World() {
+  static const TWorldState* world = [] {
+    const std::string home = FuzzScratchFolder();
+    std::filesystem::create_directories(home + "/MAP");
+    setenv("ZAV_HOME", home.c_str(), 1);
+    setenv("ZAV_WINDIR", home.c_str(), 1);
+    BindGameOutcalls();  // the rules as the game runs them
+    ResetPanelLinks();
+    return new TWorldState;
+  }();
+  return *world;
+}
+
+// What the shell does with the map's start buildings when a new game begins.
+void PlaceStartBuildings() {
+  for (const auto& b : GameState.StartBuildings)
+    if (b.Owner != NoOwner) PlaceBuilding(b.X, b.Y, b.Owner, 0, b.Type);
+  StartFreeTrainingAtType23();
+}
+
+}  // namespace
+
+void WriteSeeds(TSeedWriter& seeds) {
+  for (int32_t n : {1, 3, 40})
+    seeds.Add("World" + std::to_string(n) + ".map", EncodeScenarioMap(*GenerateSampleMap(n)));
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  World().Restore();
+  if (!tools::SaveFileBytes(FuzzScratchFolder() + "/MAP/World0.map", std::vector<uint8_t>(data, data + size)))
+    std::abort();
+  TNewGameSetup setup;
+  setup.LocalPlayer = 0;
+  setup.LastPlayerIndex = 3;
+  setup.MapName = "World0";
+  setup.Seed = 4321;
+  if (!StartNewGame(setup)) return 0;
+  PlaceStartBuildings();
+  GameState.GameRunning = 1;
+  for (int32_t i = 0; i < Steps; ++i) RunSimulationTick();
+  return 0;
+}

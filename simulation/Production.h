@@ -1,0 +1,25 @@
+#pragma once
+// Production: twenty building types make one good each. The production pass
+// (days 7 and 24) sets the output rate of every producing building of the
+// players this machine runs the economy of, from the building's surroundings,
+// its inputs or the inhabitants; the delivery (days 14 and 28) adds rate x work
+// level of every producing building to its owner's stock.
+#include <cstdint>
+
+constexpr int32_t NoGood = -1;
+constexpr int32_t FreeStockLimit = 500;  // stocks up to this are never cut
+
+// The good a building type produces, NoGood for a type that produces nothing.
+int32_t ProducedGood(int32_t type);
+// The good of the type in the slot; 0 for a slot out of range or a non-producer, as
+// "Korn" is also 0: ask ProducedGood to learn whether something is produced.
+int32_t ProductionCategory(int32_t slot);
+
+void RunBuildingProduction();
+void DeliverProduction();
+// The local player's production figures without the subsidy factor.
+void RecountLocalProduction();
+
+// A stock above 500 and above the storage capacity is cut to the larger of the
+// two: a player without storage keeps 500.
+int32_t CappedStock(int32_t stock, int32_t capacity);
