@@ -98,7 +98,8 @@ void Check(const TBuildingSpriteRecord& t, int32_t type, const std::string& file
 
 TBuildingSpriteFile ParseBuildingSpriteFile(std::span<const uint8_t> bytes, const std::string& fileName) {
   using namespace bauspr;
-  if (bytes.size() != size_t(FileSize))
+  // Only a short file is refused: bytes past the known blocks are left unread.
+  if (bytes.size() < size_t(FileSize))
     Fail(fileName, std::to_string(bytes.size()) + " bytes, expected " + std::to_string(FileSize));
   TBuildingSpriteFile file;
   for (int32_t t = 0; t < Block1Records; ++t) {

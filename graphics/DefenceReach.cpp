@@ -6,6 +6,7 @@
 #include "graphics/ScreenGeometry.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/ViewSprites.h"
+#include "multiplayer/DefenceDamageMessage.h"
 #include "world/NetOutcalls.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
@@ -23,12 +24,21 @@ int32_t EnemyBuildingAt(int32_t x, int32_t y, int32_t owner) {
   return IsPlayerIndex(other) && other != owner ? slot : 0;
 }
 
-int32_t EnemyFigureAt(int32_t x, int32_t y, int32_t owner, bool animalsToo) {
+int32_t EnemyFigureAt(int32_t x, int32_t y, int32_t owner) {
   const int32_t figure = GetMapFigure(x, y);
   if (!IsFigureSlot(figure)) return 0;
   const TFigureRecord& f = Figures[figure];
-  if (!IsPlayerIndex(f.Owner) || f.Owner == owner || (!animalsToo && IsAnimal(f.Type))) return 0;
+  if (!IsPlayerIndex(f.Owner) || f.Owner == owner || IsAnimal(f.Type)) return 0;
   return figure;
+}
+// What the blast around a target hits: whatever stands on the tile, whoever owns it.
+int32_t BuildingStandingAt(int32_t x, int32_t y) {
+  const int32_t slot = GetMapBuilding(x, y);
+  return IsBuildingSlot(slot) && Buildings[slot].Owner != NoOwner ? slot : 0;
+}
+int32_t FigureStandingAt(int32_t x, int32_t y) {
+  const int32_t figure = GetMapFigure(x, y);
+  return IsFigureSlot(figure) && Figures[figure].Owner != NoOwner ? figure : 0;
 }
 }  // namespace
 
@@ -49,7 +59,7 @@ TReachTarget FindReachTarget(int32_t x, int32_t y, int32_t owner) {
   TReachTarget target;
   if (!InsideMap(x, y)) return target;
   target.Building = EnemyBuildingAt(x, y, owner);
-  if (target.Building == 0) target.Figure = EnemyFigureAt(x, y, owner, false);
+  if (target.Building == 0) target.Figure = EnemyFigureAt(x, y, owner);
   return target;
 }
 
@@ -62,7 +72,7 @@ void DrawCannonRangeTile(int32_t x, int32_t y, int32_t owner) {
   DrawSpriteFrame(SpriteTable[spCannonB], 0, TileLeft(x), TileTop(y));
 }
 
-void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y, int32_t owner) {
+void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y) {
   if (!target.Found() || !NetOutcalls.HasWorldAuthority()) return;
   for (int32_t dx = -1; dx <= 1; ++dx) {
     for (int32_t dy = -1; dy <= 1; ++dy) {
@@ -70,20 +80,24 @@ void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y, int32_t
       if (!InsideMap(tx, ty)) continue;
       const bool centre = dx == 0 && dy == 0;
       if (target.Building != 0) {
-        const int32_t slot = EnemyBuildingAt(tx, ty, owner);
+        const int32_t slot = BuildingStandingAt(tx, ty);
         if (slot == 0 || Buildings[slot].Condition <= 0) continue;
         Buildings[slot].Condition -= centre ? 60 : 30;
         if (Buildings[slot].Condition < 1) {
           Buildings[slot].Condition = 0;
           NetOutcalls.NetDemolishBuilding(slot);
+        } else {
+          SendDefenceDamage(DamagedBuilding, slot, Buildings[slot].Condition);
         }
       } else {
-        const int32_t figure = EnemyFigureAt(tx, ty, owner, true);
+        const int32_t figure = FigureStandingAt(tx, ty);
         if (figure == 0 || Figures[figure].HitPoints <= 0) continue;
         Figures[figure].HitPoints -= centre ? 600 : 300;
         if (Figures[figure].HitPoints < 1) {
           Figures[figure].HitPoints = 0;
           NetOutcalls.NetReleaseFigure(figure);
+        } else {
+          SendDefenceDamage(DamagedFigure, figure, Figures[figure].HitPoints);
         }
       }
     }

@@ -23,6 +23,8 @@ void DrawCannonRangeTile(int32_t x, int32_t y, int32_t owner);
 
 // The scan's damage around a target of a cannon that is not on the view: buildings
 // in the 3 x 3 tiles lose 60 (centre) or 30, figures 600 or 300; what falls below 1
-// is removed through the network-aware operations. Only the machine with authority
-// over the world deals it, and never to the cannon owner's own buildings and figures.
-void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y, int32_t owner);
+// is removed through the network-aware operations. The blast hits whatever stands
+// there, the cannon owner's own side and animals included. Only the machine with
+// authority over the world deals it; a network host sends every damage short of
+// removal to the other machines.
+void DealDefenceDamage(const TReachTarget& target, int32_t x, int32_t y);

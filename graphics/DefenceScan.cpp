@@ -42,7 +42,7 @@ bool ScanSlot(int32_t slot) {
     ForEachReachTile(ImageCell("kanonenpower"), b.X + 3, b.Y - 2, [&](int32_t tx, int32_t ty) {
       const TReachTarget target = FindReachTarget(tx, ty, owner);
       if (!target.Found()) return;
-      if (dealsDamage) DealDefenceDamage(target, tx, ty, owner);
+      if (dealsDamage) DealDefenceDamage(target, tx, ty);
       SetViewMarkIfEmpty(tx, ty, 10);
       found = true;
     });

@@ -337,10 +337,8 @@ void PlayBuildingClickSound(int32_t type) {
 void CenterViewOnHome() {
   const int32_t local = LocalPlayer();
   if (!IsPlayerIndex(local)) return;
-  // Kept inside the scroll limits, as every other writer of the scroll position does.
   const int32_t x = std::clamp(GameState.StartTiles[local][0], 0, MapSize - 1);
   const int32_t y = std::clamp(GameState.StartTiles[local][1], 0, MapSize - 1);
-  ViewState.ScrollX = std::clamp(x * TileWidth, 0, std::max(0, ViewState.MaxScrollX));
-  ViewState.ScrollY = std::clamp(y * TileHeight, 0, std::max(0, ViewState.MaxScrollY));
+  SetViewScroll(x * TileWidth, y * TileHeight);
   UpdateViewOrigin();
 }

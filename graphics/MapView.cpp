@@ -55,8 +55,6 @@ void DrawFogEdges() {
 int32_t LocalPlayerIndex() { return GameState.LocalPlayer; }
 }  // namespace
 
-uint8_t& ScoutInView() { return GameState.Reserved3532[0]; }
-
 void DrawMapViewFrame() {
   // RightButtonFlag and PrevMouseX/Y double as the request to put the cursor back
   // where a drag over the map began.
@@ -85,7 +83,7 @@ void DrawMapViewFrame() {
 }
 
 void DrawGroundTiles() {
-  ScoutInView() = 0;
+  GameState.ScoutInView = 0;
   const int32_t columns = (ScreenWidth - ViewLeft) / TileWidth + 1;
   const int32_t rows = (ScreenHeight - TileRowsTop) / TileHeight + 1;
   const int32_t sheetTiles = GroundSheetTiles();
@@ -101,7 +99,7 @@ void DrawGroundTiles() {
       const int32_t top = TileTop(y);
       const int32_t figure = GetMapFigure(x, y);
       if (IsFigureSlot(figure) && Figures[figure].Type == ftKundschafter && Figures[figure].Owner == LocalPlayerIndex())
-        ScoutInView() = 1;
+        GameState.ScoutInView = 1;
       int32_t g = GetMapGround(x, y);
       if (g == WaterA) {
         g = WaterA + (WaterCounterA + i * j) % WaterAFrames;
@@ -150,7 +148,7 @@ void DrawSpriteObjectsKind4() {
 }
 
 void DrawDepositMarkers() {
-  if (ScoutInView() != 1) return;
+  if (GameState.ScoutInView != 1) return;
   if (GetImageCell("mvbaubutton") != 1) return;
   for (int32_t x = ViewState.OriginX - 1; x <= ViewState.OriginX + 23; ++x) {
     for (int32_t y = ViewState.OriginY - 1; y <= ViewState.OriginY + 30; ++y) {

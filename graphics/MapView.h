@@ -51,7 +51,4 @@ void DrawRowFigures(int32_t row, int32_t baseY);
 // cannon positions or watch towers (every tenth call scans).
 bool ScanDefences();
 
-// The byte of the game state that says a scout of the local player is in view.
-uint8_t& ScoutInView();
-
 constexpr const char* AttackAlertText = "Wir werden angegriffen !!!";

@@ -1,6 +1,7 @@
 #include "multiplayer/CommandReceiver.h"
 
 #include "multiplayer/BuildingMessages.h"
+#include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
@@ -70,6 +71,7 @@ const TReceiver Receivers[] = {
     Broadcast<TMarketPrices>(),
     Request<TPlayerStocksRequest>(),
     Broadcast<TPlayerStocks>(),
+    Broadcast<TDefenceDamage>(),
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "multiplayer/FigureMessages.h"
 
 #include "multiplayer/NetRole.h"
+#include "world/FigureOrders.h"
 #include "world/Figures.h"
 #include "world/MapHelpers.h"
-#include "world/OrderOutcalls.h"
 #include "world/PlayerCommands.h"
 #include "world/WorldData.h"
 
@@ -33,9 +33,5 @@ template struct TFigureSlotMessage<NetReleaseFigureToHost>;
 void TReleaseFigure::Apply() const { ReleaseFigure(Figure); }
 
 void ApplyFigureDestination(int32_t figure, int32_t x, int32_t y) { SetFigureDestination(figure, x, y); }
-void ApplyFigureTargetBuilding(int32_t figure, int32_t x, int32_t y) {
-  OrderOutcalls.SetFigureTargetBuilding(figure, x, y);
-}
-void ApplyFigureTargetFigure(int32_t figure, int32_t x, int32_t y) {
-  OrderOutcalls.SetFigureTargetFigure(figure, x, y);
-}
+void ApplyFigureTargetBuilding(int32_t figure, int32_t x, int32_t y) { SetFigureTargetBuilding(figure, x, y); }
+void ApplyFigureTargetFigure(int32_t figure, int32_t x, int32_t y) { SetFigureTargetFigure(figure, x, y); }

@@ -38,4 +38,5 @@ enum TNetCode : int32_t {
   NetMarketPrices = 1020,
   NetPlayerStocksToHost = 1021,
   NetPlayerStocks = 1022,
+  NetDefenceDamage = 1023,
 };

@@ -20,11 +20,12 @@ void ReadBuildingSpriteFile(const std::string& path) {
   if (!in) Fail(path, "cannot be opened");
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  if (size != bauspr::FileSize)
+  // A longer file is read up to the known blocks; the rest is left alone.
+  if (size < bauspr::FileSize)
     Fail(path, std::to_string(size) + " bytes, expected " + std::to_string(bauspr::FileSize));
   in.seekg(0);
-  std::vector<uint8_t> bytes(size_t(size), 0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) Fail(path, "cannot be read");
+  std::vector<uint8_t> bytes(size_t(bauspr::FileSize), 0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), bauspr::FileSize)) Fail(path, "cannot be read");
   BuildingSpriteData = ParseBuildingSpriteFile(bytes, path);
   for (int32_t t = 0; t < BuildingTypeCount; ++t) BuildingTypes[t].SectorTestByte = BuildingSpriteData.Types[t].Group;
 }

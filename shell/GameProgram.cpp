@@ -126,12 +126,12 @@ void SetUpDisplay(TDXDraw& draw) {
   if (full != nullptr && full[0] == '1') options.Include(doFullScreen).Include(doFlip);
   WindowedMode = options.Has(doFullScreen) ? 0 : 1;
   draw.SetOptions(options);
-  draw.Display().SetWidth(ScreenLimits.Width);
-  draw.Display().SetHeight(ScreenLimits.Height);
+  draw.Display().SetWidth(ScreenWidth);
+  draw.Display().SetHeight(ScreenHeight);
   draw.Display().SetBitCount(16);
   draw.Initialize();
   Program.DisplayReady = true;
-  draw.SetBounds(0, 0, ScreenLimits.Width, ScreenLimits.Height);
+  draw.SetBounds(0, 0, ScreenWidth, ScreenHeight);
   PumpMessages(9);
   draw.Surface()->Fill(0);
   draw.Primary()->Fill(0);
@@ -182,8 +182,6 @@ bool StartUp() {
   SetResourceDisplay(&draw);
   ViewDXDraw = &draw;
   for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(&draw);
-  ScreenWidth = ScreenLimits.Width;
-  ScreenHeight = ScreenLimits.Height;
   SetUpDisplay(draw);  // 14.
   // 15. A music device that does not open keeps the game silent; it must not
   // keep the player from getting back to the launcher.

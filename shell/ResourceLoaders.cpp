@@ -13,9 +13,8 @@
 #include "shell/ResourceSurfaces.h"
 #include "shell/Support.h"
 #include "world/DataPaths.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
-
-TScreenLimits ScreenLimits;
 
 namespace {
 
@@ -91,15 +90,11 @@ TCustomDXDraw* ResourceDisplay() { return display; }
 
 void SelectResolution(int32_t index) {
   if (index < 0 || index > 2) index = 1;
-  const TResolution& r = ResolutionTable[index];
-  ScreenLimits.Index = index;
-  ScreenLimits.Width = r.Width;
-  ScreenLimits.Height = r.Height;
-  ScreenLimits.DoubleWidth = 2 * r.Width;
-  ScreenLimits.MaxOriginX = 223 - int32_t(std::lround(r.TilesAcross));
-  ScreenLimits.MaxOriginY = 223 - int32_t(std::lround(r.TilesDown));
-  ScreenLimits.MaxScrollX = ScreenLimits.MaxOriginX * 28;
-  ScreenLimits.MaxScrollY = ScreenLimits.MaxOriginY * 20;
+  ScreenWidth = ResolutionTable[index].Width;
+  ScreenHeight = ResolutionTable[index].Height;
+  SetViewScrollLimits(ScreenWidth, ScreenHeight);
+  ClampViewScroll();
+  UpdateViewOrigin();
 }
 
 // ---- Pictures ----------------------------------------------------------------------------------
@@ -132,7 +127,7 @@ TDirectDrawSurface* LoadPictureSurface(const std::string& name, bool systemMemor
 
 void ShowFullScreenPicture(const std::string& name) {
   TDirectDrawSurface* picture = LoadPictureSurface(name + ".bmp", true);
-  const platform::RECT screen{0, 0, ScreenLimits.Width, ScreenLimits.Height};
+  const platform::RECT screen{0, 0, ScreenWidth, ScreenHeight};
   const platform::RECT source = picture->ClientRect();
   platform::DDBLTFX fx{};
   for (TDirectDrawSurface* target : {display->Surface(), display->Primary(), FrameSurface})

@@ -28,20 +28,11 @@ TCustomDXDraw* ResourceDisplay();
 // ---- Resolution ----------------------------------------------------------------------------
 struct TResolution {
   int32_t Width, Height;
-  double TilesAcross, TilesDown;
 };
-constexpr TResolution ResolutionTable[3] = {
-    {640, 480, 15.0, 20.0}, {800, 600, 21.4286, 27.6}, {1024, 768, 29.4286, 36.0}};
+constexpr TResolution ResolutionTable[3] = {{640, 480}, {800, 600}, {1024, 768}};
 
-struct TScreenLimits {
-  int32_t Index = 1;
-  int32_t Width = 800, Height = 600, DoubleWidth = 1600;
-  int32_t MaxOriginX = 202, MaxOriginY = 195;    // the largest origin tile
-  int32_t MaxScrollX = 5656, MaxScrollY = 3900;  // and scroll position in pixels
-};
-extern TScreenLimits ScreenLimits;
-// Stores the limits of resolution 0..2 (others count as 1): 223 minus the visible
-// tiles, rounded, and that in pixels.
+// Takes resolution 0..2 (others count as 1): sets ScreenWidth and ScreenHeight and
+// the view's scroll limits for them.
 void SelectResolution(int32_t index);
 
 // ---- Pictures ------------------------------------------------------------------------------

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "simulation/AdvisorOutcalls.h"
 #include "simulation/ComputerOutcalls.h"
+#include "world/AdvisorOutcalls.h"
 #include "world/NetOutcalls.h"
 #include "world/Random.h"
 #include "world/SoundOutcalls.h"
@@ -174,8 +174,10 @@ void HitFigure(int32_t figure, int32_t) {
   if (fig.AnimationFrame != BlowFrame) return;
   TFigureRecord& target = Figures[t];
   // The enemy walked away from where it was when the order was given: stop and
-  // wait for the pursuit to send this figure after it again.
-  if (target.X != fig.OrderX || target.Y != fig.OrderY) fig.HeadingForFigureFlag = 1;
+  // wait for the pursuit to send this figure after it again. An enemy that moved
+  // along one line only may still stand beside the figure (the fight itself needs
+  // it adjacent), so the blows go on.
+  if (target.X != fig.OrderX && target.Y != fig.OrderY) fig.HeadingForFigureFlag = 1;
   SoundOutcalls.PlayAttackSound(fig.X, fig.Y);
   if (target.Owner == GameState.LocalPlayer) ViewOutcalls.SetViewMarkIfEmpty(target.X, target.Y, AlertMark);
   target.HitPoints -= AttackStrength[fig.Type] * 8;

@@ -1,6 +1,5 @@
 #include "simulation/SimulationBindings.h"
 
-#include "simulation/AdvisorOutcalls.h"
 #include "simulation/AdvisorRemarks.h"
 #include "simulation/AdvisorWarnings.h"
 #include "simulation/BuildingBonus.h"
@@ -18,6 +17,7 @@
 #include "simulation/SectorInfluence.h"
 #include "simulation/Unlocks.h"
 #include "simulation/Weather.h"
+#include "world/AdvisorOutcalls.h"
 #include "world/EconomyOutcalls.h"
 #include "world/GameStartOutcalls.h"
 #include "world/PageOutcalls.h"

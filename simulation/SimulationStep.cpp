@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "simulation/AdvisorOutcalls.h"
+#include "world/AdvisorOutcalls.h"
 #include "simulation/ComputerOutcalls.h"
 #include "simulation/DayJobs.h"
 #include "simulation/EventOutcalls.h"

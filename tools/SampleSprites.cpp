@@ -250,6 +250,24 @@ bool HasBox(int32_t type) {
   return std::find(std::begin(types), std::end(types), type) != std::end(types);
 }
 
+// Where a building's shadow falls, relative to its finished frame.
+struct TShadowOffset {
+  int32_t X, Y;
+};
+constexpr TShadowOffset BuildingShadowOffset{12, 8};
+
+// The renderer lays the shadow over the building, so the shadow is keyed out
+// wherever the building's own frame (rows 0.., offset back by the shadow's place)
+// is not transparent: a building never darkens its own body.
+void KeyOutBody(TCanvas24& shadow, const TCanvas24& body, TShadowOffset offset) {
+  for (int32_t y = 0; y < shadow.Height(); ++y)
+    for (int32_t x = 0; x < shadow.Width(); ++x) {
+      const int32_t bx = x + offset.X, by = y + offset.Y;
+      if (bx >= 0 && by >= 0 && bx < body.Width() && by < shadow.Height() && body.Pixel(bx, by) != 0)
+        shadow.SetPixel(x, y, 0);
+    }
+}
+
 bool WriteBuildings(TSampleOutput& out, TPictureStreamContents& shadows) {
   const TBuildingSpriteFile data = SampleBuildingSpriteFile();
   TCanvas24 lights(LightFrame.Width, LightFrame.Height * LightFrames);
@@ -265,6 +283,7 @@ bool WriteBuildings(TSampleOutput& out, TPictureStreamContents& shadows) {
     if (IsWindmill(t)) out.Save("GRAPH\\" + BuildingPhaseFile(t, 1), blades);
     TCanvas24 sh(s.Width, s.Height);
     BuildingShape(sh, 0, s, Shadow, Shadow, 6);
+    KeyOutBody(sh, c, BuildingShadowOffset);
     TPictureStreamItem& item = shadows.Items.emplace_back();
     item.Name = "BAUSP" + std::to_string(t);
     item.GraphicClass = "TBitmap";
@@ -582,7 +601,7 @@ TBuildingSpriteFile SampleBuildingSpriteFile() {
       for (uint16_t f = 0; f < BladeFrames; ++f) blades.Frames[f] = f;
     }
     r.Group = SampleGroup(t);
-    r.Shadow = {12, 8};
+    r.Shadow = {int16_t(BuildingShadowOffset.X), int16_t(BuildingShadowOffset.Y)};
     r.Scaffold = {int16_t(s.Width / 2 - 16), int16_t(s.Height - 40)};
     r.ScaffoldPicture = uint8_t(t % ScaffoldPictureCount);
     r.FlagCount = 1;

@@ -82,7 +82,8 @@ struct TGameState {
   int32_t MouseY;
   int32_t StepCounter;  // counted up by the step, reset by the construction pass
   int32_t PlayerScores[4];
-  uint8_t Reserved3532[4];
+  uint8_t ScoutInView;  // 1 while a Kundschafter of the local player is in the view
+  uint8_t Reserved3533[3];
   uint8_t DragFrameGrey;  // grey level of the drag frame
   uint8_t Reserved3537[3];
   int32_t LoseReason;
@@ -302,6 +303,7 @@ static_assert(offsetof(TGameState, StatisticsView) == 5808);
 static_assert(offsetof(TGameState, MarktFigure) == 5812);
 static_assert(offsetof(TGameState, MarktRouteIndex) == 5828);
 static_assert(offsetof(TGameState, MarktFlag) == 5844);
+static_assert(offsetof(TGameState, ScoutInView) == 3532);
 static_assert(offsetof(TGameState, SectorsLeft) == 5848);
 static_assert(offsetof(TGameState, LocalSectors) == 5852);
 static_assert(offsetof(TGameState, MonthCredits) == 5856);

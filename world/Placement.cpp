@@ -34,11 +34,9 @@ void ForEachFootprintCell(int32_t x, int32_t y, int32_t type, F f) {
     }
 }
 
-void ResetBuildingRecord(TBauSpritesInfoIndex& b) {
-  for (auto& w : b.Words) w = 0;
-  b.Efficiency = 0;
-  b.Bytes50[0] = b.Bytes50[1] = 0;
-}
+// A cell off the map is nobody's sector, for every player alike (the layer reads
+// 1 there, which would let player 1 alone build at the edge).
+bool InPlayersSector(int32_t x, int32_t y, int32_t player) { return InsideMap(x, y) && GetMapSector(x, y) == player; }
 
 }  // namespace
 
@@ -63,7 +61,7 @@ TSiteFault TestBuildingSite(int32_t x, int32_t y, int32_t player, int32_t money,
           fault = TSiteFault::NeedsWater;
         }
       }
-      if (sectorTested && GetMapSector(x + c, y + r) != player && GetMapSector(x + c - 5, y + r - 5) != player)
+      if (sectorTested && !InPlayersSector(x + c, y + r, player) && !InPlayersSector(x + c - 5, y + r - 5, player))
         fault = TSiteFault::ForeignSector;
     }
   }
@@ -94,7 +92,6 @@ int32_t EstablishBuilding(int32_t x, int32_t y, int32_t player, int32_t type, bo
   EconomyOutcalls.ApplyBuildingBonus(player, type);
   SetMapObject(x, y, static_cast<uint16_t>(slot));
   auto& b = Buildings[slot];
-  ResetBuildingRecord(b);
   b.X = static_cast<uint16_t>(x);
   b.Y = static_cast<uint16_t>(y);
   ReleaseBuildingName(slot);

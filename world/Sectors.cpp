@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "world/AdvisorOutcalls.h"
+#include "world/Random.h"
+#include "world/SoundOutcalls.h"
+#include "world/ViewOutcalls.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -13,6 +17,24 @@ int32_t FreeSectorNumber(const bool (&used)[256]) {
   for (int32_t n = 128; n < 256; ++n)
     if (!used[n]) return n;
   return -1;
+}
+
+// The local player's news of a new sector. Heard and seen here only, so every draw
+// is the presentation stream's.
+void AnnounceAnnexedSector() {
+  auto& g = GameState;
+  ++g.LocalSectors;
+  if (g.SectorsLeft != 0) --g.SectorsLeft;
+  if (PresentationRandomInt(8) == 1) {
+    AdvisorOutcalls.SayAdvisorKA(3, 1);
+  } else if (PresentationRandomInt(8) != 1) {
+    AdvisorOutcalls.SayAdvisorK(PresentationRandomInt(3), 1);
+  } else {
+    AdvisorOutcalls.SayAdvisorKA(4, 1);
+  }
+  int32_t effect = 56;
+  while (effect < 60 && PresentationRandomInt(4) != 1) ++effect;
+  SoundOutcalls.PlaySoundEffect(effect);
 }
 
 }  // namespace
@@ -54,3 +76,21 @@ void RenumberSectors() {
 }
 
 void AllowHeadquartersAnywhere() { BuildingTypes[btHaupthaus].SectorTestByte = 255; }
+
+void AnnexSector(int32_t sector, int32_t player) {
+  if (player < 0 || player >= MaxPlayers) return;
+  const auto newSector = static_cast<uint8_t>(GameState.HomeSector[player]);
+  const auto localPlayer = static_cast<uint8_t>(GameState.LocalPlayer);
+  bool announced = player != GameState.LocalPlayer;
+  for (int32_t x = 0; x < MapSize; ++x)
+    for (int32_t y = 0; y < MapSize; ++y) {
+      if (GetMapSector(x, y) != sector) continue;
+      SetMapSector(x, y, newSector);
+      SetMapVisibility(x, y, localPlayer);
+      if (!announced) {
+        AnnounceAnnexedSector();
+        announced = true;
+      }
+    }
+  ViewOutcalls.UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);  // the whole map, as every full redraw asks
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The players' home sectors after a scenario map is read, and the Haupthaus rule.
+// The players' home sectors after a scenario map is read, annexing a sector, and the
+// Haupthaus rule.
 #include <cstdint>
 
 // Gives the home sector of every player 0..LastPlayerIndex the player's number:
@@ -18,3 +19,9 @@ void BuildSectorRenumbering(const int32_t (&homeSectors)[4], int32_t lastPlayerI
 // The Haupthaus may be founded outside the own sector: its sector-test byte
 // := 255. The type table is not saved, so this runs for new and loaded games.
 void AllowHeadquartersAnywhere();
+
+// Every tile of `sector` becomes the player's home sector and shows in the local
+// player's view, whoever annexes. For the local player it also counts the sector,
+// lets the advisor remark on it and plays a fanfare; the mini map is redrawn
+// whole. A player number outside 0..3 changes nothing.
+void AnnexSector(int32_t sector, int32_t player);

@@ -32,6 +32,9 @@ void UpdateViewOrigin() {
 }
 
 void SetViewScrollLimits(int32_t screenWidth, int32_t screenHeight) {
+  // Whole tiles, truncated: at 800 x 600 the origin goes to 202 x 196, so that the
+  // last map row can be seen whole. Rounding the visible tiles instead (27.6 rows to
+  // 28) would stop the view at row 195 and hide the bottom row.
   const int32_t across = std::max(0, screenWidth - ViewLeft) / TileWidth;
   const int32_t down = std::max(0, screenHeight - ViewTop) / TileHeight;
   ViewState.MaxOriginX = std::max(0, MapSize - 1 - across);

@@ -89,7 +89,8 @@ void InitViewState();
 void UpdateViewOrigin();
 
 // Scroll limits for the display size: MaxOrigin = 223 minus the whole tiles the
-// map view shows across and down, MaxScroll = MaxOrigin times the tile size.
+// map view shows across and down, MaxScroll = MaxOrigin times the tile size. The
+// one place the limits are computed; the resolution choice calls it.
 void SetViewScrollLimits(int32_t screenWidth, int32_t screenHeight);
 // Keeps ScrollX in 0..MaxScrollX and ScrollY in 0..MaxScrollY; every writer of the
 // scroll position goes through it.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "MapViewFixture.h"
 #include "graphics/DefenceReach.h"
+#include "multiplayer/DefenceDamageMessage.h"
+#include "multiplayer/NetTransport.h"
+#include "world/GameFlags.h"
 
 namespace {
 std::vector<int32_t> demolished, released;
@@ -63,17 +67,17 @@ TEST_F(DefenceScan, EveryTenthCallScansSixteenSlots) {
   EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(103, 98)], 10);
 }
 
-TEST_F(DefenceScan, DamageAroundTheTargetSparesTheOwnSide) {
+TEST_F(DefenceScan, DamageAroundTheTargetHitsWhateverStandsThere) {
   Cannon(2, 100, 100);
   Target(3, 103, 98, 1, 100);  // centre: -60
   Target(4, 104, 98, 2, 100);  // neighbour: -30
-  Target(5, 102, 97, 0, 100);  // the cannon owner's own building: untouched
+  Target(5, 102, 97, 0, 100);  // the cannon owner's own building: hit too
   Target(6, 105, 98, 1, 100);  // outside the 3 x 3
   Target(7, 103, 99, 1, 20);   // falls below 1 and is removed
   EXPECT_TRUE(Scan());
   EXPECT_EQ(Buildings[3].Condition, 40);
   EXPECT_EQ(Buildings[4].Condition, 70);
-  EXPECT_EQ(Buildings[5].Condition, 100);
+  EXPECT_EQ(Buildings[5].Condition, 70);
   EXPECT_EQ(Buildings[6].Condition, 100);
   EXPECT_EQ(Buildings[7].Condition, 0);
   EXPECT_EQ(demolished, (std::vector<int32_t>{7}));
@@ -82,17 +86,47 @@ TEST_F(DefenceScan, DamageAroundTheTargetSparesTheOwnSide) {
 TEST_F(DefenceScan, FiguresAroundAFigureTarget) {
   Cannon(2, 50, 50);
   PlaceFigure(1, 53, 48, 1, ftBauer);
-  PlaceFigure(2, 54, 48, 0, ftBauer);  // own: untouched
-  PlaceFigure(3, 52, 49, 3, ftWolf);   // an animal next to it is hit, being no one's own
+  PlaceFigure(2, 54, 48, 0, ftBauer);  // the cannon owner's own: hit too
+  PlaceFigure(3, 52, 49, 3, ftWolf);   // an animal next to it is hit
   Figures[3].Owner = 3;
   PlaceFigure(4, 53, 47, 2, ftBauer);
   Figures[4].HitPoints = 250;
   EXPECT_TRUE(Scan());
   EXPECT_EQ(Figures[1].HitPoints, 999 - 600);
-  EXPECT_EQ(Figures[2].HitPoints, 999);
+  EXPECT_EQ(Figures[2].HitPoints, 999 - 300);
   EXPECT_EQ(Figures[3].HitPoints, 999 - 300);
   EXPECT_EQ(Figures[4].HitPoints, 0);
   EXPECT_EQ(released, (std::vector<int32_t>{4}));
+}
+
+TEST_F(DefenceScan, AHostSendsTheDamageShortOfRemovalToEveryMachine) {
+  TRecordingTransport transport;
+  SetNetTransport(&transport);
+  NetworkGame = 1;
+  IsHost = 1;
+  Cannon(2, 100, 100);
+  Target(3, 103, 98, 1, 100);  // centre: 40 left
+  Target(4, 104, 98, 2, 100);  // neighbour: 70 left
+  Target(7, 103, 99, 1, 20);   // removed: through its own message, not this one
+  EXPECT_TRUE(Scan());
+  std::vector<std::vector<int32_t>> sent;
+  for (const auto& record : transport.Sent) {
+    EXPECT_EQ(record.Code(), NetDefenceDamage);
+    EXPECT_EQ(record.To, RouteAll);
+    EXPECT_EQ(record.Bytes.size(), 16u);
+    sent.push_back({record.Int32At(4), record.Int32At(8), record.Int32At(12)});
+  }
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, (std::vector<std::vector<int32_t>>{{DamagedBuilding, 3, 40}, {DamagedBuilding, 4, 70}}));
+  EXPECT_EQ(demolished, (std::vector<int32_t>{7}));
+
+  transport.Sent.clear();  // a client deals no damage and sends none
+  authority = false;
+  IsHost = 0;
+  EXPECT_TRUE(Scan());
+  EXPECT_TRUE(transport.Sent.empty());
+  NetworkGame = 0;
+  SetNetTransport(nullptr);
 }
 
 TEST_F(DefenceScan, AnAnimalAloneIsNoTarget) {

@@ -100,6 +100,26 @@ TEST_F(MapClickTest, DragSelectsOwnPersonsOnly) {
   EXPECT_EQ(Figures[1].Selected, 1);  // kept: a click, not a drag
 }
 
+TEST_F(MapClickTest, AClickOnAForeignFigureOrBuildingSendsTheSelectedPersons) {
+  ASSERT_EQ(CreateFigure(30, 30, 0, ftBauer), 1);
+  ASSERT_EQ(CreateFigure(4, 4, 1, ftBauer), 2);
+  ASSERT_TRUE(PlaceBuilding(10, 10, 1, 0, btBauernhof));  // covers (10..12, 8..10)
+  Figures[1].Selected = 1;
+  ClickMap(280, 100);  // tile x 280 / 28 - 6 = 4, y 100 / 20 - 1 = 4
+  SelectOrOrderFigures(280, 100);
+  EXPECT_EQ(Figures[1].HeadingForFigureFlag, 1);
+  EXPECT_EQ(Figures[1].TargetFigure, 2);
+  EXPECT_EQ(Figures[1].OrderX, 4);
+  EXPECT_EQ(Figures[1].OrderY, 4);
+
+  Figures[1].Selected = 1;
+  ClickMap(476, 200);  // tile (11, 9) on the building
+  SelectOrOrderFigures(476, 200);
+  EXPECT_EQ(Figures[1].HeadingForBuildingFlag, 1);
+  EXPECT_EQ(Figures[1].HeadingForFigureFlag, 0);
+  EXPECT_EQ(Figures[1].TargetBuilding, 1);
+}
+
 TEST_F(MapClickTest, ForeignFiguresAreFoundAroundTheTile) {
   ASSERT_EQ(CreateFigure(9, 9, 1, ftBauer), 1);
   EXPECT_EQ(FindForeignFigureAt(10, 10), 1);  // left and above

@@ -54,7 +54,7 @@ TEST_F(MapViewLayers, DepositMarkersOnlyWithAScoutAndTheDepositView) {
   FigurePicture(ftKundschafter, 0x3000);
   PlaceFigure(1, 10, 10, 0, ftKundschafter);
   DrawGroundTiles();
-  ASSERT_EQ(ScoutInView(), 1);
+  ASSERT_EQ(GameState.ScoutInView, 1);
   DrawDepositMarkers();
   EXPECT_EQ(At(TileLeft(6) - 14, TileTop(6) - 8), Coded(0, 20));
   EXPECT_EQ(SpriteTable[spBodenGold + 1].CurrentFrame, 2);

@@ -8,6 +8,7 @@
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/CommandReceiver.h"
+#include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
@@ -15,7 +16,6 @@
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/Figures.h"
-#include "world/OrderOutcalls.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ using TMessages =
                    TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
                    TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
                    THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest>;
+                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {
@@ -103,16 +103,39 @@ TEST_F(NetReceiveTest, TheHostAppliesAClientsDestinationOrderAndSendsItOn) {
 }
 
 TEST_F(NetReceiveTest, AttackOrdersReachTheirRulesOnEveryOtherMachine) {
-  static std::vector<std::vector<int32_t>> applied;
-  applied.clear();
-  OrderOutcalls.SetFigureTargetBuilding = [](int32_t f, int32_t x, int32_t y) { applied.push_back({1, f, x, y}); };
-  OrderOutcalls.SetFigureTargetFigure = [](int32_t f, int32_t x, int32_t y) { applied.push_back({2, f, x, y}); };
+  ASSERT_EQ(CreateFigure(10, 10, 1, ftBauer), 1);
+  ASSERT_EQ(CreateFigure(20, 10, 1, ftBauer), 2);
+  ASSERT_EQ(CreateFigure(30, 10, 0, ftBauer), 3);
   AsClient();
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetBuildingMsg, 3, 4, 5}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureMsg, 6, 7, 8}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureToHost, 9, 9, 9}, 16)));  // hosts only
-  EXPECT_EQ(applied, (std::vector<std::vector<int32_t>>{{1, 3, 4, 5}, {2, 6, 7, 8}}));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetBuildingMsg, 1, 4, 5}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureMsg, 2, 30, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureToHost, 1, 30, 10}, 16)));  // hosts only
+  EXPECT_EQ(Figures[1].HeadingForBuildingFlag, 1);
+  EXPECT_EQ(Figures[1].HeadingForFigureFlag, 0);
+  EXPECT_EQ(Figures[1].TargetBuilding, NoBuilding);
+  EXPECT_EQ(Figures[2].HeadingForFigureFlag, 1);
+  EXPECT_EQ(Figures[2].TargetFigure, 3);
+  EXPECT_EQ(Figures[2].OrderX, 30);
   EXPECT_TRUE(fixture::SentMessages().empty());
+}
+
+TEST_F(NetReceiveTest, TheHostsDefenceDamageIsTakenForATakenSlotLeftStanding) {
+  ASSERT_EQ(CreateFigure(10, 10, 1, ftBauer), 1);
+  Buildings[3].Owner = 2;
+  Buildings[3].Condition = 500;
+  AsClient();
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedBuilding, 3, 440}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 1, 699}, 16)));
+  EXPECT_EQ(Buildings[3].Condition, 440);
+  EXPECT_EQ(Figures[1].HitPoints, 699);
+  // Refused: a free slot, a slot out of range, an unknown kind, a value that would remove.
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedBuilding, 4, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 0, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 401, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, 2, 1, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 1, 0}, 16)));
+  EXPECT_EQ(Buildings[4].Condition, TBauSpritesInfoIndex{}.Condition);
+  EXPECT_EQ(Figures[1].HitPoints, 699);
 }
 
 TEST_F(NetReceiveTest, TheHostsWeatherIsTakenWhenItIsAWeather) {

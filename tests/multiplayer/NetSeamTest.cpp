@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/NetTransport.h"
 #include "multiplayer/PelkNet.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
-#include "world/OrderOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
 
 constexpr int32_t HostSessionId = 7001;
-
-// The attack orders' own rules are still to come: the test counts their applies.
-int32_t OrderApplies = 0;
-void CountOrder(int32_t, int32_t, int32_t) { ++OrderApplies; }
 
 class NetSeamTest : public ::testing::Test {
  protected:
@@ -24,8 +21,6 @@ class NetSeamTest : public ::testing::Test {
     PlayerIds = {HostSessionId, 7002, 7003, 0};
     NetworkGame = 0;
     IsHost = 0;
-    OrderApplies = 0;
-    OrderOutcalls = TOrderOutcalls{.SetFigureTargetBuilding = CountOrder, .SetFigureTargetFigure = CountOrder};
     ClearEdgeSpawnList();
     for (auto& f : Figures) f = TFigureRecord{}, f.Owner = NoOwner;
   }
@@ -34,7 +29,6 @@ class NetSeamTest : public ::testing::Test {
     PlayerIds = {0, 0, 0, 0};
     NetworkGame = 0;
     IsHost = 0;
-    OrderOutcalls = UnboundOrderOutcalls();
   }
   TRecordingTransport transport;
 };
@@ -56,14 +50,14 @@ TEST_F(NetSeamTest, FigureOrdersFollowTheRoleOfThisMachine) {
     for (const Role role : {Single, Host, Client}) {
       NetworkGame = role == Single ? 0 : 1;
       IsHost = role == Host ? 1 : 0;
-      OrderApplies = 0;
       Figures[12] = TFigureRecord{};
       transport.Sent.clear();
       w.run(12, 30, 40);
       const bool appliesHere = role != Client;
-      // The destination is the world's own rule: it shows in the figure's target.
-      const int32_t applied = OrderApplies + (Figures[12].TargetX == 30 ? 1 : 0);
-      EXPECT_EQ(applied, appliesHere ? 1 : 0) << w.name << " role " << role;
+      // Each order is the world's own rule: an applied order changes the figure's record.
+      const TFigureRecord untouched{};
+      EXPECT_EQ(std::memcmp(&Figures[12], &untouched, sizeof untouched) != 0, appliesHere)
+          << w.name << " role " << role;
       if (role == Single) {
         EXPECT_TRUE(transport.Sent.empty()) << w.name;
         continue;

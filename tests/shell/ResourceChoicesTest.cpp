@@ -1,32 +1,49 @@
 // The resolution table and which help picture the side panel's page asks for.
 #include <gtest/gtest.h>
 
+#include "graphics/MapClick.h"
 #include "shell/HelpPictures.h"
 #include "shell/ResourceLoaders.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
 
-TEST(SelectResolution, LimitsPerMode) {
+TEST(SelectResolution, SetsTheScreenSizeAndTheViewsScrollLimits) {
+  // Whole visible tiles, truncated: at 800 x 600 the view shows 21 x 27 whole tiles.
   const struct {
     int32_t index, width, height, maxOriginX, maxOriginY;
   } cases[] = {
-      {0, 640, 480, 208, 203},
-      {1, 800, 600, 202, 195},  // Round(21.4286) = 21, Round(27.6) = 28
+      {0, 640, 480, 208, 202},
+      {1, 800, 600, 202, 196},
       {2, 1024, 768, 194, 187},
-      {7, 800, 600, 202, 195},  // an index outside the table is the 800 x 600 mode
+      {7, 800, 600, 202, 196},  // an index outside the table is the 800 x 600 mode
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
+    ViewState = TViewState{};
     SelectResolution(c.index);
-    EXPECT_EQ(ScreenLimits.Width, c.width);
-    EXPECT_EQ(ScreenLimits.Height, c.height);
-    EXPECT_EQ(ScreenLimits.DoubleWidth, 2 * c.width);
-    EXPECT_EQ(ScreenLimits.MaxOriginX, c.maxOriginX);
-    EXPECT_EQ(ScreenLimits.MaxOriginY, c.maxOriginY);
-    EXPECT_EQ(ScreenLimits.MaxScrollX, 28 * c.maxOriginX);
-    EXPECT_EQ(ScreenLimits.MaxScrollY, 20 * c.maxOriginY);
+    EXPECT_EQ(ScreenWidth, c.width);
+    EXPECT_EQ(ScreenHeight, c.height);
+    EXPECT_EQ(ViewState.MaxOriginX, c.maxOriginX);
+    EXPECT_EQ(ViewState.MaxOriginY, c.maxOriginY);
+    EXPECT_EQ(ViewState.MaxScrollX, 28 * c.maxOriginX);
+    EXPECT_EQ(ViewState.MaxScrollY, 20 * c.maxOriginY);
   }
   SelectResolution(1);
-  EXPECT_EQ(ScreenLimits.MaxScrollX, 5656);
-  EXPECT_EQ(ScreenLimits.MaxScrollY, 3900);
+  EXPECT_EQ(ViewState.MaxScrollX, 5656);
+  EXPECT_EQ(ViewState.MaxScrollY, 3920);
+}
+
+TEST(SelectResolution, TheHomeViewIsCentredWithinTheNewLimits) {
+  ViewState = TViewState{};
+  GameState.LocalPlayer = 0;
+  GameState.StartTiles[0][0] = 100;
+  GameState.StartTiles[0][1] = 210;
+  SelectResolution(1);
+  CenterViewOnHome();
+  EXPECT_EQ(ViewState.ScrollX, 2800);
+  EXPECT_EQ(ViewState.ScrollY, 3920);  // row 210 lies past the last origin row
+  EXPECT_EQ(ViewState.OriginX, 100);
+  EXPECT_EQ(ViewState.OriginY, 196);
 }
 
 TEST(ContextHelp, PictureByPage) {

@@ -203,13 +203,26 @@ TEST_F(CombatTest, ATargetThatWalkedOffStopsTheBlows) {
   AddFigure(1, map.At('A'), 0, ftWachmann);
   AddFigure(2, map.At('T'), 1, ftReiter);
   StartFight(1, 2);
-  Figures[1].OrderX += 1;  // it stood one tile further right when the order was given
+  Figures[1].OrderX += 1;  // it stood one tile further right and lower when the order was given
+  Figures[1].OrderY += 1;
   Figures[1].AnimationFrame = BlowFrame;
   HitFigure(1, 9);
   EXPECT_EQ(Figures[1].HeadingForFigureFlag, 1);
   const int32_t afterBlow = Figures[2].HitPoints;
   PassesUntil([] { return false; }, 30);  // heading with a finished route: no more blows
   EXPECT_EQ(Figures[2].HitPoints, afterBlow);
+}
+
+TEST_F(CombatTest, ATargetThatSteppedBesideTheAttackerAlongOneLineIsStillHit) {
+  TTextMap map({".....", ".AT..", "....."});
+  AddFigure(1, map.At('A'), 0, ftWachmann);
+  AddFigure(2, map.At('T'), 1, ftReiter);  // a Reiter does not fight back
+  StartFight(1, 2);
+  Figures[1].OrderY += 1;  // it stood below, diagonally, when the order was given
+  const int32_t blows = PassesUntil([] { return Figures[2].HitPoints < 999 - 2 * 8 * AttackStrength[ftWachmann]; }, 30);
+  EXPECT_GT(blows, 0);
+  EXPECT_EQ(Figures[1].HeadingForFigureFlag, 0);
+  EXPECT_EQ(Figures[1].FightingFlag, 1);
 }
 
 TEST_F(CombatTest, AnEnemyOutOfReachIsNotFought) {

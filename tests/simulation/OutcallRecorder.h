@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/AdvisorOutcalls.h"
+#include "world/AdvisorOutcalls.h"
 #include "simulation/ComputerOutcalls.h"
 #include "world/NetOutcalls.h"
 #include "world/SoundOutcalls.h"

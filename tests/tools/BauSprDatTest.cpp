@@ -100,6 +100,9 @@ TEST(BauSprDat, RoundTripKeepsEveryField) {
   const std::vector<uint8_t> bytes = WriteBuildingSpriteFile(file);
   ASSERT_EQ(bytes.size(), 49108u);
   ExpectSame(file, ParseBuildingSpriteFile(bytes, "BAUSPR.DAT"));
+  std::vector<uint8_t> longer = bytes;
+  longer.insert(longer.end(), 300, 0xEE);  // the rest past the known blocks is ignored
+  ExpectSame(file, ParseBuildingSpriteFile(longer, "BAUSPR.DAT"));
 }
 
 TEST(BauSprDat, FieldsStandAtTheirOffsets) {
@@ -134,7 +137,6 @@ TEST(BauSprDat, HostileFilesAreRefusedWithTheFileName) {
   } cases[] = {
       {"empty", [](auto& b) { b.clear(); }},
       {"one byte short", [](auto& b) { b.pop_back(); }},
-      {"one byte long", [](auto& b) { b.push_back(0); }},
       {"seven phases", [&](auto& b) { put16(b, 0, 6); }},
       {"phase without frames", [&](auto& b) { put16(b, 0, 0), put16(b, 4, 0); }},
       {"65 frames", [&](auto& b) { put16(b, 0, 0), put16(b, 4, 65); }},
@@ -172,6 +174,13 @@ TEST(BauSprDat, StartUpReadFillsTablesAndSectorTestBytes) {
   ReadBuildingSpriteFile();
   ExpectSame(file, BuildingSpriteData);
   for (int32_t t = 0; t < BuildingTypeCount; ++t) EXPECT_EQ(BuildingTypes[t].SectorTestByte, file.Types[t].Group);
+
+  std::vector<uint8_t> longer = WriteBuildingSpriteFile(file);
+  longer.resize(longer.size() + 64, 0xEE);
+  BuildingSpriteData = TBuildingSpriteFile{};
+  folder.Write("bauspr.dat", std::string(longer.begin(), longer.end()));
+  ReadBuildingSpriteFile();
+  ExpectSame(file, BuildingSpriteData);
 
   folder.Write("bauspr.dat", "short");
   try {

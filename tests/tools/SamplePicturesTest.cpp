@@ -142,6 +142,29 @@ void ExpectLabels() {
   EXPECT_GT(CountColour(ReadFile("GRAPH\\" + FigureWalkSheetFile(0, 0)), 8, 10, 16, 12, tools::Rgb(250, 250, 250)), 4);
 }
 
+// The renderer lays a building's shadow over the building: the shadow picture
+// must be transparent wherever the building's finished frame stands.
+void ExpectShadowsKeyedOutOnTheirBuilding() {
+  const TBuildingSpriteFile data = ParseBuildingSpriteFile(ReadFile("BAUSPR.DAT"), "BAUSPR.DAT");
+  const TPictureStreamContents dxg = ReadPictureStream(ReadFile("GRAPH\\BauSprSh.dxg"), "BauSprSh.dxg");
+  for (const int32_t t : {int32_t(btHaupthaus), int32_t(btBauernhof), int32_t(btKathedrale)}) {
+    SCOPED_TRACE(t);
+    const std::vector<uint8_t> body = ReadFile("GRAPH\\" + BuildingSpriteFile(t));
+    const std::vector<uint8_t>& shadow = dxg.Items[size_t(t)].GraphicData;
+    const TBmpSize s = BmpSize(shadow);
+    const int32_t dx = data.Types[size_t(t)].Shadow.X, dy = data.Types[size_t(t)].Shadow.Y;
+    int32_t overlapping = 0, cast = 0;
+    for (int32_t y = 0; y + dy < s.Height; ++y)
+      for (int32_t x = 0; x + dx < s.Width; ++x) {
+        if (CountColour(shadow, x, y, 1, 1, 0) == 1) continue;
+        ++cast;
+        if (CountColour(body, x + dx, y + dy, 1, 1, 0) == 0) ++overlapping;
+      }
+    EXPECT_GT(cast, 0);
+    EXPECT_EQ(overlapping, 0);
+  }
+}
+
 void ExpectSameOnEveryRun() {
   TTempFolder again;
   ASSERT_TRUE(WriteSamplePictures(again.Path()));
@@ -161,5 +184,6 @@ TEST_F(SampleSet, EveryPictureTheLoadersAskForIsThere) {
   ExpectDataFiles();
   ExpectHelpAndEndPictures();
   ExpectLabels();
+  ExpectShadowsKeyedOutOnTheirBuilding();
   ExpectSameOnEveryRun();
 }

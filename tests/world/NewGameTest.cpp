@@ -48,7 +48,7 @@ TEST_F(NewGameTest, ResetsTheWorldToItsStartValues) {
   home_.WriteMap("World0", *SmallMap());
   // Leftovers of an earlier game.
   GameState.Year = 9;
-  GameState.Reserved3532[0] = 7;
+  GameState.ScoutInView = 7;
   Buildings[3].Owner = 1, Buildings[3].ConstructionTimeLeft = 50;
   Figures[9].Owner = 2;
   Players[1].BuildingCounts[btMarkt] = 3;
@@ -69,7 +69,7 @@ TEST_F(NewGameTest, ResetsTheWorldToItsStartValues) {
   EXPECT_EQ(g.LastPlayerIndex, 3);
   EXPECT_EQ(g.Year, 1);
   EXPECT_EQ(g.Month, 2);
-  EXPECT_EQ(g.Reserved3532[0], 0);
+  EXPECT_EQ(g.ScoutInView, 0);
   EXPECT_EQ(g.LoseReason, 1);
   EXPECT_EQ(g.TrainingTickCountdown, 14);
   EXPECT_EQ(GetShortString(g.StartText), "Startwert");

@@ -128,6 +128,19 @@ TEST_F(PlacementTest, SectorTestAcceptsEitherOfTheTwoCellsAndTypesWithoutTest) {
   EXPECT_EQ(TestBuildingSite(X, Y, 0, 1000, 0, btBauernhof), TSiteFault::None);
 }
 
+TEST_F(PlacementTest, CellsOffTheMapAreNobodysSectorForEveryPlayer) {
+  // Column c = 7 of the box: at x 217 its shifted cell (x + 2) lies on the map, at
+  // x 222 neither cell does. The outside reads 1 from the layer, which must not
+  // count as player 1's sector.
+  for (int32_t player = 0; player < MaxPlayers; ++player) {
+    SCOPED_TRACE(player);
+    fixture::SetSector(0, 0, 224, 224, static_cast<uint8_t>(player));
+    EXPECT_EQ(TestBuildingSite(217, 100, player, 1000, 0, btBauernhof), TSiteFault::None);
+    EXPECT_EQ(TestBuildingSite(222, 100, player, 1000, 0, btBauernhof), TSiteFault::ForeignSector);
+    EXPECT_EQ(TestBuildingSite(100, 222, player, 1000, 0, btBauernhof), TSiteFault::ForeignSector);
+  }
+}
+
 TEST_F(PlacementTest, InvalidRequestsChangeNothing) {
   const auto before = fixture::Snapshot();
   EXPECT_FALSE(PlaceBuilding(X, Y, 4, 1, btBauernhof));
@@ -199,15 +212,19 @@ TEST_F(PlacementTest, RemovedMarktReleasesItsFigure) {
   EXPECT_EQ(GameState.MarktRouteIndex[0], RouteFinished);
 }
 
-TEST_F(PlacementTest, ReusedSlotStartsWithFreshValues) {
+TEST_F(PlacementTest, AReusedSlotKeepsWhatDriftedWhileItWasFree) {
+  // The score counts a slot's efficiency: a building placed later takes it over as
+  // it stands, with the animation words and bytes 50-51.
   ASSERT_TRUE(PlaceBuilding(X, Y, 0, 1, btBauernhof));
   RemoveBuilding(1);
   Buildings[1].Efficiency = 255;  // drifted while free
   Buildings[1].Words[7] = 99;
+  Buildings[1].Bytes50[1] = 4;
   ASSERT_TRUE(PlaceBuilding(X, Y, 0, 1, btBauernhof));
   EXPECT_EQ(Buildings[1].Condition, 999);
-  EXPECT_EQ(Buildings[1].Efficiency, 0);
-  EXPECT_EQ(Buildings[1].Words[7], 0);
+  EXPECT_EQ(Buildings[1].Efficiency, 255);
+  EXPECT_EQ(Buildings[1].Words[7], 99);
+  EXPECT_EQ(Buildings[1].Bytes50[1], 4);
 }
 
 TEST_F(PlacementTest, LocalPlacementEndsTheBuildingMove) {

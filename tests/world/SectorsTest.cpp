@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
+
+#include "fixtures/WorldFixture.h"
+#include "world/AdvisorOutcalls.h"
+#include "world/Random.h"
+#include "world/SoundOutcalls.h"
+#include "world/ViewOutcalls.h"
 
 #include "world/WorldData.h"
 
@@ -91,6 +99,105 @@ TEST(AllowHeadquartersAnywhereTest, OnlyTheHaupthausLosesTheSectorTest) {
   AllowHeadquartersAnywhere();
   EXPECT_EQ(BuildingTypes[btHaupthaus].SectorTestByte, 255);
   EXPECT_EQ(BuildingTypes[btMarkt].SectorTestByte, 2);
+}
+
+// What the annexation said and played: "KA3", "K1", ..., "fx57", "map".
+std::vector<std::string> AnnexNews;
+
+class AnnexSectorTest : public fixture::WorldTest {
+ protected:
+  void SetUp() override {
+    fixture::WorldTest::SetUp();
+    AnnexNews.clear();
+    AdvisorOutcalls.SayAdvisorK = [](int32_t n, int32_t odds) {
+      AnnexNews.push_back("K" + std::to_string(n) + (odds == 1 ? "" : "?"));
+    };
+    AdvisorOutcalls.SayAdvisorKA = [](int32_t n, int32_t odds) {
+      AnnexNews.push_back("KA" + std::to_string(n) + (odds == 1 ? "" : "?"));
+    };
+    SoundOutcalls.PlaySoundEffect = [](int32_t id) { AnnexNews.push_back("fx" + std::to_string(id)); };
+    ViewOutcalls.UpdateMiniMapArea = [](int32_t x, int32_t y, int32_t dx, int32_t dy) {
+      AnnexNews.push_back(x == 0 && y == 0 && dx == 223 && dy == 223 ? "map" : "part");
+    };
+    GameState.HomeSector[0] = 0;
+    GameState.HomeSector[2] = 2;
+    GameState.LocalSectors = 1;
+    GameState.SectorsLeft = 13;
+    fixture::SetSector(10, 10, 4, 3, 7);
+    fixture::SetSector(100, 5, 1, 1, 7);
+    fixture::SetSector(20, 20, 2, 2, 8);
+  }
+  static int32_t TilesOf(uint8_t sector) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < MapCells; ++i) n += SectorLayer.Cells[i] == sector;
+    return n;
+  }
+};
+
+// The local player's news from the draws as the rule makes them.
+std::vector<std::string> ExpectedNews(TRandomStream draws) {
+  std::vector<std::string> news;
+  if (draws.Next(8) == 1) {
+    news.push_back("KA3");
+  } else if (draws.Next(8) != 1) {
+    news.push_back("K" + std::to_string(draws.Next(3)));
+  } else {
+    news.push_back("KA4");
+  }
+  int32_t effect = 56;
+  while (effect < 60 && draws.Next(4) != 1) ++effect;
+  news.push_back("fx" + std::to_string(effect));
+  news.push_back("map");
+  return news;
+}
+
+TEST_F(AnnexSectorTest, TheSectorBecomesThePlayersAndTheLocalViewSeesIt) {
+  for (int32_t i = 0; i < MapCells; ++i) GameState.VisibilityLayer[i] = 9;
+  GameState.LocalPlayer = 1;
+  AnnexSector(7, 2);  // a computer player annexes: the view still sees the sector
+  EXPECT_EQ(TilesOf(7), 0);
+  EXPECT_EQ(TilesOf(2), 13);
+  EXPECT_EQ(TilesOf(8), 4);
+  EXPECT_EQ(GetMapVisibility(13, 12), 1);
+  EXPECT_EQ(GetMapVisibility(100, 5), 1);
+  EXPECT_EQ(GetMapVisibility(20, 20), 9);
+  EXPECT_EQ(GameState.LocalSectors, 1);  // not the local player's: no count, no news
+  EXPECT_EQ(GameState.SectorsLeft, 13);
+  EXPECT_EQ(AnnexNews, (std::vector<std::string>{"map"}));
+}
+
+TEST_F(AnnexSectorTest, TheLocalPlayerHearsOfItOnceFromThePresentationStream) {
+  std::set<std::string> heard;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    SetUp();
+    PresentationRandom.Seed(seed);
+    const TRandomStream before = PresentationRandom;
+    const uint64_t world = WorldRandom.State();
+    AnnexSector(7, 0);
+    EXPECT_EQ(TilesOf(0), MapCells - 4);
+    EXPECT_EQ(GameState.LocalSectors, 2);
+    EXPECT_EQ(GameState.SectorsLeft, 12);
+    EXPECT_EQ(AnnexNews, ExpectedNews(before));
+    EXPECT_EQ(WorldRandom.State(), world);
+    heard.insert(AnnexNews.begin(), AnnexNews.end());
+  }
+  // The seeds reach every remark and every fanfare.
+  for (const char* news : {"KA3", "KA4", "K0", "K1", "K2", "fx56", "fx57", "fx58", "fx59", "fx60"})
+    EXPECT_TRUE(heard.count(news)) << news;
+}
+
+TEST_F(AnnexSectorTest, TheSectorsLeftNeverFallBelowZeroAndABadPlayerChangesNothing) {
+  GameState.SectorsLeft = 0;
+  AnnexSector(7, 0);
+  EXPECT_EQ(GameState.SectorsLeft, 0);
+  EXPECT_EQ(GameState.LocalSectors, 2);
+  AnnexNews.clear();
+  for (int32_t player : {-1, 4}) AnnexSector(8, player);
+  EXPECT_EQ(TilesOf(8), 4);
+  EXPECT_TRUE(AnnexNews.empty());
+  AnnexSector(99, 0);  // no such sector: no news, only the redraw
+  EXPECT_EQ(AnnexNews, (std::vector<std::string>{"map"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The advisor's remarks and warnings. Spoken and shown on this machine only, drawn
-// from the presentation stream. Unbound, the advisor stays silent.
+// from the presentation stream. Each SayAdvisor entry plays remark n of its group
+// with chance 1 in odds. Unbound, the advisor stays silent.
 #include <cstdint>
 
 struct TAdvisorOutcalls {

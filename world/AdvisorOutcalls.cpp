@@ -1,4 +1,4 @@
-#include "simulation/AdvisorOutcalls.h"
+#include "world/AdvisorOutcalls.h"
 
 TAdvisorOutcalls UnboundAdvisorOutcalls() {
   return TAdvisorOutcalls{
