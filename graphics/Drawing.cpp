@@ -15,6 +15,8 @@
 
 // FrameSurface and GroundSheet are made and kept by the shell's loaders.
 TCustomDXDraw* ViewDXDraw = nullptr;
+TDirectDrawSurface* FrameSurface = nullptr;
+TDirectDrawSurface* GroundSheet = nullptr;
 uint8_t WindowedMode = 0;
 uint32_t VideoMemoryTotal = 0;
 uint32_t VideoMemoryFree = 0;
@@ -186,12 +188,14 @@ void DrawTextOnBuffer(int32_t x, int32_t y, std::string_view text, uint32_t colo
 }
 
 void DrawTextOnSurface(int32_t x, int32_t y, std::string_view text, uint32_t colour, int32_t size) {
-  DrawText(ViewDXDraw != nullptr ? ViewDXDraw->Surface() : nullptr, x, y, text, colour, size);
+  DrawText(ScreenSurface(), x, y, text, colour, size);
 }
 
-void DrawOutlineOnBuffer(const platform::RECT& rect, uint32_t colour) {
-  if (FrameSurface == nullptr) return;
-  TDirectDrawSurfaceCanvas* canvas = FrameSurface->Canvas();
+void DrawOutlineOnBuffer(const platform::RECT& rect, uint32_t colour) { DrawOutlineOn(FrameSurface, rect, colour); }
+
+void DrawOutlineOn(TDirectDrawSurface* surface, const platform::RECT& rect, uint32_t colour) {
+  if (surface == nullptr) return;
+  TDirectDrawSurfaceCanvas* canvas = surface->Canvas();
   canvas->Pen.Color = static_cast<TColor>(colour);
   canvas->Pen.Style = TPenStyle::psSolid;
   canvas->Brush.Style = TBrushStyle::bsClear;
@@ -207,6 +211,15 @@ void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t grey)
   canvas->MoveTo(x1, y1);
   canvas->LineTo(x2, y2);
   canvas->ReleaseDC();
+}
+
+// ---- Panel pictures ------------------------------------------------------------------------------
+TDirectDrawSurface* ScreenSurface() { return ViewDXDraw != nullptr ? ViewDXDraw->Surface() : nullptr; }
+
+void CopyPicture(TDirectDrawSurface* target, int32_t x, int32_t y, TDirectDrawSurface* source,
+                 const platform::RECT& sourceRect) {
+  if (target == nullptr || source == nullptr) return;
+  target->Draw(x, y, sourceRect, source, false);
 }
 
 // ---- Presentation -----------------------------------------------------------------------------------

@@ -76,8 +76,17 @@ void DrawTextOnBuffer(int32_t x, int32_t y, std::string_view text, uint32_t colo
 void DrawTextOnSurface(int32_t x, int32_t y, std::string_view text, uint32_t colour, int32_t size);
 // A one-pixel outline on FrameSurface's canvas (the range frame of a building being placed).
 void DrawOutlineOnBuffer(const platform::RECT& rect, uint32_t colour);
+// The same on any surface's canvas; nothing without a surface.
+void DrawOutlineOn(TDirectDrawSurface* surface, const platform::RECT& rect, uint32_t colour);
 // A line on FrameSurface's canvas in a grey level (the drag frame).
 void DrawFrameLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t grey);
+
+// ---- Panel pictures ----------------------------------------------------------------------------
+// The display's back surface, where the side panel is drawn; null without a display.
+TDirectDrawSurface* ScreenSurface();
+// Copies sourceRect of source opaque to (x, y) of target, cut to both; nothing when either is missing.
+void CopyPicture(TDirectDrawSurface* target, int32_t x, int32_t y, TDirectDrawSurface* source,
+                 const platform::RECT& sourceRect);
 
 // ---- Presentation ------------------------------------------------------------------------------
 void PresentMapView();

@@ -1,8 +1,10 @@
 #include "graphics/GraphicsBindings.h"
 
 #include "graphics/DSSTREAM.h"
+#include "graphics/MiniMapPicture.h"
 #include "multiplayer/MultiplayerBindings.h"
 #include "world/SoundOutcalls.h"
+#include "world/ViewOutcalls.h"
 
 void BindGraphicsOutcalls() {
   BindMultiplayerOutcalls();
@@ -13,5 +15,5 @@ void BindGraphicsOutcalls() {
     WantedTrack = track;
     MusicChangeRequest = request;
   };
-  // The mini map's area redraw binds into ViewOutcalls here when it lands.
+  ViewOutcalls.UpdateMiniMapArea = UpdateMiniMapArea;
 }

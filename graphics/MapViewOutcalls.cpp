@@ -20,6 +20,7 @@ TMapViewOutcalls UnboundMapViewOutcalls() {
       .ScrollViewUp = [](int32_t) {},
       .ScrollViewDown = [](int32_t) {},
       .HideMouseCursor = [] {},
+      .TrackDragEnd = [](int32_t, int32_t) {},
   };
 }
 

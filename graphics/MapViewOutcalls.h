@@ -26,6 +26,8 @@ struct TMapViewOutcalls {
   void (*ScrollViewUp)(int32_t pixels);
   void (*ScrollViewDown)(int32_t pixels);
   void (*HideMouseCursor)();
+  // A mouse move over the map panel while the mini map is not dragged.
+  void (*TrackDragEnd)(int32_t x, int32_t y);
 };
 
 extern TMapViewOutcalls MapViewOutcalls;

@@ -1,4 +1,69 @@
 #include "graphics/MiniMap.h"
 
-// The mini map's redraw of a map area is still to come: it stands unbound in ViewOutcalls.
-void DrawMiniMapView() {}
+#include <algorithm>
+#include <string>
+
+#include "graphics/Drawing.h"
+#include "graphics/FrameState.h"
+#include "graphics/dx/DXDraws.h"
+#include "world/PlayerRecord.h"
+#include "world/TextTables.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+namespace {
+constexpr uint32_t PanelTextColour = 0x00C0C0C0;  // RGB(192, 192, 192)
+constexpr uint32_t DebugTextColour = 0x00C08080;  // RGB(128, 128, 192)
+constexpr int32_t DebugBuildingLines = 40;
+constexpr int32_t ViewFrameWidth = 21, ViewFrameHeight = 27;
+constexpr double FrameScale = 0.8036001286;  // 180 / 224: a map cell on the panel
+constexpr double PartScaleX = 0.2081151832, PartScaleY = 0.2268188302;
+
+void DrawPlayerBox(TDirectDrawSurface* screen) {
+  const int32_t last = std::clamp(GameState.LastPlayerIndex, 0, MaxPlayers - 1);
+  if (last > 1) CopyPicture(screen, MiniMapLeft + 37, MiniMapTop + 108, PlayerBoxPicture, {0, 0, 137, 26});
+  if (last > 2) CopyPicture(screen, MiniMapLeft + 37, MiniMapTop + 147, PlayerBoxPicture, {0, 26, 137, 52});
+  for (int32_t i = 0; i <= last; ++i) {
+    DrawTextOnSurface(MiniMapLeft + 44, MiniMapTop + 36 + 39 * i, GetPlayerName(Players[i]), PanelTextColour, 8);
+    DrawTextOnSurface(MiniMapLeft + 140, MiniMapTop + 34 + 39 * i, std::to_string(GameState.PlayerScores[i]),
+                      PanelTextColour, 10);
+  }
+}
+
+void DrawDebugBuildingList() {
+  for (int32_t i = 0; i < DebugBuildingLines && i < BuildingTypeCount; ++i)
+    DrawTextOnBuffer(224 + 160 * (i / 32), 64 + 14 * (i % 32),
+                     std::to_string(i) + ": " + std::string(BuildingTypeNames[static_cast<size_t>(i)]), DebugTextColour,
+                     12);
+}
+}  // namespace
+
+TMiniMapFrame MiniMapViewFrame() {
+  const int32_t ox = std::clamp(ViewState.OriginX, 0, MapSize - 1);
+  const int32_t oy = std::clamp(ViewState.OriginY, 0, MapSize - 1);
+  int32_t left = static_cast<int32_t>(MiniMapLeft + 1 + ox * FrameScale);
+  int32_t top = static_cast<int32_t>(MiniMapTop + oy * FrameScale);
+  if (left + ViewFrameWidth >= MiniMapLeft + MiniMapWidth - 1) left = MiniMapLeft + MiniMapWidth - 23;
+  if (top + ViewFrameHeight >= MiniMapTop + MiniMapHeight - 1) top = MiniMapTop + MiniMapHeight - 28;
+  return {left, top};
+}
+
+void DrawMiniMapView() {
+  if (OverviewRendering) return;
+  if (MiniMap.DebugBuildingList) DrawDebugBuildingList();
+  TDirectDrawSurface* screen = ScreenSurface();
+  if (!MiniMap.OverviewOpen && !AdvisorVideoOn) {
+    CopyPicture(screen, MiniMapLeft + 1, MiniMapTop, MiniMapSmallPicture, {0, 0, 180, 180});
+    DrawPlayerBox(screen);
+  }
+  if ((MiniMap.SectorMapMode || MiniMap.TerrainMapMode) && !AdvisorVideoOn) {
+    // The part of the picture around the view; kept inside the picture.
+    const int32_t span = MiniMapPictureSize - 2 * MiniMapBorder - 180;
+    const int32_t sx = std::clamp(static_cast<int32_t>(std::max(0, ViewState.OriginX) * PartScaleX), 0, span);
+    const int32_t sy = std::clamp(static_cast<int32_t>(std::max(0, ViewState.OriginY) * PartScaleY), 0, span);
+    CopyPicture(screen, MiniMapLeft + 1, MiniMapTop, MiniMapPicture,
+                {sx + MiniMapBorder, sy + MiniMapBorder, sx + MiniMapBorder + 180, sy + MiniMapBorder + 180});
+    const TMiniMapFrame f = MiniMapViewFrame();
+    DrawOutlineOn(screen, {f.Left, f.Top, f.Left + ViewFrameWidth, f.Top + ViewFrameHeight}, ViewFrameColour);
+  }
+}

@@ -1,7 +1,7 @@
 #include "shell/ResourceSurfaces.h"
 
-// FrameSurface and GroundSheet are the drawing unit's names for two of these.
-TDirectDrawSurface* GroundSheet = nullptr;
+// GroundSheet and FrameSurface belong to the drawing unit (graphics/Drawing.cpp),
+// which the layers below the shell draw with.
 TDirectDrawSurface* SeasonGroundSheet = nullptr;
 TDirectDrawSurface* PlayerMarkers = nullptr;
 TDirectDrawSurface* PlayerMarkers2 = nullptr;
@@ -9,4 +9,3 @@ TDirectDrawSurface* OverviewBackground = nullptr;
 TDirectDrawSurface* OverviewBackground2 = nullptr;
 TDirectDrawSurface* VideoFrameSurface = nullptr;
 TDirectDrawSurface* WorkSurface = nullptr;
-TDirectDrawSurface* FrameSurface = nullptr;

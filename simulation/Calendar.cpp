@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "simulation/EdgeFigureOutcalls.h"
 #include "simulation/SimulationStep.h"
 #include "world/PanelLinks.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 TStepClock GameStepClock;
@@ -21,13 +23,26 @@ void AdvanceCalendar() {
   ++g.Year;
 }
 
+int32_t MonthGroundSet(int32_t month) {
+  static constexpr int32_t Sets[MonthsPerYear] = {1, 2, 2, 2, 3, 3, 3, 2, 2, 4, 4, 1};
+  return Sets[std::clamp(month, 0, MonthsPerYear - 1)];
+}
+
 bool RunStepTick(TStepClock& clock) {
   if (--clock.CalendarDivider <= 0) {
     clock.CalendarDivider = CalendarPeriod(GameSpeed);
-    if (!GamePaused) AdvanceCalendar();
+    if (!GamePaused) {
+      AdvanceCalendar();
+      ViewState.GroundSet = MonthGroundSet(GameState.Month);
+    }
   }
-  if (++clock.SimDivider < 2) return false;
-  clock.SimDivider = 0;
-  RunSimulationTick();
-  return true;
+  bool stepped = false;
+  if (++clock.SimDivider >= 2) {
+    clock.SimDivider = 0;
+    EdgeFigureOutcalls.SpawnEdgeFigures();
+    RunSimulationTick();
+    stepped = true;
+  }
+  EdgeFigureOutcalls.MoveEdgeFigures();
+  return stepped;
 }

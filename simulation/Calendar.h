@@ -16,6 +16,9 @@ int32_t CalendarPeriod(int32_t gameSpeed);
 // wraps and Month + 1; above 11 Month wraps and Year + 1.
 void AdvanceCalendar();
 
+// The ground set (1 winter .. 4 autumn) a month 0..11 shows.
+int32_t MonthGroundSet(int32_t month);
+
 struct TStepClock {
   int32_t CalendarDivider = 0;  // counts step ticks down to the next calendar advance
   int32_t SimDivider = 0;       // counts step ticks; the step runs on every second
@@ -26,6 +29,7 @@ struct TStepClock {
 extern TStepClock GameStepClock;
 
 // One step tick: the calendar advances when its divider runs out and the game is
-// not paused; on every second step tick the simulation step runs. Returns true
-// when it ran the step.
+// not paused (the wanted ground set follows the month); on every second step tick
+// the edge figures come in and the simulation step runs; then the edge figures
+// move. Returns true when it ran the step.
 bool RunStepTick(TStepClock& clock);

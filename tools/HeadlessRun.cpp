@@ -3,27 +3,17 @@
 #include "shell/GameBindings.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
+#include "world/MapBuildings.h"
 #include "world/MapHelpers.h"
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
-#include "world/Placement.h"
 #include "world/Random.h"
-#include "world/Training.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
 
 int32_t WanderEvery = 0;
-
-// What the start-up does with a new game's map: its start buildings stand, every
-// Markt trains its free Reiter, and each figure's hit points are its maximum.
-void PlaceStartBuildings() {
-  for (const auto& b : GameState.StartBuildings)
-    if (b.Owner != NoOwner) PlaceBuilding(b.X, b.Y, b.Owner, 0, b.Type);
-  StartFreeTrainingAtType23();
-  for (int32_t f = 0; f < FigureSlots; ++f) GameState.FigureMaxHitPoints[f] = Figures[f].HitPoints;
-}
 
 uint64_t Mix(uint64_t z) {
   z += 0x9E3779B97F4A7C15ULL;
@@ -53,7 +43,7 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
   }
   if (!StartNewGame(setup, error)) return false;
   if (!load) {
-    PlaceStartBuildings();
+    PlaceMapBuildings();
     // The display's start-up fits the view to the screen, as a load does.
     ViewStateLoaded();
   }

@@ -4,6 +4,7 @@ uint8_t GamePaused = 0;
 int32_t NetworkGame = 0;
 uint8_t IsHost = 0;
 uint8_t PlayAgain = 0;
+int32_t GameFrameCounter = 0;
 
 int32_t GameSpeed = 3;
 int32_t KeyScrollStepX = ScrollStepX[1];

@@ -18,8 +18,11 @@ constexpr std::array<int32_t, 6> ScrollStepY = {1, 2, 4, 5, 10, 20};
 extern int32_t KeyScrollStepX;
 extern int32_t KeyScrollStepY;
 
-extern uint8_t Weather;              // 0 dry, 1 snow, 2 rain
-extern int32_t GameResult;           // 0 running, 1 won, 2 lost
+extern uint8_t Weather;     // 0 dry, 1 snow, 2 rain
+extern int32_t GameResult;  // 0 running, 1 won, 2 lost
+// Frames of the running game so far; the advisor, the computer attacker and the
+// goals that wait for a while read it.
+extern int32_t GameFrameCounter;
 extern int32_t RememberedPanelPage;  // the side-panel page the panel returns to
 
 // The status line's text; refusals and hover handlers write German texts into it.

@@ -50,6 +50,7 @@ class TSampleDisplay {
     SetResourceDisplay(nullptr);
     ResetSpriteTables();
   }
+  TDXDraw& Draw() { return draw_; }
   TSampleDisplay(const TSampleDisplay&) = delete;
   TSampleDisplay& operator=(const TSampleDisplay&) = delete;
 

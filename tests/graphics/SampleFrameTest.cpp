@@ -5,20 +5,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FormCells.h"
 #include "SampleDisplay.h"
 #include "SurfaceFixture.h"
 #include "fixtures/TempFolder.h"
+#include "graphics/ColourConstants.h"
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
+#include "graphics/MiniMap.h"
+#include "graphics/Overview.h"
+#include "graphics/PixelFormat16.h"
 #include "shell/ResourceSurfaces.h"
 #include "tools/BmpWriter.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
+#include "world/MapLayers.h"
 #include "world/NewGame.h"
 #include "world/Slots.h"
 #include "world/ViewState.h"
@@ -83,6 +90,9 @@ class SampleFrame : public ::testing::Test {
   }
   void TearDown() override {
     FramePumpCount = 9;
+    ViewDXDraw = nullptr;
+    MiniMapPicture = OverviewPicture = nullptr;
+    MiniMap = TMiniMapState{};
     display_.reset();
   }
 
@@ -95,7 +105,7 @@ class SampleFrame : public ::testing::Test {
     FrameSurface->Fill(PanelMark);
     DrawMapViewFrame();
   }
-  void Save(const std::string& name) {
+  void Save(const std::string& name, TDirectDrawSurface* surface = FrameSurface) {
     tools::BmpImage image;
     image.width = 800;
     image.height = 600;
@@ -104,7 +114,7 @@ class SampleFrame : public ::testing::Test {
     image.masks[1] = 0x07E0;
     image.masks[2] = 0x001F;
     for (int32_t y = 0; y < 600; ++y)
-      for (int32_t x = 0; x < 800; ++x) image.pixels.push_back(At(x, y));
+      for (int32_t x = 0; x < 800; ++x) image.pixels.push_back(surface->Pixels(x, y));
     EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));
   }
   // Share of the pixels of a screen rectangle that equal the picture's pixels at the
@@ -124,6 +134,31 @@ class SampleFrame : public ::testing::Test {
     EXPECT_EQ(CountOther({0, 0, 200, 600}, PanelMark), 0);
     EXPECT_EQ(CountOther({0, 0, 800, 48}, PanelMark), 0);
     EXPECT_EQ(CountOther({200, 48, 201, 600}, PanelMark), 552);  // the view begins at the panel's edge
+  }
+
+  // The display's back surface as the panel's target, and the mini map drawn whole.
+  TDirectDrawSurface* UseMiniMap(bool sectorMode) {
+    AnalysePixelMasks(0xF800, 0x07E0, 0x001F);
+    ComputeColorWords();
+    ViewDXDraw = &display_->Draw();
+    MakeMiniMapPictures(display_->Draw().DDraw());
+    MiniMap.SectorMapMode = sectorMode;
+    MiniMap.TerrainMapMode = !sectorMode;
+    UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
+    return ScreenSurface();
+  }
+  // Pixels of the target rectangle that differ from the source picture at (sx, sy),
+  // leaving out the outline `skip`.
+  static int32_t Differing(TDirectDrawSurface* target, const platform::RECT& r, TDirectDrawSurface* source, int32_t sx,
+                           int32_t sy, const platform::RECT& skip) {
+    int32_t n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) {
+        const bool onSkip = x >= skip.left && x < skip.right && y >= skip.top && y < skip.bottom &&
+                            (x == skip.left || x == skip.right - 1 || y == skip.top || y == skip.bottom - 1);
+        if (!onSkip) n += target->Pixels(x, y) != source->Pixels(sx + x - r.left, sy + y - r.top);
+      }
+    return n;
   }
 
   static inline TTempFolder* home_ = nullptr;
@@ -239,5 +274,87 @@ TEST_F(SampleFrame, EverySeasonAndEveryCornerOfTheMap) {
                   0.5);
       }
     }
+  }
+}
+
+TEST_F(SampleFrame, MiniMapShowsTheViewPartWithItsRectangle) {
+  GameState.Byte3833 = 0;
+  for (int32_t y = 0; y < MapSize; ++y)  // all explored, so that the picture shows the land
+    for (int32_t x = 0; x < MapSize; ++x) SetMapVisibility(x, y, static_cast<uint8_t>(GameState.LocalPlayer));
+  for (bool sector : {true, false}) {
+    TDirectDrawSurface* screen = UseMiniMap(sector);
+    ASSERT_NE(screen, nullptr);
+    const uint32_t frameColour = screen->ColorMatch(ViewFrameColour);
+    const int32_t corners[][2] = {{0, 0}, {202, 196}, {100, 100}};
+    for (const auto& c : corners) {
+      screen->Fill(PanelMark);
+      DrawAt(c[0], c[1]);
+      const std::string where = std::to_string(c[0]) + "-" + std::to_string(c[1]);
+      Save(std::string(sector ? "minimap-sector-" : "minimap-terrain-") + where, screen);
+      const TMiniMapFrame f = MiniMapViewFrame();
+      const platform::RECT outline{f.Left, f.Top, f.Left + 21, f.Top + 27};
+      for (const auto& p : {std::pair{outline.left, outline.top}, std::pair{outline.right - 1, outline.bottom - 1}})
+        EXPECT_EQ(screen->Pixels(p.first, p.second), frameColour) << where;
+      EXPECT_LE(outline.right, MiniMapLeft + MiniMapWidth);
+      EXPECT_LE(outline.bottom, MiniMapTop + MiniMapHeight);
+      const int32_t sx = static_cast<int32_t>(ViewState.OriginX * 0.2081151832);
+      const int32_t sy = static_cast<int32_t>(ViewState.OriginY * 0.2268188302);
+      const platform::RECT panel{MiniMapLeft + 1, MiniMapTop, MiniMapLeft + 181, MiniMapTop + 180};
+      EXPECT_EQ(Differing(screen, panel, MiniMapPicture, sx + 10, sy + 10, outline), 0) << where;
+    }
+  }
+  // Sectors, terrain and the start buildings give the picture many colours.
+  std::set<uint32_t> colours;
+  for (int32_t y = 10; y < 234; ++y)
+    for (int32_t x = 10; x < 234; ++x) colours.insert(MiniMapPicture->Pixels(x, y));
+  EXPECT_GT(colours.size(), 8u);
+}
+
+TEST_F(SampleFrame, MiniMapWithoutAModeShowsThePlayerBox) {
+  TDirectDrawSurface* screen = UseMiniMap(true);
+  MiniMap.SectorMapMode = 0;
+  screen->Fill(PanelMark);
+  GameState.PlayerScores[1] = 4711;
+  DrawAt(50, 50);
+  Save("minimap-players", screen);
+  // The scores of both players, nothing of the picture part.
+  for (int32_t i = 0; i < 2; ++i)
+    EXPECT_GT(CountPixelsOtherThan(screen, {149, 53 + 39 * i, 190, 67 + 39 * i}, PanelMark), 5) << i;
+  EXPECT_EQ(CountPixelsOtherThan(screen, {10, 19, 190, 40}, PanelMark), 0);
+}
+
+TEST_F(SampleFrame, OverviewComposedAtSeveralOrigins) {
+  TDirectDrawSurface* screen = UseMiniMap(true);
+  const uint32_t frameColour = FrameSurface->ColorMatch(ViewFrameColour);
+  std::vector<uint32_t> previous;
+  const int32_t origins[][2] = {{0, 0}, {100, 80}, {197, 188}};
+  for (const auto& o : origins) {
+    SetViewScroll(30 * TileWidth, 40 * TileHeight);
+    UpdateViewOrigin();
+    OverviewPicture->Fill(0);
+    FrameSurface->Fill(PanelMark);
+    RenderOverviewOnNextFrame();
+    ComposeFrameAndMaps(o[0], o[1]);
+    const std::string where = std::to_string(o[0]) + "-" + std::to_string(o[1]);
+    Save("overview-" + where);
+    EXPECT_EQ(ViewState.OriginX, 30);  // the view's own origin comes back
+    EXPECT_EQ(ViewState.OriginY, 40);
+    // Every quarter holds a shrunken view.
+    for (int32_t q = 0; q < 4; ++q) {
+      const int32_t l = 147 * (q % 2), t = 135 * (q / 2);
+      EXPECT_GT(CountPixelsOtherThan(OverviewPicture, {l, t, l + 147, t + 135}, 0), 147 * 135 / 2) << where << " " << q;
+    }
+    std::vector<uint32_t> now;
+    for (int32_t y = 0; y < 270; y += 3)
+      for (int32_t x = 0; x < 294; x += 3) now.push_back(OverviewPicture->Pixels(x, y));
+    EXPECT_NE(now, previous) << where;
+    previous = now;
+    // The mini-map picture under the overview panel with the preview's frame, and the
+    // top-left of the overview in the side panel.
+    const platform::RECT frame{o[0] + 210, o[1] + 58, o[0] + 236, o[1] + 94};
+    EXPECT_EQ(FrameSurface->Pixels(frame.left, frame.top), frameColour) << where;
+    EXPECT_EQ(FrameSurface->Pixels(frame.right - 1, frame.bottom - 1), frameColour) << where;
+    EXPECT_EQ(Differing(FrameSurface, {200, 48, 444, 292}, MiniMapPicture, 0, 0, frame), 0) << where;
+    EXPECT_EQ(Differing(screen, {10, 19, 190, 199}, OverviewPicture, 0, 0, {}), 0) << where;
   }
 }

@@ -47,7 +47,7 @@ class HeadlessRunTest : public testing::Test {
 // the rules, the order of the draws or the records changed. Mean it, then pin the new value.
 TEST_F(HeadlessRunTest, GoldenHashOfFiveThousandSteps) {
   const uint64_t hash = Run(Start(5), 5000);
-  EXPECT_EQ(hash, 0xf2b58a4d1396cc85ULL) << std::hex << hash;
+  EXPECT_EQ(hash, 0x4755794e155c0da9ULL) << std::hex << hash;
 }
 
 TEST_F(HeadlessRunTest, ASavedGameContinuesAsTheUnbrokenOne) {

@@ -1,0 +1,319 @@
+#include "shell/GameProgram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "graphics/ColourConstants.h"
+#include "graphics/DSSTREAM.h"
+#include "graphics/Drawing.h"
+#include "graphics/MapClick.h"
+#include "graphics/MapView.h"
+#include "graphics/dx/DXDrawsComponent.h"
+#include "graphics/dx/DXImageList.h"
+#include "graphics/dx/DXSoundComponent.h"
+#include "platform/Keyboard.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "platform/Window.h"
+#include "shell/BauSprDat.h"
+#include "shell/GameBindings.h"
+#include "shell/GameStart.h"
+#include "shell/GameTick.h"
+#include "shell/InterfaceBitmaps.h"
+#include "shell/MainForm.h"
+#include "shell/MainLoop.h"
+#include "shell/ResourceLoaders.h"
+#include "shell/ScriptedRun.h"
+#include "shell/Settings.h"
+#include "shell/ShellOutcalls.h"
+#include "shell/ShellState.h"
+#include "shell/SoundBindings.h"
+#include "shell/Support.h"
+#include "simulation/Calendar.h"
+#include "simulation/PanelState.h"
+#include "world/EconomyOutcalls.h"
+#include "world/FigureStepTables.h"
+#include "world/MapBuildings.h"
+#include "world/Random.h"
+#include "world/TextTables.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+namespace {
+
+bool ShutdownDone = false;
+bool FirstActivation = false;
+int32_t MusicTrack = 0;
+
+// What the start-up made and the shutdown takes down again.
+struct TProgram {
+  std::unique_ptr<platform::Window> Window;
+  std::unique_ptr<TDXDraw> Display;
+  bool DisplayReady = false;
+};
+TProgram Program;
+
+// Stand-in for the map-surface mouse input still to come: presses and releases on
+// the map view go to the map's click handlers.
+bool OnMap(int32_t x, int32_t y) { return x >= ViewLeft && x < ScreenWidth && y >= ViewTop && y < ScreenHeight; }
+
+void HandleInput(platform::TMessage& m) {
+  using namespace platform;
+  const int32_t x = LoWordSigned(m.LParam), y = HiWordSigned(m.LParam);
+  switch (m.Msg) {
+    case WM_MOUSEMOVE:
+      GameState.MouseX = x, GameState.MouseY = y;
+      break;
+    case WM_LBUTTONDOWN:
+      if (!StartingUp && OnMap(x, y)) ClickMap(x, y);
+      break;
+    case WM_LBUTTONUP:
+      if (!StartingUp && OnMap(x, y)) SelectOrOrderFigures(x, y);
+      break;
+    case WM_RBUTTONDOWN:
+      if (!StartingUp) SetMapClickDone();
+      break;
+    case WM_RBUTTONUP:
+      if (!StartingUp) EndMapMouse();
+      break;
+    case WM_CHAR:
+      TypedLineCharacter(static_cast<char>(m.WParam));
+      break;
+    case WM_CLOSE:
+      QuitGame = 1;
+      return;  // the game closes through its own shutdown
+    default:
+      break;
+  }
+}
+
+void HookWindow(platform::Window& window) {
+  platform::TWndMethod previous = window.GetWindowProc();
+  window.SetWindowProc([previous](platform::TMessage& m) {
+    HandleInput(m);
+    if (m.Msg != platform::WM_CLOSE) previous(m);
+  });
+}
+
+void FatalStartupError(const char* message) {
+  QuitGame = 1;
+  ShutdownGame();
+  std::fprintf(stderr, "Zavrana: %s\n", message);
+}
+
+void ShowLoadingScreen() { ShowFullScreenPicture("LOAD600"); }
+
+// Shown and hidden around the loaders.
+constexpr const char* PanelControls[] = {"AABauObjPanel", "AABottomPanel", "AATopNotebook",  "InfoImage",
+                                         "OptionsImage",  "HandelsImage",  "StatistikImage", "MapPanel"};
+
+void ShowPanels(bool visible) {
+  for (const char* name : PanelControls)
+    if (TControl* c = MainForm->FindControl(name)) c->SetVisible(visible);
+  if (!visible && MainForm->BigMapPanel) MainForm->BigMapPanel->SetVisible(false);
+}
+
+void SetCell(const char* name, int32_t cell) {
+  if (TUiImage* image = MainForm->FindImage(name)) image->SetCell(cell);
+}
+
+void SetUpDisplay(TDXDraw& draw) {
+  // The game shows in a window unless asked for the whole screen.
+  const char* full = std::getenv("ZAV_FULLSCREEN");
+  TDXDrawOptions options = draw.Options();
+  if (full != nullptr && full[0] == '1') options.Include(doFullScreen).Include(doFlip);
+  WindowedMode = options.Has(doFullScreen) ? 0 : 1;
+  draw.SetOptions(options);
+  draw.Display().SetWidth(ScreenLimits.Width);
+  draw.Display().SetHeight(ScreenLimits.Height);
+  draw.Display().SetBitCount(16);
+  draw.Initialize();
+  Program.DisplayReady = true;
+  draw.SetBounds(0, 0, ScreenLimits.Width, ScreenLimits.Height);
+  PumpMessages(9);
+  draw.Surface()->Fill(0);
+  draw.Primary()->Fill(0);
+  SetupSound();
+  draw.Flip();
+  QueryVideoMemory();
+  AnalysePixelFormat(draw.Surface());
+}
+
+constexpr int32_t StartGroundSet = 2;
+
+void RunLoaders() {
+  LoadGroundTiles(StartGroundSet);
+  LoadTerrainSprites();
+  LoadMountainAndCoastSprites();
+  LoadBuildingSprites();
+  LoadFigureSprites();
+  LoadEffectSprites();
+  LoadPlayerMarkers();
+}
+
+// Steps 1..36 of the start-up; false when it ends early (the shutdown follows).
+bool StartUp() {
+  StartingUp = 1;  // 1. (the cursors are the system's until the cursor pictures exist)
+  Program.Window = std::make_unique<platform::Window>("Zavrana");
+  CreateMainForm();
+  AttachSoundDevices(*MainForm, Program.Window.get());
+  BindGameOutcalls();
+  ScriptedRunBound();
+  HookWindow(*Program.Window);
+  Program.Window->Show();                        // 2.
+  IniFolder = platform::WindowsFolder() + "\\";  // 3.
+  ReadBuildingSpriteFile();                      // 4.
+  CheckSourceDrive();                            // 5.
+  LoadSettings();                                // 6.
+  InitTypeNames();                               // 7.
+  ScreensaverWasOn = ScreensaverOff() ? 1 : 0;   // 8.
+  CheckMemory();                                 // 9.
+  ResetResourceTables();                         // 10.
+  SelectResolution(1);                           // 11.
+  if (QuitGame) return false;                    // 12.
+  ShowPanels(false);                             // 13.
+  QuitGame = 0;
+  Program.Display = std::make_unique<TDXDraw>();
+  TDXDraw& draw = *Program.Display;
+  draw.SetParent(Program.Window.get());
+  ConnectWorkSurfaces(draw);
+  SetResourceDisplay(&draw);
+  ViewDXDraw = &draw;
+  for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(&draw);
+  ScreenWidth = ScreenLimits.Width;
+  ScreenHeight = ScreenLimits.Height;
+  SetUpDisplay(draw);  // 14.
+  // 15. A music device that does not open keeps the game silent; it must not
+  // keep the player from getting back to the launcher.
+  const uint8_t relaunchBefore = NoRelaunch;
+  OpenCdAudio(*MainForm->MP);
+  NoRelaunch = relaunchBefore;
+  if (NetworkGame == 1 && !ShellOutcalls.RunNetworkDialog()) return false;  // 16.
+  ComputeColorWords();                                                      // 17.
+  LoadInterfaceBitmaps(*MainForm);
+  ApplySettings();
+  ShowLoadingScreen();  // 18.
+  PumpMessages(9);
+  platform::ShowCursor(false);                                // 19.
+  RunLoaders();                                               // 20.
+  SeedShiftRandomB(static_cast<uint32_t>(Random(99999999)));  // 21.
+  SeedShiftRandomA(static_cast<uint32_t>(Random(99999999)));
+  LoadExtraSprites();  // 22.
+  LoadFrameSprites();
+  LoadOverviewBackgrounds();
+  SetCell("SEKImage", 2);  // 23.
+  SetCell("GeoImage", 5);
+  std::string error;
+  if (!StartNewGame(&error)) throw EStartupError(error);  // 24.
+  GameStepClock = TStepClock{};
+  TickCounters = TTickCounters{};
+  ApplySettings();  // 25.
+  ShellOutcalls.PopulateMap();
+  if (NetworkGame == 1 && IsHost) ShellOutcalls.SendStartFigures();  // 26.
+  StartingUp = 0;                                                    // 27.
+  ShowStatusText = 1;
+  ShellOutcalls.SetBuildMenuGroup(2);  // 28.
+  const bool newGame = LoadGamePos == -1;
+  if (newGame) ShellOutcalls.ShowStartView();  // 29. (production runs with the step)
+  for (const char* name : {"InfoImage", "StatistikImage", "OptionsImage", "HandelsImage"}) SetCell(name, 0);  // 30.
+  SetCell("BauImage", 1);
+  ShowPanels(true);
+  SetCell("BauGrImage", 0);
+  RepaintAllControls(*MainForm);  // 31.
+  MusicTrack = 10 + Random(5);    // 32.
+  WantedTrack = MusicTrack;
+  MusicChangeRequest = 1;
+  PlayMusicTrack(MusicTrack);
+  if (newGame) PlaceMapBuildings();  // 33.
+  InitPersonAnimations();
+  if (newGame) {
+    ViewState.GroundSet = MonthGroundSet(GameState.Month);
+    ViewStateLoaded();
+    ViewState.LoadedGroundSet = StartGroundSet;  // the main loop loads another season's sheet
+    CenterViewOnHome();
+  } else {
+    ViewState.LoadedGroundSet = NoGroundSet;
+  }
+  ShellOutcalls.UpdateMapOverlayFlag();                                           // 34.
+  if (NetworkGame == 1 && !ShellOutcalls.WaitForAllPlayersReady()) return false;  // 35.
+  platform::ShowCursor(true);                                                     // 36.
+  MainForm->UiGameTimer->SetOnTimer([](TObject*) { UiGameTimerTimer(); });
+  MainForm->UiGameTimer->SetInterval(20);
+  MainForm->UiGameTimer->SetEnabled(true);
+  ApplyStateToPanelImages();
+  DrawMapViewFrame();
+  GameState.DraggingFlag = 0;
+  GameState.GameRunning = 1;
+  return true;
+}
+
+// 37. The display's surfaces exist only when step 14 got that far.
+void CloseGame() {
+  if (Program.DisplayReady && Program.Display) {
+    if (Program.Display->Primary()) Program.Display->Primary()->Fill(0);
+    if (Program.Display->Surface()) Program.Display->Surface()->Fill(0);
+  }
+  ShutdownGame();
+  if (MainForm) HideAllControls(*MainForm);
+}
+
+void ReleaseProgram() {
+  for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(nullptr);
+  if (Program.Display) Program.Display->Finalize();
+  ViewDXDraw = nullptr;
+  SetResourceDisplay(nullptr);
+  Program.Display.reset();
+  MainDXSound().SetOwnerForm(nullptr);
+  SoundComponent = nullptr;
+  MusicPlayer = nullptr;
+  FreeMainForm();
+  Program.Window.reset();
+}
+
+}  // namespace
+
+std::string RelaunchCommand(bool noRelaunch, bool playAgain) {
+  if (noRelaunch) return "";
+  return playAgain ? "SERVER.EXE -ZAV" : "SERVER.EXE -MENU";
+}
+
+void ShutdownGame() {
+  if (ShutdownDone) return;
+  ShutdownDone = true;
+  if (MainForm) {
+    MainForm->UiGameTimer->SetEnabled(false);
+  }
+  StopMusic();
+  ShutdownSound();
+  MainDXSound().Finalize();
+  if (ScreensaverWasOn) {
+    try {
+      ScreensaverOn();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Zavrana: %s\n", e.what());
+    }
+  }
+}
+
+int RunGameProgram() {
+  if (FirstActivation) return 0;
+  FirstActivation = true;
+  int exitCode = 0;
+  try {
+    StartScriptedRun();
+    if (StartUp()) {
+      RunMainLoop();
+    }
+  } catch (const std::exception& e) {
+    FatalStartupError(e.what());
+    exitCode = 1;
+  }
+  CloseGame();
+  FinishScriptedRun();
+  ReleaseProgram();
+  const std::string command = RelaunchCommand(NoRelaunch != 0, PlayAgain != 0);
+  if (!command.empty()) platform::WinExec(command, platform::SW_SHOWMAXIMIZED);
+  return exitCode;
+}

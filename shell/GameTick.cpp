@@ -1,0 +1,282 @@
+#include "shell/GameTick.h"
+
+#include <algorithm>
+
+#include "graphics/BuildingSpriteFile.h"
+#include "graphics/DSSTREAM.h"
+#include "graphics/FrameState.h"
+#include "graphics/MapClick.h"
+#include "graphics/SpriteTables.h"
+#include "multiplayer/PelkNet.h"
+#include "platform/Keyboard.h"
+#include "shell/OptionsPage.h"
+#include "shell/Settings.h"
+#include "shell/ShellState.h"
+#include "shell/Support.h"
+#include "shell/TypedCommands.h"
+#include "simulation/Calendar.h"
+#include "simulation/SimulationStep.h"
+#include "world/MapLayers.h"
+#include "world/Random.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+uint8_t FrameDue = 0;
+int32_t FrameCounter = 0;
+uint8_t HelpMode = 0;
+uint8_t NetConnectionLost = 0;
+uint8_t OverviewMapShown = 0;
+uint8_t ShowStatusText = 0;
+std::string EndMessage;
+uint8_t HostGo = 0;
+uint8_t ClientGo = 0;
+uint8_t FrameRateRequest = 0;
+int64_t GameTicksRun = 0;
+TTickCounters TickCounters;
+
+namespace {
+
+constexpr int32_t BurnAge = 84;
+constexpr uint16_t BurntObject = 32815;
+
+// Per slot and phase: animation steps since the phase's frame last moved. Only
+// the drawing reads the phases, so they need not be kept with a saved game.
+uint16_t PhaseDelay[BuildingSlots][MaxBuildingPhases];
+
+bool IsBurnableObject(int32_t x, int32_t y) {
+  if (!InsideMap(x, y)) return false;
+  const int32_t v = GetMapObject(x, y);
+  return v >= 32768 + 16 && v <= 32768 + 39;
+}
+
+void MarkNeighbourObject(int32_t x, int32_t y) {
+  for (int32_t cx = x - 2; cx <= x + 2; ++cx)
+    for (int32_t cy = y - 2; cy <= y + 2; ++cy)
+      if (IsBurnableObject(cx, cy)) {
+        ViewState.TileMarkLayer[CellIndex(cx, cy)] = ObjectMarkStart;
+        return;
+      }
+}
+
+bool StepGate() {
+  if (NetworkGame == 1) {
+    if (IsHost) {
+      if (!HostGo) return false;
+      SendLockstepTick();
+      HostGo = 0;
+      return true;
+    }
+    const bool go = ClientGo != 0;
+    ClientGo = 0;
+    return go;
+  }
+  if (--TickCounters.StepDivider >= 1) return false;
+  TickCounters.StepDivider = 2;
+  return true;
+}
+
+void MusicTimer() {
+  if (MusicPaused) return;
+  if (++TickCounters.MusicSecondDivider <= 24) return;
+  TickCounters.MusicSecondDivider = 0;
+  ++TrackSeconds;
+  const int32_t length = TrackLength(CurrentTrack);
+  if (length > 0 && length <= TrackSeconds) MusicChangeRequest = 1;
+}
+
+void FrameRateText() {
+  if (!FrameRateRequest) return;
+  EndMessage = std::to_string(FrameCounter) + " frames/s";
+  FrameCounter = 0;
+  FrameRateRequest = 0;
+}
+
+void AnimateBuildingPhases() {
+  for (int32_t slot = 1; slot < BuildingSlots; ++slot) {
+    TBauSpritesInfoIndex& b = Buildings[slot];
+    if (b.Owner == NoOwner || !IsBuildingType(b.Type)) continue;
+    const TBuildingSpriteRecord& data = BuildingSpriteData.Types[b.Type];
+    // The file's count may claim more phases than a record holds.
+    const int32_t phases = std::min(data.PhaseCount(), MaxBuildingPhases);
+    if (phases == 0) continue;
+    if (b.Words[1] > 0) {
+      --b.Words[1];
+      continue;
+    }
+    for (int32_t p = 0; p < phases; ++p) {
+      const TBuildingPhase& phase = data.Phases[static_cast<size_t>(p)];
+      if (++PhaseDelay[slot][p] < phase.Delay) continue;
+      PhaseDelay[slot][p] = 0;
+      uint16_t& frame = b.Words[2 + p];
+      ++frame;
+      if (frame >= PhaseFrameSlots || phase.Frames[frame] == FrameListEnd) frame = 0;
+    }
+    if (b.Words[2] == 0 && b.Words[1] == 0 && Random(4) == 0) b.Words[1] = static_cast<uint16_t>(20 + Random(40));
+  }
+}
+
+void AnimateSprites() {
+  for (int32_t i = 0; i < SpriteTableCount; ++i) {
+    TSpriteEntry& s = SpriteTable[i];
+    if (i >= 37 && i <= 42) {
+      if (++s.StepCounter > 165) s.StepCounter = 0;
+    } else if (++s.CurrentFrame >= s.FrameCount) {
+      s.CurrentFrame = 0;
+    }
+  }
+  for (int32_t e = 1; e <= std::min(ViewState.EdgeFigureCount, EdgeFigureRecords - 1); ++e) {
+    int32_t* record = ViewState.EdgeFigures[e];
+    if (record[0] == 0) continue;
+    if (++record[3] >= record[4]) record[3] = 0;
+  }
+}
+
+void AnimateTiles() {
+  WaterCounterA = (WaterCounterA + 1) % 10;
+  WaterCounterB = (WaterCounterB + 1) % 5;
+}
+
+// The option keys: each changes its setting by one step, shows it on the options
+// page and keeps it in QEN.INI.
+struct TOptionKey {
+  int Key;
+  int32_t* Setting;
+  int32_t Step, Low, High;
+  void (*Show)();
+};
+
+bool PollOptionKeys(bool (*pressed)(int)) {
+  using namespace platform;
+  const TOptionKey keys[] = {
+      {VK_F1, &MusicVolume, 1, 0, 10, ShowMusicVolumeBar},     {VK_F1 + 1, &MusicVolume, -1, 0, 10, ShowMusicVolumeBar},
+      {VK_F1 + 2, &SoundVolume, 1, 0, 10, ShowSoundVolumeBar}, {VK_F1 + 4, &GameSpeed, -1, 0, 5, ShowGameSpeedBar},
+      {VK_F1 + 5, &GameSpeed, 1, 0, 5, ShowGameSpeedBar},      {VK_F1 + 6, &ScrollSpeed, -1, 0, 5, ShowScrollSpeedBar},
+      {VK_F1 + 7, &ScrollSpeed, 1, 0, 5, ShowScrollSpeedBar},  {VK_F1 + 9, &DetailLevel, 1, 0, 2, ShowDetailBar},
+  };
+  bool changed = false;
+  for (const TOptionKey& k : keys) {
+    if (!pressed(k.Key)) continue;
+    const int32_t before = *k.Setting;
+    *k.Setting = std::clamp(*k.Setting + k.Step, k.Low, k.High);
+    if (k.Step > 0 && before == k.High && (k.Setting == &DetailLevel || k.Setting == &SoundVolume))
+      *k.Setting = k.Low;  // one key for these: it cycles
+    k.Show();
+    changed = true;
+  }
+  if (pressed('M')) {
+    if (MusicPaused)
+      ResumeMusic();
+    else
+      PauseMusic();
+  }
+  return changed;
+}
+
+void CloseTypedLine() {
+  ChatInputActive = 0;
+  ChatInput.clear();
+}
+
+void PollKeyboard() {
+  using namespace platform;
+  bool (*pressed)(int) = [](int vk) { return (GetAsyncKeyState(vk) & 1) != 0; };
+  if (ChatInputActive) {
+    if (pressed(VK_ESCAPE)) CloseTypedLine();
+    if (pressed(VK_BACK) && !ChatInput.empty()) ChatInput.pop_back();
+    if (pressed(VK_RETURN)) {
+      const std::string line = ChatInput;
+      CloseTypedLine();
+      // A line that is no command would go out as chat; a single game has nobody to read it.
+      RunTypedCommand(line);
+    }
+    return;
+  }
+  if (pressed(VK_ESCAPE)) HelpMode = 0, GamePaused = 0;
+  if (pressed('P')) {
+    GamePaused = GamePaused ? 0 : 1;
+    DebounceKeys();
+  }
+  if (pressed(VK_TAB)) {
+    ChatInputActive = 1;
+    ChatInput.clear();
+  }
+  if (PollOptionKeys(pressed)) SaveSettings();
+  if (OverviewMapShown) return;
+  if (GetAsyncKeyState(VK_RIGHT) & 0x8000) ViewState.ScrollX += KeyScrollStepX;
+  if (GetAsyncKeyState(VK_LEFT) & 0x8000) ViewState.ScrollX -= KeyScrollStepX;
+  if (GetAsyncKeyState(VK_DOWN) & 0x8000) ViewState.ScrollY += KeyScrollStepY;
+  if (GetAsyncKeyState(VK_UP) & 0x8000) ViewState.ScrollY -= KeyScrollStepY;
+  ClampViewScroll();
+}
+
+}  // namespace
+
+int32_t TrackLength(int32_t track) {
+  const int32_t i = track - FirstMusicTrack;
+  return i >= 0 && i < static_cast<int32_t>(std::size(TrackLengths)) ? TrackLengths[i] : 0;
+}
+
+void UiGameTimerTimer() {
+  if (!StartingUp) GameTick();
+}
+
+void MarkNearbyObjects(int32_t x, int32_t y) {
+  const int32_t last = std::clamp(GameState.RevealOffsetLast[0], -1, 1000);
+  for (int32_t i = 0; i <= last; ++i) {
+    const int32_t cx = x + GameState.RevealOffsets[0][i][0], cy = y + GameState.RevealOffsets[0][i][1];
+    if (!IsBurnableObject(cx, cy)) continue;
+    if (Random(9) == 4) ViewState.TileMarkLayer[CellIndex(cx, cy)] = ObjectMarkStart;
+  }
+}
+
+void ScanBurningObjects() {
+  for (int32_t x = 0; x < MapSize; ++x)
+    for (int32_t y = 0; y < MapSize; ++y) {
+      uint8_t& mark = ViewState.TileMarkLayer[CellIndex(x, y)];
+      if ((mark & 0x80) != 0 || (mark & ObjectMarkBit) == 0) continue;
+      if (mark < BurnAge) {
+        ++mark;
+        continue;
+      }
+      mark = 0;
+      SetMapObject(x, y, BurntObject);
+      MarkNeighbourObject(x, y);
+    }
+}
+
+void TypedLineCharacter(char c) {
+  if (!ChatInputActive || static_cast<unsigned char>(c) < 32 || ChatInput.size() >= 60) return;
+  ChatInput.push_back(c);
+}
+
+void GameTick() {
+  ++GameTicksRun;
+  const bool stepTick = StepGate();
+  if (stepTick && NetworkGame != 1) {
+    MusicTimer();
+    FrameRateText();
+    UpdateMusic();
+  }
+  if (stepTick) {
+    StepInput.F4Down = (platform::GetAsyncKeyState(platform::VK_F4) & 0x8000) != 0;
+    const bool calendarDue = GameStepClock.CalendarDivider - 1 <= 0;
+    RunStepTick(GameStepClock);
+    if (calendarDue && --TickCounters.BurnScanDivider < 0) {
+      TickCounters.BurnScanDivider = 40;
+      if (!GamePaused) ScanBurningObjects();
+    }
+  }
+  if (++TickCounters.AnimDivider >= 3) {
+    TickCounters.AnimDivider = 0;
+    AnimateBuildingPhases();
+    AnimateSprites();
+  }
+  if (++TickCounters.TileAnimDivider >= 20) {
+    TickCounters.TileAnimDivider = 0;
+    AnimateTiles();
+  }
+  if (stepTick && NetworkGame == 1 && !IsHost) SendLockstepAckToHost();
+  PollKeyboard();
+  EdgeScrollMap();
+  if (!GamePaused && !HelpMode) FrameDue = 1;
+}

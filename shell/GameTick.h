@@ -1,0 +1,46 @@
+#pragma once
+// The game clock: every 20 ms tick of the main window's timer runs GameTick, which
+// divides it into the step gate (40 ms, or the host's lockstep go in a network
+// game), the calendar and the simulation step (simulation/Calendar.h), the
+// animation counters, the keyboard poll, and raises FrameDue for the main loop.
+#include <cstdint>
+#include <string>
+
+// Flags the tick, the main loop and the input handlers share.
+extern uint8_t FrameDue;           // a tick asks the main loop for a frame
+extern int32_t FrameCounter;       // frames since the last frame-rate text
+extern uint8_t HelpMode;           // context help shown instead of the map
+extern uint8_t NetConnectionLost;  // the network session is gone
+extern uint8_t OverviewMapShown;
+extern uint8_t ShowStatusText;
+extern std::string EndMessage;    // the status text at the bottom right of a frame
+extern uint8_t HostGo;            // host: every client acknowledged the last step
+extern uint8_t ClientGo;          // client: the host's lockstep tick arrived
+extern uint8_t FrameRateRequest;  // set: the next step tick writes the frame rate
+extern int64_t GameTicksRun;      // ticks since the program started
+
+// The seconds of a music track; 0 for a track without a length (the music timer
+// then never ends it).
+int32_t TrackLength(int32_t track);
+
+struct TTickCounters {
+  int32_t StepDivider = 0;
+  int32_t MusicSecondDivider = 0;
+  int32_t BurnScanDivider = 0;
+  int32_t AnimDivider = 0;
+  int32_t TileAnimDivider = 0;
+};
+extern TTickCounters TickCounters;
+
+// The main window timer's handler: nothing while StartingUp is set.
+void UiGameTimerTimer();
+void GameTick();
+
+// Marks objects near (x, y) for burning: each cell of the offset list, inside the
+// map, holding object 16..39 gets the view mark with chance 1 in 9.
+void MarkNearbyObjects(int32_t x, int32_t y);
+// The burn scan of the view grid (every 41st calendar advance).
+void ScanBurningObjects();
+
+// The typed line (Tab opens it, Enter runs or sends it, Esc cancels).
+void TypedLineCharacter(char c);

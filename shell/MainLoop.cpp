@@ -1,0 +1,143 @@
+#include "shell/MainLoop.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "graphics/DSSTREAM.h"
+#include "graphics/Drawing.h"
+#include "graphics/FrameState.h"
+#include "graphics/MapView.h"
+#include "platform/Messages.h"
+#include "shell/GameTick.h"
+#include "shell/HelpPictures.h"
+#include "shell/IniManage.h"
+#include "shell/ResourceLoaders.h"
+#include "shell/Settings.h"
+#include "shell/ShellOutcalls.h"
+#include "shell/ShellState.h"
+#include "shell/Support.h"
+#include "simulation/Calendar.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+namespace {
+
+constexpr int32_t LastCampaignScenario = 19;
+constexpr int32_t LostSessionWaitMs = 2000;
+
+void WaitForMessages() { platform::WaitMessage(20); }
+
+void ReloadGroundSet() {
+  // A set outside 1..4 (from a saved game, say) has no sheet: take the month's.
+  if (ViewState.GroundSet < 1 || ViewState.GroundSet > 4) ViewState.GroundSet = MonthGroundSet(GameState.Month);
+  if (ViewState.GroundSet == ViewState.LoadedGroundSet) return;
+  ViewState.LoadedGroundSet = ViewState.GroundSet;
+  GroundSetChanged = 1;
+  LoadGroundTileSet(ViewState.GroundSet);
+}
+
+void EndLostSession() {
+  ShowNetPauseHelp();
+  DelayMs(LostSessionWaitMs);
+  QuitGame = 1;
+}
+
+void DrawStatusText() {
+  if (!ShowStatusText) return;
+  const int32_t x = static_cast<int32_t>(std::lround(ScreenWidth - 8.0 * static_cast<double>(EndMessage.size())));
+  DrawTextOnBuffer(x, ScreenHeight - 18, EndMessage, 0xFFFFFF, 12);
+  ShellOutcalls.PlayAmbientSounds();
+}
+
+// The frame a tick asked for; false when the pause picture stands instead.
+bool ComposeFrame() {
+  FrameDue = 0;
+  ResetFrameCounters();
+  PumpMessages(9);
+  ++FrameCounter;
+  ++GameFrameCounter;
+  if (HelpMode) {
+    ShowContextHelp();
+  } else if (GamePaused && NetConnectionLost) {
+    if (!QuitGame) EndLostSession();  // the pass's first test may have waited already
+  } else if (GamePaused) {
+    ShowPauseHelp();
+    return false;
+  } else {
+    DrawMapViewFrame();
+    if (OverviewMapShown) ShellOutcalls.DrawOverviewMaps();
+  }
+  return true;
+}
+
+void Present() {
+  PresentMapView();
+  PumpMessages(9);
+  ++FramesPresented;
+}
+
+void EndGame() {
+  if (GameResult == 1 || GameResult == 2) ShellOutcalls.ShowEndSequence(GameState.GoalReached);
+  if (GameResult == 1 && ScenarioSelected < LastCampaignScenario) RaiseScenarioPosition();
+  QuitGame = 1;
+}
+
+}  // namespace
+
+void (*MainLoopIdle)() = WaitForMessages;
+int32_t FramesPresented = 0;
+
+bool RaiseScenarioPosition() {
+  ++ScenarioSelected;
+  bool failed = false;
+  // A failing write must not end the program without a word: report it and go on.
+  TIniHaltHandler previous = SetIniHaltHandler([&failed](const std::string& message) {
+    std::fprintf(stderr, "QEN.INI: %s\n", message.c_str());
+    failed = true;
+  });
+  if (OpenIniFile(SettingsFilePath()) != nullptr && SetIniSection("Szenario")) {
+    const int32_t stored = ReadIniInteger("Position");
+    if (ScenarioSelected + 1 > stored) WriteIniInteger("Position", ScenarioSelected + 1);
+  } else {
+    failed = true;
+  }
+  CloseIniFile();
+  SetIniHaltHandler(previous);
+  return !failed;
+}
+
+void MainLoopPass() {
+  ReloadGroundSet();
+  UpdateViewOrigin();
+  if (!GamePaused) PauseHelpShown = 0;
+  bool present = false;
+  if (GamePaused && NetConnectionLost) {
+    EndLostSession();
+  } else if (GamePaused) {
+    ShowPauseHelp();
+    present = true;
+  } else if (HelpMode) {
+    ShowContextHelp();
+  }
+  if (!present) {
+    if (!FrameDue) {
+      PumpMessages(9);
+      if (!FrameDue && !QuitGame && GameResult == 0) MainLoopIdle();
+    } else {
+      if (ComposeFrame()) DrawStatusText();
+      present = true;
+    }
+  }
+  if (present) {
+    Present();
+    // A pause presents on every pass; it waits between passes as a frame would.
+    if (GamePaused && !QuitGame) MainLoopIdle();
+  }
+  if (GameResult > 0) EndGame();
+}
+
+void RunMainLoop() {
+  while (!QuitGame) MainLoopPass();
+  FadeOutChannel(40, 0);
+}

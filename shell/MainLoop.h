@@ -1,0 +1,21 @@
+#pragma once
+// The main loop: it composes and presents one frame per tick that asked for one
+// (FrameDue), shows the pause and help pictures, reloads the ground sheet when
+// the season changes, and ends the game on a result. The tick and all input run
+// inside its message pumps.
+#include <cstdint>
+
+// How the loop waits when there is nothing to draw: until the next tick or input
+// (the program sets it; the scripted run posts the next virtual tick instead).
+extern void (*MainLoopIdle)();
+// Frames presented since the start.
+extern int32_t FramesPresented;
+
+void RunMainLoop();
+// One pass of the loop.
+void MainLoopPass();
+
+// After a won scenario s (0-based, below 19): the next scenario becomes the
+// selected one and [Szenario] Position rises to s + 2 unless it is higher. False
+// when QEN.INI could not be written (the message on stderr).
+bool RaiseScenarioPosition();

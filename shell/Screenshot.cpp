@@ -1,0 +1,49 @@
+#include "shell/Screenshot.h"
+
+#include <fstream>
+#include <vector>
+
+#include "platform/Paths.h"
+#include "platform/Present.h"
+#include "world/DataPaths.h"
+
+namespace {
+
+constexpr int32_t MaxScreenshots = 9999;
+
+// A 16-bit BMP with the 5-6-5 masks, rows bottom up.
+std::vector<uint8_t> EncodeBmp(const std::vector<uint16_t>& pixels, int width, int height) {
+  const uint32_t rowBytes = static_cast<uint32_t>(width * 2 + 3) & ~3u;
+  const uint32_t offset = 14 + 40 + 12;
+  std::vector<uint8_t> out;
+  auto u16 = [&](uint32_t v) { out.push_back(uint8_t(v)), out.push_back(uint8_t(v >> 8)); };
+  auto u32 = [&](uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
+  out.push_back('B'), out.push_back('M');
+  u32(offset + rowBytes * static_cast<uint32_t>(height)), u32(0), u32(offset);
+  u32(40), u32(static_cast<uint32_t>(width)), u32(static_cast<uint32_t>(height)), u16(1), u16(16), u32(3);
+  u32(rowBytes * static_cast<uint32_t>(height)), u32(2835), u32(2835), u32(0), u32(0);
+  u32(0xF800), u32(0x07E0), u32(0x001F);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) u16(pixels[static_cast<size_t>(y * width + x)]);
+    for (uint32_t pad = static_cast<uint32_t>(width) * 2; pad < rowBytes; ++pad) out.push_back(0);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SaveScreenshot() {
+  int width = 0, height = 0;
+  const std::vector<uint16_t> pixels = platform::ReadScreen(&width, &height);
+  if (pixels.empty() || width <= 0 || height <= 0) return "";
+  for (int32_t n = 1; n <= MaxScreenshots; ++n) {
+    const std::string name = "Screen" + std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(n);
+    const std::string path = platform::ResolvePath(GetGraphicsPath(name + ".bmp"));
+    if (std::ifstream(path).good()) continue;
+    const std::vector<uint8_t> bytes = EncodeBmp(pixels, width, height);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return out ? path : "";
+  }
+  return "";
+}

@@ -1,0 +1,303 @@
+#include "shell/ScriptedRun.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "components/Controls.h"
+#include "platform/Keyboard.h"
+#include "platform/MmTimer.h"
+#include "platform/Window.h"
+#include "shell/GameTick.h"
+#include "shell/MainForm.h"
+#include "shell/MainLoop.h"
+#include "shell/Screenshot.h"
+#include "shell/ShellState.h"
+#include "world/SoundOutcalls.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+namespace {
+
+// The game timer without a thread: the loop fires it when idle.
+class TVirtualTimers : public platform::TTimerBackend {
+ public:
+  uint32_t SetEvent(uint32_t, platform::TTimerCallback callback, uint32_t) override {
+    callback_ = std::move(callback);
+    return id_ = ++lastId_;
+  }
+  uint32_t KillEvent(uint32_t timerId) override {
+    if (timerId == id_) callback_ = nullptr, id_ = 0;
+    return platform::TIMERR_NOERROR;
+  }
+  bool Fire() {
+    if (!callback_) return false;
+    callback_(id_);
+    return true;
+  }
+
+ private:
+  platform::TTimerCallback callback_;
+  uint32_t id_ = 0, lastId_ = 0;
+};
+
+struct TRun {
+  bool Virtual = false;
+  int64_t MaxTicks = 0;  // 0 = no limit
+  std::deque<TScriptAction> Actions;
+  TVirtualTimers Timers;
+  std::deque<int32_t> Sounds;
+  void (*BoundPlaySound)(int32_t) = nullptr;
+};
+TRun Run;
+
+constexpr size_t SoundsKept = 8;
+
+int32_t VirtualKey(const std::string& name) {
+  static const std::map<std::string, int32_t> Names = {
+      {"TAB", platform::VK_TAB},       {"RETURN", platform::VK_RETURN}, {"ENTER", platform::VK_RETURN},
+      {"ESCAPE", platform::VK_ESCAPE}, {"ESC", platform::VK_ESCAPE},    {"BACK", platform::VK_BACK},
+      {"SPACE", platform::VK_SPACE},   {"LEFT", platform::VK_LEFT},     {"RIGHT", platform::VK_RIGHT},
+      {"UP", platform::VK_UP},         {"DOWN", platform::VK_DOWN}};
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (auto it = Names.find(upper); it != Names.end()) return it->second;
+  if (upper.size() == 1 && std::isalnum(static_cast<unsigned char>(upper[0]))) return upper[0];
+  if (upper.size() >= 2 && upper[0] == 'F' && std::isdigit(static_cast<unsigned char>(upper[1]))) {
+    const int n = std::atoi(upper.c_str() + 1);
+    if (n >= 1 && n <= 12) return platform::VK_F1 + n - 1;
+  }
+  char* end = nullptr;
+  const long v = std::strtol(name.c_str(), &end, 0);
+  return end != name.c_str() && *end == '\0' && v > 0 && v < 256 ? static_cast<int32_t>(v) : 0;
+}
+
+// The SDL key whose virtual key is vk.
+SDL_Keycode SdlKeyOf(int32_t vk) {
+  static const SDL_Keycode Candidates[] = {SDLK_TAB,   SDLK_RETURN, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_SPACE, SDLK_LEFT,
+                                           SDLK_RIGHT, SDLK_UP,     SDLK_DOWN,   SDLK_F1,        SDLK_F2,    SDLK_F3,
+                                           SDLK_F4,    SDLK_F5,     SDLK_F6,     SDLK_F7,        SDLK_F8,    SDLK_F9,
+                                           SDLK_F10,   SDLK_F11,    SDLK_F12};
+  if (vk >= 'A' && vk <= 'Z') return vk - 'A' + 'a';
+  if (vk >= '0' && vk <= '9') return vk;
+  for (SDL_Keycode k : Candidates)
+    if (platform::VirtualKeyFromSdl(k) == vk) return k;
+  return SDLK_UNKNOWN;
+}
+
+void Deliver(const SDL_Event& e) {
+  if (platform::Window* w = platform::Window::Main()) w->HandleEvent(e);
+}
+
+void SendKey(int32_t vk, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = SdlKeyOf(vk);
+  if (e.key.keysym.sym != SDLK_UNKNOWN) Deliver(e);
+}
+
+void SendText(const std::string& text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", text.c_str());
+  Deliver(e);
+}
+
+void SendMouse(int32_t x, int32_t y, const std::string& button, const std::string& what) {
+  SDL_Event e{};
+  if (what == "move") {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x, e.motion.y = y;
+    Deliver(e);
+    return;
+  }
+  e.button.button = button == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+  e.button.x = x, e.button.y = y;
+  e.button.clicks = 1;
+  if (what == "down" || what == "click") e.type = SDL_MOUSEBUTTONDOWN, Deliver(e);
+  if (what == "up" || what == "click") e.type = SDL_MOUSEBUTTONUP, Deliver(e);
+}
+
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\', out += static_cast<char>(c);
+    } else if (c < 32) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else if (c >= 128) {  // the texts are Windows-1252; the dump is UTF-8
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+int32_t PageOf(const char* notebook) {
+  const TNotebook* n = MainForm ? MainForm->FindNotebook(notebook) : nullptr;
+  return n ? n->PageIndex() : -1;
+}
+
+void WriteDump(const std::string& file) {
+  std::ofstream out(file);
+  out << GameSnapshotJson();
+  if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
+}
+
+void RunAction(const TScriptAction& a) {
+  if (a.Verb == "key" || a.Verb == "tap") {
+    const int32_t vk = a.Args.empty() ? 0 : VirtualKey(a.Args[0]);
+    const std::string how = a.Args.size() > 1 ? a.Args[1] : "";
+    if (how != "up") SendKey(vk, true);
+    if (how != "down") SendKey(vk, false);
+  } else if (a.Verb == "mouse" && a.Args.size() >= 4) {
+    SendMouse(std::atoi(a.Args[0].c_str()), std::atoi(a.Args[1].c_str()), a.Args[2], a.Args[3]);
+  } else if (a.Verb == "text") {
+    SendText(a.Text);
+  } else if (a.Verb == "dump" && !a.Args.empty()) {
+    WriteDump(a.Args[0]);
+  } else if (a.Verb == "screenshot") {
+    SaveScreenshot();
+  }
+}
+
+void RunDueActions() {
+  while (!Run.Actions.empty() && Run.Actions.front().Tick <= GameTicksRun) {
+    const TScriptAction a = Run.Actions.front();
+    Run.Actions.pop_front();
+    RunAction(a);
+  }
+}
+
+void ScriptIdle() {
+  RunDueActions();
+  if (Run.MaxTicks > 0 && GameTicksRun >= Run.MaxTicks) {
+    QuitGame = 1;
+    return;
+  }
+  if (!Run.Virtual || !Run.Timers.Fire()) platform::WaitMessage(20);
+}
+
+void RecordSound(int32_t id) {
+  Run.Sounds.push_back(id);
+  if (Run.Sounds.size() > SoundsKept) Run.Sounds.pop_front();
+  if (Run.BoundPlaySound) Run.BoundPlaySound(id);
+}
+
+// "typed" is the typed line as a player types it: Tab, the text, Enter, a tick apart.
+void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
+  if (a.Verb != "typed") {
+    out.push_back(std::move(a));
+    return;
+  }
+  out.push_back({a.Tick, "tap", {"TAB"}, "TAB"});
+  out.push_back({a.Tick + 1, "text", {}, a.Text});
+  out.push_back({a.Tick + 2, "tap", {"RETURN"}, "RETURN"});
+}
+
+}  // namespace
+
+std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
+  static const char* Verbs[] = {"key", "tap", "mouse", "typed", "dump", "screenshot"};
+  std::vector<TScriptAction> actions;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  for (int32_t number = 1; std::getline(in, line); ++number) {
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string at;
+    if (!(words >> at)) continue;
+    TScriptAction a;
+    if (at != "at" || !(words >> a.Tick) || a.Tick < 0 || !(words >> a.Verb) ||
+        std::find(std::begin(Verbs), std::end(Verbs), a.Verb) == std::end(Verbs)) {
+      if (error) *error = "script line " + std::to_string(number) + ": " + line;
+      return std::nullopt;
+    }
+    std::getline(words, a.Text);
+    a.Text.erase(0, a.Text.find_first_not_of(' '));
+    std::istringstream args(a.Text);
+    for (std::string w; args >> w;) a.Args.push_back(w);
+    Expand(std::move(a), actions);
+  }
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const TScriptAction& l, const TScriptAction& r) { return l.Tick < r.Tick; });
+  return actions;
+}
+
+void StartScriptedRun() {
+  GameTicksRun = 0;
+  const char* v = std::getenv("ZAV_VIRTUAL_CLOCK");
+  Run.Virtual = v != nullptr && v[0] == '1';
+  if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
+  if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
+  if (const char* file = std::getenv("ZAV_SCRIPT"); file != nullptr && *file != '\0') {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(std::string("cannot read the script ") + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto actions = ParseScript(text.str(), &error);
+    if (!actions) throw std::runtime_error(error);
+    Run.Actions.assign(actions->begin(), actions->end());
+  }
+  MainLoopIdle = ScriptIdle;
+}
+
+void ScriptedRunBound() {
+  Run.BoundPlaySound = SoundOutcalls.PlaySoundEffect;
+  SoundOutcalls.PlaySoundEffect = RecordSound;
+}
+
+void FinishScriptedRun() {
+  // Dumps asked for after the game ended still see its last state.
+  while (!Run.Actions.empty()) {
+    if (Run.Actions.front().Verb == "dump") RunAction(Run.Actions.front());
+    Run.Actions.pop_front();
+  }
+  if (Run.Virtual) platform::SetTimerBackend(nullptr);
+}
+
+int64_t TicksRun() { return GameTicksRun; }
+
+std::string GameSnapshotJson() {
+  const int32_t local = std::clamp(GameState.LocalPlayer, 0, MaxPlayers - 1);
+  const TPlayerRecord& p = Players[local];
+  std::ostringstream j;
+  j << "{\n  \"tick\": " << GameTicksRun << ",\n";
+  j << "  \"calendar\": {\"year\": " << GameState.Year << ", \"month\": " << GameState.Month
+    << ", \"day\": " << GameState.Day << ", \"dayTicks\": " << GameState.DayTicks << "},\n";
+  j << "  \"result\": " << GameResult << ",\n";
+  j << "  \"localPlayer\": " << local << ",\n";
+  j << "  \"money\": " << p.Money << ",\n";
+  j << "  \"inhabitants\": " << p.Inhabitants << ",\n";
+  j << "  \"stocks\": [";
+  for (int32_t g = 0; g < GoodsCount; ++g) j << (g ? ", " : "") << p.Stocks[g];
+  j << "],\n";
+  int32_t buildings = 0;
+  for (int32_t s = 1; s < BuildingSlots; ++s) buildings += Buildings[s].Owner == local ? 1 : 0;
+  j << "  \"buildings\": " << buildings << ",\n";
+  j << "  \"placementType\": " << GameState.PlacementType << ",\n";
+  j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
+  j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
+  j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
+  j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
+  j << "  \"framesPresented\": " << FramesPresented << ",\n";
+  j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
+  j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
+  j << "  \"lastSounds\": [";
+  for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];
+  j << "]\n}\n";
+  return j.str();
+}

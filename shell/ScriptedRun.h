@@ -1,0 +1,46 @@
+#pragma once
+// The scripted run of the game program for tests and demonstrations, set up from
+// the environment:
+//   ZAV_VIRTUAL_CLOCK=1  the game timer fires whenever the main loop is idle, so
+//                        thousands of ticks pass in seconds and runs repeat;
+//   ZAV_MAX_TICKS=n      the game ends after n ticks (a safety stop);
+//   ZAV_SCRIPT=file      timed actions, one a line ('#' starts a comment), T in ticks:
+//     at T key <VK> [down|up]      a key through the window (both when neither is given)
+//     at T tap <VK>                press and release
+//     at T mouse <x> <y> <left|right> <down|up|move|click>
+//     at T typed <text>            Tab, the text, Enter: the typed line
+//     at T dump <file>             a JSON snapshot of the game
+//     at T screenshot              GRAPH\Screen800x600-<n>.bmp
+//   <VK> is a number, a letter or digit, or one of TAB RETURN ESCAPE BACK SPACE
+//   LEFT RIGHT UP DOWN F1..F12.
+// Input goes through the window's own event handling, so the game's handlers run
+// as they do for a player.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TScriptAction {
+  int64_t Tick = 0;
+  std::string Verb;
+  std::vector<std::string> Args;
+  std::string Text;  // everything after the verb
+};
+
+// The actions of a script, sorted by tick (stable); a malformed line gives an
+// error naming its number.
+std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error);
+
+// Reads the environment and sets the loop's idle wait, the timer and the script up.
+// Throws std::runtime_error for a script that cannot be read.
+void StartScriptedRun();
+// After the game's outcalls are bound: records the sounds played for the dumps.
+void ScriptedRunBound();
+// Runs what is still due (a dump at the end, for instance) and takes the set-up down.
+void FinishScriptedRun();
+
+// Ticks the game timer has run since the start.
+int64_t TicksRun();
+// The snapshot a dump writes.
+std::string GameSnapshotJson();

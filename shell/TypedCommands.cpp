@@ -1,0 +1,183 @@
+#include "shell/TypedCommands.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "graphics/DSSTREAM.h"
+#include "graphics/FrameState.h"
+#include "shell/GameTick.h"
+#include "shell/Screenshot.h"
+#include "shell/ShellOutcalls.h"
+#include "shell/ShellState.h"
+#include "simulation/GameTimerOutcalls.h"
+#include "world/MapLayers.h"
+#include "world/PlayerCommands.h"
+#include "world/Random.h"
+#include "world/SoundOutcalls.h"
+#include "world/WorldData.h"
+
+uint8_t CommandMode = 0;
+uint8_t ShowAllInOne = 0, ShowSixtyNine = 0, ShowAlarm = 0, ShowShips = 0, ShowHouseList = 0, ShowInfos = 0, TicTac = 0;
+uint8_t FogShown = 1;
+
+namespace {
+
+constexpr int32_t DemolitionSound = 49;
+
+bool StartsWithWord(std::string_view text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
+  return true;
+}
+
+// The decimal number after the word (leading blanks allowed); none when malformed.
+std::optional<int32_t> NumberAfter(std::string_view rest) {
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  int32_t value = 0;
+  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+  if (ec != std::errc{} || end != rest.data() + rest.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<int32_t> InRange(std::optional<int32_t> n, int32_t low, int32_t high) {
+  return n && *n >= low && *n <= high ? n : std::nullopt;
+}
+
+int32_t Local() { return GameState.LocalPlayer; }
+
+void Toggle(uint8_t& flag) { flag = flag ? 0 : 1; }
+
+int32_t AdvisorVideoOf(int32_t n) {
+  if (n <= 29) return 4;
+  if (n <= 66) return 3;
+  if (n <= 133) return 6;
+  if (n <= 160) return 5;
+  return 2;
+}
+
+void ForeignBuildings(auto apply) {
+  for (int32_t slot = 1; slot < BuildingSlots; ++slot)
+    if (Buildings[slot].Owner != NoOwner && Buildings[slot].Owner != Local()) apply(slot);
+}
+
+}  // namespace
+
+int32_t MatchCommandWord(std::string_view text) {
+  for (size_t i = 0; i < CommandWords.size(); ++i)
+    if (StartsWithWord(text, CommandWords[i])) return static_cast<int32_t>(i);
+  return -1;
+}
+
+bool RunTypedCommand(std::string_view text) {
+  const int32_t word = MatchCommandWord(text);
+  if (word < 0 || (word != CommandModeWord && !CommandMode)) return false;
+  const auto number = NumberAfter(text.substr(CommandWords[static_cast<size_t>(word)].size()));
+  switch (word) {
+    case 1:
+      CreditMoney(Local(), 10000);
+      break;
+    case 2:
+      for (uint8_t& cell : GameState.VisibilityLayer) cell = static_cast<uint8_t>(Local());
+      FogShown = 0;
+      break;
+    case 3:
+      FogShown = 1;
+      break;
+    case 4:
+      for (auto& b : Buildings)
+        if (b.Owner == Local()) b.Condition = 999;
+      break;
+    case 5:
+      for (int32_t f = 1; f < FigureSlots; ++f)
+        if (Figures[f].Owner == Local()) Figures[f].HitPoints = 999;
+      break;
+    case 6:
+      GameResult = 1;
+      break;
+    case 7:
+      GameResult = 2;
+      break;
+    case 8:
+      SaveScreenshot();
+      break;
+    case 9:
+      GameState.PlacementType = static_cast<uint16_t>(Random(BuildingTypeCount));
+      break;
+    case 10:
+      ForeignBuildings([](int32_t slot) { Buildings[slot].Condition = 50 + Random(100); });
+      break;
+    case 11:
+      ForeignBuildings([](int32_t slot) {
+        if (Buildings[slot].Type != btHaupthaus) DemolishBuilding(slot);
+      });
+      SoundOutcalls.PlaySoundEffect(DemolitionSound);
+      break;
+    case 12:
+      Toggle(TicTac);
+      break;
+    case CommandModeWord:
+      Toggle(CommandMode);
+      if (!CommandMode) ShowAllInOne = ShowHouseList = 0;
+      break;
+    case 14:
+      // Tracks past the length table would never end; the last timed track is 15.
+      if (const auto n = InRange(number, 1, 14)) {
+        SoundOutcalls.RequestMusicTrack(*n + 1, 1);
+        UpdateMusic();
+      }
+      break;
+    case 15:
+      GameTimerOutcalls.SetEnabled(false);
+      QuitGame = 1;
+      StartingUp = 1;
+      PauseMusic();
+      break;
+    case 16:
+      Toggle(ShowAllInOne);
+      break;
+    case 17:
+      GamePaused = (HelpMode || GamePaused) ? 0 : 1;
+      if (!GamePaused) HelpMode = 0;
+      break;
+    case 18:
+      if (const auto n = InRange(number, 0, BuildingTypeCount - 1)) GameState.PlacementType = static_cast<uint16_t>(*n);
+      break;
+    case 20:
+      Toggle(ShowSixtyNine);
+      for (int32_t i = 0; i < MapSize; ++i) {
+        const int32_t x = Random(MapSize);
+        MarkNearbyObjects(x, Random(MapSize));
+      }
+      break;
+    case 21:
+      Toggle(ShowAlarm);
+      break;
+    case 22:
+      Toggle(ShowShips);
+      break;
+    case 23:
+      Toggle(ShowHouseList);
+      break;
+    case 24:
+      if (const auto n = InRange(number, 1, 185)) {
+        AdvisorVideoOn = 1;
+        ShellOutcalls.PlayAdvisorVideo(AdvisorVideoOf(*n), 8192 + *n);
+      }
+      break;
+    case 25:
+      Toggle(ShowInfos);
+      break;
+    case 26:
+      if (const auto n = InRange(number, 1, 4)) {
+        GameState.LocalPlayer = *n - 1;
+        ShellOutcalls.LocalPlayerChanged();
+      }
+      break;
+    default:  // "credits", "food": recognised, nothing to do
+      break;
+  }
+  return true;
+}

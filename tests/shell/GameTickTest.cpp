@@ -1,0 +1,132 @@
+// The game clock: how its 20 ms ticks divide into steps, calendar and frames, the
+// burn scan, and the guarded tables.
+#include <gtest/gtest.h>
+
+#include "fixtures/WorldFixture.h"
+#include "graphics/FrameState.h"
+#include "shell/GameProgram.h"
+#include "shell/GameTick.h"
+#include "shell/ShellState.h"
+#include "simulation/Calendar.h"
+#include "simulation/EdgeFigureOutcalls.h"
+#include "world/MapLayers.h"
+#include "world/ViewState.h"
+
+namespace {
+
+std::vector<char> Order;
+
+class GameTickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::ResetWorld();
+    GameStepClock = TStepClock{};
+    TickCounters = TTickCounters{};
+    GamePaused = HelpMode = FrameDue = 0;
+    StartingUp = 0;
+    NetworkGame = 0;
+    Order.clear();
+    EdgeFigureOutcalls.SpawnEdgeFigures = [] { Order.push_back('s'); };
+    EdgeFigureOutcalls.MoveEdgeFigures = [] { Order.push_back('m'); };
+  }
+  void TearDown() override {
+    EdgeFigureOutcalls = UnboundEdgeFigureOutcalls();
+    GamePaused = 0;
+  }
+  // Day ticks of the calendar as one number.
+  static int64_t CalendarTicks() {
+    return ((int64_t(GameState.Year) * 12 + GameState.Month) * 30 + GameState.Day) * 17 + GameState.DayTicks;
+  }
+};
+
+struct TSpeedCase {
+  int32_t Speed;
+  bool Paused;
+};
+
+TEST_F(GameTickTest, StepsEveryFourTicksAndTheCalendarByTheSpeed) {
+  for (const TSpeedCase c : {TSpeedCase{0, false}, TSpeedCase{3, false}, TSpeedCase{5, false}, TSpeedCase{5, true}}) {
+    SCOPED_TRACE(c.Speed);
+    SetUp();
+    GameSpeed = c.Speed;
+    GamePaused = c.Paused;
+    const int64_t before = CalendarTicks();
+    int32_t frames = 0;
+    constexpr int32_t Ticks = 240;
+    for (int32_t t = 0; t < Ticks; ++t) {
+      GameTick();
+      frames += FrameDue;
+      FrameDue = 0;
+    }
+    const int64_t spawns = std::count(Order.begin(), Order.end(), 's');
+    EXPECT_EQ(spawns, Ticks / 4);  // the step runs while paused too; it checks the pause itself
+    EXPECT_EQ(CalendarTicks() - before, c.Paused ? 0 : Ticks / ((6 - c.Speed) * 4));
+    EXPECT_EQ(frames, c.Paused ? 0 : Ticks);
+  }
+}
+
+TEST_F(GameTickTest, EdgeFiguresComeBeforeTheStepAndMoveAfterIt) {
+  for (int32_t t = 0; t < 8; ++t) GameTick();
+  EXPECT_EQ(std::string(Order.begin(), Order.end()), "msmmsm");
+}
+
+TEST_F(GameTickTest, NoTickWhileStartingUp) {
+  StartingUp = 1;
+  const int64_t ticks = GameTicksRun;
+  UiGameTimerTimer();
+  EXPECT_EQ(FrameDue, 0);
+  EXPECT_EQ(GameTicksRun, ticks);
+  StartingUp = 0;
+  UiGameTimerTimer();
+  EXPECT_EQ(FrameDue, 1);
+}
+
+TEST_F(GameTickTest, TheGroundSetFollowsTheMonth) {
+  GameSpeed = 5;
+  GameState.Month = 11, GameState.Day = 29, GameState.DayTicks = 16;
+  ViewState.GroundSet = 4;
+  while (GameState.Month == 11) GameTick();
+  EXPECT_EQ(GameState.Month, 0);
+  EXPECT_EQ(ViewState.GroundSet, 1);
+  EXPECT_EQ(MonthGroundSet(4), 3);
+  EXPECT_EQ(MonthGroundSet(9), 4);
+}
+
+TEST_F(GameTickTest, ABurningObjectAgesBurnsOutAndPassesTheMarkOn) {
+  SetMapObject(10, 10, 32768 + 20);
+  SetMapObject(11, 11, 32768 + 25);
+  ViewState.TileMarkLayer[CellIndex(10, 10)] = 83;
+  ScanBurningObjects();
+  EXPECT_EQ(ViewState.TileMarkLayer[CellIndex(10, 10)], 84);
+  ScanBurningObjects();
+  EXPECT_EQ(ViewState.TileMarkLayer[CellIndex(10, 10)], 0);
+  EXPECT_EQ(GetMapObject(10, 10), 32815);
+  // The neighbour lies later in the scan and starts ageing in the same pass.
+  EXPECT_NE(ViewState.TileMarkLayer[CellIndex(11, 11)] & ObjectMarkBit, 0);
+}
+
+TEST_F(GameTickTest, MarkingNearTheCornerStaysInsideTheMap) {
+  GameState.RevealOffsetLast[0] = 1;
+  GameState.RevealOffsets[0][0][0] = -5, GameState.RevealOffsets[0][0][1] = -5;
+  GameState.RevealOffsets[0][1][0] = 1, GameState.RevealOffsets[0][1][1] = 1;
+  SetMapObject(1, 1, 32768 + 20);
+  for (int32_t i = 0; i < 200; ++i) MarkNearbyObjects(0, 0);
+  EXPECT_EQ(ViewState.TileMarkLayer[CellIndex(1, 1)], ObjectMarkStart);
+}
+
+TEST_F(GameTickTest, TrackLengthsOnlyForTheTimedTracks) {
+  EXPECT_EQ(TrackLength(2), 248);
+  EXPECT_EQ(TrackLength(15), 174);
+  EXPECT_EQ(TrackLength(1), 0);
+  EXPECT_EQ(TrackLength(16), 0);
+  EXPECT_EQ(TrackLength(18), 0);
+}
+
+TEST_F(GameTickTest, TheLauncherSwitchFollowsTheTwoFlags) {
+  EXPECT_EQ(RelaunchCommand(false, false), "SERVER.EXE -MENU");
+  EXPECT_EQ(RelaunchCommand(false, true), "SERVER.EXE -ZAV");
+  EXPECT_EQ(RelaunchCommand(true, false), "");
+  EXPECT_EQ(RelaunchCommand(true, true), "");
+}
+
+}  // namespace
