@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "fixtures/FrameFuzz.h"
+#include "fuzz/FrameStream.h"
 #include "platform/DPlayFrame.h"
 #include "platform/DPlayResults.h"
 

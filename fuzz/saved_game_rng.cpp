@@ -1,0 +1,31 @@
+// The side file of a saved game (.rng): restored only when it belongs to the
+// image; a refused file leaves the streams and the step clock as they were.
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "fuzz/SavedGameWorld.h"
+#include "simulation/SavedGameStreams.h"
+
+ZAV_FUZZ_FIXED_SIZE(StreamsFileSize)
+
+void WriteSeeds(TSeedWriter& seeds) {
+  SavedGameWorld();
+  seeds.Add("played.rng", EncodeStreamsFile(LiveWorldHash()));
+  seeds.Add("other-image.rng", EncodeStreamsFile(LiveWorldHash() ^ 1));
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const uint64_t hash = [] {
+    SavedGameWorld();
+    return LiveWorldHash();
+  }();
+  RestoreSavedGameWorld();
+  std::string error;
+  if (!RestoreStreamsFile(std::span<const uint8_t>(data, size), hash, &error) && !SavedGameWorldUnchanged()) {
+    std::fprintf(stderr, "refused side file changed the world (%s)\n", error.c_str());
+    std::abort();
+  }
+  return 0;
+}
