@@ -18,7 +18,7 @@ constexpr uint32_t ClickSound = 31;
 constexpr int32_t PanelClickBottom = 201;  // the mode buttons lie below
 constexpr int32_t PreviewColumns = 26, PreviewRows = 36;
 constexpr int32_t MaxPreviewX = 197;                     // as the overview panel's mouse keeps it
-constexpr int32_t OverviewLeft = 210, OverviewTop = 58;  // map cell (0, 0) under the overview panel
+constexpr int32_t OverviewTop = 58;  // map cell (0, 0) under the overview panel (its left edge is 210)
 constexpr int32_t WindowedPictureLeft = 430;
 constexpr int32_t ComposeInterval = 8;  // the quarters are rendered every ninth frame
 int32_t composeCountdown = 0;

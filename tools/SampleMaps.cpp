@@ -192,7 +192,11 @@ class TMapGenerator {
 
   void PlaceScatteredDeposit() {
     const int32_t kind = 2 + random_.Below(6);
-    PlaceDeposit(8 + random_.Below(208), 8 + random_.Below(208), kind);
+    // Two statements: the order of argument evaluation is unspecified, and the maps
+    // must come out the same from every compiler. The row is drawn first.
+    const int32_t y = 8 + random_.Below(208);
+    const int32_t x = 8 + random_.Below(208);
+    PlaceDeposit(x, y, kind);
   }
 
   bool NextToWater(int32_t x, int32_t y) const {
