@@ -17,8 +17,8 @@ namespace {
 constexpr uint32_t ClickSound = 31;
 constexpr int32_t PanelClickBottom = 201;  // the mode buttons lie below
 constexpr int32_t PreviewColumns = 26, PreviewRows = 36;
-constexpr int32_t MaxPreviewX = 197;                     // as the overview panel's mouse keeps it
-constexpr int32_t OverviewTop = 58;  // map cell (0, 0) under the overview panel (its left edge is 210)
+constexpr int32_t MaxPreviewX = 197;  // as the overview panel's mouse keeps it
+constexpr int32_t OverviewTop = 58;   // map cell (0, 0) under the overview panel (its left edge is 210)
 constexpr int32_t WindowedPictureLeft = 430;
 constexpr int32_t ComposeInterval = 8;  // the quarters are rendered every ninth frame
 int32_t composeCountdown = 0;
@@ -169,13 +169,16 @@ void JumpToOverviewMapCell() {
   CloseOverview();
 }
 
-void ShowSectorMap() {
+namespace {
+// The sector and terrain buttons: the pressed one switches its mode on and the other off;
+// released, both modes end unless the overview is open.
+void ShowMiniMapMode(const char* image, int32_t pressedCell, bool sector) {
   if (AdvisorVideoOn) return;
   PlayChannel0Sound(ClickSound);
-  if (GetImageCell("SEKImage") == 3) {
+  if (GetImageCell(image) == pressedCell) {
     ClearPanelVideo();
-    MiniMap.SectorMapMode = 1;
-    MiniMap.TerrainMapMode = 0;
+    MiniMap.SectorMapMode = sector ? 1 : 0;
+    MiniMap.TerrainMapMode = sector ? 0 : 1;
     MiniMap.RedrawRequest = 1;
     SetModeButtons();
   } else if (!MiniMap.OverviewOpen) {
@@ -184,19 +187,8 @@ void ShowSectorMap() {
   }
   RedrawWholeMiniMap();
 }
+}  // namespace
 
-void ShowGeoMap() {
-  if (AdvisorVideoOn) return;
-  PlayChannel0Sound(ClickSound);
-  if (GetImageCell("GeoImage") == 5) {
-    ClearPanelVideo();
-    MiniMap.TerrainMapMode = 1;
-    MiniMap.SectorMapMode = 0;
-    MiniMap.RedrawRequest = 1;
-    SetModeButtons();
-  } else if (!MiniMap.OverviewOpen) {
-    MiniMap.SectorMapMode = MiniMap.TerrainMapMode = 0;
-    SetModeButtons();
-  }
-  RedrawWholeMiniMap();
-}
+void ShowSectorMap() { ShowMiniMapMode("SEKImage", 3, true); }
+
+void ShowGeoMap() { ShowMiniMapMode("GeoImage", 5, false); }
