@@ -37,6 +37,7 @@
 #include "world/FigureStepTables.h"
 #include "world/MapBuildings.h"
 #include "world/Random.h"
+#include "world/SidePanel.h"
 #include "world/TextTables.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -67,10 +68,14 @@ void HandleInput(platform::TMessage& m) {
       GameState.MouseX = x, GameState.MouseY = y;
       break;
     case WM_LBUTTONDOWN:
-      if (!StartingUp && OnMap(x, y)) ClickMap(x, y);
+      // While the end pictures show, a press goes to their buttons, whatever the start-up flag.
+      if (GameResult > 0)
+        ClickMessageScreen(x, y);
+      else if (!StartingUp && OnMap(x, y))
+        ClickMap(x, y);
       break;
     case WM_LBUTTONUP:
-      if (!StartingUp && OnMap(x, y)) SelectOrOrderFigures(x, y);
+      if (!StartingUp && GameResult == 0 && OnMap(x, y)) SelectOrOrderFigures(x, y);
       break;
     case WM_RBUTTONDOWN:
       if (!StartingUp) SetMapClickDone();

@@ -14,6 +14,7 @@
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "shell/TypedCommands.h"
+#include "shell/Wildlife.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
 #include "world/MapLayers.h"
@@ -257,7 +258,9 @@ void GameTick() {
     FrameRateText();
     UpdateMusic();
   }
+  StepRouteObjects();
   if (stepTick) {
+    WanderAnimals();
     StepInput.F4Down = (platform::GetAsyncKeyState(platform::VK_F4) & 0x8000) != 0;
     const bool calendarDue = GameStepClock.CalendarDivider - 1 <= 0;
     RunStepTick(GameStepClock);
@@ -270,6 +273,7 @@ void GameTick() {
     TickCounters.AnimDivider = 0;
     AnimateBuildingPhases();
     AnimateSprites();
+    AnimateSpriteObjects();
   }
   if (++TickCounters.TileAnimDivider >= 20) {
     TickCounters.TileAnimDivider = 0;

@@ -9,6 +9,7 @@
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
 #include "platform/Messages.h"
+#include "shell/AmbientSounds.h"
 #include "shell/GameTick.h"
 #include "shell/HelpPictures.h"
 #include "shell/IniManage.h"
@@ -54,6 +55,7 @@ void DrawStatusText() {
 bool ComposeFrame() {
   FrameDue = 0;
   ResetFrameCounters();
+  ResetAmbientCounters();
   PumpMessages(9);
   ++FrameCounter;
   ++GameFrameCounter;

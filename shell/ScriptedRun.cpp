@@ -20,6 +20,7 @@
 #include "shell/MainLoop.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
+#include "simulation/GameTimerOutcalls.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -54,6 +55,9 @@ struct TRun {
   std::deque<TScriptAction> Actions;
   TVirtualTimers Timers;
   std::deque<int32_t> Sounds;
+  // Rounds the loop waited while the game timer was off (the end pictures wait
+  // so): they count as ticks of the script, so its actions still come due.
+  int64_t StoppedTicks = 0;
   void (*BoundPlaySound)(int32_t) = nullptr;
 };
 TRun Run;
@@ -173,8 +177,10 @@ void RunAction(const TScriptAction& a) {
   }
 }
 
+int64_t ScriptTicks() { return GameTicksRun + Run.StoppedTicks; }
+
 void RunDueActions() {
-  while (!Run.Actions.empty() && Run.Actions.front().Tick <= GameTicksRun) {
+  while (!Run.Actions.empty() && Run.Actions.front().Tick <= ScriptTicks()) {
     const TScriptAction a = Run.Actions.front();
     Run.Actions.pop_front();
     RunAction(a);
@@ -183,10 +189,11 @@ void RunDueActions() {
 
 void ScriptIdle() {
   RunDueActions();
-  if (Run.MaxTicks > 0 && GameTicksRun >= Run.MaxTicks) {
+  if (Run.MaxTicks > 0 && ScriptTicks() >= Run.MaxTicks) {
     QuitGame = 1;
     return;
   }
+  if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   if (!Run.Virtual || !Run.Timers.Fire()) platform::WaitMessage(20);
 }
 
@@ -238,6 +245,7 @@ std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std
 
 void StartScriptedRun() {
   GameTicksRun = 0;
+  Run.StoppedTicks = 0;
   const char* v = std::getenv("ZAV_VIRTUAL_CLOCK");
   Run.Virtual = v != nullptr && v[0] == '1';
   if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
