@@ -101,7 +101,7 @@ void DrawSummary(const TTitleLines& titles) {
 
 }  // namespace
 
-TEndScreenOutput ScreenEndOutput() { return {ShowOnScreen, ShowPictureRect, DrawTextOnScreen, WaitOneRound}; }
+TEndScreenOutput ScreenEndOutput() { return {ShowOnScreen, ShowPictureRect, DrawTextOnScreen, WaitOneRound, DelayMs}; }
 TEndScreenOutput EndScreenOutput = ScreenEndOutput();
 
 TTitleLines ReadTitleLines(const std::vector<uint8_t>& file, int32_t block, int32_t player) {
@@ -146,5 +146,5 @@ void ShowEndSequence() {
   WaitForLeave();
   const char* banner = won ? "ende\\end000.bmp" : (PlayAgain ? "ende\\end111-2.bmp" : "ende\\end111-1.bmp");
   out.ShowPicture(banner, 0, 480, 800, 120);
-  DelayMs(1000);
+  out.Linger(1000);
 }

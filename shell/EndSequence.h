@@ -40,6 +40,8 @@ struct TEndScreenOutput {
   void (*DrawText)(int32_t x, int32_t y, const std::string& text, int32_t size);
   // One round of waiting: messages are handled inside, the key states may change.
   void (*WaitRound)();
+  // The closing banner's stand before the program goes on.
+  uint64_t (*Linger)(uint32_t ms);
 };
 extern TEndScreenOutput EndScreenOutput;
 TEndScreenOutput ScreenEndOutput();
