@@ -286,7 +286,10 @@ std::string GameSnapshotJson() {
   j << "{\n  \"tick\": " << GameTicksRun << ",\n";
   j << "  \"calendar\": {\"year\": " << GameState.Year << ", \"month\": " << GameState.Month
     << ", \"day\": " << GameState.Day << ", \"dayTicks\": " << GameState.DayTicks << "},\n";
+  j << "  \"scriptTick\": " << ScriptTicks() << ",\n";
   j << "  \"result\": " << GameResult << ",\n";
+  j << "  \"endScreen\": " << GameState.EndScreenPhase << ",\n";
+  j << "  \"playAgain\": " << int(PlayAgain) << ",\n";
   j << "  \"localPlayer\": " << local << ",\n";
   j << "  \"money\": " << p.Money << ",\n";
   j << "  \"inhabitants\": " << p.Inhabitants << ",\n";
@@ -296,6 +299,9 @@ std::string GameSnapshotJson() {
   int32_t buildings = 0;
   for (int32_t s = 1; s < BuildingSlots; ++s) buildings += Buildings[s].Owner == local ? 1 : 0;
   j << "  \"buildings\": " << buildings << ",\n";
+  int32_t animals = 0;
+  for (const TFigureRecord& f : Figures) animals += f.Owner != NoOwner && f.Type >= ftBaer && f.Type <= ftFrosch;
+  j << "  \"animals\": " << animals << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
