@@ -14,8 +14,8 @@ void WriteSeeds(TSeedWriter& seeds) {
   seeds.Add("empty.dat", file);
   for (int32_t block = 0; block < ScenarioTextBlocks; ++block)
     for (int32_t player = 0; player < 4; ++player) {
-      const size_t at = static_cast<size_t>(block) * ScenarioTextBlockSize +
-                        static_cast<size_t>(player) * ScenarioTextSubBlockSize;
+      const size_t at =
+          static_cast<size_t>(block) * ScenarioTextBlockSize + static_cast<size_t>(player) * ScenarioTextSubBlockSize;
       const std::string line = "Szenario " + std::to_string(block + 1) + " Spieler " + std::to_string(player);
       for (const size_t field : {size_t{41}, size_t{82}}) {
         file[at + field] = static_cast<uint8_t>(line.size());

@@ -140,10 +140,10 @@ TEST_F(GameRun, AWonOrLostGameShowsItsEndPicturesUntilTheKeysAndClicksEndThem) {
     const std::string n = e.Name;
     // The first picture waits for a key; the summary for its button or a key; a
     // dump while each waits shows where the sequence stands.
-    const TRun run = Start(Installed, "at 5 typed larquesimod\nat 10 typed " + std::string(e.Command) + "\n" +
-                                          "at 60 dump " + At(n + "-first.json") + "\nat 70 tap SPACE\n" +
-                                          "at 90 dump " + At(n + "-summary.json") + "\nat 100 " + e.LeaveSummary +
-                                          "\nat 1900 dump " + At(n + "-end.json") + "\n");
+    const TRun run =
+        Start(Installed, "at 5 typed larquesimod\nat 10 typed " + std::string(e.Command) + "\n" + "at 60 dump " +
+                             At(n + "-first.json") + "\nat 70 tap SPACE\n" + "at 90 dump " + At(n + "-summary.json") +
+                             "\nat 100 " + e.LeaveSummary + "\nat 1900 dump " + At(n + "-end.json") + "\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
     const std::string first = Dump(n + "-first.json"), summary = Dump(n + "-summary.json");
     const std::string end = Dump(n + "-end.json");
