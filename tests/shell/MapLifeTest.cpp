@@ -10,7 +10,9 @@
 #include "fixtures/MapFixture.h"
 #include "fixtures/WorldFixture.h"
 #include "graphics/FrameState.h"
+#include "shell/GameTick.h"
 #include "shell/MapLifeOutcalls.h"
+#include "shell/ShellState.h"
 #include "shell/MapPopulation.h"
 #include "shell/SpriteRoutes.h"
 #include "shell/Wildlife.h"
@@ -317,6 +319,22 @@ TEST_F(MapLifeTest, WanderOffsetsKeepTheirReach) {
     }
     EXPECT_EQ(directions.size(), 8u);
   }
+}
+
+// The clock moves the birds on every tick, the water creatures and animals on
+// every step tick, and the frames on every third tick, paused or not.
+TEST_F(MapLifeTest, TheClockDrivesTheMapsLifeEvenWhilePaused) {
+  PopulateMap(true);
+  StartingUp = 0;
+  GamePaused = 1;
+  TickCounters = TTickCounters{};
+  const uint64_t authority = AuthorityRandom.State();
+  const int32_t birdX = SpriteObjects[15].X, frame = SpriteObjects[15].Frame;
+  for (int32_t i = 0; i < 12; ++i) GameTick();
+  GamePaused = 0;
+  EXPECT_EQ(SpriteObjects[15].X, birdX + 12 * RouteSteps[0][0].X);
+  EXPECT_EQ(SpriteObjects[15].Frame, (frame + 4) % 7);
+  EXPECT_NE(AuthorityRandom.State(), authority);  // the animals wandered
 }
 
 TEST_F(MapLifeTest, TheMonthStepWrapsIntoTheNextYear) {
