@@ -1,6 +1,7 @@
 // The title lines the end sequence reads from the scenario text file: any bytes,
 // any length, every block and sub-block, and the numbers around them.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,11 @@ void WriteSeeds(TSeedWriter& seeds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> file(data, data + size);
-  static volatile size_t shown = 0;  // keeps the reads from being left out
-  size_t total = 0;
   for (int32_t block = -1; block <= ScenarioTextBlocks + 1; ++block)
     for (int32_t player = -1; player <= 4; ++player) {
       const TTitleLines lines = ReadTitleLines(file, block, player);
-      total += lines.First.size() + lines.Second.size();
+      // A line is at most 40 bytes of its field, each at most 3 bytes of UTF-8.
+      if (lines.First.size() > 120 || lines.Second.size() > 120) std::abort();
     }
-  shown = total;
   return 0;
 }

@@ -4,6 +4,7 @@
 // BMP files into "frames/" for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,16 +86,32 @@ class MapLifeFrame : public ::testing::Test {
     FrameSurface->Fill(0);
     DrawMapViewFrame();
   }
-  std::vector<uint32_t> Pixels() {
-    std::vector<uint32_t> p;
-    for (int32_t y = 48; y < 600; ++y)
-      for (int32_t x = 200; x < 800; ++x) p.push_back(FrameSurface->Pixels(x, y));
+  // The view's pixels, read (or written back) under one lock of the frame surface.
+  std::vector<uint16_t> Pixels() {
+    std::vector<uint16_t> p;
+    p.reserve(600 * 552);
+    platform::DDSURFACEDESC desc{};
+    if (!FrameSurface->Lock(nullptr, desc)) return p;
+    for (int32_t y = 48; y < 600; ++y) {
+      const auto* row =
+          reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(desc.lpSurface) + y * desc.lPitch);
+      p.insert(p.end(), row + 200, row + 800);
+    }
+    FrameSurface->Unlock(desc.lpSurface);
     return p;
   }
-  int32_t Differing(const std::vector<uint32_t>& reference) {
-    const std::vector<uint32_t> now = Pixels();
+  void PutPixels(const std::vector<uint16_t>& p) {
+    platform::DDSURFACEDESC desc{};
+    if (!FrameSurface->Lock(nullptr, desc)) return;
+    for (int32_t y = 48; y < 600; ++y)
+      std::copy_n(p.begin() + (y - 48) * 600, 600,
+                  reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(desc.lpSurface) + y * desc.lPitch) + 200);
+    FrameSurface->Unlock(desc.lpSurface);
+  }
+  int32_t Differing(const std::vector<uint16_t>& reference) {
+    const std::vector<uint16_t> now = Pixels();
     int32_t n = 0;
-    for (size_t i = 0; i < now.size(); ++i) n += now[i] != reference[i];
+    for (size_t i = 0; i < now.size() && i < reference.size(); ++i) n += now[i] != reference[i];
     return n;
   }
   void Save(const std::string& name) {
@@ -109,22 +126,23 @@ class MapLifeFrame : public ::testing::Test {
       for (int32_t x = 0; x < 800; ++x) image.pixels.push_back(FrameSurface->Pixels(x, y));
     EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));
   }
-  // Pixels the weather changes over `frames` frames while it falls, and then while it stops.
+  // Pixels the weather changes, frame by frame, over the map drawn once: 40 frames
+  // while it falls, then 40 while it stops. The weather pass alone is drawn over a
+  // copy of the map each frame; the saved frames show it.
   std::vector<int32_t> WeatherComesAndGoes(uint8_t weather, const char* name) {
-    const std::vector<uint32_t> dry = Pixels();
+    Draw();
+    const std::vector<uint16_t> dry = Pixels();
     std::vector<int32_t> counts;
+    const auto frame = [&](int32_t f, const char* when, int32_t saveAt) {
+      PutPixels(dry);
+      DrawWeatherEffects();
+      counts.push_back(Differing(dry));
+      if (f == saveAt) Save(std::string(name) + when);
+    };
     Weather = weather;
-    for (int32_t f = 0; f < 40; ++f) {
-      Draw();
-      counts.push_back(Differing(dry));
-      if (f == 39) Save(std::string(name) + "-falling");
-    }
+    for (int32_t f = 0; f < 40; ++f) frame(f, "-falling", 39);
     Weather = 0;
-    for (int32_t f = 0; f < 40; ++f) {
-      Draw();
-      counts.push_back(Differing(dry));
-      if (f == 10) Save(std::string(name) + "-stopping");
-    }
+    for (int32_t f = 0; f < 40; ++f) frame(f, "-stopping", 10);
     return counts;
   }
 
@@ -194,7 +212,7 @@ TEST_F(MapLifeFrame, AnimalsFishSharksAndBirdsAppearWhereThePopulationPutThem) {
   ASSERT_NE(animal, 0);
   ScrollTo(Figures[animal].X - 10, Figures[animal].Y - 14);
   Draw();
-  const std::vector<uint32_t> with = Pixels();
+  const std::vector<uint16_t> with = Pixels();
   SetMapFigure(Figures[animal].X, Figures[animal].Y, 0);
   Draw();
   EXPECT_GT(Differing(with), 50);  // the wolf's picture
@@ -215,7 +233,7 @@ TEST_F(MapLifeFrame, AnimalsFishSharksAndBirdsAppearWhereThePopulationPutThem) {
   const TSpriteObject& bird = SpriteObjects[15];
   ScrollTo(bird.X / 28 - 10, bird.Y / 20 - 14);
   Draw();
-  const std::vector<uint32_t> withBird = Pixels();
+  const std::vector<uint16_t> withBird = Pixels();
   Save("bird");
   SpriteObjects[15].Kind = 5;  // nothing draws such an object
   Draw();
