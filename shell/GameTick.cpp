@@ -94,7 +94,9 @@ void FrameRateText() {
 void AnimateBuildingPhases() {
   for (int32_t slot = 1; slot < BuildingSlots; ++slot) {
     TBauSpritesInfoIndex& b = Buildings[slot];
-    if (b.Owner == NoOwner || !IsBuildingType(b.Type)) continue;
+    if (b.Owner == NoOwner) continue;
+    if (b.ConstructionStage == 0) b.Counters[0] = DamageFrame(b.Condition, b.Counters[0]);
+    if (!IsBuildingType(b.Type)) continue;
     const TBuildingSpriteRecord& data = BuildingSpriteData.Types[b.Type];
     // The file's count may claim more phases than a record holds.
     const int32_t phases = std::min(data.PhaseCount(), MaxBuildingPhases);
@@ -111,7 +113,9 @@ void AnimateBuildingPhases() {
       ++frame;
       if (frame >= PhaseFrameSlots || phase.Frames[frame] == FrameListEnd) frame = 0;
     }
-    if (b.Words[2] == 0 && b.Words[1] == 0 && Random(4) == 0) b.Words[1] = static_cast<uint16_t>(20 + Random(40));
+    // Only this machine's eye sees the pauses: they draw from the presentation stream.
+    if (b.Words[2] == 0 && b.Words[1] == 0 && PresentationRandomInt(4) == 0)
+      b.Words[1] = static_cast<uint16_t>(20 + PresentationRandomInt(40));
   }
 }
 
@@ -210,6 +214,12 @@ void PollKeyboard() {
 }
 
 }  // namespace
+
+uint16_t DamageFrame(int32_t condition, uint16_t frame) {
+  if (condition > 500) return 0;
+  if (condition > 0) return static_cast<uint16_t>((500 - condition) / 125 + 1);
+  return frame >= LastDamageFrame ? 0 : static_cast<uint16_t>(frame + 1);
+}
 
 int32_t TrackLength(int32_t track) {
   const int32_t i = track - FirstMusicTrack;

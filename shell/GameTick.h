@@ -23,6 +23,12 @@ extern int64_t GameTicksRun;      // ticks since the program started
 // then never ends it).
 int32_t TrackLength(int32_t track);
 
+// A finished building's damage picture for its condition: none above 500, the
+// fires 1..4 as it falls, and at 0 the collapse, counting on through 0..16 with
+// each animation step (`frame` is the current picture).
+constexpr uint16_t LastDamageFrame = 16;
+uint16_t DamageFrame(int32_t condition, uint16_t frame);
+
 struct TTickCounters {
   int32_t StepDivider = 0;
   int32_t MusicSecondDivider = 0;

@@ -114,6 +114,35 @@ TEST_F(GameTickTest, MarkingNearTheCornerStaysInsideTheMap) {
   EXPECT_EQ(ViewState.TileMarkLayer[CellIndex(1, 1)], ObjectMarkStart);
 }
 
+struct TDamageCase {
+  int32_t Condition;
+  uint16_t Frame;
+};
+
+TEST_F(GameTickTest, AFinishedBuildingShowsTheDamageOfItsCondition) {
+  for (const TDamageCase c : {TDamageCase{999, 0}, TDamageCase{501, 0}, TDamageCase{500, 1}, TDamageCase{250, 3},
+                              TDamageCase{1, 4}}) {
+    SCOPED_TRACE(c.Condition);
+    Buildings[5].Owner = 0, Buildings[5].Type = 4, Buildings[5].Condition = c.Condition;
+    Buildings[5].ConstructionStage = 0;
+    Buildings[5].Counters[0] = 9;
+    for (int32_t t = 0; t < 3; ++t) GameTick();
+    EXPECT_EQ(Buildings[5].Counters[0], c.Frame);
+  }
+  // At nothing left it collapses: the frame counts on and wraps after 16.
+  Buildings[5].Condition = 0, Buildings[5].Counters[0] = 15;
+  std::vector<uint16_t> frames;
+  for (int32_t step = 0; step < 3; ++step) {
+    for (int32_t t = 0; t < 3; ++t) GameTick();
+    frames.push_back(Buildings[5].Counters[0]);
+  }
+  EXPECT_EQ(frames, (std::vector<uint16_t>{16, 0, 1}));
+  // Under construction it keeps its frame.
+  Buildings[5].ConstructionStage = 3, Buildings[5].Condition = 250, Buildings[5].Counters[0] = 7;
+  for (int32_t t = 0; t < 3; ++t) GameTick();
+  EXPECT_EQ(Buildings[5].Counters[0], 7);
+}
+
 TEST_F(GameTickTest, TrackLengthsOnlyForTheTimedTracks) {
   EXPECT_EQ(TrackLength(2), 248);
   EXPECT_EQ(TrackLength(15), 174);
