@@ -1,13 +1,35 @@
 #include "shell/GameBindings.h"
 
 #include "graphics/GraphicsBindings.h"
+#include "graphics/MapClick.h"
 #include "graphics/MapViewOutcalls.h"
+#include "graphics/MiniMapPicture.h"
+#include "graphics/Overview.h"
 #include "shell/MainForm.h"
+#include "shell/MapPanelInput.h"
+#include "shell/MapPanelPictures.h"
 #include "shell/PanelBindings.h"
 #include "shell/SeasonBindings.h"
+#include "shell/ShellOutcalls.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "simulation/PanelState.h"
+#include "world/WorldTypes.h"
+
+namespace {
+// The mini map, the overview and what hangs on the local player's view of the map.
+void BindMapPanel() {
+  MapViewOutcalls.TrackDragEnd = SetDragEnd;
+  ShellOutcalls.DrawOverviewMaps = [] { ComposeFrameAndMaps(OverviewFrameX, OverviewFrameY); };
+  ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
+  ShellOutcalls.LocalPlayerChanged = [] {
+    UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
+    RenewMiniMapSmallPicture();
+    ApplyStateToPanelImages();
+  };
+}
+}  // namespace
 
 void BindGameOutcalls() {
   BindGraphicsOutcalls();
@@ -15,6 +37,7 @@ void BindGameOutcalls() {
   BindSoundServices();
   BindSeasonSheets();
   MapViewOutcalls.PumpMessages = PumpMessages;
+  BindMapPanel();
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };
   GameTimerOutcalls.SetEnabled = [](bool enabled) {
     if (MainForm != nullptr) MainForm->UiGameTimer->SetEnabled(enabled);

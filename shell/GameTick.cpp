@@ -6,17 +6,21 @@
 #include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapClick.h"
+#include "graphics/MiniMapPicture.h"
+#include "graphics/Overview.h"
 #include "graphics/SpriteTables.h"
 #include "multiplayer/PelkNet.h"
 #include "platform/Keyboard.h"
 #include "shell/OptionsPage.h"
 #include "shell/Settings.h"
+#include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "shell/TypedCommands.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
 #include "world/MapLayers.h"
+#include "world/PageOutcalls.h"
 #include "world/Random.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -25,7 +29,6 @@ uint8_t FrameDue = 0;
 int32_t FrameCounter = 0;
 uint8_t HelpMode = 0;
 uint8_t NetConnectionLost = 0;
-uint8_t OverviewMapShown = 0;
 uint8_t ShowStatusText = 0;
 std::string EndMessage;
 uint8_t HostGo = 0;
@@ -176,6 +179,35 @@ bool PollOptionKeys(bool (*pressed)(int)) {
   return changed;
 }
 
+// The house jumps of the digit keys 0..9.
+constexpr int32_t DigitHouseTypes[10] = {21, 4, 0, 23, 22, 28, 26, 27, 14, 25};
+
+// The view commands: B the build menu, S the statistics, I the next statistics
+// view, K the other mini-map mode, F9 the overview map, the digits the jumps to
+// the local player's houses.
+void PollViewKeys(bool (*pressed)(int)) {
+  using namespace platform;
+  if (pressed('B')) PageOutcalls.OpenBuildMenu();
+  if (pressed('S')) PageOutcalls.OpenStatisticsPage();
+  if (pressed('I')) {
+    GameState.StatisticsView = (std::clamp(GameState.StatisticsView, 0, 4) + 1) % 5;
+    PageOutcalls.ShowInfoPage();
+  }
+  if (pressed('K')) {
+    if (MiniMap.SectorMapMode)
+      ShowGeoMap();
+    else
+      ShowSectorMap();
+    ShellOutcalls.UpdateMapOverlayFlag();
+  }
+  if (pressed(VK_F1 + 8)) {
+    ToggleOverviewMap();
+    ShellOutcalls.UpdateMapOverlayFlag();
+  }
+  for (int digit = 0; digit <= 9; ++digit)
+    if (pressed('0' + digit)) PageOutcalls.ShowHouseOfType(DigitHouseTypes[digit]);
+}
+
 void CloseTypedLine() {
   ChatInputActive = 0;
   ChatInput.clear();
@@ -193,6 +225,8 @@ void PollKeyboard() {
       // A line that is no command would go out as chat; a single game has nobody to read it.
       RunTypedCommand(line);
     }
+    // The letters of the line were keys too: they must not act once the line is closed.
+    for (int vk = 1; vk < 256; ++vk) GetAsyncKeyState(vk);
     return;
   }
   if (pressed(VK_ESCAPE)) HelpMode = 0, GamePaused = 0;
@@ -205,7 +239,8 @@ void PollKeyboard() {
     ChatInput.clear();
   }
   if (PollOptionKeys(pressed)) SaveSettings();
-  if (OverviewMapShown) return;
+  PollViewKeys(pressed);
+  if (MiniMap.OverviewOpen) return;
   if (GetAsyncKeyState(VK_RIGHT) & 0x8000) ViewState.ScrollX += KeyScrollStepX;
   if (GetAsyncKeyState(VK_LEFT) & 0x8000) ViewState.ScrollX -= KeyScrollStepX;
   if (GetAsyncKeyState(VK_DOWN) & 0x8000) ViewState.ScrollY += KeyScrollStepY;

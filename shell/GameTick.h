@@ -11,7 +11,6 @@ extern uint8_t FrameDue;           // a tick asks the main loop for a frame
 extern int32_t FrameCounter;       // frames since the last frame-rate text
 extern uint8_t HelpMode;           // context help shown instead of the map
 extern uint8_t NetConnectionLost;  // the network session is gone
-extern uint8_t OverviewMapShown;
 extern uint8_t ShowStatusText;
 extern std::string EndMessage;    // the status text at the bottom right of a frame
 extern uint8_t HostGo;            // host: every client acknowledged the last step
