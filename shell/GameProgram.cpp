@@ -209,6 +209,7 @@ bool StartUp() {
   LoadOverviewBackgrounds();
   MakeMapPanelPictures(draw.DDraw());
   PanelVideoSurface = VideoFrameSurface;
+  PlaceOverviewPanel();
   MiniMap.SectorMapMode = 1;  // 23.
   MiniMap.RedrawRequest = 1;
   MiniMap.TerrainMapMode = 0;

@@ -75,11 +75,6 @@ TTarget HitTest(int32_t x, int32_t y) {
   return TTarget::None;
 }
 
-void PlaceOverviewPanel() {
-  if (MainForm != nullptr && MainForm->BigMapPanel != nullptr)
-    MainForm->BigMapPanel->SetBounds(OverviewPanelLeft(), OverviewPanelTop, OverviewPanelSize, OverviewPanelSize);
-}
-
 void MouseDown(TTarget t, int32_t button, int32_t x, int32_t y) {
   if (t == TTarget::MapPanel) StartMiniMapScroll(button, x, y);
   if (t == TTarget::BigMapPanel) PickOverviewMapCell(button, x, y);
@@ -117,7 +112,6 @@ void Click(TTarget t) {
   switch (t) {
     case TTarget::BigMapImage:
       ToggleOverviewMap();
-      if (MiniMap.OverviewOpen) PlaceOverviewPanel();
       UpdateMapOverlayFlag();
       break;
     case TTarget::SEKImage:
@@ -196,7 +190,11 @@ void UpdateMapOverlayFlag() {
   if (MapOverlayFlag) UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
 }
 
-int32_t OverviewPanelLeft() { return WindowedMode ? WindowedOverviewLeft : FullScreenOverviewLeft; }
+void PlaceOverviewPanel() {
+  const int32_t left = WindowedMode ? WindowedOverviewLeft : FullScreenOverviewLeft;
+  if (MainForm != nullptr && MainForm->BigMapPanel != nullptr)
+    MainForm->BigMapPanel->SetBounds(left, OverviewPanelTop, OverviewPanelSize, OverviewPanelSize);
+}
 
 void ResetMapPanelInput() {
   Captured = TTarget::None;

@@ -23,9 +23,9 @@ void TrackOverviewFrame(int32_t x, int32_t y);
 // the whole mini map.
 void UpdateMapOverlayFlag();
 
-// The overview panel's left edge: over the map picture, which windowed play shows
-// further right.
-int32_t OverviewPanelLeft();
+// Puts the overview panel over the map picture the overview draws, which windowed
+// play shows further right than the whole screen does.
+void PlaceOverviewPanel();
 
 // Forgets a held mouse (a new game, tests).
 void ResetMapPanelInput();

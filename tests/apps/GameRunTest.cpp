@@ -213,7 +213,8 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
                              "at 40 screenshot\nat 40 dump " +
                              At("b.json") + "\nat 50 mouse 600 200 left click\nat 60 dump " + At("c.json") +
                              "\nat 60 screenshot\nat 70 mouse 150 150 left click\nat 80 dump " + At("d.json") +
-                             "\nat 90 tap K\nat 92 tap F9\nat 100 dump " + At("e.json") + "\n",
+                             "\nat 90 tap K\nat 92 tap F9\nat 94 dump " + At("e.json") +
+                             "\nat 96 mouse 500 150 left click\nat 100 dump " + At("f.json") + "\n",
                          120);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json"), d = Dump("d.json"), e = Dump("e.json");
@@ -230,6 +231,11 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_EQ(ScrollY(d), static_cast<long long>(118 * 24.888));
   EXPECT_EQ(Value(e, "miniMapMode"), 2);
   EXPECT_NE(e.find("\"overviewOpen\": true"), std::string::npos);
+  // Opened by its key, the overview lies where the button puts it: (500, 150) is cell (60, 92).
+  const std::string f = Dump("f.json");
+  EXPECT_NE(f.find("\"overviewOpen\": false"), std::string::npos);
+  EXPECT_EQ(ScrollX(f), (60 - 10) * 28);
+  EXPECT_EQ(ScrollY(f), (92 - 13) * 20);
 
   const std::vector<std::string> shots = TakeScreenshots(before);
   ASSERT_EQ(shots.size(), 2u);

@@ -97,6 +97,7 @@ TEST_F(MapPanelInputTest, TheOverviewOpensOverTheMapPictureAndAClickJumps) {
   for (const TPlaceCase c : {TPlaceCase{1, 440}, TPlaceCase{0, 210}}) {
     SCOPED_TRACE(c.Left);
     WindowedMode = c.Windowed;
+    PlaceOverviewPanel();
     Click(40, 210);
     ASSERT_TRUE(MiniMap.OverviewOpen);
     EXPECT_EQ(MainForm->BigMapPanel->Left(), c.Left);
