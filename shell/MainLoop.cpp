@@ -94,6 +94,7 @@ void Present() {
   PresentMapView();
   PumpMessages(9);
   ++FramesPresented;
+  MainLoopFramePresented();
 }
 
 void EndGame() {
@@ -105,6 +106,7 @@ void EndGame() {
 }  // namespace
 
 void (*MainLoopIdle)() = WaitForMessages;
+void (*MainLoopFramePresented)() = [] {};
 int32_t FramesPresented = 0;
 
 bool RaiseScenarioPosition() {

@@ -182,12 +182,18 @@ void RunDueActions() {
   }
 }
 
-void ScriptIdle() {
+// What is due, and the safety stop; false when the game is to end.
+bool ScriptStep() {
   RunDueActions();
   if (Run.MaxTicks > 0 && GameTicksRun >= Run.MaxTicks) {
     QuitGame = 1;
-    return;
+    return false;
   }
+  return true;
+}
+
+void ScriptIdle() {
+  if (!ScriptStep()) return;
   if (!Run.Virtual || !Run.Timers.Fire()) platform::WaitMessage(20);
 }
 
@@ -254,6 +260,7 @@ void StartScriptedRun() {
     Run.Actions.assign(actions->begin(), actions->end());
   }
   MainLoopIdle = ScriptIdle;
+  MainLoopFramePresented = [] { ScriptStep(); };
 }
 
 void ScriptedRunBound() {
