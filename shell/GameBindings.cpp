@@ -18,11 +18,15 @@
 #include "world/WorldTypes.h"
 
 namespace {
-// The mini map, the overview and what hangs on the local player's view of the map.
+// The mini map, the overview, the side panel's start page and what hangs on the local
+// player's view of the map.
 void BindMapPanel() {
   MapViewOutcalls.TrackDragEnd = SetDragEnd;
   ShellOutcalls.DrawOverviewMaps = [] { ComposeFrameAndMaps(OverviewFrameX, OverviewFrameY); };
   ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
+  ShellOutcalls.ShowStartView = [] {
+    if (MainForm != nullptr) MainForm->AABauObjPanel->SetPageIndex(MainForm->AABauObjPanel->FindPage("startview"));
+  };
   ShellOutcalls.LocalPlayerChanged = [] {
     UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
     RenewMiniMapSmallPicture();

@@ -79,7 +79,8 @@ TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
   EXPECT_GE(Value(d, "framesPresented"), 1);
   EXPECT_EQ(Value(d, "gameFrames"), Value(d, "framesPresented"));
   EXPECT_EQ(Value(d, "result"), 0);
-  EXPECT_GE(Value(d, "buildings"), 1);  // the map's start buildings stand
+  EXPECT_GE(Value(d, "buildings"), 1);      // the map's start buildings stand
+  EXPECT_EQ(Value(d, "sidePanelPage"), 9);  // a new game opens on the start view
 }
 
 TEST_F(GameRun, ABadSourceDriveEndsWithAMessageAndNoHandOver) {
