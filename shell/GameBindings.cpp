@@ -5,6 +5,7 @@
 #include "graphics/MapViewOutcalls.h"
 #include "graphics/MiniMapPicture.h"
 #include "graphics/Overview.h"
+#include "shell/AdvisorVideo.h"
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
@@ -15,15 +16,20 @@
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/PanelState.h"
+#include "world/SoundOutcalls.h"
 #include "world/WorldTypes.h"
 
 namespace {
-// The mini map, the overview, the side panel's start page and what hangs on the local
-// player's view of the map.
+// The mini map, the overview, the advisor's video in their panel, the side panel's
+// start page and what hangs on the local player's view of the map.
 void BindMapPanel() {
   MapViewOutcalls.TrackDragEnd = SetDragEnd;
   ShellOutcalls.DrawOverviewMaps = [] { ComposeFrameAndMaps(OverviewFrameX, OverviewFrameY); };
   ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
+  ShellOutcalls.PlayAdvisorVideo = PlayAdvisorVideo;
+  // A remark shows the advisor's video in the panel besides the speech.
+  SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t video) { PlayAdvisorVideo(video, speechId); };
+  MapViewOutcalls.DrawVideoFrame = DrawVideoFrame;
   ShellOutcalls.ShowStartView = [] {
     if (MainForm != nullptr) MainForm->AABauObjPanel->SetPageIndex(MainForm->AABauObjPanel->FindPage("startview"));
   };

@@ -11,6 +11,7 @@
 #include "graphics/SpriteTables.h"
 #include "multiplayer/PelkNet.h"
 #include "platform/Keyboard.h"
+#include "shell/AdvisorVideo.h"
 #include "shell/OptionsPage.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
@@ -324,4 +325,5 @@ void GameTick() {
   PollKeyboard();
   EdgeScrollMap();
   if (!GamePaused && !HelpMode) FrameDue = 1;
+  StepAdvisorVideo();
 }

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "components/Controls.h"
+#include "graphics/FrameState.h"
 #include "graphics/MiniMapPicture.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
@@ -305,6 +306,7 @@ std::string GameSnapshotJson() {
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
   j << "  \"overviewOpen\": " << (MiniMap.OverviewOpen ? "true" : "false") << ",\n";
+  j << "  \"advisorVideo\": " << (AdvisorVideoOn ? "true" : "false") << ",\n";
   j << "  \"miniMapMode\": " << (MiniMap.SectorMapMode ? 1 : MiniMap.TerrainMapMode ? 2 : 0) << ",\n";
   j << "  \"lastSounds\": [";
   for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];

@@ -160,6 +160,17 @@ TEST_F(GameRun, WithoutTheModeWordCommandsAreChat) {
   EXPECT_LT(Value(Dump("b.json"), "money"), 25000);
 }
 
+// The typed "video" shows the advisor in the mini map's panel until the video ends.
+TEST_F(GameRun, TheAdvisorsVideoPlaysInThePanelAndEnds) {
+  const TRun run = Start(Installed,
+                         "at 5 typed larquesimod\nat 10 typed video 12\nat 20 dump " + At("a.json") + "\nat 90 dump " +
+                             At("b.json") + "\n",
+                         100);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_NE(Dump("a.json").find("\"advisorVideo\": true"), std::string::npos);
+  EXPECT_NE(Dump("b.json").find("\"advisorVideo\": false"), std::string::npos);  // 30 frames, one a tick
+}
+
 // The pixel (x, y) of a 16-bit 5-6-5 BMP as the screenshot writes it (rows bottom up).
 uint16_t Pixel565(const std::string& bmp, int x, int y) {
   auto u32 = [&](size_t at) {
