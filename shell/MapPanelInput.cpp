@@ -1,16 +1,13 @@
 #include "shell/MapPanelInput.h"
 
-#include <algorithm>
-
 #include "graphics/Drawing.h"
-#include "graphics/FrameState.h"
 #include "graphics/MiniMapPicture.h"
 #include "graphics/Overview.h"
 #include "platform/Messages.h"
 #include "shell/MainForm.h"
 #include "world/MapHelpers.h"
 #include "world/PanelLinks.h"
-#include "world/ViewState.h"
+#include "world/WorldTypes.h"
 
 int32_t OverviewFrameX = 0;
 int32_t OverviewFrameY = 0;
@@ -163,9 +160,8 @@ bool RouteMapPanelMouse(uint32_t message, int32_t x, int32_t y) {
     MouseUp(t, ButtonOf(message));
     if (ButtonOf(message) != CapturedButton) return true;
     Captured = TTarget::None, CapturedButton = -1;
-    int32_t ix = 0, iy = 0;
     // A click is a left release over the control that took the press.
-    if (ButtonOf(message) == MouseLeft && HitTest(x, y) == t && Inside(t, x, y, ix, iy)) Click(t);
+    if (ButtonOf(message) == MouseLeft && HitTest(x, y) == t) Click(t);
   } else {
     MouseMove(t, rx, ry);
   }
