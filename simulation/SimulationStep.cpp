@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "world/AdvisorOutcalls.h"
 #include "simulation/ComputerOutcalls.h"
 #include "simulation/DayJobs.h"
 #include "simulation/EventOutcalls.h"
 #include "simulation/FigureMovement.h"
 #include "simulation/MonthEnd.h"
+#include "simulation/Weather.h"
+#include "world/AdvisorOutcalls.h"
 #include "world/Construction.h"
 #include "world/EconomyOutcalls.h"
 #include "world/PageOutcalls.h"
@@ -82,6 +83,11 @@ void AdvanceBrightness() {
 }
 
 }  // namespace
+
+void ForgetLastGame() {
+  SessionStepCounter = 0;
+  ResetWeatherMemory();
+}
 
 void RunSimulationTick() {
   auto& g = GameState;
