@@ -11,6 +11,7 @@
 #include "world/AdvisorOutcalls.h"
 #include "world/Construction.h"
 #include "world/EconomyOutcalls.h"
+#include "world/NetOutcalls.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
@@ -49,7 +50,11 @@ void CountDownDemolish() {
 void AdvanceRain() {
   auto& g = GameState;
   if (g.RainCountdown > 0 && --g.RainCountdown == 0) {
-    const int32_t spell = Random(100);
+    // The dry spell is weather, decided where the weather is: a client's countdown
+    // follows the host's messages and may reach 0 on another step, so a draw here
+    // from the world stream would part the machines' streams. A client's spell
+    // comes with the host's next weather message.
+    const int32_t spell = NetOutcalls.HasWorldAuthority() ? AuthorityRandomInt(100) : 0;
     g.RainCountdown = -75 - spell;
     Weather = 0;
   }
