@@ -287,6 +287,15 @@ TEST_F(SavedGameTest, TheSideFileRestoresTheStreamsOnlyForItsOwnImage) {
   EXPECT_EQ(std::memcmp(&back, &states, sizeof back), 0);
 }
 
+// The side file of a version that did not keep the step count: the same bytes
+// without the last field.
+std::vector<uint8_t> VersionTwoSideFile(std::vector<uint8_t> side) {
+  side.resize(StreamsFileSizeV2);
+  side[6] = 2;
+  side[7] = 0;
+  return side;
+}
+
 TEST_F(SavedGameTest, ALoadedGameContinuesItsStepCountAndANewGameStartsAtZero) {
   const int32_t steps = SessionStepCounter;
   ASSERT_GE(steps, 400);
@@ -298,22 +307,21 @@ TEST_F(SavedGameTest, ALoadedGameContinuesItsStepCountAndANewGameStartsAtZero) {
   setup.LastPlayerIndex = 3;
   ASSERT_TRUE(StartNewGame(setup, &error)) << error;
   EXPECT_EQ(SessionStepCounter, steps);
+  const TRandomStates restored = CaptureRandomStates();
   RunHeadlessStep();
   EXPECT_EQ(SessionStepCounter, steps + 1);
+
+  // A side file of the first version still brings the streams back; its game counts from 0.
+  WriteFile(Slot(5) + ".rng", VersionTwoSideFile(ReadFile(Slot(5) + ".rng")));
+  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
+  EXPECT_EQ(SessionStepCounter, 0);
+  const TRandomStates again = CaptureRandomStates();
+  EXPECT_EQ(std::memcmp(&again, &restored, sizeof again), 0);
 
   setup.LoadGamePos = -1;
   setup.MapName = "World3";
   ASSERT_TRUE(StartNewGame(setup, &error)) << error;
   EXPECT_EQ(SessionStepCounter, 0);
-}
-
-// The side file of a version that did not keep the step count: the same bytes
-// without the last field.
-std::vector<uint8_t> VersionTwoSideFile(std::vector<uint8_t> side) {
-  side.resize(StreamsFileSizeV2);
-  side[6] = 2;
-  side[7] = 0;
-  return side;
 }
 
 TEST_F(SavedGameTest, TheSideFileKeepsTheStepCountAndAnOlderOneIsStillRead) {
