@@ -5,6 +5,7 @@
 #include "components/FormLoader.h"
 #include "components/MPlayer.h"
 #include "components/StdControls.h"
+#include "components/uiextcS.h"
 #include "components/uimmS.h"
 #include "components/uiobj.h"
 #include "components/uistdcS.h"
@@ -202,6 +203,11 @@ void LibraryProperties(TClassRegistry& r) {
   r.RegisterClass("TUiLabel", "TUiBaseLabel", [](TComponent* o) { return new TUiLabel(o); });
   r.Property<TUiCustomLabel>("TUiLabel", "FontFx.Angle",
                              [](TUiCustomLabel& c, const TPropValue& v) { c.FontFx.SetAngle(uint16_t(v.AsInt())); });
+
+  r.RegisterClass("TUiLabelFill", "TUiLabel", [](TComponent* o) { return new TUiLabelFill(o); });
+  r.Property<TUiCustomLabelFill>("TUiLabelFill", "BrushBackColor", [](TUiCustomLabelFill& c, const TPropValue& v) {
+    c.SetBrushBackColor(TColor(v.AsInt()));
+  });
 
   r.RegisterClass("TUiCustomPanel", "TWinControl", nullptr);
   using P = TUiCustomPanel;

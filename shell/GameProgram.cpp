@@ -110,14 +110,11 @@ constexpr const char* PanelControls[] = {"AABauObjPanel", "AABottomPanel", "AATo
                                          "OptionsImage",  "HandelsImage",  "StatistikImage", "MapPanel"};
 
 void ShowPanels(bool visible) {
-  for (const char* name : PanelControls)
-    if (TControl* c = MainForm->FindControl(name)) c->SetVisible(visible);
+  for (const char* name : PanelControls) MainForm->Control(name).SetVisible(visible);
   if (!visible && MainForm->BigMapPanel) MainForm->BigMapPanel->SetVisible(false);
 }
 
-void SetCell(const char* name, int32_t cell) {
-  if (TUiImage* image = MainForm->FindImage(name)) image->SetCell(cell);
-}
+void SetCell(const char* name, int32_t cell) { MainForm->Image(name).SetCell(static_cast<uint16_t>(cell)); }
 
 void SetUpDisplay(TDXDraw& draw) {
   // The game shows in a window unless asked for the whole screen.

@@ -36,9 +36,7 @@ void LoadEntry(TMainForm& form, const TInterfaceBitmap& b) {
     if (TUiClip* strip = StripOf(form, b)) strip->SetStrip(w, h, rows, columns);
 }
 
-void SetCell(TMainForm& form, const char* name, uint16_t cell) {
-  if (TUiImage* image = form.FindImage(name)) image->SetCell(cell);
-}
+void SetCell(TMainForm& form, const char* name, uint16_t cell) { form.Image(name).SetCell(cell); }
 
 void ShowPage(TNotebook* book, const char* page) {
   if (book) book->SetPageIndex(book->FindPage(page));
