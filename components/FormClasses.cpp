@@ -212,6 +212,7 @@ void LibraryProperties(TClassRegistry& r) {
   r.RegisterClass("TUiCustomPanel", "TWinControl", nullptr);
   using P = TUiCustomPanel;
   r.Property<P>("TUiCustomPanel", "Locked", [](P& c, const TPropValue& v) { c.Locked = v.AsBool(); });
+  r.Property<P>("TUiCustomPanel", "Transparent", [](P& c, const TPropValue& v) { c.Transparent = v.AsBool(); });
   r.Property<P>("TUiCustomPanel", "OnResize",
                 [](P& c, const TPropValue& v) { c.OnResize = HandlerOf<TNotifyEvent>(v); });
   r.RegisterClass("TUiPanel", "TUiCustomPanel", [](TComponent* o) { return new TUiPanel(o); });

@@ -408,7 +408,7 @@ platform::HPALETTE TUiPanel::GetPalette() const {
 }
 
 void TUiPanel::Paint() {
-  if (background_ == TUiBackmode::tmNone) {
+  if (background_ == TUiBackmode::tmNone || Transparent) {
     TUiCustomExtPanel::Paint();
     return;
   }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "components/Forms.h"
 #include "graphics/ColourConstants.h"
 #include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
@@ -159,6 +160,10 @@ bool StartUp() {
   BindGameOutcalls();
   ScriptedRunBound();
   HookWindow(*Program.Window);
+  // The window's controls take the mouse and keys first and are painted over every
+  // presented frame.
+  Screen().Attach(*Program.Window);
+  MainForm->Show();
   Program.Window->Show();                        // 2.
   IniFolder = platform::WindowsFolder() + "\\";  // 3.
   ReadBuildingSpriteFile();                      // 4.
@@ -263,6 +268,7 @@ void ReleaseProgram() {
   MainDXSound().SetOwnerForm(nullptr);
   SoundComponent = nullptr;
   MusicPlayer = nullptr;
+  Screen().Detach();
   FreeMainForm();
   Program.Window.reset();
 }

@@ -60,6 +60,9 @@ TFormDescription MainFormDescription() {
       TComponentDesc c{ClassName(row.kind), NumberedName(row.name, row.first + i), parent, {}};
       c.props = {{"Left", row.left + i * row.step}, {"Top", row.top}, {"Width", row.width}, {"Height", row.height}};
       if (!row.visible) c.props.push_back({"Visible", false});
+      // The map renderer draws the mini map and the overview map into the display's
+      // picture where these panels lie; they only hold their buttons.
+      if (c.name == "MapPanel" || c.name == "BigMapPanel") c.props.push_back({"Transparent", true});
       if (row.kind == TControlKind::Notebook)
         for (const TNotebookPages& book : MainFormNotebooks)
           if (c.name == book.notebook) c.props.push_back({"Pages", PageLines(book)});

@@ -102,7 +102,9 @@ TEST_F(ControlNamesTest, EveryNameTheCodeUsesIsAControlOfItsKind) {
       EXPECT_NO_THROW(MainForm->Control(u.name)) << u.file << ": " << u.name;
   }
   for (std::string_view label : TrainingLabelNames)
-    if (!label.empty()) EXPECT_NO_THROW(MainForm->Label(label)) << label;
+    if (!label.empty()) {
+      EXPECT_NO_THROW(MainForm->Label(label)) << label;
+    }
   // The pictures' targets: panels, shared strips and images.
   for (const TInterfaceBitmap& b : InterfaceBitmaps) {
     TComponent* target = MainForm->FindComponent(b.Target);
