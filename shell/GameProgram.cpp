@@ -165,11 +165,12 @@ bool StartUp() {
   AttachSoundDevices(*MainForm, Program.Window.get());
   BindGameOutcalls();
   ScriptedRunBound();
-  HookWindow(*Program.Window);
-  // The window's controls take the mouse and keys first and are painted over every
-  // presented frame.
+  // The window's controls are painted over every presented frame and get the mouse
+  // and keys after the game's own routing (the map panels' input and the map view),
+  // which sees every message.
   Screen().Attach(*Program.Window);
   MainForm->Show();
+  HookWindow(*Program.Window);
   Program.Window->Show();                        // 2.
   IniFolder = platform::WindowsFolder() + "\\";  // 3.
   ReadBuildingSpriteFile();                      // 4.
