@@ -3,6 +3,7 @@
 #include "shell/GameBindings.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
+#include "world/GameFlags.h"
 #include "world/MapBuildings.h"
 #include "world/MapHelpers.h"
 #include "world/NewGame.h"
@@ -30,6 +31,10 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
   GameSpeed = start.GameSpeed;
   WanderEvery = start.WanderEvery;
   GameStepClock = TStepClock{};
+  GameFrameCounter = 0;
+  DifficultyLevel = start.Difficulty;
+  // A loaded game keeps the player kinds it was saved with.
+  for (int32_t p = 0; p < MaxPlayers; ++p) Players[p].PlayerType = (start.ComputerSeats >> p) & 1 ? 65535 : 0;
   TNewGameSetup setup;
   setup.LocalPlayer = 0;
   setup.LastPlayerIndex = start.LastPlayerIndex;
@@ -54,6 +59,7 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
 void RunHeadlessStep() {
   if (WanderEvery > 0 && GameState.TickCounter % WanderEvery == 0) SendIdlePeopleWandering();
   while (!RunStepTick(GameStepClock)) {}
+  ++GameFrameCounter;
 }
 
 void SendIdlePeopleWandering() {
