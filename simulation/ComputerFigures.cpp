@@ -15,19 +15,19 @@
 namespace {
 
 // Figures 1..400 and building slots 1..511: every used entry can be drawn.
-int32_t RandomFigure() { return Random(FigureSlots - 1) + 1; }
-int32_t RandomBuildingSlot() { return Random(BuildingSlots - 1) + 1; }
+int32_t RandomFigure() { return ComputerRandom(FigureSlots - 1) + 1; }
+int32_t RandomBuildingSlot() { return ComputerRandom(BuildingSlots - 1) + 1; }
 
 bool Idle(const TFigureRecord& fig) { return fig.X == fig.TargetX && fig.Y == fig.TargetY; }
 
 // A tile near the player's base: each coordinate moves by the difference of two draws.
 void TileNearBase(int32_t owner, int32_t& x, int32_t& y) {
   const auto& base = GameState.ComputerBase[owner];
-  const int32_t dx = Random(223);
-  const int32_t ex = Random(223);
+  const int32_t dx = ComputerRandom(223);
+  const int32_t ex = ComputerRandom(223);
   x = base.X + dx - ex;
-  const int32_t dy = Random(223);
-  const int32_t ey = Random(223);
+  const int32_t dy = ComputerRandom(223);
+  const int32_t ey = ComputerRandom(223);
   y = base.Y + dy - ey;
 }
 
@@ -91,7 +91,7 @@ void GiveNewWork(int32_t f) {
 }
 
 void WanderOrAttack(int32_t f, int32_t odds) {
-  if (Random(odds) == 0)
+  if (ComputerRandom(odds) == 0)
     SendComputerAttacker(f);
   else
     WanderFigure(f);
@@ -109,7 +109,7 @@ void WorkForIdle(int32_t f) {
       WanderFigure(f);
       break;
     case ftSicherheitsposten:
-      if (Random(12) == 0) WanderFigure(f);
+      if (ComputerRandom(12) == 0) WanderFigure(f);
       break;
     case ftGouverneur:
     case ftPriester:
@@ -122,13 +122,13 @@ void WorkForIdle(int32_t f) {
       SendTrader(f);
       break;
     case ftSchmuggler:
-      if (Random(10) == 0) WanderFigure(f);
+      if (ComputerRandom(10) == 0) WanderFigure(f);
       break;
     case ftWachmann:
       WanderOrAttack(f, 10);
       break;
     case ftSaboteur:
-      if (Random(10) == 0) SendComputerAttacker(f);
+      if (ComputerRandom(10) == 0) SendComputerAttacker(f);
       break;
     default:
       break;
@@ -232,7 +232,7 @@ void RetaskRandomComputerFigure(int32_t player) {
 }
 
 void ReassignComputerFigures(int32_t figure) {
-  if (!IsFigureSlot(figure)) return;
+  if (NetworkGame == 1 || !IsFigureSlot(figure)) return;
   const int32_t owner = Figures[figure].Owner;
   if (!IsComputerPlayer(owner)) return;
   const int32_t target = Figures[figure].TargetFigure;
@@ -251,24 +251,24 @@ void ReassignComputerFigures(int32_t figure) {
 
 void WanderFigure(int32_t figure) {
   const auto& fig = Figures[figure];
-  const int32_t ax = Random(32);
-  const int32_t bx = Random(32);
+  const int32_t ax = ComputerRandom(32);
+  const int32_t bx = ComputerRandom(32);
   const int32_t x = fig.X + ax - bx;
-  const int32_t ay = Random(32);
-  const int32_t by = Random(32);
+  const int32_t ay = ComputerRandom(32);
+  const int32_t by = ComputerRandom(32);
   const int32_t y = fig.Y + ay - by;
   if (InsideBand(x, y, 1, 222)) SetFigureDestination(figure, x, y);
 }
 
 void SendComputerAttacker(int32_t figure) {
   if (GameFrameCounter <= 2250) return;
-  if (Random(3) != 1) return;
+  if (ComputerRandom(3) != 1) return;
   const int32_t local = GameState.LocalPlayer;
   // A seat the computer plays for the local player (a test hook) attacks nobody.
   if (Figures[figure].Owner == local) return;
   const int32_t level = ComputerDifficulty();
   const int32_t draws = level * 5 + 1;
-  if (Random((4 - level) * 12) != 1) {
+  if (ComputerRandom((4 - level) * 12) != 1) {
     for (int32_t i = 0; i < draws; ++i) {
       const int32_t t = RandomFigure();
       const auto& target = Figures[t];

@@ -56,9 +56,9 @@ void BuyOffer(int32_t buyer, int32_t slot) {
 
 void ComputerBuyOnMarket(int32_t player) {
   for (int32_t i = 0; i < 21; ++i) {
-    if (Random(750) != 1 || Players[player].Money <= 100) continue;
+    if (ComputerRandom(750) != 1 || Players[player].Money <= 100) continue;
     // Every board entry can be drawn; an empty one is passed over.
-    const int32_t slot = Random(OfferSlots);
+    const int32_t slot = ComputerRandom(OfferSlots);
     const TOfferEntry& e = GameState.OfferBoard[slot];
     if (e.Seller == NoOwner || e.Seller == player) continue;
     if (static_cast<int64_t>(e.Quantity) * e.UnitPrice < Players[player].Money) BuyOffer(player, slot);
@@ -84,7 +84,7 @@ void ComputerProductionBonus() {
       {btGoldschuerfanlage, gGold, 3}, {btFischerhuette, gFisch, 2},  {btKrankenhaus, gSanitaetswaren, 3},
       {btWeingut, gWein, 2},           {btSeidenplantage, gSeide, 4}, {btSpinnerei, gStoffe, 3},
       {btKohlebergwerk, gKohle, 4},    {btTongrube, gTon, 6}};
-  if (Random(3) != 1) return;
+  if (ComputerRandom(3) != 1) return;
   const int32_t level = ComputerDifficulty();
   for (int32_t p = 0; p < MaxPlayers; ++p) {
     if (!IsComputerPlayer(p)) continue;
@@ -97,7 +97,7 @@ void ComputerProductionBonus() {
         // The one row of the table that tests another type than it counts.
         const int32_t tested = bonus.Type == btBauernhof ? btKornlager : bonus.Type;
         if (player.BuildingCounts[tested] < 1) break;
-        const int32_t gain = Random(bonus.Range);
+        const int32_t gain = ComputerRandom(bonus.Range);
         auto& stock = player.Stocks[bonus.Good];
         stock = SaturatedSum(static_cast<int64_t>(stock) + static_cast<int64_t>(gain) * level);
         break;

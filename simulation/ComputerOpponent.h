@@ -10,6 +10,8 @@
 // (which every player starts with at -1). The same test decides the turn, the
 // month's bonus and the inhabitants, so no computer player gets one without the others.
 bool IsComputerPlayer(int32_t player);
+// Every draw of the opponents: the world stream's, unless a test scripts them.
+extern int32_t (*ComputerRandom)(int32_t n);
 // The difficulty 1..3, whatever the settings hold.
 int32_t ComputerDifficulty();
 

@@ -14,10 +14,11 @@
 
 namespace {
 
-// Kept in this order: the earlier types get the first tries.
+// Kept in this order: the earlier types get the first tries. The Armeehütte, where
+// the fighters and scouts train, takes the place of a second Kloster entry.
 constexpr int32_t BuildOrder[] = {
     btMarkt,      btKornlager,      btSchmiede,        btStall,           btErfinderhuette,  btToepferei,
-    btKloster,    btGasthaus,       btSicherheitshaus, btKathedrale,      btWasserreservoir, btKloster,
+    btKloster,    btGasthaus,       btSicherheitshaus, btKathedrale,      btWasserreservoir, btArmeehuette,
     btBibliothek, btHandelszentrum, btWaffenmeisterei, btWindmuehle,      btTheater,         btKrankenhaus,
     btWachturm,   btSpinnerei,      btBadehaus,        btKanonenstellung, btArena,           btHafen};
 
@@ -61,7 +62,7 @@ void TakeTurn(int32_t p) {
   }
   if (GameState.ComputerBase[p].X == 0 && GameState.ComputerBase[p].Y == 0) FindComputerBase(p);
   if (player.BuildingCounts[btMarkt] > 0) ComputerSellOnMarket(p);
-  const int32_t bonus = Random(22);
+  const int32_t bonus = ComputerRandom(22);
   player.Money = SaturatedSum(static_cast<int64_t>(player.Money) + bonus * ComputerDifficulty());
 
   if (player.BuildingCounts[btAusbildungshaus] == 0 && BuildingUnlocked(btAusbildungshaus, p)) {
@@ -94,6 +95,8 @@ void TakeTurn(int32_t p) {
 
 }  // namespace
 
+int32_t (*ComputerRandom)(int32_t n) = Random;
+
 bool IsComputerPlayer(int32_t player) {
   if (!IsPlayerIndex(player)) return false;
   const auto& p = Players[player];
@@ -105,7 +108,7 @@ int32_t ComputerDifficulty() { return std::clamp(DifficultyLevel, 1, 3); }
 void ComputerTurn() {
   if (NetworkGame == 1) return;
   static constexpr int32_t Odds[3] = {9, 5, 3};
-  if (Random(Odds[ComputerDifficulty() - 1]) != 2) return;
+  if (ComputerRandom(Odds[ComputerDifficulty() - 1]) != 2) return;
   const int32_t last = std::clamp(GameState.LastPlayerIndex, 0, MaxPlayers - 1);
   for (int32_t p = 0; p <= last; ++p)
     if (IsComputerPlayer(p)) TakeTurn(p);
@@ -128,8 +131,8 @@ void FindComputerBase(int32_t player) {
 }
 
 void PlaceComputerBuilding(int32_t type, int32_t player) {
-  const int32_t x = Random(223);
-  const int32_t y = Random(223);
+  const int32_t x = ComputerRandom(223);
+  const int32_t y = ComputerRandom(223);
   if (x < 5 || x > 218 || y < 5 || y > 218) return;
   if (GetMapSector(x, y) != GameState.HomeSector[player]) return;
   const int32_t builder = GameState.BuilderFigure;
@@ -141,7 +144,7 @@ void PlaceComputerBuilding(int32_t type, int32_t player) {
 void TrainComputerFigure(int32_t player, int32_t buildingType, int32_t figureType) {
   const int32_t draws = ComputerDifficulty() * 5 + 1;
   for (int32_t i = 0; i < draws; ++i) {
-    const int32_t slot = Random(BuildingSlots - 1) + 1;
+    const int32_t slot = ComputerRandom(BuildingSlots - 1) + 1;
     const auto& b = Buildings[slot];
     if (b.Owner != player || b.Type != buildingType || b.ConstructionStage != 0) continue;
     StartTraining(b.X, b.Y + 5, player, slot, 10, figureType);
@@ -151,11 +154,11 @@ void TrainComputerFigure(int32_t player, int32_t buildingType, int32_t figureTyp
 void ComputerSellOnMarket(int32_t player) {
   static constexpr int32_t Odds[4] = {50, 100, 200, 400};
   const int32_t customs = std::clamp(GetImageCell("Zollimage"), 0, 3);
-  if (Random(Odds[customs]) != 0) return;
-  const int32_t good = Random(20);
-  const int32_t quantity = Random(198) + 4;
-  const int32_t above = Random(20);
-  const int32_t below = Random(40);
+  if (ComputerRandom(Odds[customs]) != 0) return;
+  const int32_t good = ComputerRandom(20);
+  const int32_t quantity = ComputerRandom(198) + 4;
+  const int32_t above = ComputerRandom(20);
+  const int32_t below = ComputerRandom(40);
   const int32_t price = std::max(10, above + GameState.MarketPrices[good] - below);
   AddMarketOffer(player, good, quantity, price, GameState.DayTicks);
 }

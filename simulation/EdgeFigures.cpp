@@ -8,6 +8,7 @@
 #include "world/Figures.h"
 #include "world/GameFlags.h"
 #include "world/MapLayers.h"
+#include "world/Random.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewOutcalls.h"
 #include "world/ViewState.h"
@@ -75,10 +76,10 @@ void SetTarget(int32_t figure, int32_t x, int32_t y) {
   Figures[figure].TargetY = y;
 }
 
-void WanderFrom(TEdgeFigureRecord& rec, TRandomStream& stream) {
+void WanderFrom(TEdgeFigureRecord& rec, int32_t (*draw)(int32_t)) {
   const auto& fig = Figures[rec.Figure];
   int32_t tx = 0, ty = 0;
-  PickWanderTarget(rec, fig.X, fig.Y, stream, tx, ty);
+  PickWanderTarget(rec, fig.X, fig.Y, draw, tx, ty);
   SetTarget(rec.Figure, tx, ty);
 }
 
@@ -115,7 +116,7 @@ void SpawnFishingBoat(int32_t p) {
   StartRecord(rec, f, ftFischerboot, ex, ey);
   ++ViewState.EdgeFigureCount;
   // Only this machine spawns: its draws come from the authority's stream.
-  WanderFrom(rec, AuthorityRandom);
+  WanderFrom(rec, AuthorityRandomInt);
   Figures[f].Direction = 1;
   rec.Facing = 1;
   rec.GoalX = Figures[f].TargetX;
@@ -144,7 +145,7 @@ void FailedTry(TEdgeFigureRecord& rec, int32_t x, int32_t y) {
     rec.Tries = 0;
     SetTarget(rec.Figure, x, y);
   } else {
-    WanderFrom(rec, WorldRandom);
+    WanderFrom(rec, Random);
   }
 }
 
@@ -155,7 +156,7 @@ void MoveFishingBoat(TEdgeFigureRecord& rec) {
     if (AtTile(fig, rec.SpotX, rec.SpotY)) {
       rec.Tries = 0;
       rec.Wait = 150;
-      WanderFrom(rec, WorldRandom);
+      WanderFrom(rec, Random);
     } else {
       FailedTry(rec, rec.SpotX, rec.SpotY);
     }
@@ -168,7 +169,7 @@ void MoveFishingBoat(TEdgeFigureRecord& rec) {
     SetTarget(rec.Figure, rec.SpotX, rec.SpotY);
     return;
   }
-  WanderFrom(rec, WorldRandom);
+  WanderFrom(rec, Random);
   if (fig.TargetX == -1 && fig.TargetY == -1) {
     rec.Tries = 0;
     SetTarget(rec.Figure, rec.SpotX, rec.SpotY);
@@ -206,6 +207,12 @@ void MoveTradeBoat(TEdgeFigureRecord& rec) {
     ArriveAtHarbour(rec);
     return;
   }
+  // Entry points on the right and bottom edges lie where no footprint fits: a boat
+  // on its way out that would leave the map has left it.
+  if (report.LeftMap && rec.Returning) {
+    RemoveEdgeFigure(rec, rec.Figure);
+    return;
+  }
   if (moved) return;
   if (++rec.Tries > 7) {
     rec.Tries = 0;
@@ -216,7 +223,7 @@ void MoveTradeBoat(TEdgeFigureRecord& rec) {
       SetTarget(rec.Figure, rec.GoalX, rec.GoalY);
     rec.Wait = 0;
   } else {
-    WanderFrom(rec, WorldRandom);
+    WanderFrom(rec, Random);
   }
 }
 
@@ -321,21 +328,21 @@ void MoveEdgeFigures() {
   }
 }
 
-void PickWanderTarget(TEdgeFigureRecord& record, int32_t x, int32_t y, TRandomStream& stream, int32_t& targetX,
+void PickWanderTarget(TEdgeFigureRecord& record, int32_t x, int32_t y, int32_t (*draw)(int32_t), int32_t& targetX,
                       int32_t& targetY) {
   if (GetMapFigure(x, y) == 0) {
     targetX = targetY = -1;
     return;
   }
-  int32_t d = stream.Next(std::abs(x * y) * 57) % 8;
+  int32_t d = draw(std::abs(x * y) * 57) % 8;
   if (x <= 1 && y <= 1)
-    d = stream.Next(3) + 1;
+    d = draw(3) + 1;
   else if (x <= 1)
-    d = stream.Next(3) + 2;
+    d = draw(3) + 2;
   else if (y <= 1)
-    d = stream.Next(3) + 4;
+    d = draw(3) + 4;
   // Each distance is a fresh draw; x before y.
-  auto r = [&stream] { return stream.Next(5); };
+  auto r = [draw] { return draw(5); };
   int32_t tx = x, ty = y;
   uint16_t facing = 1;
   switch (d) {

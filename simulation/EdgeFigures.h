@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "world/EdgeFigureRecord.h"
-#include "world/Random.h"
 
 constexpr int32_t EdgeEntryPointCount = 32;
 constexpr int32_t BoatRecordsUsed = 12;  // 0..3 trade boats, 4..7 fishing boats; the rest stay empty
@@ -37,10 +36,11 @@ void SpawnEdgeFigures();
 // On every step tick, after the step: animates and moves every boat.
 void MoveEdgeFigures();
 
-// A wander target 10..21 tiles from (x, y) for the record's boat, drawn from
-// `stream`; (-1, -1) when no figure stands on (x, y). It leaves the record's
+// A wander target 10..21 tiles from (x, y) for the record's boat, drawn with
+// `draw` (the world stream's when every machine moves the boat, the authority's
+// when only the host spawns it); (-1, -1) when no figure stands on (x, y). It leaves the record's
 // failed tries alone: they must add up for a boat to head for its goal again.
-void PickWanderTarget(TEdgeFigureRecord& record, int32_t x, int32_t y, TRandomStream& stream, int32_t& targetX,
+void PickWanderTarget(TEdgeFigureRecord& record, int32_t x, int32_t y, int32_t (*draw)(int32_t), int32_t& targetX,
                       int32_t& targetY);
 // Removes a boat that left the map and empties its record.
 void RemoveEdgeFigure(TEdgeFigureRecord& record, int32_t figure);
