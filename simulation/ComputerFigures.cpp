@@ -18,7 +18,15 @@ namespace {
 int32_t RandomFigure() { return ComputerRandom(FigureSlots - 1) + 1; }
 int32_t RandomBuildingSlot() { return ComputerRandom(BuildingSlots - 1) + 1; }
 
-bool Idle(const TFigureRecord& fig) { return fig.X == fig.TargetX && fig.Y == fig.TargetY; }
+// Idle: at its target, or with a route that takes it no further (a search that
+// did not arrive leaves a short route, and the figure would wait there for ever).
+bool Idle(int32_t f) {
+  const auto& fig = Figures[f];
+  if (fig.X == fig.TargetX && fig.Y == fig.TargetY) return true;
+  const auto& route = GameState.FigureRoute[f];
+  const int32_t w = route.WalkIndex;
+  return w < 0 || w >= RouteLength || route.X[w] == 0 || route.Y[w] == 0;
+}
 
 // A tile near the player's base: each coordinate moves by the difference of two draws.
 void TileNearBase(int32_t owner, int32_t& x, int32_t& y) {
@@ -216,7 +224,7 @@ void RetaskIdleComputerFigure(int32_t player) {
   for (int32_t i = 0; i < 451; ++i) {
     const int32_t f = RandomFigure();
     const auto& fig = Figures[f];
-    if (fig.Owner != player || !Idle(fig)) continue;
+    if (fig.Owner != player || !Idle(f)) continue;
     WorkForIdle(f);
     return;
   }

@@ -3,6 +3,7 @@
 #include "shell/GameBindings.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
+#include "world/FigureStepTables.h"
 #include "world/GameFlags.h"
 #include "world/MapBuildings.h"
 #include "world/MapHelpers.h"
@@ -28,6 +29,8 @@ uint64_t Mix(uint64_t z) {
 bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
   BindGameOutcalls();
   ResetPanelLinks();
+  // The walking frames carry the figures' pixel steps: without them nobody moves.
+  InitPersonAnimations();
   GameSpeed = start.GameSpeed;
   WanderEvery = start.WanderEvery;
   GameStepClock = TStepClock{};

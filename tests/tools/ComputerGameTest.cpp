@@ -18,16 +18,18 @@ constexpr int32_t StartFigures[] = {ftBauer, ftHolzfaeller, ftKundschafter, ftSt
 
 class ComputerGameTest : public testing::Test {
  protected:
-  void SetUp() override { home_.WriteMap("World3", *GenerateFoundingMap(3, 0b1110)); }
+  // Scenario 3's map under a number of its own: other tests in this program write
+  // the plain World3.
+  void SetUp() override { home_.WriteMap("World33", *GenerateFoundingMap(3, 0b1110)); }
 
   struct TOutcome {
     uint64_t Hash;
     int32_t Steps;
   };
 
-  static TOutcome RunTwoYears(uint64_t seed) {
+  static TOutcome RunMonths(uint64_t seed, int32_t months) {
     THeadlessStart start;
-    start.Scenario = 3;
+    start.Scenario = 33;
     start.Seed = seed;
     start.GameSpeed = 5;
     start.ComputerSeats = 0b1110;
@@ -36,7 +38,7 @@ class ComputerGameTest : public testing::Test {
     EXPECT_TRUE(StartHeadlessGame(start, &error)) << error;
     const int32_t startYear = GameState.Year, startMonth = GameState.Month;
     int32_t steps = 0;
-    while ((GameState.Year - startYear) * 12 + GameState.Month - startMonth < 24 && steps < 20000) {
+    while ((GameState.Year - startYear) * 12 + GameState.Month - startMonth < months && steps < 20000) {
       RunHeadlessStep();
       ++steps;
     }
@@ -49,12 +51,12 @@ class ComputerGameTest : public testing::Test {
 TEST_F(ComputerGameTest, ThreeOpponentsFoundBuildAndTrainInTwoYears) {
   // Nobody has a Haupthaus at the start but the idle local player.
   THeadlessStart start;
-  start.Scenario = 3;
+  start.Scenario = 33;
   std::string error;
   ASSERT_TRUE(StartHeadlessGame(start, &error)) << error;
   for (int32_t p = 1; p < MaxPlayers; ++p) EXPECT_EQ(Players[p].BuildingCounts[btHaupthaus], 0) << p;
 
-  const TOutcome first = RunTwoYears(11);
+  const TOutcome first = RunMonths(11, 24);
   EXPECT_LT(first.Steps, 20000);
   EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
   for (int32_t p = 1; p < MaxPlayers; ++p) {
@@ -74,8 +76,12 @@ TEST_F(ComputerGameTest, ThreeOpponentsFoundBuildAndTrainInTwoYears) {
   // The idle local player was left alone by the opponents' economy.
   EXPECT_EQ(Players[0].PlayerType, 0);
 
-  EXPECT_EQ(RunTwoYears(11).Hash, first.Hash);
-  EXPECT_NE(RunTwoYears(12).Hash, first.Hash);
+  // The same seed, the same game. Four months show it here; the whole two years
+  // repeat too (zavsim's hashes, and the bench), but take too long for every run
+  // of the sanitizer build.
+  const uint64_t months = RunMonths(11, 4).Hash;
+  EXPECT_EQ(RunMonths(11, 4).Hash, months);
+  EXPECT_NE(RunMonths(12, 4).Hash, months);
 }
 
 }  // namespace

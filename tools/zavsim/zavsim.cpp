@@ -15,7 +15,7 @@ namespace {
 constexpr const char* Help =
     "usage: zavsim (--scenario N | --load FILE) --seed S --steps K [--every M] [--save FILE]\n"
     "              [--speed 0..5] [--wander W] [--computers MASK] [--difficulty 1..3]\n"
-    "              [--report]\n"
+    "              [--players 1..4] [--report]\n"
     "\n"
     "Runs the game without window, sound or network on the data set of ZAV_HOME\n"
     "(MAP\\World<N>.map) and prints a hash of the saved-game image.\n"
@@ -32,6 +32,7 @@ constexpr const char* Help =
     "  --computers M the seats the computer plays in a new game, bit p = seat p\n"
     "                (default 14: seats 1..3; 15 lets it play this machine's seat too)\n"
     "  --difficulty D the computer opponents' level 1..3 (default 2)\n"
+    "  --players P   players in a new game, 1..4 (default 4)\n"
     "  --report      stop when the game is won or lost and print the result, the\n"
     "                year and per player its Haupthaus, building kinds and figures\n"
     "  --help        this text\n"
@@ -61,6 +62,18 @@ int32_t BuildingKinds(int32_t p) {
   return kinds;
 }
 
+// People whose route ended (or never began) away from their target: they wait for ever.
+int32_t StuckFigures(int32_t p) {
+  int32_t stuck = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const auto& fig = Figures[f];
+    if (fig.Owner != p || fig.Type > LastPersonType) continue;
+    const bool away = fig.X != fig.TargetX || fig.Y != fig.TargetY;
+    if (away && GameState.FigureRoute[f].WalkIndex == RouteFinished) ++stuck;
+  }
+  return stuck;
+}
+
 int32_t FigureTotal(int32_t p) {
   int32_t total = 0;
   for (int32_t t = 0; t <= LastPersonType; ++t) total += Players[p].FigureCounts[t];
@@ -71,9 +84,9 @@ void PrintReport(int32_t years) {
   std::printf("result %d year %d month %d goal %d goal-player %d lose-reason %d\n", GameResult, years, GameState.Month,
               GameState.GoalReached, GameState.GoalPlayer, GameState.LoseReason);
   for (int32_t p = 0; p <= GameState.LastPlayerIndex && p < MaxPlayers; ++p) {
-    std::printf("player %d computer %d haupthaus %d kinds %d figures %d money %d inhabitants %d\n", p,
+    std::printf("player %d computer %d haupthaus %d kinds %d figures %d stuck %d money %d inhabitants %d\n", p,
                 Players[p].PlayerType != 0 ? 1 : 0, Players[p].BuildingCounts[btHaupthaus], BuildingKinds(p),
-                FigureTotal(p), Players[p].Money, Players[p].Inhabitants);
+                FigureTotal(p), StuckFigures(p), Players[p].Money, Players[p].Inhabitants);
     std::printf("  buildings");
     for (int32_t t = 0; t < BuildingTypeCount; ++t)
       if (Players[p].BuildingCounts[t] > 0) std::printf(" %d:%d", t, Players[p].BuildingCounts[t]);
@@ -135,6 +148,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--computers") {
       if (n < 0 || n > 15) return Usage("computers must be 0..15");
       start.ComputerSeats = static_cast<uint32_t>(n);
+    } else if (arg == "--players") {
+      if (n < 1 || n > 4) return Usage("players must be 1..4");
+      start.LastPlayerIndex = static_cast<int32_t>(n) - 1;
     } else if (arg == "--difficulty") {
       if (n < 1 || n > 3) return Usage("difficulty must be 1..3");
       start.Difficulty = static_cast<int32_t>(n);
