@@ -359,3 +359,21 @@ TEST_F(ComputerOpponentTest, BuildingsGoOnRandomTilesOfTheHomeSectorOnly) {
     EXPECT_EQ(Players[Computer].BuildingCounts[btMarkt], c.Placed ? 1 : 0);
   }
 }
+
+// A figure whose route search did not arrive stands at the end of a short route
+// for ever; it counts as idle, a walking one does not.
+TEST_F(ComputerOpponentTest, AFigureWhoseRouteEndedShortIsIdle) {
+  for (bool walking : {false, true}) {
+    SCOPED_TRACE(walking);
+    SetUp();
+    const int32_t f = Put(5, 60, 60, Computer, ftKundschafter);
+    Figures[f].TargetX = 90;
+    auto& route = GameState.FigureRoute[f];
+    route.WalkIndex = 0;
+    route.X[0] = walking ? 61 : 0;
+    route.Y[0] = walking ? 60 : 0;
+    Run({4, 10, 2, 5, 1});
+    RetaskIdleComputerFigure(Computer);
+    EXPECT_EQ(Figures[f].TargetX, walking ? 90 : 68);
+  }
+}
