@@ -68,14 +68,18 @@ void ResetOrders(int32_t f) {
   GameState.FigureRoute[f].WalkIndex = RouteFinished;
 }
 
+// A founder founds its building where it stands (and, when asked, wanders off
+// when that fails). False for the other types.
+bool FounderWork(int32_t f, bool wanderOnFailure) {
+  const int32_t founds = ComputerFoundedType(Figures[f].Type);
+  if (founds < 0) return false;
+  if (!FoundAtFigure(f, founds) && wanderOnFailure) WanderFigure(f);
+  return true;
+}
+
 void GiveNewWork(int32_t f) {
-  const int32_t type = Figures[f].Type;
-  const int32_t founds = ComputerFoundedType(type);
-  if (founds >= 0) {
-    if (!FoundAtFigure(f, founds)) WanderFigure(f);
-    return;
-  }
-  switch (type) {
+  if (FounderWork(f, true)) return;
+  switch (Figures[f].Type) {
     case ftKundschafter:
     case ftSchmuggler:
       WanderFigure(f);
@@ -106,13 +110,8 @@ void WanderOrAttack(int32_t f, int32_t odds) {
 }
 
 void WorkForIdle(int32_t f) {
-  const int32_t type = Figures[f].Type;
-  const int32_t founds = ComputerFoundedType(type);
-  if (founds >= 0) {
-    if (!FoundAtFigure(f, founds)) WanderFigure(f);
-    return;
-  }
-  switch (type) {
+  if (FounderWork(f, true)) return;
+  switch (Figures[f].Type) {
     case ftKundschafter:
       WanderFigure(f);
       break;
@@ -144,13 +143,8 @@ void WorkForIdle(int32_t f) {
 }
 
 void WorkForAny(int32_t f) {
-  const int32_t type = Figures[f].Type;
-  const int32_t founds = ComputerFoundedType(type);
-  if (founds >= 0) {
-    FoundAtFigure(f, founds);
-    return;
-  }
-  switch (type) {
+  if (FounderWork(f, false)) return;
+  switch (Figures[f].Type) {
     case ftKundschafter:
     case ftSicherheitsposten:
     case ftEroberer:
