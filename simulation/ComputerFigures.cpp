@@ -30,13 +30,15 @@ bool Idle(int32_t f) {
 
 // A tile near the player's base: each coordinate moves by the difference of two draws.
 void TileNearBase(int32_t owner, int32_t& x, int32_t& y) {
-  const auto& base = GameState.ComputerBase[owner];
+  // The base comes from saved games too: kept on the map, the sums cannot overflow.
+  const int32_t baseX = std::clamp(GameState.ComputerBase[owner].X, 0, MapSize - 1);
+  const int32_t baseY = std::clamp(GameState.ComputerBase[owner].Y, 0, MapSize - 1);
   const int32_t dx = ComputerRandom(223);
   const int32_t ex = ComputerRandom(223);
-  x = base.X + dx - ex;
+  x = baseX + dx - ex;
   const int32_t dy = ComputerRandom(223);
   const int32_t ey = ComputerRandom(223);
-  y = base.Y + dy - ey;
+  y = baseY + dy - ey;
 }
 
 bool InsideBand(int32_t x, int32_t y, int32_t low, int32_t high) {

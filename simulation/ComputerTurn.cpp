@@ -159,6 +159,6 @@ void ComputerSellOnMarket(int32_t player) {
   const int32_t quantity = ComputerRandom(198) + 4;
   const int32_t above = ComputerRandom(20);
   const int32_t below = ComputerRandom(40);
-  const int32_t price = std::max(10, above + GameState.MarketPrices[good] - below);
+  const int32_t price = std::max(10, SaturatedSum(int64_t{above} + GameState.MarketPrices[good] - below));
   AddMarketOffer(player, good, quantity, price, GameState.DayTicks);
 }

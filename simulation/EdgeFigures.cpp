@@ -1,6 +1,7 @@
 #include "simulation/EdgeFigures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "simulation/BoatOutcalls.h"
@@ -334,7 +335,9 @@ void PickWanderTarget(TEdgeFigureRecord& record, int32_t x, int32_t y, int32_t (
     targetX = targetY = -1;
     return;
   }
-  int32_t d = draw(std::abs(x * y) * 57) % 8;
+  // Positions come from saved games too: the product stays within the draw's range.
+  const int64_t spread = std::min<int64_t>(std::llabs(int64_t{x} * y) * 57, INT32_MAX);
+  int32_t d = draw(static_cast<int32_t>(spread)) % 8;
   if (x <= 1 && y <= 1)
     d = draw(3) + 1;
   else if (x <= 1)
