@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "world/AdvisorOutcalls.h"
 #include "simulation/ComputerOutcalls.h"
 #include "simulation/DayJobs.h"
 #include "simulation/EventOutcalls.h"
 #include "simulation/FigureMovement.h"
 #include "simulation/MonthEnd.h"
-#include "world/AdvisorOutcalls.h"
 #include "world/Construction.h"
 #include "world/EconomyOutcalls.h"
 #include "world/PageOutcalls.h"
