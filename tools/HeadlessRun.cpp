@@ -10,6 +10,7 @@
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/TypeTables.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -31,6 +32,9 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
   ResetPanelLinks();
   // The walking frames carry the figures' pixel steps: without them nobody moves.
   InitPersonAnimations();
+  // No BAUSPR.DAT is read here: every type keeps the own-sector test, whatever
+  // another game in this process loaded, so a run depends on its inputs alone.
+  for (auto& type : BuildingTypes) type.SectorTestByte = 0;
   GameSpeed = start.GameSpeed;
   WanderEvery = start.WanderEvery;
   GameStepClock = TStepClock{};
