@@ -19,6 +19,7 @@
 #include "simulation/SavedGame.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SectorInfluence.h"
+#include "simulation/SimulationStep.h"
 #include "simulation/Unlocks.h"
 #include "simulation/Weather.h"
 #include "world/AdvisorOutcalls.h"
@@ -26,6 +27,7 @@
 #include "world/GameStartOutcalls.h"
 #include "world/PageOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
+#include "world/Sectors.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldBindings.h"
@@ -66,6 +68,7 @@ void BindAdvisorAndPlayerJobs() {
   e.AdjustMood = AdjustMood;
   e.ResetPlayerWord206 = ResetPlayerWord206;
   EventOutcalls.RunSectorInfluence = RunSectorInfluence;
+  EventOutcalls.AnnexSector = AnnexSector;
   EventOutcalls.RaiseRandomEventLevel = RaiseRandomEventLevel;
   PageOutcalls.ShowTrainingField = ShowTrainingField;
 }
@@ -116,6 +119,7 @@ void BindSimulationOutcalls() {
   BindAdvisorAndPlayerJobs();
   BindSeasonsAndEndTests();
   BindOpponentsAndBoats();
+  GameStartOutcalls.ForgetLastGame = ForgetLastGame;
   EconomyOutcalls.RunBuildingProduction = RunBuildingProduction;
   EconomyOutcalls.DeliverProduction = DeliverProduction;
   EconomyOutcalls.CheckPlayerMilestones = CheckPlayerMilestones;
