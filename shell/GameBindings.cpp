@@ -6,6 +6,7 @@
 #include "graphics/MiniMapPicture.h"
 #include "graphics/Overview.h"
 #include "shell/AdvisorVideo.h"
+#include "shell/BuildMenu.h"
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
@@ -26,6 +27,9 @@ void BindMapPanel() {
   MapViewOutcalls.TrackDragEnd = SetDragEnd;
   ShellOutcalls.DrawOverviewMaps = [] { ComposeFrameAndMaps(OverviewFrameX, OverviewFrameY); };
   ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
+  ShellOutcalls.SetBuildMenuGroup = [](int32_t group) {
+    if (MainForm != nullptr) SetBuildMenuGroup(*MainForm, group);
+  };
   ShellOutcalls.PlayAdvisorVideo = PlayAdvisorVideo;
   // A remark shows the advisor's video in the panel besides the speech.
   SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t video) { PlayAdvisorVideo(video, speechId); };

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "components/Forms.h"
 #include "graphics/ColourConstants.h"
 #include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
@@ -59,31 +60,11 @@ struct TProgram {
 };
 TProgram Program;
 
-// Stand-in for the map-surface mouse input still to come: presses and releases on
-// the map view go to the map's click handlers.
-bool OnMap(int32_t x, int32_t y) { return x >= ViewLeft && x < ScreenWidth && y >= ViewTop && y < ScreenHeight; }
-
+// What the window's own handling keeps: the typed line and the close button. The
+// mouse goes to the main window's controls (the screen routes it) first.
 void HandleInput(platform::TMessage& m) {
   using namespace platform;
-  const int32_t x = LoWordSigned(m.LParam), y = HiWordSigned(m.LParam);
-  // The mini map, its buttons and the overview take their own mouse first.
-  const bool panel = !StartingUp && RouteMapPanelMouse(m.Msg, x, y);
   switch (m.Msg) {
-    case WM_MOUSEMOVE:
-      GameState.MouseX = x, GameState.MouseY = y;
-      break;
-    case WM_LBUTTONDOWN:
-      if (!panel && !StartingUp && OnMap(x, y)) ClickMap(x, y);
-      break;
-    case WM_LBUTTONUP:
-      if (!panel && !StartingUp && OnMap(x, y)) SelectOrOrderFigures(x, y);
-      break;
-    case WM_RBUTTONDOWN:
-      if (!panel && !StartingUp) SetMapClickDone();
-      break;
-    case WM_RBUTTONUP:
-      if (!panel && !StartingUp) EndMapMouse();
-      break;
     case WM_CHAR:
       TypedLineCharacter(static_cast<char>(m.WParam));
       break;
@@ -168,6 +149,9 @@ bool StartUp() {
   BindGameOutcalls();
   ScriptedRunBound();
   HookWindow(*Program.Window);
+  // The main window's controls are painted over the display and take the mouse.
+  Screen().ShowForm(MainForm);
+  Screen().Attach(*Program.Window);
   Program.Window->Show();                        // 2.
   IniFolder = platform::WindowsFolder() + "\\";  // 3.
   ReadBuildingSpriteFile();                      // 4.
@@ -279,6 +263,7 @@ void ReleaseProgram() {
   MainDXSound().SetOwnerForm(nullptr);
   SoundComponent = nullptr;
   MusicPlayer = nullptr;
+  Screen().Detach();
   FreeMainForm();
   Program.Window.reset();
 }
