@@ -17,7 +17,9 @@
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/PanelState.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
+#include "world/WorldData.h"
 #include "world/WorldTypes.h"
 
 namespace {
@@ -29,6 +31,10 @@ void BindMapPanel() {
   ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
   ShellOutcalls.SetBuildMenuGroup = [](int32_t group) {
     if (MainForm != nullptr) SetBuildMenuGroup(*MainForm, group);
+  };
+  // A type became available while the menu is open: the last group-bar click again.
+  PlayerEconomyOutcalls.RefreshBuildMenu = [] {
+    if (MainForm != nullptr) SelectBuildingGroup(*MainForm, GameState.GroupBarClickX, GameState.GroupBarClickY);
   };
   ShellOutcalls.PlayAdvisorVideo = PlayAdvisorVideo;
   // A remark shows the advisor's video in the panel besides the speech.

@@ -14,6 +14,8 @@
 #include "shell/PanelBindings.h"
 #include "shell/ShellState.h"
 #include "world/PanelLinks.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -24,6 +26,8 @@ class MainWindowTest : public ::testing::Test {
     Screen().ShowForm(MainForm);
     input_.emplace();
     StartingUp = 0;
+    GameState.PlacementType = NoOwner;  // nothing chosen for placement
+    ViewState.OriginX = ViewState.OriginY = ViewState.FineX = ViewState.FineY = 0;
     ResetMapPanelInput();
     ResetSurfaceInput();
     ResetBuildMenu();
