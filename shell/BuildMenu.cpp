@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/MainForm.h"
+#include "world/NewGameTables.h"
 #include "world/PanelLinks.h"
 #include "world/ShortString.h"
 #include "world/SidePanel.h"
@@ -98,6 +99,16 @@ void ClickBuildGroupBar(TMainForm& form, int32_t x, int32_t y) {
   GameState.GroupBarClickX = x;
   GameState.GroupBarClickY = y;
   SelectBuildingGroup(form, x, y);
+}
+
+std::vector<int32_t> OverfullBuildGroups(const std::array<uint8_t, BuildingTypeCount>& groups) {
+  std::array<int32_t, 5> counts{};
+  for (int32_t t = 0; t < BuildingTypeCount; ++t)
+    if (groups[t] < counts.size() && BuildingCostTable[t].Cost > 0) ++counts[groups[t]];
+  std::vector<int32_t> overfull;
+  for (size_t g = 0; g < counts.size(); ++g)
+    if (counts[g] > BuildSlotCount) overfull.push_back(static_cast<int32_t>(g));
+  return overfull;
 }
 
 void ResetBuildMenu() {

@@ -2,8 +2,12 @@
 // The build menu on the side panel's first page: seven slots above the group bar.
 // A group shows, in ascending type order, the building types of that group the
 // local player may build; a slot's text (name and cost) shows on the status line.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "world/WorldTypes.h"
 
 class TMainForm;
 
@@ -33,6 +37,11 @@ void SelectBuildingGroup(TMainForm& form, int32_t x, int32_t y);
 // The group bar pressed at (x, y): remembered for the refill when a type becomes
 // available, then the group chosen.
 void ClickBuildGroupBar(TMainForm& form, int32_t x, int32_t y);
+
+// The data check of the groups: those (0..4) holding more types the menu can offer
+// (a build cost above 0; the others are founded by figures) than it has slots.
+// The menu would never offer the types past the seventh.
+std::vector<int32_t> OverfullBuildGroups(const std::array<uint8_t, BuildingTypeCount>& groups);
 
 // Program start: no group, all slots empty.
 void ResetBuildMenu();

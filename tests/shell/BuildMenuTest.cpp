@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "tools/SampleSprites.h"
+#include "world/NewGameTables.h"
 #include "world/ShortString.h"
 #include "world/SoundOutcalls.h"
 #include "world/TypeTables.h"
@@ -129,6 +131,25 @@ TEST_F(BuildMenuTest, TheGroupBarAndTheSlotsTakeTheMouse) {
   EXPECT_EQ(BuildMenuGroup, 2);
   EXPECT_EQ(MainForm->BauGrImage->Cell(), 0);
   EXPECT_EQ(Shown(), (std::vector<int32_t>{3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildMenuData, AGroupWithMoreOfferableTypesThanSlotsIsReported) {
+  std::array<uint8_t, BuildingTypeCount> groups{};
+  const TBuildingSpriteFile sample = tools::SampleBuildingSpriteFile();
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) groups[t] = sample.Types[t].Group;
+  EXPECT_TRUE(OverfullBuildGroups(groups).empty());  // the sample data fits
+  groups.fill(NoBuildGroup);
+  int32_t priced = 0;
+  for (int32_t t = 0; t < BuildingTypeCount && priced < 8; ++t)
+    if (BuildingCostTable[t].Cost > 0) groups[t] = 3, ++priced;
+  EXPECT_EQ(OverfullBuildGroups(groups), std::vector<int32_t>{3});
+  for (int32_t t = 0; t < BuildingTypeCount; ++t)
+    if (BuildingCostTable[t].Cost == 0) groups[t] = 4;  // founded by figures: never offered
+  EXPECT_EQ(OverfullBuildGroups(groups), std::vector<int32_t>{3});
 }
 
 }  // namespace
