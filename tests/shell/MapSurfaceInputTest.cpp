@@ -57,7 +57,9 @@ TEST_F(MapSurfaceInputTest, PixelsToTilesLeaveThePanelsOut) {
   for (const TTileCase& c : cases) {
     int32_t x = -1, y = -1;
     EXPECT_EQ(SurfaceTile(c.X, c.Y, x, y), c.OnMap) << c.X << "," << c.Y;
-    if (c.OnMap) EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.TileX, c.TileY)) << c.X << "," << c.Y;
+    if (c.OnMap) {
+      EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.TileX, c.TileY)) << c.X << "," << c.Y;
+    }
   }
   ViewState.OriginX = 220;
   int32_t x = 0, y = 0;
