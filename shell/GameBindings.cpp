@@ -8,6 +8,7 @@
 #include "shell/AdvisorVideo.h"
 #include "shell/BuildMenu.h"
 #include "shell/MainForm.h"
+#include "shell/MapLifeBindings.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
 #include "shell/PanelBindings.h"
@@ -56,6 +57,7 @@ void BindGameOutcalls() {
   BindPanelLinks();
   BindSoundServices();
   BindSeasonSheets();
+  BindMapLife();
   MapViewOutcalls.PumpMessages = PumpMessages;
   BindMapPanel();
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };

@@ -42,6 +42,7 @@
 #include "world/FigureStepTables.h"
 #include "world/MapBuildings.h"
 #include "world/Random.h"
+#include "world/SidePanel.h"
 #include "world/TextTables.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -60,27 +61,37 @@ struct TProgram {
 };
 TProgram Program;
 
-// What the window's own handling keeps: the typed line and the close button. The
-// mouse goes to the main window's controls (the screen routes it) first.
-void HandleInput(platform::TMessage& m) {
+// What the window's own handling keeps: the typed line, the close button and, while
+// the end pictures show, the mouse (a press goes to their buttons, whatever the
+// start-up flag, and nothing reaches the map or the panels under them). All else
+// goes on to the main window's controls, which the screen routes.
+bool HandleInput(platform::TMessage& m) {
   using namespace platform;
   switch (m.Msg) {
     case WM_CHAR:
       TypedLineCharacter(static_cast<char>(m.WParam));
-      break;
+      return false;
     case WM_CLOSE:
       QuitGame = 1;
-      return;  // the game closes through its own shutdown
+      return true;  // the game closes through its own shutdown
+    case WM_LBUTTONDOWN:
+      if (GameResult > 0) ClickMessageScreen(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
+      return GameResult > 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return GameResult > 0;
     default:
-      break;
+      return false;
   }
 }
 
+// Installed after the screen's hook: it sees every message first.
 void HookWindow(platform::Window& window) {
   platform::TWndMethod previous = window.GetWindowProc();
   window.SetWindowProc([previous](platform::TMessage& m) {
-    HandleInput(m);
-    if (m.Msg != platform::WM_CLOSE) previous(m);
+    if (!HandleInput(m)) previous(m);
   });
 }
 
@@ -97,14 +108,11 @@ constexpr const char* PanelControls[] = {"AABauObjPanel", "AABottomPanel", "AATo
                                          "OptionsImage",  "HandelsImage",  "StatistikImage", "MapPanel"};
 
 void ShowPanels(bool visible) {
-  for (const char* name : PanelControls)
-    if (TControl* c = MainForm->FindControl(name)) c->SetVisible(visible);
+  for (const char* name : PanelControls) MainForm->Control(name).SetVisible(visible);
   if (!visible && MainForm->BigMapPanel) MainForm->BigMapPanel->SetVisible(false);
 }
 
-void SetCell(const char* name, int32_t cell) {
-  if (TUiImage* image = MainForm->FindImage(name)) image->SetCell(cell);
-}
+void SetCell(const char* name, int32_t cell) { MainForm->Image(name).SetCell(static_cast<uint16_t>(cell)); }
 
 void SetUpDisplay(TDXDraw& draw) {
   // The game shows in a window unless asked for the whole screen.
@@ -148,10 +156,12 @@ bool StartUp() {
   AttachSoundDevices(*MainForm, Program.Window.get());
   BindGameOutcalls();
   ScriptedRunBound();
-  HookWindow(*Program.Window);
-  // The main window's controls are painted over the display and take the mouse.
-  Screen().ShowForm(MainForm);
+  // The window's controls are painted over every presented frame and take the mouse
+  // (the map surface under them is a control too); the game's own hook sees every
+  // message first.
   Screen().Attach(*Program.Window);
+  MainForm->Show();
+  HookWindow(*Program.Window);
   Program.Window->Show();                        // 2.
   IniFolder = platform::WindowsFolder() + "\\";  // 3.
   ReadBuildingSpriteFile();                      // 4.

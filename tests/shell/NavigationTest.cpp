@@ -120,12 +120,12 @@ TEST_F(NavigationTest, TheOptionsTabsAndLeavingTheGame) {
   EXPECT_EQ(GetStatusText(), "Spiel beenden");
   Click(100, 220 + 200);  // the leave-game button: the confirmation
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 3);
-  Click(140, 220 + 110);  // "no": back to the save page
+  Click(150, 220 + 125);  // "no": back to the save page
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 4);
   Click(100, 220 + 200);
   MainForm->UiGameTimer->SetEnabled(true);
   QuitGame = 0;
-  Click(50, 220 + 110);  // "yes"
+  Click(50, 220 + 125);  // "yes"
   EXPECT_FALSE(MainForm->UiGameTimer->Enabled());
   EXPECT_EQ(QuitGame, 1);
   EXPECT_EQ(StartingUp, 1);
