@@ -17,6 +17,7 @@
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Window.h"
+#include "shell/BuildMenu.h"
 #include "shell/GameTick.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
@@ -321,6 +322,13 @@ std::string GameSnapshotJson() {
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
+  j << "  \"buildGroup\": " << int32_t(BuildMenuGroup) << ",\n";
+  j << "  \"buildSlots\": [";  // the types the shown slots offer
+  for (int32_t n = 1, shown = 0; n <= BuildSlotCount; ++n) {
+    const TUiImage* slot = MainForm ? MainForm->FindImage("BauObj" + std::to_string(n) + "Image") : nullptr;
+    if (slot != nullptr && slot->Visible()) j << (shown++ ? ", " : "") << int32_t(ViewState.BuildMenuSlots[n - 1]);
+  }
+  j << "],\n";
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";

@@ -142,6 +142,30 @@ TEST_F(GameRun, TypedMoneyAndAClickOnTheMapPlaceABuilding) {
   EXPECT_LT(Value(b, "money"), Value(a, "money"));
 }
 
+// A building by clicks alone: the build tab, a right click on the map (the build
+// menu), the "Handel" band of the group bar, the first slot (the Ausbildungshaus),
+// then the map until the building stands; the money falls by its cost.
+TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
+  std::string script =
+      "at 20 mouse 180 570 left click\nat 22 mouse 500 300 right click\n"
+      "at 24 mouse 180 500 left click\nat 25 dump " +
+      At("g.json") + "\nat 26 mouse 36 269 left click\nat 26 dump " + At("a.json") + "\n";
+  int tick = 28;
+  for (const char* point : {"400 300", "600 400", "500 250", "700 300", "350 450"})
+    script += "at " + std::to_string(tick++) + " mouse " + point + " left click\n";
+  script += "at 40 dump " + At("b.json") + "\n";
+  const TRun run = Start(Installed, script, 45);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string g = Dump("g.json"), a = Dump("a.json"), b = Dump("b.json");
+  EXPECT_EQ(Value(g, "sidePanelPage"), 0);
+  EXPECT_EQ(Value(g, "buildGroup"), 1);
+  EXPECT_NE(g.find("\"buildSlots\": [0, "), std::string::npos) << g;
+  EXPECT_EQ(Value(a, "placementType"), 0);
+  EXPECT_EQ(Value(b, "placementType"), 255);
+  EXPECT_EQ(Value(b, "buildings"), Value(a, "buildings") + 1);
+  EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
+}
+
 // How a game ends: the typed command, the key that leaves the first picture, what
 // leaves the summary (a key or a click on one of its buttons), and what follows.
 struct TEnding {
