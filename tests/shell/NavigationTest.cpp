@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -51,6 +53,7 @@ class NavigationTest : public MainWindowTest {
     image.width = 800, image.height = 600, image.bitCount = 16;
     image.masks[0] = 0xF800, image.masks[1] = 0x07E0, image.masks[2] = 0x001F;
     image.pixels.assign(frame.pixels.begin(), frame.pixels.end());
+    std::filesystem::create_directories("frames");
     EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));
   }
 };
