@@ -292,7 +292,8 @@ void BackSingleClick() {
 }
 
 bool SingleStartAllowed() {
-  if (ShownSelection() < 1 || LocalPlayer().Name == DefaultPlayerName) return false;
+  // An empty name would leave the player nameless in the game: the default is no choice either.
+  if (ShownSelection() < 1 || LocalPlayer().Name.empty() || LocalPlayer().Name == DefaultPlayerName) return false;
   if (CampaignShown()) return Choice.PlayersInUse == Choice.PlayersInScenario;
   return Choice.LocalSlot > 0 && Choice.PlayersInUse >= 2;
 }

@@ -1,11 +1,16 @@
 #include "starter/StarterForm.h"
 
+#include <algorithm>
+
+#include "graphics/dx/DIB.h"
+#include "platform/Paths.h"
 #include "platform/Text1252.h"
 #include "shell/Settings.h"
 #include "starter/LoadGamePage.h"
 #include "starter/SinglePlayerPage.h"
 #include "starter/StarterSettings.h"
 #include "starter/StarterState.h"
+#include "world/DataPaths.h"
 #include "world/GameFlags.h"
 
 namespace starter {
@@ -168,6 +173,19 @@ void TStarterForm::BuildSinglePage() {
   for (int32_t i = 0; i < 3; ++i)
     Levels[size_t(i)] = Button(P, "PlayLev" + std::to_string(i + 1), levels[i],
                                {450 + i * 112, 390, 556 + i * 112, 420}, [i] { LevelClick(i + 1); });
+  auto* nameLabel = new TStarterText(this, this, "NameLabel", {450, 440, 520, 468});
+  nameLabel->Text = "Name:";
+  pages_[size_t(P)].push_back(nameLabel);
+  NameEdit = new TEdit(this);
+  NameEdit->SetName("NameEdit");
+  NameEdit->SetBounds(530, 440, 250, 28);
+  NameEdit->SetParent(this);
+  NameEdit->MaxLength = StarterNameLength;
+  NameEdit->OnChange = [this](TObject*) {
+    PlayerNameEntered(platform::FromCp1252(NameEdit->Text()));
+    Refresh();
+  };
+  pages_[size_t(P)].push_back(NameEdit);
   StartSingle = Button(P, "PlayStart", "Starten", {600, 520, 780, 560}, [] { StartSingleClick(); });
   BackSingle = Button(P, "PlayBack", "Zurück", {40, 520, 220, 560}, [this] {
     BackSingleClick();
@@ -190,8 +208,35 @@ void TStarterForm::BuildLoadPage() {
   });
 }
 
+void TStarterForm::LoadPagePictures() {
+  const char* files[3] = {"MENU600.BMP", "SZENARIO\\Back9.bmp", "SZENARIO\\Back8.bmp"};
+  for (size_t i = 0; i < backgrounds_.size(); ++i) {
+    const std::string path = GetGraphicsPath(files[i]);
+    auto picture = std::make_unique<TDIB>();
+    try {
+      picture->LoadFromFile(platform::ResolvePath(path));
+    } catch (const std::exception& e) {
+      throw std::runtime_error(path + ": " + e.what());
+    }
+    backgrounds_[i] = std::move(picture);
+  }
+  Invalidate();
+}
+
+void TStarterForm::Paint() {
+  if (TGraphic* background = backgrounds_[size_t(page_)].get()) {
+    Canvas()->Draw(0, 0, background);
+    return;
+  }
+  TForm::Paint();
+}
+
 void TStarterForm::ShowPage(TStarterPage page) {
   page_ = page;
+  if (page == TStarterPage::SinglePlayer) {
+    const int32_t local = std::clamp(Choice.LocalSlot, 1, StarterPlayers) - 1;
+    NameEdit->SetText(platform::ToCp1252(StarterPlayerTable[size_t(local)].Name));
+  }
   for (size_t p = 0; p < pages_.size(); ++p)
     for (TControl* c : pages_[p]) c->SetVisible(p == size_t(page));
   Refresh();

@@ -5,9 +5,11 @@
 // them over the display and routes the mouse to them.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "components/Controls.h"
+#include "components/StdControls.h"
 
 namespace starter {
 
@@ -50,6 +52,9 @@ class TStarterForm : public TForm {
 
   TStarterPage Page() const { return page_; }
   void ShowPage(TStarterPage page);
+  // The pages' backgrounds from the graphics folder; throws for a picture that
+  // cannot be read. Without them the pages show on black.
+  void LoadPagePictures();
   // Brings every control in line with the starter state (after each click and tick).
   void Refresh();
 
@@ -64,12 +69,16 @@ class TStarterForm : public TForm {
   TStarterButton* FreeButton = nullptr;
   TStarterButton* GoalButton = nullptr;
   TStarterButton* DescriptionButton = nullptr;
+  TEdit* NameEdit = nullptr;  // the local player's name, Windows-1252 as typed
   TStarterButton* StartSingle = nullptr;
   TStarterButton* BackSingle = nullptr;
   // The saved-game page.
   std::array<TStarterButton*, 16> LoadSlotButtons{};
   TStarterButton* StartLoad = nullptr;
   TStarterButton* BackLoad = nullptr;
+
+ protected:
+  void Paint() override;
 
  private:
   void BuildStartPage();
@@ -78,6 +87,7 @@ class TStarterForm : public TForm {
   TStarterButton* Button(TStarterPage page, const std::string& name, const std::string& caption, platform::RECT r,
                          std::function<void()> click);
   std::array<std::vector<TControl*>, 3> pages_;
+  std::array<std::unique_ptr<TGraphic>, 3> backgrounds_;
   TStarterPage page_ = TStarterPage::Start;
 };
 

@@ -111,6 +111,8 @@ void TStarterProgram::StartUp() {
   // 4.-9. The loading picture (black until the pictures exist) and the waits.
   StarterWait(1000);
   StarterWait(platform::GlobalMemoryStatus().TotalPhys / 1024000 > 63 ? 500 : 2000);
+  // 7. The pages' pictures.
+  form_->LoadPagePictures();
   // 10. The start page.
   form_->ShowPage(TStarterPage::Start);
   form_->Show();

@@ -13,6 +13,7 @@
 #include "starter/StarterSettings.h"
 #include "starter/StarterState.h"
 #include "tools/BmpWriter.h"
+#include "tools/StarterScreens.h"
 
 using namespace starter;
 
@@ -36,6 +37,9 @@ class StarterFormTest : public SettingsFixture {
       return t;
     };
     StarterClick = [this](int32_t id) { clicks_.push_back(id); };
+    tools::TSampleOutput pictures(Folder().Path() + "/prog");
+    EXPECT_TRUE(tools::WriteStarterScreens(pictures));
+    form_.LoadPagePictures();
     form_.Show();
   }
   ~StarterFormTest() override {
@@ -110,6 +114,13 @@ TEST_F(StarterFormTest, TheStartButtonShowsOnlyForAChoiceThatMayStart) {
   EXPECT_EQ(form_.TextRows[0]->Text, "Baue eine Stadt");
   ClickOn(form_.Levels[2]);
   EXPECT_EQ(Choice.Level, 3);
+  EXPECT_EQ(form_.NameEdit->Text(), "Anna");
+  ClickOn(form_.NameEdit);
+  for (int i = 0; i < 4; ++i) input_.Key(SDLK_BACKSPACE);
+  EXPECT_EQ(form_.NameEdit->Text(), "");
+  EXPECT_FALSE(form_.StartSingle->Visible());  // no name, no start
+  input_.Text("J\xC3\xBCrgen");
+  EXPECT_EQ(StarterPlayerTable[0].Name, "J\xC3\xBCrgen");
   ASSERT_TRUE(form_.StartSingle->Visible());
   SavePage("SinglePlayerPage");
   ClickOn(form_.StartSingle);
