@@ -111,7 +111,9 @@ TStarterForm::TStarterForm() {
   BuildStartPage();
   BuildSinglePage();
   BuildLoadPage();
-  ShowPage(TStarterPage::Start);
+  page_ = TStarterPage::Start;
+  for (size_t p = 1; p < pages_.size(); ++p)
+    for (TControl* c : pages_[p]) c->SetVisible(false);
 }
 
 TStarterButton* TStarterForm::Button(TStarterPage page, const std::string& name, const std::string& caption,
@@ -208,22 +210,39 @@ void TStarterForm::BuildLoadPage() {
   });
 }
 
+namespace {
+
+std::unique_ptr<TGraphic> LoadGraphicsPicture(const std::string& name) {
+  const std::string path = GetGraphicsPath(name);
+  auto picture = std::make_unique<TDIB>();
+  try {
+    picture->LoadFromFile(platform::ResolvePath(path));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(path + ": " + e.what());
+  }
+  return picture;
+}
+
+}  // namespace
+
 void TStarterForm::LoadPagePictures() {
   const char* files[3] = {"MENU600.BMP", "SZENARIO\\Back9.bmp", "SZENARIO\\Back8.bmp"};
-  for (size_t i = 0; i < backgrounds_.size(); ++i) {
-    const std::string path = GetGraphicsPath(files[i]);
-    auto picture = std::make_unique<TDIB>();
-    try {
-      picture->LoadFromFile(platform::ResolvePath(path));
-    } catch (const std::exception& e) {
-      throw std::runtime_error(path + ": " + e.what());
-    }
-    backgrounds_[i] = std::move(picture);
-  }
+  for (size_t i = 0; i < backgrounds_.size(); ++i) backgrounds_[i] = LoadGraphicsPicture(files[i]);
+  Invalidate();
+}
+
+void TStarterForm::ShowLoadingPicture() {
+  loading_ = LoadGraphicsPicture("LOAD600.bmp");
+  for (auto& page : pages_)
+    for (TControl* c : page) c->SetVisible(false);
   Invalidate();
 }
 
 void TStarterForm::Paint() {
+  if (loading_) {
+    Canvas()->Draw(0, 0, loading_.get());
+    return;
+  }
   if (TGraphic* background = backgrounds_[size_t(page_)].get()) {
     Canvas()->Draw(0, 0, background);
     return;
@@ -233,6 +252,7 @@ void TStarterForm::Paint() {
 
 void TStarterForm::ShowPage(TStarterPage page) {
   page_ = page;
+  loading_.reset();
   if (page == TStarterPage::SinglePlayer) {
     const int32_t local = std::clamp(Choice.LocalSlot, 1, StarterPlayers) - 1;
     NameEdit->SetText(platform::ToCp1252(StarterPlayerTable[size_t(local)].Name));

@@ -55,6 +55,10 @@ class TStarterForm : public TForm {
   // The pages' backgrounds from the graphics folder; throws for a picture that
   // cannot be read. Without them the pages show on black.
   void LoadPagePictures();
+  // The loading picture over the whole form, no page (until ShowPage); throws for a
+  // picture that cannot be read.
+  void ShowLoadingPicture();
+  bool LoadingShown() const { return loading_ != nullptr; }
   // Brings every control in line with the starter state (after each click and tick).
   void Refresh();
 
@@ -88,6 +92,7 @@ class TStarterForm : public TForm {
                          std::function<void()> click);
   std::array<std::vector<TControl*>, 3> pages_;
   std::array<std::unique_ptr<TGraphic>, 3> backgrounds_;
+  std::unique_ptr<TGraphic> loading_;
   TStarterPage page_ = TStarterPage::Start;
 };
 

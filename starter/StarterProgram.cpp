@@ -108,14 +108,16 @@ void TStarterProgram::StartUp() {
   window_->Show();
   Present();
   SkipEnabled = 1;
-  // 4.-9. The loading picture (black until the pictures exist) and the waits.
+  // 4. The loading picture while the rest comes up.
+  form_->ShowLoadingPicture();
+  form_->Show();
+  Present();
+  // 5.-9. The pages' pictures and the waits.
   StarterWait(1000);
-  StarterWait(platform::GlobalMemoryStatus().TotalPhys / 1024000 > 63 ? 500 : 2000);
-  // 7. The pages' pictures.
   form_->LoadPagePictures();
+  StarterWait(platform::GlobalMemoryStatus().TotalPhys / 1024000 > 63 ? 500 : 2000);
   // 10. The start page.
   form_->ShowPage(TStarterPage::Start);
-  form_->Show();
   QuitFlag = 0;
   StartFlag = 0;
   Present();

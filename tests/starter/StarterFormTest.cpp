@@ -13,6 +13,7 @@
 #include "starter/StarterSettings.h"
 #include "starter/StarterState.h"
 #include "tools/BmpWriter.h"
+#include "tools/SampleCanvas.h"
 #include "tools/StarterScreens.h"
 
 using namespace starter;
@@ -39,6 +40,7 @@ class StarterFormTest : public SettingsFixture {
     StarterClick = [this](int32_t id) { clicks_.push_back(id); };
     tools::TSampleOutput pictures(Folder().Path() + "/prog");
     EXPECT_TRUE(tools::WriteStarterScreens(pictures));
+    EXPECT_TRUE(pictures.Save("GRAPH\\LOAD600.bmp", tools::TCanvas24(800, 600, tools::Rgb(0, 0, 248))));
     form_.LoadPagePictures();
     form_.Show();
   }
@@ -87,6 +89,16 @@ TEST_F(StarterFormTest, TheMenuImagesLightUnderThePointerAndOpenTheirPages) {
   EXPECT_EQ(form_.Page(), TStarterPage::Start);
   EXPECT_EQ(StartFlag, 0);
   EXPECT_EQ(QuitFlag, 0);
+}
+
+TEST_F(StarterFormTest, TheLoadingPictureCoversTheFormUntilAPageShows) {
+  form_.ShowLoadingPicture();
+  EXPECT_TRUE(form_.LoadingShown());
+  EXPECT_FALSE(form_.MenuImages[0]->Visible());
+  EXPECT_EQ(TComposed(800, 600, platform::RGB(0, 0, 0)).At(400, 230), Px(platform::RGB(0, 0, 248)));
+  form_.ShowPage(TStarterPage::Start);
+  EXPECT_FALSE(form_.LoadingShown());
+  EXPECT_TRUE(form_.MenuImages[0]->Visible());
 }
 
 TEST_F(StarterFormTest, ExitLeavesWithoutAStartAndTheNetworkChoiceHandsOver) {
