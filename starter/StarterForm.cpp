@@ -150,14 +150,24 @@ void TStarterForm::BuildSinglePage() {
   constexpr auto P = TStarterPage::SinglePlayer;
   FinishedButton = Button(P, "SzFinished", "Kampagne", {40, 40, 210, 68}, [] { CampaignListClick(); });
   FreeButton = Button(P, "SzFree", "Freie Szenarien", {220, 40, 400, 68}, [] { FreeListClick(); });
-  Button(P, "SzListUp", "^", {404, 80, 432, 108}, [] {
-    if (PressScrollButton(ListUp)) StarterTimerTick();
-    ReleaseScrollButton(ListUp);
-  });
-  Button(P, "SzListDown", "v", {404, 332, 432, 360}, [] {
-    if (PressScrollButton(ListDown)) StarterTimerTick();
-    ReleaseScrollButton(ListDown);
-  });
+  // The scroll buttons move on the press and repeat while held (the wait loop's timer).
+  const auto scroll = [this](const std::string& name, const std::string& caption, platform::RECT r,
+                             TScrollButton which) {
+    TStarterButton* b = Button(TStarterPage::SinglePlayer, name, caption, r, [] {});
+    ScrollButtons[size_t(which)] = b;
+    b->OnMouseDown = [this, which](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+      PressScrollButton(which);
+      Refresh();
+    };
+    b->OnMouseUp = [this, which](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+      ReleaseScrollButton(which);
+      Refresh();
+    };
+  };
+  scroll("SzListUp", "^", {404, 80, 432, 108}, ListUp);
+  scroll("SzListDown", "v", {404, 332, 432, 360}, ListDown);
+  scroll("TxUp", "^", {752, 80, 780, 104}, TextUp);
+  scroll("TxDown", "v", {752, 158, 780, 182}, TextDown);
   for (int32_t i = 0; i < 10; ++i)
     ScenarioRows[size_t(i)] = Button(P, "SzRow" + std::to_string(i + 1), "", {40, 80 + i * 28, 400, 106 + i * 28},
                                      [i] { ScenarioRowClick(i); });
@@ -165,7 +175,7 @@ void TStarterForm::BuildSinglePage() {
   DescriptionButton = Button(P, "SzDescription", "Beschreibung", {620, 40, 780, 68}, [] { DescriptionButtonClick(); });
   for (int32_t i = 0; i < 4; ++i) {
     TextRows[size_t(i)] =
-        new TStarterText(this, this, "TextRow" + std::to_string(i + 1), {450, 80 + i * 26, 780, 104 + i * 26});
+        new TStarterText(this, this, "TextRow" + std::to_string(i + 1), {450, 80 + i * 26, 748, 104 + i * 26});
     pages_[size_t(P)].push_back(TextRows[size_t(i)]);
   }
   for (int32_t i = 0; i < 4; ++i)

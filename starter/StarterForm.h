@@ -67,6 +67,7 @@ class TStarterForm : public TForm {
   // The single-player page.
   std::array<TStarterButton*, 10> ScenarioRows{};
   std::array<TStarterText*, 4> TextRows{};
+  std::array<TStarterButton*, 4> ScrollButtons{};  // by TScrollButton
   std::array<TStarterButton*, 4> PlayerSlots{};
   std::array<TStarterButton*, 3> Levels{};
   TStarterButton* FinishedButton = nullptr;

@@ -122,6 +122,11 @@ TEST_F(StarterFormTest, TheStartButtonShowsOnlyForAChoiceThatMayStart) {
   EXPECT_EQ(Choice.SelectedSingle, 2);
   EXPECT_TRUE(form_.ScenarioRows[1]->Lit);
   EXPECT_EQ(form_.TextRows[0]->Text, "Zeile 1");
+  ClickOn(form_.ScrollButtons[ListDown]);  // one step per press
+  EXPECT_EQ(form_.ScenarioRows[0]->Caption, "2  Szenario 2");
+  EXPECT_TRUE(form_.ScenarioRows[0]->Lit);
+  ClickOn(form_.ScrollButtons[ListUp]);
+  EXPECT_EQ(form_.ScenarioRows[0]->Caption, "1  Szenario 1");
   ClickOn(form_.GoalButton);
   EXPECT_EQ(form_.TextRows[0]->Text, "Baue eine Stadt");
   ClickOn(form_.Levels[2]);
