@@ -111,6 +111,9 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"verk2gesamt", K::SimpleLabel, 130, 240, 60, 16, "AABauObjPanel", 7, "", 0},
     // 8 selected figure
     {"mvbaubutton", K::Image, 0, 40, 200, 125, "AABauObjPanel", 8, "", 3},
+    {"UiImage1", K::Image, 0, 0, 200, 40, "AABauObjPanel", 8, "", 1},
+    {"Spielfigurenlabel", K::SimpleLabel, 10, 170, 180, 16, "AABauObjPanel", 8, "", 0},
+    {"UiImage3", K::Image, 60, 190, 80, 80, "AABauObjPanel", 8, "", 40},
     // 10 harbour buy page, 11 harbour sell page
     {"hgut#", K::Image, 10, 40, 28, 24, "AABauObjPanel", 10, "", GoodCells, 8, 0},
     {"hafeneinkaufgut", K::Image, 10, 240, 40, 40, "AABauObjPanel", 10, "", GoodCells},
