@@ -163,7 +163,9 @@ void WriteDump(const std::string& file) {
   if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
 }
 
-void RunAction(const TScriptAction& a) {
+}  // namespace
+
+bool RunInputAction(const TScriptAction& a) {
   if (a.Verb == "key" || a.Verb == "tap") {
     const int32_t vk = a.Args.empty() ? 0 : VirtualKey(a.Args[0]);
     const std::string how = a.Args.size() > 1 ? a.Args[1] : "";
@@ -173,7 +175,17 @@ void RunAction(const TScriptAction& a) {
     SendMouse(std::atoi(a.Args[0].c_str()), std::atoi(a.Args[1].c_str()), a.Args[2], a.Args[3]);
   } else if (a.Verb == "text") {
     SendText(a.Text);
-  } else if (a.Verb == "dump" && !a.Args.empty()) {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+void RunAction(const TScriptAction& a) {
+  if (RunInputAction(a)) return;
+  if (a.Verb == "dump" && !a.Args.empty()) {
     WriteDump(a.Args[0]);
   } else if (a.Verb == "screenshot") {
     SaveScreenshot();
@@ -252,6 +264,19 @@ std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std
   return actions;
 }
 
+std::vector<TScriptAction> ReadEnvironmentScript() {
+  const char* file = std::getenv("ZAV_SCRIPT");
+  if (file == nullptr || *file == '\0') return {};
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(std::string("cannot read the script ") + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto actions = ParseScript(text.str(), &error);
+  if (!actions) throw std::runtime_error(error);
+  return std::move(*actions);
+}
+
 void StartScriptedRun() {
   GameTicksRun = 0;
   Run.StoppedTicks = 0;
@@ -259,16 +284,8 @@ void StartScriptedRun() {
   Run.Virtual = v != nullptr && v[0] == '1';
   if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
-  if (const char* file = std::getenv("ZAV_SCRIPT"); file != nullptr && *file != '\0') {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(std::string("cannot read the script ") + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto actions = ParseScript(text.str(), &error);
-    if (!actions) throw std::runtime_error(error);
-    Run.Actions.assign(actions->begin(), actions->end());
-  }
+  const std::vector<TScriptAction> actions = ReadEnvironmentScript();
+  Run.Actions.assign(actions.begin(), actions.end());
   MainLoopIdle = ScriptIdle;
   MainLoopFramePresented = [] { ScriptStep(); };
 }

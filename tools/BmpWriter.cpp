@@ -100,6 +100,18 @@ std::vector<uint8_t> EncodeRle(const std::vector<uint32_t>& indexes, int32_t wid
   return out;
 }
 
+BmpImage Rgb565Image(int32_t width, int32_t height) {
+  BmpImage image;
+  image.width = width;
+  image.height = height;
+  image.bitCount = 16;
+  image.masks[0] = 0xF800;
+  image.masks[1] = 0x07E0;
+  image.masks[2] = 0x001F;
+  image.pixels.reserve(size_t(width) * size_t(height));
+  return image;
+}
+
 std::vector<uint8_t> WriteBmp(const BmpImage& img, const BmpOptions& opt) {
   const bool masks = (img.bitCount == 16 || img.bitCount == 32) && (img.masks[0] | img.masks[1] | img.masks[2]) != 0 &&
                      !opt.coreHeader;

@@ -36,6 +36,10 @@ struct BmpOptions {
   int64_t colorsUsedOverride = -1;
 };
 
+// An empty 16-bit picture with the display's 5-6-5 channel masks; the caller adds
+// width x height pixels.
+BmpImage Rgb565Image(int32_t width, int32_t height);
+
 std::vector<uint8_t> WriteBmp(const BmpImage& image, const BmpOptions& options = {});
 // Writes the file; false when it cannot be written.
 bool SaveBmp(const std::string& path, const BmpImage& image, const BmpOptions& options = {});
