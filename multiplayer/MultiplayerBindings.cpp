@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerBindings.h"
 
+#include "multiplayer/ContractMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
@@ -8,6 +9,7 @@
 #include "simulation/SimulationBindings.h"
 #include "world/NetOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
+#include "world/TradeOutcalls.h"
 #include "world/WorldData.h"
 
 void BindNetOutcalls() {
@@ -34,10 +36,19 @@ void BindPlayerEconomyOutcalls() {
   PlayerEconomyOutcalls.SendPlayerStocks = SendPlayerStocks;
 }
 
+void BindTradeOutcalls() {
+  TradeOutcalls = TTradeOutcalls{
+      .SyncHarbourSellOffers = SyncHarbourSellOffers,
+      .SyncHarbourBuyRequests = SyncHarbourBuyRequests,
+      .SendTradeContracts = SendTradeContracts,
+  };
+}
+
 void BindMultiplayerOutcalls() {
   BindSimulationOutcalls();
   BindNetOutcalls();
   BindPlayerEconomyOutcalls();
   SeasonOutcalls.SendWeather = SendWeather;
+  BindTradeOutcalls();
   SeasonOutcalls.SendPlayerLost = SendPlayerLost;
 }

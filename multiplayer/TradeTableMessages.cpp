@@ -1,5 +1,6 @@
 #include "multiplayer/TradeTableMessages.h"
 
+#include "world/HarbourTrade.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -15,8 +16,9 @@ TOfferEntry (&BoardOf(int32_t board))[OfferSlots] {
   }
 }
 
-bool ValidEntry(const TOfferEntry& e) {
-  const bool seller = e.Seller == NoOwner || IsPlayerIndex(e.Seller);
+// The harbour's tables also hold the consignments of the overseas trader.
+bool ValidEntry(const TOfferEntry& e, int32_t board) {
+  const bool seller = e.Seller == NoOwner || IsPlayerIndex(e.Seller) || (board != 0 && e.Seller == OverseasTrader);
   const bool good = e.Good == NoOwner || (e.Good >= 0 && e.Good < GoodsCount);
   return seller && good;
 }
@@ -36,7 +38,7 @@ TTradeTable<MessageCode, Board> TTradeTable<MessageCode, Board>::Current() {
 template <int32_t MessageCode, int32_t Board>
 bool TTradeTable<MessageCode, Board>::Check() const {
   for (const auto& e : Entries)
-    if (!ValidEntry(e)) return false;
+    if (!ValidEntry(e, Board)) return false;
   return true;
 }
 

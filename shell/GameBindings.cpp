@@ -5,9 +5,11 @@
 #include "shell/MainForm.h"
 #include "shell/PanelBindings.h"
 #include "shell/SeasonBindings.h"
+#include "shell/ShellOutcalls.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "world/BuildingDialogs.h"
 
 void BindGameOutcalls() {
   BindGraphicsOutcalls();
@@ -15,6 +17,7 @@ void BindGameOutcalls() {
   BindSoundServices();
   BindSeasonSheets();
   MapViewOutcalls.PumpMessages = PumpMessages;
+  ShellOutcalls.ShowStartView = ShowStartView;
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };
   GameTimerOutcalls.SetEnabled = [](bool enabled) {
     if (MainForm != nullptr) MainForm->UiGameTimer->SetEnabled(enabled);

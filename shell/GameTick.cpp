@@ -14,6 +14,7 @@
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "shell/TypedCommands.h"
+#include "shell/ViewCommandKeys.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
 #include "world/MapLayers.h"
@@ -207,6 +208,7 @@ void PollKeyboard() {
   if (GetAsyncKeyState(VK_DOWN) & 0x8000) ViewState.ScrollY += KeyScrollStepY;
   if (GetAsyncKeyState(VK_UP) & 0x8000) ViewState.ScrollY -= KeyScrollStepY;
   ClampViewScroll();
+  PollViewCommandKeys(pressed);
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ void SetFormControlWidth(std::string_view name, int32_t width) {
   if (TControl* control = Form().FindControl(name)) control->SetWidth(width);
 }
 
+void SetFormControlBounds(std::string_view name, int32_t left, int32_t top, int32_t width, int32_t height) {
+  if (TControl* control = Form().FindControl(name)) control->SetBounds(left, top, width, height);
+}
+
 }  // namespace
 
 void BindPanelLinks() {
@@ -68,6 +72,7 @@ void BindPanelLinks() {
       .SetNotebookPage = SetFormNotebookPage,
       .GetControlWidth = FormControlWidth,
       .SetControlWidth = SetFormControlWidth,
+      .SetControlBounds = SetFormControlBounds,
       .ResetWindow = FreeMainForm,
   };
 }

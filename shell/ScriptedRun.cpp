@@ -20,6 +20,7 @@
 #include "shell/MainLoop.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
+#include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -135,10 +136,7 @@ std::string Quoted(const std::string& s) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\u%04x", c);
       out += buf;
-    } else if (c >= 128) {  // the texts are Windows-1252; the dump is UTF-8
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else {  // the program's texts are UTF-8 already, as the dump is
       out += static_cast<char>(c);
     }
   }
@@ -290,6 +288,8 @@ std::string GameSnapshotJson() {
   j << "  \"buildings\": " << buildings << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
+  j << "  \"goalTexts\": [" << Quoted(GetLabelText("Ziellabel1")) << ", " << Quoted(GetLabelText("Ziellabel2"))
+    << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";

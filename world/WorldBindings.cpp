@@ -1,7 +1,9 @@
 #include "world/WorldBindings.h"
 
+#include "world/BuildingDialogs.h"
 #include "world/EconomyOutcalls.h"
 #include "world/MarketPrices.h"
+#include "world/PageOutcalls.h"
 #include "world/ViewOutcalls.h"
 #include "world/ViewState.h"
 #include "world/Visibility.h"
@@ -9,6 +11,8 @@
 void BindWorldOutcalls() {
   EconomyOutcalls.AdjustMarketPrices = AdjustMarketPrices;
   ViewOutcalls.RevealAround = RevealAround;
+  PageOutcalls.ShowInfoPage = ShowInfoPage;
+  PageOutcalls.OpenBuildMenu = OpenBuildMenu;
   ViewOutcalls.SetViewMarkIfEmpty = [](int32_t x, int32_t y, int32_t value) {
     SetViewMarkIfEmpty(x, y, static_cast<uint8_t>(value));
   };
