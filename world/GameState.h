@@ -122,8 +122,8 @@ struct TGameState {
   int32_t SavedPanelCells[5];
   int32_t AidCooldown;
   int32_t AdviceCooldown;
-  int32_t AdvisorFund;                   // paid for advice and aid
-  TSmugglerRecord SmugglerRecords[4];    // per player
+  int32_t AdvisorFund;  // paid for advice and aid
+  TSmugglerRecord SmugglerRecords[4];  // per player
   THarbourPosition HarbourPositions[4];  // per player, set when a "Hafen" is placed
   int32_t PlayerWords4168[4][2];
   int32_t TaxChangeCooldown;  // a changed tax level stays fixed while it runs
@@ -179,7 +179,7 @@ struct TGameState {
   int32_t ClickedBuildingType;  // type of the shown building
   uint8_t Reserved1375220[16];
   int32_t TradeContracts[4][11][5];  // per player; first word of a record: partner, 255 = empty
-  int32_t SubsidyGood;               // the good the subsidy page shows, 0..19
+  int32_t SubsidyGood;  // the good the subsidy page shows, 0..19
   int32_t Subsidies[4][20];
   int32_t SectorInfluence[4][17];
   uint8_t Byte1376712;
@@ -246,8 +246,8 @@ struct TGameState {
   int32_t OfferQuantity;  // offer quantity of the sell page
   int32_t OfferPrice;
   uint8_t Reserved1507588[4];
-  int32_t LastHarbourPage;  // 0..11
-  int32_t SaleDivisor;      // storage capacity div 38 of the good last gauged
+  int32_t LastHarbourPage;  // the last page of the harbour page shown
+  int32_t SaleDivisor;  // storage capacity div 38 of the good last gauged
   int32_t Word1507600;
   int32_t Word1507604;
   int32_t TickCounter;
