@@ -152,6 +152,25 @@ TEST_F(GameRun, KeysScrollTheViewAndChangeTheSpeed) {
   EXPECT_NE(run.Ini.find("GameSpeed=4"), std::string::npos) << run.Ini;  // 3 by default, one up
 }
 
+TEST_F(GameRun, KeysOpenTheReportPagesAndTheGoalTexts) {
+  const TRun run = Start(Installed,
+                         "at 10 tap I\nat 14 tap I\nat 18 dump " + At("goal.json") + "\nat 20 tap S\nat 24 dump " +
+                             At("stat.json") + "\nat 26 tap 8\nat 30 dump " + At("house.json") +
+                             "\nat 32 tap B\nat 36 dump " + At("build.json") + "\n",
+                         60);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string goal = Dump("goal.json");
+  EXPECT_EQ(Value(goal, "sidePanelPage"), 15);
+  // World0 carries mission goal 1; its text block comes from the sample SZtext.dat.
+  EXPECT_NE(goal.find("\"goalTexts\": [\"Lagern Sie mehr als 1500 Korn.\", \"Genau 1500 reichen nicht.\"]"),
+            std::string::npos)
+      << goal;
+  EXPECT_EQ(Value(Dump("stat.json"), "sidePanelPage"), 4);
+  EXPECT_NE(Dump("house.json").find("\"statusText\": \"Dieses Haus ist noch nicht gebaut\""), std::string::npos);
+  EXPECT_EQ(Value(Dump("build.json"), "sidePanelPage"), 0);
+  EXPECT_EQ(run.Stderr.find("Szenariotexte"), std::string::npos) << run.Stderr;
+}
+
 TEST_F(GameRun, WithoutTheModeWordCommandsAreChat) {
   const TRun run = Start(Installed, "at 10 typed hotpoint\nat 60 dump " + At("b.json") + "\n", 100);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
