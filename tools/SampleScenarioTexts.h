@@ -1,8 +1,8 @@
 #pragma once
 // The sample data set's scenario texts: for every mission goal 1..40 a title, two
 // goal lines and a description that say what the goal's test asks, and a line per
-// seat. The sample maps give World n the goal n % 40 + 1, and the game picks the
-// text block by the goal, so every map shows the text of its own goal.
+// seat. Block n - 1 belongs to goal n and to World n, which carries goal n
+// (SampleGoalOf): the game picks the block by the goal, the starter by the scenario.
 #include <string>
 
 #include "tools/SzTextWriter.h"
