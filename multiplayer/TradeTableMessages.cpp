@@ -1,6 +1,8 @@
 #include "multiplayer/TradeTableMessages.h"
 
+#include "world/BuildingDialogs.h"
 #include "world/HarbourTrade.h"
+#include "world/PanelLinks.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -48,6 +50,10 @@ void TTradeTable<MessageCode, Board>::Apply() const {
   for (int32_t i = 0; i < OfferSlots; ++i) {
     board[i] = Entries[static_cast<size_t>(i)];
   }
+  // A harbour page that shows the table follows it, so that its pictures name what stands.
+  const int32_t page = GetNotebookPage("AABauObjPanel");
+  if (Board == 1 && page == panel_page::HarbourBuy) ShowHarbourBuyPage();
+  if (Board == 2 && page == panel_page::HarbourSell) ShowHarbourSellPage();
 }
 
 template struct TTradeTable<NetOfferBoard, 0>;

@@ -82,8 +82,11 @@ TEST_F(TradeNetTest, HarbourTablesTakeTheOverseasTraderButNoStranger) {
   THarbourSellTable table;
   for (auto& e : table.Entries) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
   table.Entries[0] = TOfferEntry{OverseasTrader, 3, 20, 9, 0, 0};
+  SetNotebookPage("AABauObjPanel", 10);
   EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(table)));
   EXPECT_EQ(GameState.HarbourSellOffers[0].Seller, OverseasTrader);
+  EXPECT_EQ(GetImageCell("hgut1"), 3);  // the open buy page follows the table
+  EXPECT_EQ(HarbourEntryOfPicture(THarbourBoard::SellOffers, 0), 0);
   table.Entries[0].Seller = 5;
   table.Entries[0].Good = 4;
   EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(table)));
