@@ -78,14 +78,6 @@ int32_t HouseTypeOfTopBarPicture(int32_t picture) {
   return picture >= 1 && picture <= 9 ? Types[picture - 1] : -1;
 }
 
-int32_t HouseTypeOfKey(int32_t virtualKey) {
-  // '0'..'9'
-  static constexpr int32_t Digits[] = {btArmeehuette, btHaupthaus,      btAusbildungshaus, btMarkt,   btHandelszentrum,
-                                       btHafen,       btErfinderhuette, btKathedrale,      btKloster, btKrankenhaus};
-  if (virtualKey >= '0' && virtualKey <= '9') return Digits[virtualKey - '0'];
-  return virtualKey == 10 ? btSicherheitshaus : -1;
-}
-
 void OpenBuildMenu() {
   LightTab("BauImage", true);
   SidePanel(panel_page::BuildMenu);
@@ -125,12 +117,6 @@ void ShowInfoPage() {
     }
   }
   LightTab("InfoImage", false);
-}
-
-void ShowNextInfoPage() {
-  // A view read from a foreign saved game may lie outside 0..4.
-  GameState.StatisticsView = (std::clamp(GameState.StatisticsView, 0, 4) + 1) % 5;
-  ShowInfoPage();
 }
 
 int32_t StatisticsBarHeight(int32_t value) { return std::clamp(89 - value, 0, 89); }

@@ -2,7 +2,8 @@
 // The local player's report pages of the side panel and the jumps to its houses:
 // the build-menu tab, the info pages (goods, production, the scenario goal, the
 // four players' goods trends), the statistics page, the start view, and the view
-// jump to the local player's house of a type (top-bar pictures, digit keys).
+// jump to the local player's house of a type (top-bar pictures; the digit keys
+// reach it through PageOutcalls).
 // They write only to the main window's controls, the status text and the view.
 #include <cstdint>
 
@@ -33,15 +34,10 @@ inline void OpenHouseDialog25() { ShowHouseOfType(25); }
 
 // The house type a top-bar picture toph1image..toph9image (1..9) jumps to; -1 for none.
 int32_t HouseTypeOfTopBarPicture(int32_t picture);
-// The house type a key jumps to: the digits '1'..'9' and '0', and virtual key 10;
-// -1 for any other key.
-int32_t HouseTypeOfKey(int32_t virtualKey);
 
 void OpenBuildMenu();
-// The page of the current statistics view 0..4 (a view outside counts as 0).
+// The page of the current statistics view 0..4 (another view only lights the tab).
 void ShowInfoPage();
-// The I key: the next statistics view, then its page.
-void ShowNextInfoPage();
 void OpenStatisticsPage();
 void ShowStartView();
 

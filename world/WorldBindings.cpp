@@ -13,6 +13,8 @@ void BindWorldOutcalls() {
   ViewOutcalls.RevealAround = RevealAround;
   PageOutcalls.ShowInfoPage = ShowInfoPage;
   PageOutcalls.OpenBuildMenu = OpenBuildMenu;
+  PageOutcalls.OpenStatisticsPage = OpenStatisticsPage;
+  PageOutcalls.ShowHouseOfType = ShowHouseOfType;
   ViewOutcalls.SetViewMarkIfEmpty = [](int32_t x, int32_t y, int32_t value) {
     SetViewMarkIfEmpty(x, y, static_cast<uint8_t>(value));
   };

@@ -84,10 +84,7 @@ TEST_F(BuildingDialogsTest, HouseJumps) {
   }
 }
 
-TEST_F(BuildingDialogsTest, KeysAndTopBarPicturesNameTheirHouses) {
-  const int32_t keys[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 10, 'A', 11};
-  const int32_t types[] = {4, 0, 23, 22, 28, 26, 27, 14, 25, 21, 29, -1, -1};
-  for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(HouseTypeOfKey(keys[i]), types[i]) << keys[i];
+TEST_F(BuildingDialogsTest, TopBarPicturesNameTheirHouses) {
   const int32_t pictures[] = {4, 0, 23, 22, 21, 29, 28, 14, 27};
   for (int32_t k = 1; k <= 9; ++k) EXPECT_EQ(HouseTypeOfTopBarPicture(k), pictures[k - 1]);
   EXPECT_EQ(HouseTypeOfTopBarPicture(0), -1);
@@ -125,14 +122,12 @@ TEST_F(BuildingDialogsTest, InfoPagesShowStocksProductionAndTrends) {
   EXPECT_EQ(GetImageCell("BInfogut19"), 19);
 }
 
-TEST_F(BuildingDialogsTest, TheIKeyCyclesTheViews) {
-  const int32_t starts[] = {0, 3, 4, 99, -7};
-  const int32_t next[] = {1, 4, 0, 0, 1};
-  for (size_t i = 0; i < std::size(starts); ++i) {
-    GameState.StatisticsView = starts[i];
-    ShowNextInfoPage();
-    EXPECT_EQ(GameState.StatisticsView, next[i]) << starts[i];
-  }
+TEST_F(BuildingDialogsTest, AViewOutsideTheFiveOnlyLightsTheTab) {
+  SetNotebookPage("AABauObjPanel", 6);
+  GameState.StatisticsView = 99;
+  ShowInfoPage();
+  EXPECT_EQ(GetNotebookPage("AABauObjPanel"), 6);
+  EXPECT_EQ(GetImageCell("InfoImage"), 1);
 }
 
 TEST_F(BuildingDialogsTest, StatisticsPageBarsAndTexts) {
