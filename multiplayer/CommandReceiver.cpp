@@ -8,6 +8,7 @@
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
+#include "multiplayer/StandingMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "platform/ByteStream.h"
 #include "world/GameFlags.h"
@@ -75,6 +76,8 @@ const TReceiver Receivers[] = {
     Broadcast<TDefenceDamage>(),
     Request<TTradeContractsRequest>(),
     Broadcast<TTradeContracts>(),
+    Request<TPlayerStandingRequest>(),
+    Broadcast<TPlayerStanding>(),
 };
 
 }  // namespace

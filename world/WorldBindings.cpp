@@ -1,5 +1,6 @@
 #include "world/WorldBindings.h"
 
+#include "world/AlcoholTax.h"
 #include "world/BuildingDialogs.h"
 #include "world/EconomyOutcalls.h"
 #include "world/MarketPrices.h"
@@ -10,6 +11,7 @@
 
 void BindWorldOutcalls() {
   EconomyOutcalls.AdjustMarketPrices = AdjustMarketPrices;
+  EconomyOutcalls.CollectAlcoholTax = CollectAlcoholTax;
   ViewOutcalls.RevealAround = RevealAround;
   PageOutcalls.ShowInfoPage = ShowInfoPage;
   PageOutcalls.OpenBuildMenu = OpenBuildMenu;
