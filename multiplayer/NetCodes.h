@@ -41,4 +41,6 @@ enum TNetCode : int32_t {
   NetDefenceDamage = 1023,
   NetPlayerStandingToHost = 1024,
   NetPlayerStanding = 1025,
+  NetTradeContractsToHost = 1040,
+  NetTradeContracts = 1041,
 };

@@ -18,6 +18,7 @@
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/PanelState.h"
+#include "world/BuildingDialogs.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
 #include "world/WorldData.h"
@@ -41,9 +42,7 @@ void BindMapPanel() {
   // A remark shows the advisor's video in the panel besides the speech.
   SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t video) { PlayAdvisorVideo(video, speechId); };
   MapViewOutcalls.DrawVideoFrame = DrawVideoFrame;
-  ShellOutcalls.ShowStartView = [] {
-    if (MainForm != nullptr) MainForm->AABauObjPanel->SetPageIndex(MainForm->AABauObjPanel->FindPage("startview"));
-  };
+  ShellOutcalls.ShowStartView = ShowStartView;
   ShellOutcalls.LocalPlayerChanged = [] {
     UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
     RenewMiniMapSmallPicture();

@@ -1,6 +1,7 @@
 #include "shell/GameStart.h"
 
 #include "shell/Settings.h"
+#include "world/ScenarioTexts.h"
 #include "world/WorldData.h"
 
 TNewGameSetup NewGameSetupFromSettings() {
@@ -8,6 +9,7 @@ TNewGameSetup NewGameSetupFromSettings() {
   TNewGameSetup setup;
   setup.LoadGamePos = LoadGamePos;
   setup.LocalPlayer = PlayerNumber;
+  ScenarioTextSeat = PlayerNumber;
   setup.LastPlayerIndex = GameState.LastPlayerIndex;
   setup.MapName = "World" + std::to_string(ScenarioSelected);
   return setup;

@@ -163,6 +163,7 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"BInfogut#", K::Image, 4, 10, 30, 26, "AABauObjPanel", 16, "", GoodCells, 10, 0, true, 0},
     {"BInfogut#", K::Image, 4, 10, 30, 26, "AABauObjPanel", 17, "", GoodCells, 10, 0, true, 10},
     {"g#", K::Image, 40, 10, 30, 26, "AABauObjPanel", 16, "", 5, 40, 0},
+    {"g#", K::Image, 40, 10, 30, 26, "AABauObjPanel", 17, "", 5, 40, 0, true, 41},
 
     // Building pages (one page per building type).
     {"HandelszentrumImage22", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 22, "", Button},

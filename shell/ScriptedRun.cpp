@@ -24,6 +24,7 @@
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -142,10 +143,7 @@ std::string Quoted(const std::string& s) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\u%04x", c);
       out += buf;
-    } else if (c >= 128) {  // the texts are Windows-1252; the dump is UTF-8
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else {  // the program's texts are UTF-8 already, as the dump is
       out += static_cast<char>(c);
     }
   }
@@ -337,6 +335,8 @@ std::string GameSnapshotJson() {
   j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
+  j << "  \"goalTexts\": [" << Quoted(GetLabelText("Ziellabel1")) << ", " << Quoted(GetLabelText("Ziellabel2"))
+    << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
   j << "  \"buildGroup\": " << int32_t(BuildMenuGroup) << ",\n";

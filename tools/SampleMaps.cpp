@@ -278,7 +278,7 @@ class TMapGenerator {
       m_.Stocks[p][gFisch] = 100;
       m_.Stocks[p][gVieh] = 50;
       m_.Stocks[p][gTon] = 50;
-      m_.GoalIds[p] = scenario_ % 40 + 1;
+      m_.GoalIds[p] = SampleGoalOf(scenario_);
     }
   }
 

@@ -69,7 +69,7 @@ TEST_P(SampleMapTest, SectorsAndSeats) {
     EXPECT_EQ(M().HomeSectors[p], 128 + p);
     const auto& tile = M().StartTiles[p];
     EXPECT_EQ(M().Sectors[CellIndex(tile[0], tile[1])], 128 + p);
-    EXPECT_EQ(M().GoalIds[p], GetParam() % 40 + 1);
+    EXPECT_EQ(M().GoalIds[p], GetParam() == 0 ? 1 : GetParam());
     EXPECT_GT(M().PlayerValues[p][PlayerValueMoney], 0);
     EXPECT_GT(M().PlayerValues[p][PlayerValueInhabitants], 0);
     EXPECT_GT(M().Stocks[p][gKorn], 0);
