@@ -20,12 +20,14 @@ constexpr uint8_t FootprintCovered = 255;
 
 std::string Tile(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-// Counts the entries left out and keeps the reason of the first.
+// Counts the entries left out and keeps the reason of the first. The reason is
+// made only for that one: a damaged file may have a bad entry in every cell.
 class TIgnored {
  public:
   explicit TIgnored(std::string* first) : first_(first) {}
-  void Add(const std::string& why) {
-    if (count_++ == 0 && first_ != nullptr) *first_ = why;
+  template <typename Reason>
+  void Add(Reason reason) {
+    if (count_++ == 0 && first_ != nullptr) *first_ = reason();
   }
   int32_t Count() const { return count_; }
 
@@ -49,7 +51,7 @@ void IgnoreBadStartBuildings(TScenarioMap& map, TIgnored& ignored) {
     if (b.Owner == NoOwner) continue;
     const std::string fault = StartRecordFault(b.Owner, IsBuildingType(b.Type), b.Type, b.X, b.Y);
     if (fault.empty()) continue;
-    ignored.Add("Startgebäude " + std::to_string(i) + " hat " + fault);
+    ignored.Add([&] { return "Startgebäude " + std::to_string(i) + " hat " + fault; });
     b.Owner = NoOwner;
   }
 }
@@ -64,7 +66,7 @@ void IgnoreBadFigures(TScenarioMap& map, TIgnored& ignored) {
     if (r.Owner == NoOwner) continue;
     const std::string fault = StartRecordFault(r.Owner, IsFigureType(r.Type), r.Type, r.X, r.Y);
     if (fault.empty()) continue;
-    ignored.Add("Figur " + std::to_string(f) + " hat " + fault);
+    ignored.Add([&] { return "Figur " + std::to_string(f) + " hat " + fault; });
     r = TMapFigure{};
   }
   for (int32_t i = 0; i < MapCells; ++i) {
@@ -73,7 +75,8 @@ void IgnoreBadFigures(TScenarioMap& map, TIgnored& ignored) {
     const int32_t x = i / MapSize, y = i % MapSize;
     if (IsFigureSlot(f) && map.Figures[f].Owner != NoOwner && CellIndex(map.Figures[f].X, map.Figures[f].Y) == i)
       continue;
-    ignored.Add("Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f) + ", die dort nicht steht");
+    ignored.Add(
+        [&] { return "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f) + ", die dort nicht steht"; });
     map.FigureLayer[i] = 0;
   }
   for (int32_t f = 1; f < FigureSlots; ++f) {
@@ -81,7 +84,7 @@ void IgnoreBadFigures(TScenarioMap& map, TIgnored& ignored) {
     if (r.Owner == NoOwner) continue;
     uint16_t& cell = map.FigureLayer[CellIndex(r.X, r.Y)];
     if (cell == f) continue;
-    ignored.Add("Figur " + std::to_string(f) + " fehlt auf der Figurenebene bei " + Tile(r.X, r.Y));
+    ignored.Add([&] { return "Figur " + std::to_string(f) + " fehlt auf der Figurenebene bei " + Tile(r.X, r.Y); });
     if (cell == 0) {
       cell = static_cast<uint16_t>(f);
     } else {
@@ -95,7 +98,8 @@ void IgnoreBadObjects(TScenarioMap& map, TIgnored& ignored) {
     // Values below 32,768 without the effect bits name a building slot.
     const uint16_t o = map.Objects[i];
     if (o >= 32768 || (o & 0x1800) != 0 || o < BuildingSlots) continue;
-    ignored.Add("Objektebene " + Tile(i / MapSize, i % MapSize) + " nennt Gebäude " + std::to_string(o));
+    ignored.Add(
+        [&] { return "Objektebene " + Tile(i / MapSize, i % MapSize) + " nennt Gebäude " + std::to_string(o); });
     map.Objects[i] = 0;
   }
 }
@@ -108,12 +112,12 @@ void IgnoreBadPlayerValues(TScenarioMap& map, TIgnored& ignored) {
   for (int32_t p = 0; p < MaxPlayers; ++p) {
     const std::string who = "Spieler " + std::to_string(p);
     if (!IsGoalId(map.GoalIds[p])) {
-      ignored.Add(who + " hat das Ziel " + std::to_string(map.GoalIds[p]));
+      ignored.Add([&] { return who + " hat das Ziel " + std::to_string(map.GoalIds[p]); });
       map.GoalIds[p] = 0;
     }
     auto& [x, y] = map.StartTiles[p];
     if (!InsideMap(x, y)) {
-      ignored.Add(who + " hat das Startfeld " + Tile(x, y));
+      ignored.Add([&] { return who + " hat das Startfeld " + Tile(map.StartTiles[p][0], map.StartTiles[p][1]); });
       x = std::clamp(x, 0, MapSize - 1);
       y = std::clamp(y, 0, MapSize - 1);
     }
