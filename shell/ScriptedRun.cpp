@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include "components/Controls.h"
+#include "graphics/FrameState.h"
+#include "graphics/MiniMapPicture.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Window.h"
@@ -181,12 +183,18 @@ void RunDueActions() {
   }
 }
 
-void ScriptIdle() {
+// What is due, and the safety stop; false when the game is to end.
+bool ScriptStep() {
   RunDueActions();
   if (Run.MaxTicks > 0 && GameTicksRun >= Run.MaxTicks) {
     QuitGame = 1;
-    return;
+    return false;
   }
+  return true;
+}
+
+void ScriptIdle() {
+  if (!ScriptStep()) return;
   if (!Run.Virtual || !Run.Timers.Fire()) platform::WaitMessage(20);
 }
 
@@ -253,6 +261,7 @@ void StartScriptedRun() {
     Run.Actions.assign(actions->begin(), actions->end());
   }
   MainLoopIdle = ScriptIdle;
+  MainLoopFramePresented = [] { ScriptStep(); };
 }
 
 void ScriptedRunBound() {
@@ -296,6 +305,9 @@ std::string GameSnapshotJson() {
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
+  j << "  \"overviewOpen\": " << (MiniMap.OverviewOpen ? "true" : "false") << ",\n";
+  j << "  \"advisorVideo\": " << (AdvisorVideoOn ? "true" : "false") << ",\n";
+  j << "  \"miniMapMode\": " << (MiniMap.SectorMapMode ? 1 : MiniMap.TerrainMapMode ? 2 : 0) << ",\n";
   j << "  \"lastSounds\": [";
   for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];
   j << "]\n}\n";
