@@ -4,6 +4,8 @@
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/PelkNet.h"
+#include "multiplayer/StandingMessages.h"
+#include "simulation/BoatOutcalls.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
 #include "world/NetOutcalls.h"
@@ -32,6 +34,7 @@ void BindPlayerEconomyOutcalls() {
   PlayerEconomyOutcalls.SyncOfferBoard = SyncOfferBoard;
   PlayerEconomyOutcalls.SendMarketPrices = SendMarketPrices;
   PlayerEconomyOutcalls.SendPlayerStocks = SendPlayerStocks;
+  PlayerEconomyOutcalls.SendPlayerStanding = SendPlayerStanding;
 }
 
 void BindMultiplayerOutcalls() {
@@ -40,4 +43,9 @@ void BindMultiplayerOutcalls() {
   BindPlayerEconomyOutcalls();
   SeasonOutcalls.SendWeather = SendWeather;
   SeasonOutcalls.SendPlayerLost = SendPlayerLost;
+  BoatOutcalls.ClearEdgeSpawnList = ClearEdgeSpawnList;
+  BoatOutcalls.AddEdgeSpawn = [](int32_t x, int32_t y, int32_t owner, int32_t type) {
+    AddEdgeSpawn(x, y, owner, type);
+  };
+  BoatOutcalls.SendEdgeSpawns = SendEdgeSpawns;
 }

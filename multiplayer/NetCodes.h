@@ -39,4 +39,6 @@ enum TNetCode : int32_t {
   NetPlayerStocksToHost = 1021,
   NetPlayerStocks = 1022,
   NetDefenceDamage = 1023,
+  NetPlayerStandingToHost = 1024,
+  NetPlayerStanding = 1025,
 };

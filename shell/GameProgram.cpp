@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "components/Forms.h"
 #include "graphics/ColourConstants.h"
 #include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
@@ -41,6 +42,7 @@
 #include "world/FigureStepTables.h"
 #include "world/MapBuildings.h"
 #include "world/Random.h"
+#include "world/SidePanel.h"
 #include "world/TextTables.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -67,16 +69,20 @@ void HandleInput(platform::TMessage& m) {
   using namespace platform;
   const int32_t x = LoWordSigned(m.LParam), y = HiWordSigned(m.LParam);
   // The mini map, its buttons and the overview take their own mouse first.
-  const bool panel = !StartingUp && RouteMapPanelMouse(m.Msg, x, y);
+  const bool panel = !StartingUp && GameResult == 0 && RouteMapPanelMouse(m.Msg, x, y);
   switch (m.Msg) {
     case WM_MOUSEMOVE:
       GameState.MouseX = x, GameState.MouseY = y;
       break;
     case WM_LBUTTONDOWN:
-      if (!panel && !StartingUp && OnMap(x, y)) ClickMap(x, y);
+      // While the end pictures show, a press goes to their buttons, whatever the start-up flag.
+      if (GameResult > 0)
+        ClickMessageScreen(x, y);
+      else if (!panel && !StartingUp && OnMap(x, y))
+        ClickMap(x, y);
       break;
     case WM_LBUTTONUP:
-      if (!panel && !StartingUp && OnMap(x, y)) SelectOrOrderFigures(x, y);
+      if (!panel && !StartingUp && GameResult == 0 && OnMap(x, y)) SelectOrOrderFigures(x, y);
       break;
     case WM_RBUTTONDOWN:
       if (!panel && !StartingUp) SetMapClickDone();
@@ -116,14 +122,11 @@ constexpr const char* PanelControls[] = {"AABauObjPanel", "AABottomPanel", "AATo
                                          "OptionsImage",  "HandelsImage",  "StatistikImage", "MapPanel"};
 
 void ShowPanels(bool visible) {
-  for (const char* name : PanelControls)
-    if (TControl* c = MainForm->FindControl(name)) c->SetVisible(visible);
+  for (const char* name : PanelControls) MainForm->Control(name).SetVisible(visible);
   if (!visible && MainForm->BigMapPanel) MainForm->BigMapPanel->SetVisible(false);
 }
 
-void SetCell(const char* name, int32_t cell) {
-  if (TUiImage* image = MainForm->FindImage(name)) image->SetCell(cell);
-}
+void SetCell(const char* name, int32_t cell) { MainForm->Image(name).SetCell(static_cast<uint16_t>(cell)); }
 
 void SetUpDisplay(TDXDraw& draw) {
   // The game shows in a window unless asked for the whole screen.
@@ -167,6 +170,11 @@ bool StartUp() {
   AttachSoundDevices(*MainForm, Program.Window.get());
   BindGameOutcalls();
   ScriptedRunBound();
+  // The window's controls are painted over every presented frame and get the mouse
+  // and keys after the game's own routing (the map panels' input and the map view),
+  // which sees every message.
+  Screen().Attach(*Program.Window);
+  MainForm->Show();
   HookWindow(*Program.Window);
   Program.Window->Show();                        // 2.
   IniFolder = platform::WindowsFolder() + "\\";  // 3.
@@ -279,6 +287,7 @@ void ReleaseProgram() {
   MainDXSound().SetOwnerForm(nullptr);
   SoundComponent = nullptr;
   MusicPlayer = nullptr;
+  Screen().Detach();
   FreeMainForm();
   Program.Window.reset();
 }

@@ -18,6 +18,7 @@
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "shell/TypedCommands.h"
+#include "shell/Wildlife.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
 #include "world/MapLayers.h"
@@ -132,11 +133,7 @@ void AnimateSprites() {
       s.CurrentFrame = 0;
     }
   }
-  for (int32_t e = 1; e <= std::min(ViewState.EdgeFigureCount, EdgeFigureRecords - 1); ++e) {
-    int32_t* record = ViewState.EdgeFigures[e];
-    if (record[0] == 0) continue;
-    if (++record[3] >= record[4]) record[3] = 0;
-  }
+  // The boats animate their own figures as they move (MoveEdgeFigures).
 }
 
 void AnimateTiles() {
@@ -303,7 +300,9 @@ void GameTick() {
     FrameRateText();
     UpdateMusic();
   }
+  StepRouteObjects();
   if (stepTick) {
+    WanderAnimals();
     StepInput.F4Down = (platform::GetAsyncKeyState(platform::VK_F4) & 0x8000) != 0;
     const bool calendarDue = GameStepClock.CalendarDivider - 1 <= 0;
     RunStepTick(GameStepClock);
@@ -316,6 +315,7 @@ void GameTick() {
     TickCounters.AnimDivider = 0;
     AnimateBuildingPhases();
     AnimateSprites();
+    AnimateSpriteObjects();
   }
   if (++TickCounters.TileAnimDivider >= 20) {
     TickCounters.TileAnimDivider = 0;

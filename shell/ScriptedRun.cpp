@@ -22,6 +22,7 @@
 #include "shell/MainLoop.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
+#include "simulation/GameTimerOutcalls.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -56,6 +57,9 @@ struct TRun {
   std::deque<TScriptAction> Actions;
   TVirtualTimers Timers;
   std::deque<int32_t> Sounds;
+  // Rounds the loop waited while the game timer was off (the end pictures wait
+  // so): they count as ticks of the script, so its actions still come due.
+  int64_t StoppedTicks = 0;
   void (*BoundPlaySound)(int32_t) = nullptr;
 };
 TRun Run;
@@ -175,8 +179,10 @@ void RunAction(const TScriptAction& a) {
   }
 }
 
+int64_t ScriptTicks() { return GameTicksRun + Run.StoppedTicks; }
+
 void RunDueActions() {
-  while (!Run.Actions.empty() && Run.Actions.front().Tick <= GameTicksRun) {
+  while (!Run.Actions.empty() && Run.Actions.front().Tick <= ScriptTicks()) {
     const TScriptAction a = Run.Actions.front();
     Run.Actions.pop_front();
     RunAction(a);
@@ -186,7 +192,7 @@ void RunDueActions() {
 // What is due, and the safety stop; false when the game is to end.
 bool ScriptStep() {
   RunDueActions();
-  if (Run.MaxTicks > 0 && GameTicksRun >= Run.MaxTicks) {
+  if (Run.MaxTicks > 0 && ScriptTicks() >= Run.MaxTicks) {
     QuitGame = 1;
     return false;
   }
@@ -195,6 +201,7 @@ bool ScriptStep() {
 
 void ScriptIdle() {
   if (!ScriptStep()) return;
+  if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   if (!Run.Virtual || !Run.Timers.Fire()) platform::WaitMessage(20);
 }
 
@@ -246,6 +253,7 @@ std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std
 
 void StartScriptedRun() {
   GameTicksRun = 0;
+  Run.StoppedTicks = 0;
   const char* v = std::getenv("ZAV_VIRTUAL_CLOCK");
   Run.Virtual = v != nullptr && v[0] == '1';
   if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
@@ -287,7 +295,10 @@ std::string GameSnapshotJson() {
   j << "{\n  \"tick\": " << GameTicksRun << ",\n";
   j << "  \"calendar\": {\"year\": " << GameState.Year << ", \"month\": " << GameState.Month
     << ", \"day\": " << GameState.Day << ", \"dayTicks\": " << GameState.DayTicks << "},\n";
+  j << "  \"scriptTick\": " << ScriptTicks() << ",\n";
   j << "  \"result\": " << GameResult << ",\n";
+  j << "  \"endScreen\": " << GameState.EndScreenPhase << ",\n";
+  j << "  \"playAgain\": " << int(PlayAgain) << ",\n";
   j << "  \"localPlayer\": " << local << ",\n";
   j << "  \"money\": " << p.Money << ",\n";
   j << "  \"inhabitants\": " << p.Inhabitants << ",\n";
@@ -297,6 +308,15 @@ std::string GameSnapshotJson() {
   int32_t buildings = 0;
   for (int32_t s = 1; s < BuildingSlots; ++s) buildings += Buildings[s].Owner == local ? 1 : 0;
   j << "  \"buildings\": " << buildings << ",\n";
+  int32_t animals = 0;
+  for (const TFigureRecord& f : Figures) animals += f.Owner != NoOwner && f.Type >= ftBaer && f.Type <= ftFrosch;
+  j << "  \"animals\": " << animals << ",\n";
+  // Every player's buildings and the edge boats, so a run shows what the opponents do.
+  int32_t owned[MaxPlayers] = {};
+  for (int32_t s = 1; s < BuildingSlots; ++s)
+    if (IsPlayerIndex(Buildings[s].Owner)) ++owned[Buildings[s].Owner];
+  j << "  \"playerBuildings\": [" << owned[0] << ", " << owned[1] << ", " << owned[2] << ", " << owned[3] << "],\n";
+  j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";

@@ -13,6 +13,7 @@
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "world/MapLayers.h"
+#include "world/PanelLinks.h"
 #include "world/PlayerCommands.h"
 #include "world/Random.h"
 #include "world/SoundOutcalls.h"
@@ -101,7 +102,7 @@ bool RunTypedCommand(std::string_view text) {
       GameResult = 2;
       break;
     case 8:
-      SaveScreenshot();
+      if (SaveScreenshot().empty()) SetStatusText(ScreenshotFailedText);
       break;
     case 9:
       GameState.PlacementType = static_cast<uint16_t>(Random(BuildingTypeCount));

@@ -18,6 +18,7 @@
 #include "world/Sectors.h"
 #include "world/ShortString.h"
 #include "world/Slots.h"
+#include "world/ViewState.h"
 #include "world/Visibility.h"
 #include "world/WorldData.h"
 
@@ -150,6 +151,7 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   const bool newGame = setup.LoadGamePos == -1;
 
   ResetGameStateForNewGame();
+  GameStartOutcalls.ForgetLastGame();
   NewGameTickStamps[0] = platform::GetTickCount();
   NewGameTickStamps[1] = platform::GetTickCount();
 
@@ -201,6 +203,9 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   AllowHeadquartersAnywhere();
 
   if (newGame) {
+    // The marks and blinks of a game played before in this program are not this map's.
+    std::memset(ViewState.TileMarkLayer, 0, sizeof ViewState.TileMarkLayer);
+    std::memset(ViewState.MiniMapBlinkLayer, 0, sizeof ViewState.MiniMapBlinkLayer);
     InitVisibility();
     GameStartOutcalls.ChooseWaterEntryPoints();
     AdvanceConstruction();
