@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int32_t MaxDirection = 12;
-constexpr int32_t MaxGoal = 40;
 constexpr int32_t MaxStanding = 46;
 constexpr int32_t MaxYear = 1000000;
 constexpr int32_t MaxCounter = 1 << 30;
@@ -121,7 +120,7 @@ bool CheckGameState(const TSavedWorld& w, std::string* error) {
     return false;
   for (int32_t p = 0; p < MaxPlayers; ++p) {
     const std::string who = "Spieler " + Num(p);  // four players: cheap enough
-    if (g.GoalIds[p] < 0 || g.GoalIds[p] > MaxGoal) return Fail(error, who + " hat das Ziel " + Num(g.GoalIds[p]));
+    if (!IsGoalId(g.GoalIds[p])) return Fail(error, who + " hat das Ziel " + Num(g.GoalIds[p]));
     if (g.HomeSector[p] < 0 || g.HomeSector[p] > 255)
       return Fail(error, who + " hat den Sektor " + Num(g.HomeSector[p]));
     if (!InsideMap(g.StartTiles[p][0], g.StartTiles[p][1]))
