@@ -43,3 +43,5 @@ std::unique_ptr<TScenarioMap> GenerateFoundingMap(int32_t scenario, uint32_t sea
 
 // Writes folder/MAP/World<n>.map for every scenario; false with the reason.
 bool WriteSampleMaps(const std::string& folder, std::string* error = nullptr);
+// The MAP folder below `folder`, made when missing; "" (with the reason) when it cannot be.
+std::string MakeSampleMapFolder(const std::string& folder, std::string* error = nullptr);

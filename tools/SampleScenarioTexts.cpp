@@ -1,6 +1,7 @@
 #include "tools/SampleScenarioTexts.h"
 
-#include <filesystem>
+#include "tools/SampleMaps.h"
+
 
 namespace tools {
 
@@ -134,13 +135,8 @@ TScenarioTextSet SampleScenarioTexts() {
 }
 
 bool WriteSampleScenarioTexts(const std::string& folder, std::string* error) {
-  const std::string mapFolder = folder + "/MAP";
-  std::error_code failed;
-  std::filesystem::create_directories(mapFolder, failed);
-  if (failed) {
-    if (error != nullptr) *error = "cannot create " + mapFolder;
-    return false;
-  }
+  const std::string mapFolder = MakeSampleMapFolder(folder, error);
+  if (mapFolder.empty()) return false;
   return SaveScenarioTextFile(mapFolder + "/SZtext.dat", SampleScenarioTexts(), error);
 }
 
