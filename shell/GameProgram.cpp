@@ -36,6 +36,7 @@
 #include "shell/ShellState.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
+#include "shell/WindowEvents.h"
 #include "simulation/Calendar.h"
 #include "simulation/PanelState.h"
 #include "world/EconomyOutcalls.h"
@@ -74,6 +75,13 @@ bool HandleInput(platform::TMessage& m) {
     case WM_CLOSE:
       QuitGame = 1;
       return true;  // the game closes through its own shutdown
+    case WM_ACTIVATE:
+      if (MainForm == nullptr) return false;
+      if ((m.WParam & 0xFFFF) == WA_INACTIVE)
+        FormDeactivate(*MainForm);
+      else
+        FormActivate();
+      return false;
     case WM_LBUTTONDOWN:
       if (GameResult > 0) ClickMessageScreen(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
       return GameResult > 0;

@@ -7,6 +7,8 @@
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
 #include "shell/Navigation.h"
+#include "shell/OptionsPage.h"
+#include "world/BuildingDialogs.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
 
@@ -96,6 +98,35 @@ void AddBuildMenu(THandlerTable& t) {
       TMouseMoveEvent([](TObject*, TShiftState, int32_t x, int32_t) { ShowBuildingGroupHint(x); });
 }
 
+// The option bars: the pressed image's Tag is the value it stands for.
+TMouseEvent BarPress(void (*act)(bool rightButton, int32_t tag)) {
+  return [act](TObject* sender, TMouseButton b, TShiftState, int32_t, int32_t) {
+    if (auto* image = dynamic_cast<TComponent*>(sender)) act(b == mbRight, image->Tag);
+  };
+}
+
+void AddOptionBars(THandlerTable& t) {
+  t["GameSpeedImage0MouseDown"] = BarPress([](bool, int32_t tag) { ClickGameSpeed(tag); });
+  t["ScrollSpeedImage0MouseDown"] = BarPress([](bool, int32_t tag) { ClickScrollSpeed(tag); });
+  t["MusicVolumeImage0MouseDown"] = BarPress(ClickMusicVolume);
+  t["SoundVolumeImage0MouseDown"] = BarPress(ClickSoundVolume);
+  t["GfxDetailImage0MouseDown"] = BarPress([](bool, int32_t tag) { ClickDetail(tag); });
+}
+
+// The top bar and the info pages' tabs.
+void AddTopBar(THandlerTable& t) {
+  t["topstdbuttonMouseDown"] = Down(ShowTopBarMoneyPage);
+  t["topgeldbuttonMouseDown"] = Down(ShowTopBarStandardPage);
+  for (int32_t n = 1; n <= 9; ++n)
+    t["toph" + std::to_string(n) + "imageMouseDown"] = TMouseEvent(
+        [n](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { ShowHouseOfType(HouseTypeOfTopBarPicture(n)); });
+  const TMouseEvent infoTabs = [](TObject*, TMouseButton, TShiftState, int32_t x, int32_t y) {
+    ClickStatisticsTabs(x, y);
+  };
+  for (const char* name : {"infomenue1", "infomenue2", "infomenue3", "infoimage4", "infoimage5", "AABauObjPanel"})
+    t[std::string(name) + "MouseDown"] = infoTabs;
+}
+
 }  // namespace
 
 THandlerTable MainFormHandlers() {
@@ -104,5 +135,7 @@ THandlerTable MainFormHandlers() {
   AddMapPanel(t);
   AddNavigation(t);
   AddBuildMenu(t);
+  AddOptionBars(t);
+  AddTopBar(t);
   return t;
 }

@@ -20,12 +20,14 @@ const std::initializer_list<TStripLayout> MainFormStrips = {
     {"HandelsWaren", 41, 40, 40},
     {"Powerclip", 4, 180, 24},
     {"SaveBankClip", 32, 46, 30},
-    {"OptionsDetailClip", 6, 60, 20},
+    {"OptionsDetailClip", 6, 60, 24},
     {"OptionsUntenClip", 4, 200, 30},
-    {"SoundVolumenClip", 15, 30, 20},
-    {"MusicVolumenClip", 15, 30, 20},
-    {"GameSpeedClip", 10, 30, 20},
-    {"ScrollSpeedClip", 10, 30, 20},
+    {"SoundVolumenClip", 15, 30, 16},
+    {"MusicVolumenClip", 15, 30, 16},
+    {"GameSpeedClip", 10, 30, 16},
+    {"ScrollSpeedClip", 10, 30, 16},
+    // The training buttons' figures in the local player's colour, one cell per figure type.
+    {"mensch", 23, 50, 62},
 };
 
 namespace {
@@ -103,6 +105,15 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"SaveBank#", K::Image, 4, 4, 46, 30, "AAOptionsNotebook", 4, "", Button, 16, 0},
     {"SaveOkBtn", K::Image, 150, 124, 46, 24, "AAOptionsNotebook", 4, "", 3},
     {"OptSavedImage", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 5, "", 1},
+    // The option bars; each image's Tag is the value it stands for.
+    {"GameSpeedImage#", K::Image, 22, 48, 30, 16, "AAOptionsNotebook", 0, "GameSpeedClip", 0, 5, 32, true, 0, 1, 1},
+    {"ScrollSpeedImage#", K::Image, 22, 108, 30, 16, "AAOptionsNotebook", 0, "ScrollSpeedClip", 0, 5, 32, true, 0, 1,
+     1},
+    {"MusicVolumeImage#", K::Image, 22, 48, 30, 16, "AAOptionsNotebook", 1, "MusicVolumenClip", 0, 5, 32, true, 0, 2,
+     2},
+    {"SoundVolumeImage#", K::Image, 22, 108, 30, 16, "AAOptionsNotebook", 1, "SoundVolumenClip", 0, 5, 32, true, 0, 2,
+     2},
+    {"GfxDetailImage#", K::Image, 7, 64, 60, 24, "AAOptionsNotebook", 2, "OptionsDetailClip", 0, 3, 63, true, 0, 0, 1},
     // 6 building page
     {"AAGebaeudeNoteBook", K::Notebook, 0, 60, 200, 258, "AABauObjPanel", 6, "", 0},
     {"GebaeudeImage", K::Image, 0, 0, 60, 60, "AABauObjPanel", 6, "", 40},
@@ -338,4 +349,26 @@ const std::initializer_list<TMainFormEvent> MainFormEvents = {
     {"BauObj7Image", "OnMouseMove", "BauObj7ImageMouseMove"},
     {"BauGrImage", "OnMouseDown", "BauGrImageMouseDown"},
     {"BauGrImage", "OnMouseMove", "BauGrImageMouseMove"},
+    // The option bars: one handler per bar, the image's Tag tells the value.
+    {"GameSpeedImage#", "OnMouseDown", "GameSpeedImage0MouseDown"},
+    {"ScrollSpeedImage#", "OnMouseDown", "ScrollSpeedImage0MouseDown"},
+    {"MusicVolumeImage#", "OnMouseDown", "MusicVolumeImage0MouseDown"},
+    {"SoundVolumeImage#", "OnMouseDown", "SoundVolumeImage0MouseDown"},
+    {"GfxDetailImage#", "OnMouseDown", "GfxDetailImage0MouseDown"},
+    {"GameSpeedImage#", "OnMouseMove", "PanelMouseMove"},
+    {"ScrollSpeedImage#", "OnMouseMove", "PanelMouseMove"},
+    {"MusicVolumeImage#", "OnMouseMove", "PanelMouseMove"},
+    {"SoundVolumeImage#", "OnMouseMove", "PanelMouseMove"},
+    {"GfxDetailImage#", "OnMouseMove", "PanelMouseMove"},
+    // The top bar: its two pages, the jumps to the houses, the pointer's Y for edge scrolling.
+    {"topstdbutton", "OnMouseDown", "topstdbuttonMouseDown"},
+    {"topgeldbutton", "OnMouseDown", "topgeldbuttonMouseDown"},
+    {"toph#image", "OnMouseDown", "toph#imageMouseDown"},
+    {"topstdbutton", "OnMouseMove", "PanelMouseMove"},
+    {"topgeldbutton", "OnMouseMove", "PanelMouseMove"},
+    {"toph#image", "OnMouseMove", "PanelMouseMove"},
+    // The tabs at the foot of the info pages.
+    {"infomenue#", "OnMouseDown", "infomenue#MouseDown"},
+    {"infoimage#", "OnMouseDown", "infoimage#MouseDown"},
+    {"AABauObjPanel", "OnMouseDown", "AABauObjPanelMouseDown"},
 };

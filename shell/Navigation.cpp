@@ -5,6 +5,7 @@
 
 #include "graphics/DSSTREAM.h"
 #include "shell/MainForm.h"
+#include "shell/OptionsPage.h"
 #include "shell/ShellState.h"
 #include "world/MapHelpers.h"
 #include "world/PageOutcalls.h"
@@ -104,7 +105,10 @@ std::string_view HoverText(std::string_view control) {
 }
 
 void HoverPanelControl(std::string_view control, int32_t formX, int32_t formY) {
-  if (const std::string_view text = HoverText(control); !text.empty()) SetStatusText(text);
+  if (const std::string_view text = HoverText(control); !text.empty())
+    SetStatusText(text);
+  else if (const std::string bar = OptionsBarHoverText(control); !bar.empty())
+    SetStatusText(bar);
   // The edge scrolling reads screen points: the form's, not the control's own.
   if (OnTopBar(control))
     SetCursorY(formX, formY);
