@@ -268,8 +268,9 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"topversorgung", K::Image, 262, 4, 16, 40, "AATopNotebook", 0, "", 3},
     {"topeeinwohner", K::Image, 280, 4, 16, 40, "AATopNotebook", 0, "", 3},
     {"toph#image", K::Image, 300, 4, 30, 40, "AATopNotebook", 0, "", Button, 9, 32},
-    {"topgeldbutton", K::Image, 580, 4, 16, 40, "AATopNotebook", 0, "", Button},
-    {"topstdbutton", K::Image, 580, 4, 16, 40, "AATopNotebook", 1, "", Button},
+    // Each page's button leads to the other page.
+    {"topstdbutton", K::Image, 580, 4, 16, 40, "AATopNotebook", 0, "", Button},
+    {"topgeldbutton", K::Image, 580, 4, 16, 40, "AATopNotebook", 1, "", Button},
     {"topgeldlabel", K::SimpleLabel, 10, 4, 120, 16, "AATopNotebook", 1, "", 0},
     {"Einwohnerlabel", K::SimpleLabel, 140, 4, 120, 16, "AATopNotebook", 1, "", 0},
     {"Jareszeitenl1", K::SimpleLabel, 270, 4, 120, 16, "AATopNotebook", 1, "", 0},
