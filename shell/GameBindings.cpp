@@ -12,7 +12,6 @@
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
 #include "shell/PanelBindings.h"
-#include "shell/PanelBitmaps.h"
 #include "shell/SeasonBindings.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/SoundBindings.h"
@@ -20,7 +19,6 @@
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/PanelState.h"
 #include "world/BuildingDialogs.h"
-#include "world/GameStartOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
 #include "world/WorldData.h"
@@ -45,7 +43,6 @@ void BindMapPanel() {
   SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t video) { PlayAdvisorVideo(video, speechId); };
   MapViewOutcalls.DrawVideoFrame = DrawVideoFrame;
   ShellOutcalls.ShowStartView = ShowStartView;
-  GameStartOutcalls.LoadPanelBitmaps = LoadPanelBitmaps;
   ShellOutcalls.LocalPlayerChanged = [] {
     UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
     RenewMiniMapSmallPicture();

@@ -28,6 +28,7 @@
 #include "shell/MainLoop.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
+#include "shell/PanelBitmaps.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
 #include "shell/ScriptedRun.h"
@@ -41,6 +42,7 @@
 #include "simulation/PanelState.h"
 #include "world/EconomyOutcalls.h"
 #include "world/FigureStepTables.h"
+#include "world/GameStartOutcalls.h"
 #include "world/MapBuildings.h"
 #include "world/Random.h"
 #include "world/SidePanel.h"
@@ -163,6 +165,9 @@ bool StartUp() {
   CreateMainForm();
   AttachSoundDevices(*MainForm, Program.Window.get());
   BindGameOutcalls();
+  // The panel pictures belong to the shown window: runs without one (the tools)
+  // keep the stand-in.
+  GameStartOutcalls.LoadPanelBitmaps = LoadPanelBitmaps;
   ScriptedRunBound();
   // The window's controls are painted over every presented frame and take the mouse
   // (the map surface under them is a control too); the game's own hook sees every

@@ -267,7 +267,7 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"Hvimage", K::Image, 220, 4, 40, 40, "AATopNotebook", 0, "", Button},
     {"topversorgung", K::Image, 262, 4, 16, 40, "AATopNotebook", 0, "", 3},
     {"topeeinwohner", K::Image, 280, 4, 16, 40, "AATopNotebook", 0, "", 3},
-    {"toph#image", K::Image, 300, 4, 30, 40, "AATopNotebook", 0, "", Button, 9, 32},
+    {"toph#image", K::Image, 296, 4, 30, 40, "AATopNotebook", 0, "", Button, 9, 31},
     // Each page's button leads to the other page.
     {"topstdbutton", K::Image, 580, 4, 16, 40, "AATopNotebook", 0, "", Button},
     {"topgeldbutton", K::Image, 580, 4, 16, 40, "AATopNotebook", 1, "", Button},
