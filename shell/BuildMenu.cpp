@@ -59,11 +59,16 @@ void RefillBuildMenu(TMainForm& form) {
   for (int32_t t = 0; t < BuildingTypeCount && filled < BuildSlotCount; ++t) {
     if (!Offered(t, player)) continue;
     ++filled;
+    const std::string text = BuildSlotText(t);
     if (TUiImage* slot = Slot(form, filled)) {
       slot->SetCell(t);
       slot->SetVisible(true);
+      // Resting on the slot shows its text beside it too, clear of the other slots.
+      slot->Hint = text;
+      slot->ShowHint = true;
+      slot->HintBeside = true;
     }
-    SetShortString(GameState.BuildSlotTexts[filled - 1], BuildSlotText(t));
+    SetShortString(GameState.BuildSlotTexts[filled - 1], text);
     ViewState.BuildMenuSlots[filled - 1] = static_cast<uint8_t>(t);
   }
 }
