@@ -22,6 +22,7 @@
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
 #include "shell/Screenshot.h"
+#include "shell/Settings.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "world/PanelLinks.h"
@@ -339,6 +340,10 @@ std::string GameSnapshotJson() {
     << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
+  j << "  \"topBarPage\": " << PageOf("AATopNotebook") << ",\n";
+  j << "  \"options\": {\"gameSpeed\": " << GameSpeed << ", \"scrollSpeed\": " << ScrollSpeed
+    << ", \"musicVolume\": " << MusicVolume << ", \"soundVolume\": " << SoundVolume << ", \"detail\": " << DetailLevel
+    << "},\n";
   j << "  \"buildGroup\": " << int32_t(BuildMenuGroup) << ",\n";
   j << "  \"buildSlots\": [";  // the types the shown slots offer
   for (int32_t n = 1, shown = 0; n <= BuildSlotCount; ++n) {

@@ -168,6 +168,53 @@ TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
   EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
 }
 
+// The options page and the top bar by clicks: the speed, volume and detail bars
+// change their settings and QEN.INI keeps them; the top bar's house picture of the
+// Haupthaus brings the view back to it after a drag; the top bar's button leads to
+// its money page.
+TEST_F(GameRun, ClicksSetTheOptionsAndLeadThroughTheTopBar) {
+  const std::string script =
+      "at 16 mouse 700 300 right down\nat 17 mouse 400 200 right move\n"
+      "at 18 mouse 400 200 right up\nat 18 dump " +
+      At("before.json") +
+      "\n"
+      "at 20 mouse 20 570 left click\n"   // the options tab
+      "at 22 mouse 24 504 left click\n"   // its speed tab
+      "at 24 mouse 165 276 left click\n"  // the game speed's last cell: 5
+      "at 26 mouse 72 504 left click\n"   // the volume tab
+      "at 28 mouse 165 336 left click\n"  // the sound volume's last cell: one step up
+      "at 30 mouse 120 504 left click\n"  // the detail tab
+      "at 32 mouse 37 296 left click\n"   // "wenig"
+      "at 33 mouse 511 24 left click\n"   // the Haupthaus's picture
+      "at 33 dump " +
+      At("jump.json") +
+      "\n"
+      "at 34 mouse 788 24 left click\n"  // the money page
+      "at 36 dump " +
+      At("after.json") + "\n";
+  const TRun run = Start(Installed, script, 40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string before = Dump("before.json"), jump = Dump("jump.json"), after = Dump("after.json");
+  const auto scroll = [](const std::string& json) {
+    std::smatch m;
+    return std::regex_search(json, m, std::regex("\"scroll\": \\[[0-9]+, [0-9]+\\]")) ? m[0].str() : "";
+  };
+  EXPECT_EQ(Value(before, "topBarPage"), 0);
+  ASSERT_FALSE(scroll(before).empty());
+  EXPECT_NE(scroll(jump), scroll(before));  // back at the Haupthaus
+  EXPECT_EQ(jump.find("noch nicht gebaut"), std::string::npos);
+  EXPECT_EQ(Value(after, "sidePanelPage"), 5);
+  EXPECT_EQ(Value(after, "optionsPage"), 2);
+  EXPECT_EQ(Value(after, "topBarPage"), 1);
+  EXPECT_EQ(Value(after, "gameSpeed"), 5);
+  EXPECT_EQ(Value(after, "detail"), 0);
+  const long long sound = std::min(Value(before, "soundVolume") + 1, 10LL);
+  EXPECT_EQ(Value(after, "soundVolume"), sound);
+  EXPECT_NE(run.Ini.find("GameSpeed=5"), std::string::npos) << run.Ini;
+  EXPECT_NE(run.Ini.find("DetailLevel=0"), std::string::npos) << run.Ini;
+  EXPECT_NE(run.Ini.find("SOUNDVOLUME=" + std::to_string(sound)), std::string::npos) << run.Ini;
+}
+
 // How a game ends: the typed command, the key that leaves the first picture, what
 // leaves the summary (a key or a click on one of its buttons), and what follows.
 struct TEnding {
