@@ -57,6 +57,12 @@ bool OnTopBar(std::string_view control) {
          control == "topstdbutton" || control == "topgeldbutton";
 }
 
+// The mini map's buttons name themselves only; the map under them keeps its own
+// pointer.
+bool OnMiniMap(std::string_view control) {
+  return control == "BigMapImage" || control == "SEKImage" || control == "GeoImage";
+}
+
 }  // namespace
 
 void ClickOptionsTab(TMainForm& form) {
@@ -110,6 +116,7 @@ void HoverPanelControl(std::string_view control, int32_t formX, int32_t formY) {
   else if (const std::string bar = OptionsBarHoverText(control); !bar.empty())
     SetStatusText(bar);
   // The edge scrolling reads screen points: the form's, not the control's own.
+  if (OnMiniMap(control)) return;
   if (OnTopBar(control))
     SetCursorY(formX, formY);
   else

@@ -73,6 +73,18 @@ TEST_F(MainWindowEventsTest, TheHousePicturesOfTheTopBarJumpToTheLocalPlayersHou
   EXPECT_EQ(ViewState.ScrollY, 70 * 20);
 }
 
+TEST_F(MainWindowEventsTest, TheOverviewButtonNamesItselfOnlyTheLeaveButtonFeedsItsX) {
+  MainForm->MapPanel->SetVisible(true);
+  GameState.MouseX = 500;
+  Input().Move(42, 210);
+  EXPECT_EQ(GetStatusText(), "Große Übersichtskarte");
+  EXPECT_EQ(GameState.MouseX, 500);
+  MainForm->AABauObjPanel->SetPageIndex(5);
+  Input().Move(150, 220 + 200);
+  EXPECT_EQ(GetStatusText(), "Spiel beenden");
+  EXPECT_EQ(GameState.MouseX, 150);  // the form's X, not the button's own
+}
+
 TEST_F(MainWindowEventsTest, TheInfoTabsChooseTheView) {
   const struct {
     int32_t Page, X, Y, View;
