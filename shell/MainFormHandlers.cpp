@@ -83,6 +83,13 @@ void AddNavigation(THandlerTable& t) {
   t["SpielbeendenClick"] = Click([] { ClickLeaveGame(Form()); });
   t["GameExitNoClick"] = Click([] { ClickLeaveGameNo(Form()); });
   t["GameExitOkClick"] = Click([] { ClickLeaveGameOk(Form()); });
+  // Push buttons show their pressed cell while held; the click acts.
+  t["PushButtonMouseDown"] = TMouseEvent([](TObject* sender, TMouseButton, TShiftState, int32_t, int32_t) {
+    if (auto* button = dynamic_cast<TUiImage*>(sender)) PressPushButton(*button);
+  });
+  t["PushButtonMouseUp"] = TMouseEvent([](TObject* sender, TMouseButton, TShiftState, int32_t, int32_t) {
+    if (auto* button = dynamic_cast<TUiImage*>(sender)) button->SetCell(0);
+  });
 }
 
 void AddBuildMenu(THandlerTable& t) {

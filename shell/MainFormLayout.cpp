@@ -333,6 +333,12 @@ const std::initializer_list<TMainFormEvent> MainFormEvents = {
     {"Spielbeenden", "OnMouseMove", "PanelMouseMove"},
     {"GameExitOk", "OnClick", "GameExitOkClick"},
     {"GameExitNo", "OnClick", "GameExitNoClick"},
+    {"GameExitOk", "OnMouseDown", "PushButtonMouseDown"},
+    {"GameExitOk", "OnMouseUp", "PushButtonMouseUp"},
+    {"GameExitNo", "OnMouseDown", "PushButtonMouseDown"},
+    {"GameExitNo", "OnMouseUp", "PushButtonMouseUp"},
+    {"OptionsVolumenButtons", "OnMouseMove", "PanelMouseMove"},
+    {"AAGebaeudeNoteBook", "OnMouseMove", "PanelMouseMove"},
     // The build menu.
     {"BauObj1Image", "OnMouseDown", "BauObj1ImageMouseDown"},
     {"BauObj2Image", "OnMouseDown", "BauObj2ImageMouseDown"},

@@ -104,6 +104,11 @@ void ClickLeaveGameOk(TMainForm& form) {
   WaitForChannel0();  // bounded: a stuck speech channel cannot hold the exit
 }
 
+void PressPushButton(TUiImage& button) {
+  SoundOutcalls.PlaySoundEffect(SoundTab);
+  button.SetCell(1);
+}
+
 std::string_view HoverText(std::string_view control) {
   for (const THover& h : HoverTexts)
     if (control == h.Control) return h.Text;

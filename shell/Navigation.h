@@ -5,6 +5,7 @@
 #include <string_view>
 
 class TMainForm;
+class TUiImage;
 
 // The bottom bar's tabs.
 void ClickOptionsTab(TMainForm& form);
@@ -18,6 +19,8 @@ void ClickOptionsPageTab(TMainForm& form, int32_t tab);
 void ClickLeaveGame(TMainForm& form);
 void ClickLeaveGameNo(TMainForm& form);
 void ClickLeaveGameOk(TMainForm& form);
+// A push button pressed: its click sound and its pressed cell (1) until released.
+void PressPushButton(TUiImage& button);
 
 // The status text a control shows under the mouse ("" for none of these).
 std::string_view HoverText(std::string_view control);

@@ -123,7 +123,13 @@ TEST_F(NavigationTest, TheOptionsTabsAndLeavingTheGame) {
   EXPECT_EQ(GetStatusText(), "Spiel beenden");
   Click(100, 220 + 200);  // the leave-game button: the confirmation
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 3);
-  Click(150, 220 + 125);  // "no": back to the save page
+  Sounds.clear();
+  Input().Move(150, 220 + 125);
+  Press(150, 220 + 125);  // "no": shown pressed while held
+  EXPECT_EQ(MainForm->FindImage("GameExitNo")->Cell(), 1);
+  EXPECT_EQ(Sounds, std::vector<int32_t>{31});
+  Release(150, 220 + 125);  // and back to the save page
+  EXPECT_EQ(MainForm->FindImage("GameExitNo")->Cell(), 0);
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 4);
   Click(100, 220 + 200);
   MainForm->UiGameTimer->SetEnabled(true);
