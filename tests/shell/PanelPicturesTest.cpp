@@ -19,6 +19,7 @@
 #include "tools/BmpWriter.h"
 #include "tools/SampleOutput.h"
 #include "tools/SampleScreens.h"
+#include "world/TypeTables.h"
 
 namespace {
 
@@ -117,6 +118,13 @@ TEST_F(PanelPicturesTest, EachPageIsComposedWithItsPictures) {
   ShowSoundVolumeBar();
   ShowDetailBar();
   MainForm->Image("OptionsImage").SetCell(1);
+  // The build menu with four types of the "Industrie" group to offer.
+  for (const int32_t type : {5, 8, 13, 32}) {
+    BuildingTypes[type].SectorTestByte = 2;
+    GameState.BuildingUnlocked[type][GameState.LocalPlayer] = 1;
+  }
+  SetBuildMenuGroup(*MainForm, 2);
+  for (auto& type : BuildingTypes) type.SectorTestByte = 0;
   const platform::RECT side{0, 220, 200, 538};
   for (int32_t page = 0; page < 18; ++page) {
     SCOPED_TRACE(page);
