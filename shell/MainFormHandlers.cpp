@@ -74,8 +74,8 @@ void AddNavigation(THandlerTable& t) {
   t["InfoImageMouseDown"] = Down(ClickInfoTab);
   t["StatistikImageMouseDown"] = Down(ClickStatisticsTab);
   t["BauImageMouseDown"] = Down(ClickBuildTab);
-  t["HandelsImageMouseDown"] =
-      TMouseEvent([](TObject*, TMouseButton b, TShiftState, int32_t, int32_t) { ClickTradeTab(Form(), b == mbRight); });
+  t["HandelsImageMouseDown"] = TMouseEvent(
+      [](TObject*, TMouseButton b, TShiftState, int32_t, int32_t) { ClickTradeTab(Form(), ButtonNumber(b)); });
   t["OptionsSpeedImageMouseDown"] = Down([] { ClickOptionsPageTab(Form(), 0); });
   t["OptionsVolumeImageMouseDown"] = Down([] { ClickOptionsPageTab(Form(), 1); });
   t["OptionsDetailImageMouseDown"] = Down([] { ClickOptionsPageTab(Form(), 2); });

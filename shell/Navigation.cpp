@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graphics/DSSTREAM.h"
+#include "graphics/Overview.h"
 #include "shell/MainForm.h"
 #include "shell/OptionsPage.h"
 #include "shell/ShellState.h"
@@ -74,13 +75,14 @@ void ClickInfoTab() { PageOutcalls.ShowInfoPage(); }
 void ClickStatisticsTab() { PageOutcalls.OpenStatisticsPage(); }
 void ClickBuildTab() { PageOutcalls.OpenBuildMenu(); }
 
-void ClickTradeTab(TMainForm& form, bool rightButton) {
+void ClickTradeTab(TMainForm& form, int32_t button) {
   if (GameState.LocalMarktSlot == NoMarket) {
     SetStatusText("Zum Handeln ist ein Markt erforderlich");
     return;
   }
+  if (button != MouseLeft && button != MouseRight) return;  // the middle button opens nothing
   LightTab(form, "HandelsImage");
-  form.AABauObjPanel->SetPageIndex(rightButton ? PageMarketSell : PageMarketBuy);
+  form.AABauObjPanel->SetPageIndex(button == MouseRight ? PageMarketSell : PageMarketBuy);
 }
 
 void ClickOptionsPageTab(TMainForm& form, int32_t tab) {

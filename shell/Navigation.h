@@ -12,7 +12,9 @@ void ClickOptionsTab(TMainForm& form);
 void ClickInfoTab();
 void ClickStatisticsTab();
 void ClickBuildTab();
-void ClickTradeTab(TMainForm& form, bool rightButton);
+// The trade tab with a mouse button (MouseLeft: the buy page, MouseRight: the
+// sell page); without a market only the refusal.
+void ClickTradeTab(TMainForm& form, int32_t button);
 // The options page's tabs: 0 speed, 1 volume, 2 detail, 3 load and save.
 void ClickOptionsPageTab(TMainForm& form, int32_t tab);
 // The leave-game button, its confirmation and its refusal.

@@ -101,6 +101,10 @@ TEST_F(NavigationTest, ALitTabPlaysNoSoundAndTradeNeedsAMarket) {
   Click(20, 570);
   EXPECT_EQ(Sounds, std::vector<int32_t>{31});  // only when it was off
   EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 5);
+  GameState.LocalMarktSlot = 17;
+  Input().Button(140, 570, true, 1, SDL_BUTTON_MIDDLE);  // the middle button opens no page
+  Input().Button(140, 570, false, 1, SDL_BUTTON_MIDDLE);
+  EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 5);
   GameState.LocalMarktSlot = 5000;
   for (bool right : {false, true}) {
     Click(140, 570, right);
