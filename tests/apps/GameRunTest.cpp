@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "platform/TextCase.h"
 
 namespace {
 
@@ -32,14 +34,15 @@ std::string ReadFile(const std::string& path) {
 class GameRun : public ::testing::Test {
  protected:
   // Runs the game with QEN.INI holding `ini` and the script; the dumps land in the folder.
-  TRun Start(const std::string& ini, const std::string& script, int maxTicks = 2000) {
+  TRun Start(const std::string& ini, const std::string& script, int maxTicks = 2000,
+             const std::string& home = ZAV_DATA) {
     folder_.Write("QEN.INI", ini);
     const std::string scriptPath = folder_.Write("script", script);
     const std::string f = folder_.Path();
-    const std::string command =
-        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" + f +
-        " ZAV_SPAWN_LOG=" + f + "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
-        " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
+    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" + home +
+                                " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" + f + " ZAV_SPAWN_LOG=" + f +
+                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
+                                " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
     TRun run;
     const int status = std::system(command.c_str());
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -213,6 +216,31 @@ TEST_F(GameRun, ClicksSetTheOptionsAndLeadThroughTheTopBar) {
   EXPECT_NE(run.Ini.find("GameSpeed=5"), std::string::npos) << run.Ini;
   EXPECT_NE(run.Ini.find("DetailLevel=0"), std::string::npos) << run.Ini;
   EXPECT_NE(run.Ini.find("SOUNDVOLUME=" + std::to_string(sound)), std::string::npos) << run.Ini;
+}
+
+// A side-panel picture missing from the installation stops the new game with the
+// file's name, not with a crash.
+TEST_F(GameRun, AMissingPanelPictureStopsTheStartNamingIt) {
+  namespace fs = std::filesystem;
+  // The sample set seen through links, the one picture left out.
+  const fs::path home = folder_.Path() + "/home";
+  const auto linkAllBut = [](const fs::path& from, const fs::path& to, const std::string& keep) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from))
+      if (entry.path().filename() != keep) fs::create_symlink(entry.path(), to / entry.path().filename());
+  };
+  const fs::path data = ZAV_DATA;
+  std::string view;  // the folder's own spelling
+  for (const auto& entry : fs::directory_iterator(data / "GRAPH"))
+    if (entry.is_directory() && platform::SameTextIgnoringCase(entry.path().filename().string(), "view"))
+      view = entry.path().filename().string();
+  ASSERT_FALSE(view.empty());
+  linkAllBut(data, home, "GRAPH");
+  linkAllBut(data / "GRAPH", home / "GRAPH", view);
+  linkAllBut(data / "GRAPH" / view, home / "GRAPH" / view, "baum.bmp");
+  const TRun run = Start(Installed, "", 50, home.string());
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Stderr.find("baum.bmp"), std::string::npos) << run.Stderr;
 }
 
 // How a game ends: the typed command, the key that leaves the first picture, what
