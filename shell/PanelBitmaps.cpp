@@ -1,6 +1,7 @@
 #include "shell/PanelBitmaps.h"
 
 #include <string>
+#include <utility>
 
 #include "shell/InterfaceBitmaps.h"
 #include "shell/MainForm.h"
@@ -12,16 +13,16 @@ constexpr int32_t PanelWidth = 200, PanelHeight = 318;  // a side-panel page
 constexpr int32_t HousePageHeight = 258;                // a building page, below the page's header
 constexpr int32_t TopWidth = 600, TopHeight = 48;
 
-TPanelPicture SidePage(const char* file, const char* control, int32_t page) {
-  return {file, control, "AABauObjPanel", page, PanelWidth, PanelHeight};
+TPanelPicture SidePage(std::string file, const char* control, int32_t page) {
+  return {std::move(file), control, "AABauObjPanel", page, PanelWidth, PanelHeight};
 }
-TPanelPicture HousePage(const char* file, const char* control, int32_t page) {
-  return {file, control, "AAGebaeudeNoteBook", page, PanelWidth, HousePageHeight};
+TPanelPicture HousePage(std::string file, const char* control, int32_t page) {
+  return {std::move(file), control, "AAGebaeudeNoteBook", page, PanelWidth, HousePageHeight};
 }
-TPanelPicture TopPage(const char* file, const char* control, int32_t page) {
-  return {file, control, "AATopNotebook", page, TopWidth, TopHeight};
+TPanelPicture TopPage(std::string file, const char* control, int32_t page) {
+  return {std::move(file), control, "AATopNotebook", page, TopWidth, TopHeight};
 }
-TPanelPicture Own(const char* file, const char* control) { return {file, control, "", -1, 0, 0}; }
+TPanelPicture Own(std::string file, const char* control) { return {std::move(file), control, "", -1, 0, 0}; }
 
 bool MainFormHasControl(std::string_view name) {
   for (const TControlLayout& row : MainFormControls)
@@ -48,13 +49,12 @@ std::vector<TPanelPicture> MakePanelPictures() {
       TopPage("view\\leiste1.bmp", "Geldtopimage", 1),
       TopPage("view\\leiste2.bmp", "tophausimage", 0),
   };
-  static std::string houseFiles[BuildingTypeCount];
   for (int32_t type = 0; type < BuildingTypeCount; ++type) {
-    houseFiles[type] = std::string("view\\gv-") + (type < 10 ? "0" : "") + std::to_string(type) + ".bmp";
+    std::string file = std::string("view\\gv-") + (type < 10 ? "0" : "") + std::to_string(type) + ".bmp";
     const char* control = HouseBackgrounds[type];
     // Some building pages already carry a picture button that fills the page.
-    const bool own = MainFormHasControl(control);
-    t.push_back(own ? Own(houseFiles[type].c_str(), control) : HousePage(houseFiles[type].c_str(), control, type));
+    t.push_back(MainFormHasControl(control) ? Own(std::move(file), control)
+                                            : HousePage(std::move(file), control, type));
   }
   const TPanelPicture rest[] = {
       SidePage("view\\gv-grund.bmp", "Hausimage", 6),
@@ -127,7 +127,7 @@ void LoadPanelBitmaps() {
     // A picture made of cells of the image's size keeps them (a button's states);
     // any other is one picture.
     const uint16_t declared = image->Clip.Rows();
-    LoadStripPicture(image->Clip, p.File, 1, 1);
+    LoadStripPicture(image->Clip, p.File.c_str(), 1, 1);
     if (declared > 1 && image->Height() * declared == image->Clip.BitmapHeight()) image->Clip.SetRows(declared);
   }
   if (auto* strip = dynamic_cast<TUiPicClip*>(MainForm->FindComponent("mensch")))

@@ -5,12 +5,13 @@
 // their own, the statistics bars, and the training buttons' strip in the local
 // player's colour.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "components/FormLoader.h"
 
 struct TPanelPicture {
-  const char* File;     // below the graphics folder
+  std::string File;     // below the graphics folder
   const char* Control;  // the image it goes into
   // Where the page-background images lie ("" = the image is one of the window's
   // own controls already); each covers its page from the top left.
