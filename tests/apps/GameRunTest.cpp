@@ -355,4 +355,50 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
 }
 
+// Keys as a keyboard gives them: the key down, its character, the key up.
+std::string TypeKeys(int tick, const std::string& text) {
+  std::string script;
+  for (char c : text) {
+    const std::string key = c == ' ' ? "SPACE" : std::string(1, char(std::toupper(static_cast<unsigned char>(c))));
+    script += "at " + std::to_string(tick) + " key " + key + " down\n";
+    script += "at " + std::to_string(tick) + " text " + std::string(1, c) + "\n";
+    script += "at " + std::to_string(tick) + " key " + key + " up\n";
+  }
+  return script;
+}
+
+// Saving by clicks and typing: the options tab, the save tab, slot 3, the name field
+// (emptied, then a name typed whose letters are game keys too), Enter. A second run
+// with LoadGamePos=3 starts from that save.
+TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
+  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED3.gam";
+  std::remove(saved.c_str());
+  std::string script =
+      "at 20 tap P\nat 22 mouse 20 570 left click\nat 24 mouse 172 504 left click\n"
+      "at 26 mouse 64 260 left click\nat 27 dump " +
+      At("chosen.json") + "\nat 28 mouse 100 328 left click\n";
+  for (int i = 0; i < 6; ++i) script += "at 29 tap BACK\n";
+  script += TypeKeys(30, "Burg3") + "at 31 dump " + At("typed.json") + "\nat 32 tap RETURN\nat 34 dump " +
+            At("saved.json") + "\n";
+  const TRun first = Start(Installed, script, 40);
+  ASSERT_EQ(first.ExitCode, 0) << first.Stderr;
+  const std::string chosen = Dump("chosen.json"), typed = Dump("typed.json"), done = Dump("saved.json");
+  EXPECT_EQ(Value(chosen, "optionsPage"), 4);
+  // The letters went into the name: neither B (build menu) nor 3 (a house jump) acted.
+  EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
+  EXPECT_NE(typed.find("\"paused\": true"), std::string::npos);
+  EXPECT_EQ(Value(done, "optionsPage"), 4);  // back from "Saved"
+  EXPECT_NE(first.Ini.find("SAVED3=Burg3"), std::string::npos) << first.Ini;
+  EXPECT_NE(first.Ini.find("SAVEDTIME3="), std::string::npos) << first.Ini;
+  ASSERT_TRUE(std::ifstream(saved).good());
+
+  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n", "at 0 dump " + At("loaded.json") + "\n", 5);
+  std::remove(saved.c_str());
+  ASSERT_EQ(second.ExitCode, 0) << second.Stderr;
+  const std::string loaded = Dump("loaded.json");
+  EXPECT_EQ(Calendar(loaded), Calendar(done));
+  EXPECT_EQ(Value(loaded, "money"), Value(done, "money"));
+  EXPECT_EQ(Value(loaded, "buildings"), Value(done, "buildings"));
+}
+
 }  // namespace
