@@ -162,17 +162,18 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"Subventionenimage", K::Image, 10, 200, 180, 40, "AABauObjPanel", 12, "", LevelCells},
     {"sgimage", K::Image, 10, 250, 180, 20, "AABauObjPanel", 12, "", LevelCells},
     {"Subimage_gut", K::Image, 80, 20, 40, 40, "AABauObjPanel", 12, "", GoodCells},
-    // 13 trade contracts (the page's picture takes the option areas)
+    // 13 trade contracts (the page's picture takes the option areas: the arrows at
+    // either edge, the offer below; the texts lie between)
     {"Hvimage", K::Image, 0, 0, 200, 318, "AABauObjPanel", 13, "", 1},
     {"Vertragsgut", K::Image, 10, 70, 40, 40, "AABauObjPanel", 13, "", GoodCells},
     {"vPartnerlabel", K::SimpleLabel, 60, 70, 130, 16, "AABauObjPanel", 13, "", 0},
     {"VWarenlabel", K::SimpleLabel, 60, 88, 130, 16, "AABauObjPanel", 13, "", 0},
-    {"vMengelabel", K::SimpleLabel, 10, 160, 60, 16, "AABauObjPanel", 13, "", 0},
-    {"VPreislabel", K::SimpleLabel, 70, 160, 60, 16, "AABauObjPanel", 13, "", 0},
-    {"vLaufzeitlabel", K::SimpleLabel, 130, 160, 60, 16, "AABauObjPanel", 13, "", 0},
-    {"handels_vertaegeMenge", K::SimpleLabel, 10, 180, 60, 16, "AABauObjPanel", 13, "", 0},
-    {"handels_vertaegepreis", K::SimpleLabel, 70, 180, 60, 16, "AABauObjPanel", 13, "", 0},
-    {"handels_vertaegeGesamt", K::SimpleLabel, 130, 180, 60, 16, "AABauObjPanel", 13, "", 0},
+    {"vMengelabel", K::SimpleLabel, 20, 160, 52, 16, "AABauObjPanel", 13, "", 0},
+    {"VPreislabel", K::SimpleLabel, 74, 160, 52, 16, "AABauObjPanel", 13, "", 0},
+    {"vLaufzeitlabel", K::SimpleLabel, 128, 160, 52, 16, "AABauObjPanel", 13, "", 0},
+    {"handels_vertaegeMenge", K::SimpleLabel, 20, 184, 52, 16, "AABauObjPanel", 13, "", 0},
+    {"handels_vertaegepreis", K::SimpleLabel, 74, 184, 52, 16, "AABauObjPanel", 13, "", 0},
+    {"handels_vertaegeGesamt", K::SimpleLabel, 128, 184, 52, 16, "AABauObjPanel", 13, "", 0},
     // 15 mission goal texts
     {"Ziellabel1", K::SimpleLabel, 10, 20, 180, 120, "AABauObjPanel", 15, "", 0},
     {"Ziellabel2", K::SimpleLabel, 10, 150, 180, 120, "AABauObjPanel", 15, "", 0},
