@@ -26,6 +26,7 @@
 #include "simulation/GameTimerOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
+#include "world/TradeContracts.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -339,6 +340,11 @@ std::string GameSnapshotJson() {
     << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
+  j << "  \"buildingPage\": " << PageOf("AAGebaeudeNoteBook") << ",\n";
+  j << "  \"contractPartners\": [";  // the local player's ten contract slots, 255 = empty
+  for (int32_t slot = 0; slot < ContractButtons; ++slot)
+    j << (slot ? ", " : "") << GetTradeContract(local, slot).Partner;
+  j << "],\n";
   j << "  \"buildGroup\": " << int32_t(BuildMenuGroup) << ",\n";
   j << "  \"buildSlots\": [";  // the types the shown slots offer
   for (int32_t n = 1, shown = 0; n <= BuildSlotCount; ++n) {
