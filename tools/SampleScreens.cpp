@@ -381,6 +381,12 @@ const std::vector<TSampleStrip>& SampleInterfaceStrips() {
   return strips;
 }
 
+bool WriteSamplePanelPictures(TSampleOutput& out) {
+  WriteInterface(out);
+  WriteView(out);
+  return out.Ok();
+}
+
 bool WriteSampleScreens(TSampleOutput& out) {
   WriteInterface(out);
   WriteHelp(out);

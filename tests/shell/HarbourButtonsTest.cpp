@@ -182,6 +182,41 @@ TEST_F(HarbourButtonsTest, AContractSlotOpensTheTermsOnlyWhenItIsEmpty) {
   EXPECT_EQ(ButtonNumber("vt", "vt"), 0);
 }
 
+// The trade centre's areas (the subsidy page, cancelling the chosen contract), the
+// subsidy page's level and arrows, and the market's customs level.
+TEST_F(HarbourButtonsTest, TradeCentreSubsidyAndCustomsButtons) {
+  for (int32_t slot = 0; slot < ContractSlots; ++slot) SetTradeContract(0, slot, TTradeContract{});
+  SetTradeContract(0, 3, TTradeContract{1, Holz, 1, 1, 12});
+  GameState.SelectedContractSlot = 3;
+  Players[0].Money = 1000;
+  MainForm->AABauObjPanel->SetPageIndex(6);
+  MainForm->AAGebaeudeNoteBook->SetPageIndex(22);
+  Click(100, BuildingPageTop + 130);  // cancel: the fee of 12 months
+  EXPECT_EQ(GetTradeContract(0, 3).Partner, NoPartner);
+  EXPECT_EQ(Players[0].Money, 1000 - 120);
+  Click(100, BuildingPageTop + 170);  // the subsidy page
+  ASSERT_EQ(MainForm->AABauObjPanel->PageIndex(), 12);
+
+  GameState.SubsidyGood = 19;
+  Click(170, PanelTop + 100);  // next good: from 19 to 0
+  EXPECT_EQ(GameState.SubsidyGood, 0);
+  Click(25, PanelTop + 100);  // previous: back to 19
+  EXPECT_EQ(GameState.SubsidyGood, 19);
+  GameState.Subsidies[0][19] = 3;
+  Click(100, PanelTop + 220);  // the level picture: 3 wraps to 0
+  EXPECT_EQ(GameState.Subsidies[0][19], 0);
+  EXPECT_EQ(MainForm->Image("Subventionenimage").Cell(), 0);
+  Click(100, PanelTop + 300);  // the way back
+  EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 6);
+
+  MainForm->AAGebaeudeNoteBook->SetPageIndex(23);
+  const int32_t cells[] = {1, 2, 3, 0};
+  for (int32_t cell : cells) {
+    Click(100, BuildingPageTop + 110);
+    EXPECT_EQ(MainForm->Zollimage->Cell(), cell);
+  }
+}
+
 TEST_F(HarbourButtonsTest, ThePagesWithTheirPictures) {
   const TSamplePictures pictures;
   ASSERT_TRUE(pictures.Ok());

@@ -19,7 +19,7 @@ class TSamplePictures {
  public:
   TSamplePictures() {
     tools::TSampleOutput out(folder_.Path());
-    ok_ = tools::WriteSampleScreens(out);
+    ok_ = tools::WriteSamplePanelPictures(out);
   }
   bool Ok() const { return ok_; }
   // Loads GRAPH\<file> into the named strip or image, cut into rows x columns.
