@@ -366,6 +366,8 @@ const std::initializer_list<TMainFormEvent> MainFormEvents = {
     {"hverkauf", "OnMouseMove", "PanelMouseMove"},
     {"HafenImage28", "OnMouseDown", "HafenImage28MouseDown"},
     {"HandelszentrumImage22", "OnMouseDown", "HandelszentrumImage22MouseDown"},
+    {"HandelszentrumImage22", "OnMouseMove", "PanelMouseMove"},
+    {"HafenImage28", "OnMouseMove", "PanelMouseMove"},
     {"vt#", "OnMouseDown", "vtMouseDown"},
     {"Subimage", "OnMouseDown", "SubimageMouseDown"},
     {"Subimage", "OnMouseMove", "PanelMouseMove"},
