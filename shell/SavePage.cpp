@@ -94,7 +94,12 @@ bool SaveChosenSlot(TMainForm& form) {
     PlainSlotButtons(form);
     SetSaveButton(form, ButtonNotReady);
   } else {
+    // The slot stays chosen with its name, for another try.
     SetStatusText("Das Spiel konnte nicht gespeichert werden: " + error);
+    if (TEdit* field = NameField(form)) {
+      field->SetText(SaveName);
+      field->SetVisible(true);
+    }
   }
   DiscardKeyStates();
   form.AAOptionsNotebook->SetPageIndex(OptionsSaveGame);

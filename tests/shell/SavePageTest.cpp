@@ -166,6 +166,7 @@ TEST_F(SavePageTest, AFailedSaveIsToldAndKeepsTheSlot) {
   EXPECT_EQ(Ini(), before);
   EXPECT_EQ(SaveSlot, 5);
   EXPECT_EQ(SaveButton(), 1);
+  EXPECT_TRUE(Field().Visible());
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 4);
 }
 
