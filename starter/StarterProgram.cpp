@@ -21,6 +21,7 @@
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "starter/SinglePlayerPage.h"
+#include "starter/StarterDump.h"
 #include "starter/StarterForm.h"
 #include "starter/StarterSettings.h"
 #include "starter/StarterSound.h"
@@ -94,6 +95,7 @@ class TStarterProgram {
   std::vector<uint16_t> back_ = std::vector<uint16_t>(size_t(Width) * Height, 0);
   TStarterScript script_;
   bool shutdownDone_ = false;
+  int32_t clicksPlayed_ = 0;
 };
 
 void TStarterProgram::Present() { window_->Show(back_.data(), Width, Height); }
@@ -131,7 +133,7 @@ void TStarterProgram::StartUp() {
   sound_.SetOwnerForm(window_.get());
   StarterSoundDelay = SoundDelay;
   SetupStarterSound(&sound_);
-  StarterClick = [](int32_t id) { PlayClick(uint32_t(id), false); };
+  StarterClick = [this](int32_t id) { clicksPlayed_ += PlayClick(uint32_t(id), false) ? 1 : 0; };
   SkipEnabled = 1;
   // 4. The loading picture while the rest comes up.
   form_->ShowLoadingPicture();
@@ -154,8 +156,12 @@ void TStarterProgram::WaitForChoice() {
   // 11. Pump until the player has chosen or left.
   uint64_t last = platform::GetTickCount64();
   while (!StartFlag && !QuitFlag) {
-    while (script_.Next < script_.Actions.size() && script_.Actions[script_.Next].Tick <= script_.Rounds)
-      RunInputAction(script_.Actions[script_.Next++]);
+    while (script_.Next < script_.Actions.size() && script_.Actions[script_.Next].Tick <= script_.Rounds) {
+      const TScriptAction& a = script_.Actions[script_.Next++];
+      if (RunInputAction(a)) continue;
+      if (a.Verb == "dump" && !a.Args.empty() && !WriteStarterDump(a.Args[0], *form_, clicksPlayed_))
+        std::fprintf(stderr, "Zavrana: %s cannot be written\n", a.Args[0].c_str());
+    }
     PumpMessages(9);
     if (StarterTimerTick()) form_->Refresh();
     const uint64_t now = platform::GetTickCount64();
