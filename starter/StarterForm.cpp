@@ -206,8 +206,13 @@ void TStarterForm::RefreshStart() {
 
 void TStarterForm::MouseMove(TShiftState shift, int32_t x, int32_t y) {
   TForm::MouseMove(shift, x, y);
-  // Over the menu picture itself every menu image goes dark.
+  // Over the menu picture itself every menu image goes dark; off the list no row is marked.
   if (page_ == TStarterPage::Start && litMenu_ >= 0 && !credits_.Running) LightMenuImage(-1);
+  for (TStarterLabel* row : ScenarioRows)
+    if (row->Highlight) {
+      row->Highlight = false;
+      row->Invalidate();
+    }
 }
 
 void TStarterForm::Click() {
@@ -256,7 +261,6 @@ void TStarterForm::EndCredits() {
   CreditsImage->SetVisible(false);
   LightMenuImage(-1);
   Invalidate();
-  if (OnCreditsEnded) OnCreditsEnded();
 }
 
 // ---- The single-player page ---------------------------------------------------------

@@ -59,8 +59,6 @@ class TStarterForm : public TForm {
   void AdvanceCredits(int32_t elapsedMs);
   void EndCredits();
   const TCreditsRoll& Credits() const { return credits_; }
-  // Called when a roll ends, for the program's wait and key flush.
-  std::function<void()> OnCreditsEnded;
 
   TUiPicClip* Strip(const std::string& name) const;
 

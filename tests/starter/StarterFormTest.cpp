@@ -129,6 +129,7 @@ TEST_F(StarterFormTest, TheLoadingPictureCoversTheFormUntilAPageShows) {
   EXPECT_TRUE(form_.LoadingShown());
   EXPECT_FALSE(form_.MenuImages[0]->Visible());
   EXPECT_EQ(TComposed(800, 600, platform::RGB(0, 0, 0)).At(400, 230), Px(platform::RGB(0, 0, 248)));
+  SavePage("LoadingPicture");
   form_.ShowPage(TStarterPage::Start);
   EXPECT_FALSE(form_.LoadingShown());
   EXPECT_TRUE(form_.MenuImages[0]->Visible());
