@@ -28,6 +28,8 @@ const char* ClassName(TControlKind kind) {
       return "TDisplayPanel";
     case TControlKind::Surface:
       return "TPaintBox";
+    case TControlKind::Edit:
+      return "TEdit";
   }
   return "";
 }
@@ -118,8 +120,9 @@ TFormDescription MainFormDescription() {
   d.push_back({"TUiHiTimer", "UiGameTimer", "", {}});
   d.push_back({"TMediaPlayer", "MP", "", {{"Visible", false}}});
   // The events each control hands to the window's handlers.
-  // A control named with '#' stands for each numbered control of that pattern; a
-  // '#' in its handler's name takes the same number.
+  // A control named with '#' stands for each numbered control of that pattern (the
+  // whole numbered row); a '#' in its handler's name takes the same number, else
+  // all are bound to the one handler.
   for (const TMainFormEvent& e : MainFormEvents) {
     bool bound = false;
     for (TComponentDesc& c : d) {

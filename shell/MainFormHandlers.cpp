@@ -3,11 +3,13 @@
 
 #include "graphics/Overview.h"
 #include "shell/BuildMenu.h"
+#include "shell/HarbourButtons.h"
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
 #include "shell/Navigation.h"
 #include "shell/OptionsPage.h"
+#include "shell/SavePage.h"
 #include "world/BuildingDialogs.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
@@ -144,5 +146,7 @@ THandlerTable MainFormHandlers() {
   AddBuildMenu(t);
   AddOptionBars(t);
   AddTopBar(t);
+  AddSavePage(t);
+  AddHarbourButtons(t);
   return t;
 }

@@ -7,6 +7,7 @@
 #include "graphics/Overview.h"
 #include "shell/MainForm.h"
 #include "shell/OptionsPage.h"
+#include "shell/SavePage.h"
 #include "shell/ShellState.h"
 #include "world/MapHelpers.h"
 #include "world/PageOutcalls.h"
@@ -93,6 +94,7 @@ void ClickOptionsPageTab(TMainForm& form, int32_t tab) {
     below->SetCell(tab);
   }
   form.AAOptionsNotebook->SetPageIndex(OptionsPages[tab]);
+  if (OptionsPages[tab] == OptionsSaveGame) OpenSavePage(form);
 }
 
 void ClickLeaveGame(TMainForm& form) { form.AAOptionsNotebook->SetPageIndex(OptionsConfirmExit); }

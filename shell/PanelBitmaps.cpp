@@ -51,10 +51,7 @@ std::vector<TPanelPicture> MakePanelPictures() {
   };
   for (int32_t type = 0; type < BuildingTypeCount; ++type) {
     std::string file = std::string("view\\gv-") + (type < 10 ? "0" : "") + std::to_string(type) + ".bmp";
-    const char* control = HouseBackgrounds[type];
-    // Some building pages already carry a picture button that fills the page.
-    t.push_back(MainFormHasControl(control) ? Own(std::move(file), control)
-                                            : HousePage(std::move(file), control, type));
+    t.push_back(HousePage(std::move(file), HouseBackgrounds[type], type));
   }
   const TPanelPicture rest[] = {
       SidePage("view\\gv-grund.bmp", "Hausimage", 6),
@@ -66,8 +63,8 @@ std::vector<TPanelPicture> MakePanelPictures() {
       SidePage("view\\sview.bmp", "startviewpage", 9),
       SidePage("view\\heinkauf.bmp", "heinkauf", 10),
       SidePage("view\\hverkauf.bmp", "hverkauf", 11),
-      Own("view\\Subimage.bmp", "Subimage"),
-      Own("view\\hvimage.bmp", "Hvimage"),
+      SidePage("view\\Subimage.bmp", "Subimage", 12),
+      SidePage("view\\hvimage.bmp", "Hvimage", 13),
       SidePage("view\\stati.bmp", "statisticimage", 4),
       Own("view\\s1.bmp", "s1"),
       Own("view\\s2.bmp", "s2"),
@@ -85,6 +82,10 @@ std::vector<TPanelPicture> MakePanelPictures() {
       HousePage("view\\anderen.bmp", "anderen", 41),
   };
   t.insert(t.end(), std::begin(rest), std::end(rest));
+  // A page whose layout already has its background control (a picture button that
+  // fills the page, say) gets the picture into that control.
+  for (TPanelPicture& p : t)
+    if (*p.Parent != '\0' && MainFormHasControl(p.Control)) p = Own(std::move(p.File), p.Control);
   return t;
 }
 
@@ -123,12 +124,7 @@ void LoadPanelBitmaps() {
   if (MainForm == nullptr) return;
   for (int32_t n = 1; n <= 20; ++n) MainForm->Image("vk" + std::to_string(n)).SetCell(0);
   for (const TPanelPicture& p : PanelPictures()) {
-    TUiImage* image = &MainForm->Image(p.Control);
-    // A picture made of cells of the image's size keeps them (a button's states);
-    // any other is one picture.
-    const uint16_t declared = image->Clip.Rows();
-    LoadStripPicture(image->Clip, p.File.c_str(), 1, 1);
-    if (declared > 1 && image->Height() * declared == image->Clip.BitmapHeight()) image->Clip.SetRows(declared);
+    LoadStripPicture(MainForm->Image(p.Control).Clip, p.File.c_str(), 1, 1);
   }
   if (auto* strip = dynamic_cast<TUiPicClip*>(MainForm->FindComponent("mensch")))
     LoadStripPicture(strip->Clip, FigureStripFile(GameState.LocalPlayer), FigureStripRows, 1);

@@ -31,8 +31,8 @@ std::vector<TComponentDesc> PanelBackgroundsOf(const std::string& parent);
 const char* FigureStripFile(int32_t localPlayer);
 constexpr uint16_t FigureStripRows = 23;
 
-// Loads every picture of the table into its image (an image of several cells
-// keeps its cells when the picture divides into them), and the figure strip.
+// Loads every picture of the table into its image, as the image's one cell, and
+// the figure strip.
 // A missing or unreadable file raises EResourceError naming it; what was loaded
 // before it stays.
 void LoadPanelBitmaps();

@@ -86,9 +86,6 @@ TEST_F(PanelPicturesTest, EveryPanelPictureIsLoaded) {
       EXPECT_EQ(image.Top(), 0);
     }
   }
-  // A picture made of the image's cells keeps them: the top bar's two-state buttons.
-  EXPECT_EQ(MainForm->Image("Subimage").Clip.Rows(), 2);
-  EXPECT_EQ(MainForm->Image("HafenImage28").Clip.Rows(), 1);
   const auto* figures = dynamic_cast<TUiPicClip*>(MainForm->FindComponent("mensch"));
   ASSERT_NE(figures, nullptr);
   EXPECT_EQ(figures->Clip.Rows(), FigureStripRows);
@@ -131,9 +128,8 @@ TEST_F(PanelPicturesTest, EachPageIsComposedWithItsPictures) {
     MainForm->AABauObjPanel->SetPageIndex(page);
     MainForm->AAGebaeudeNoteBook->SetPageIndex(27);
     const TComposed frame(800, 600, Backdrop);
-    // Subsidies and trade contracts have no background of their own; the options
-    // page is its notebook's pages and buttons.
-    if (page != 5 && page != 12 && page != 13) {
+    // The options page is its notebook's pages and buttons.
+    if (page != 5) {
       EXPECT_GT(Covered(frame, side), 200 * 318 * 9 / 10);
     }
     Save(frame, "panel-page-" + std::to_string(page));
