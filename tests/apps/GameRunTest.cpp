@@ -355,4 +355,29 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
 }
 
+// The map's cursor follows what lies under the pointer: the home's Ausbildungshaus
+// (top left of the start view) and open grass show "Normal" to their owner and the
+// building "Angriff" to another player; a drag with the right button hides the
+// pointer until the release.
+TEST_F(GameRun, TheCursorShowsWhoOwnsWhatLiesUnderIt) {
+  const TRun run = Start(Installed,
+                         "at 10 mouse 260 160 left move\nat 10 dump " + At("own.json") +
+                             "\nat 11 mouse 500 250 left move\nat 11 dump " + At("grass.json") +
+                             "\nat 12 typed larquesimod\nat 16 typed player 2\n"
+                             "at 22 mouse 260 160 left move\nat 22 dump " +
+                             At("foreign.json") + "\nat 23 mouse 500 250 left move\nat 23 dump " + At("open.json") +
+                             "\nat 24 mouse 500 300 right down\nat 25 mouse 540 330 right move\nat 25 dump " +
+                             At("drag.json") + "\nat 26 mouse 540 330 right up\nat 26 dump " + At("up.json") + "\n",
+                         40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("cursor"), std::string::npos) << run.Stderr;  // both pictures read
+  const struct {
+    const char* Dump;
+    long long Cursor;
+  } expected[] = {{"own.json", 1},  {"grass.json", 1}, {"foreign.json", 2},
+                  {"open.json", 1}, {"drag.json", -1}, {"up.json", 1}};
+  for (const auto& e : expected) EXPECT_EQ(Value(Dump(e.Dump), "cursor"), e.Cursor) << e.Dump;
+  EXPECT_EQ(Value(Dump("foreign.json"), "localPlayer"), 1);
+}
+
 }  // namespace
