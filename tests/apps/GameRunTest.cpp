@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -36,10 +37,10 @@ class GameRun : public ::testing::Test {
     folder_.Write("QEN.INI", ini);
     const std::string scriptPath = folder_.Write("script", script);
     const std::string f = folder_.Path();
-    const std::string command =
-        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" + f +
-        " ZAV_SPAWN_LOG=" + f + "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
-        " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
+    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" + home_ +
+                                " ZAV_CDROM=" + home_ + " ZAV_WINDIR=" + f + " ZAV_SPAWN_LOG=" + f +
+                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
+                                " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
     TRun run;
     const int status = std::system(command.c_str());
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -63,6 +64,7 @@ class GameRun : public ::testing::Test {
   }
 
   TTempFolder folder_;
+  std::string home_ = ZAV_DATA;  // the program folder with the data set
 };
 
 const std::string Installed = "[STARTUP]\nSourceDrv=Z:\n";
@@ -90,6 +92,26 @@ TEST_F(GameRun, ABadSourceDriveEndsWithAMessageAndNoHandOver) {
   EXPECT_NE(run.ExitCode, 0);
   EXPECT_NE(run.Stderr.find("nicht installiert"), std::string::npos) << run.Stderr;
   EXPECT_EQ(run.SpawnLog, "");
+}
+
+// A data file missing from the installation ends the start-up through the one
+// guard around it: a message naming the file, the shutdown, an exit that is not 0,
+// and the way back to the starter.
+TEST_F(GameRun, AMissingPictureEndsTheStartUpWithAMessage) {
+  namespace fs = std::filesystem;
+  const fs::path data = ZAV_DATA, copy = fs::path(folder_.Path()) / "program";
+  fs::create_directories(copy / "GRAPH");
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().filename() != "GRAPH") fs::create_symlink(entry.path(), copy / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(data / "GRAPH"))
+    if (entry.path().filename() != "LOAD600.bmp")
+      fs::create_symlink(entry.path(), copy / "GRAPH" / entry.path().filename());
+  home_ = copy.string();
+  const TRun run = Start(Installed, "at 1 dump " + At("never.json") + "\n");
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Stderr.find("LOAD600.bmp"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
+  EXPECT_EQ(Value(Dump("never.json"), "framesPresented"), 0);  // written at the end: no frame of play
 }
 
 TEST_F(GameRun, PauseFreezesTheCalendar) {

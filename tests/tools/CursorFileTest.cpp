@@ -19,7 +19,7 @@ constexpr uint32_t Clear = 0, Red = 0xFFE02010, Gold = 0xFFF0C040, Black = 0xFF0
 
 // 5 x 3, odd width so that every row carries padding: clear, red, gold, black.
 tools::CursorImage Small(int32_t bits) {
-  return {5, 3, 2, 1, {Clear, Red, Gold, Red, Clear, Red, Black, Black, Gold, Red, Clear, Clear, Red, Clear, Clear},
+  return {5,   3, 2, 1, {Clear, Red, Gold, Red, Clear, Red, Black, Black, Gold, Red, Clear, Clear, Red, Clear, Clear},
           bits};
 }
 
