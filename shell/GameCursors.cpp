@@ -18,7 +18,7 @@ TGameCursor GameCursors[] = {{"Normal", nullptr}, {"Angriff", nullptr}};
 
 }  // namespace
 
-void LoadGameCursors() {
+void RegisterProgramCursors() {
   for (TGameCursor& c : GameCursors) {
     if (c.Handle != nullptr) continue;
     std::string error;
@@ -27,6 +27,10 @@ void LoadGameCursors() {
     if (c.Handle == nullptr) std::fprintf(stderr, "Zavrana: cursor \"%s\": %s\n", c.Name, error.c_str());
     Screen().SetNamedCursor(c.Name, c.Handle);
   }
+}
+
+void LoadGameCursors() {
+  RegisterProgramCursors();
   if (MainForm != nullptr && MainForm->DXDraw != nullptr) MainForm->DXDraw->Cursor = crNormal;
   Screen().RefreshCursor();
 }
@@ -44,7 +48,7 @@ void HideMapCursor() {
   Screen().RefreshCursor();
 }
 
-void ReleaseGameCursors() {
+void ReleaseProgramCursors() {
   for (TGameCursor& c : GameCursors) {
     if (c.Handle == nullptr) continue;
     Screen().SetNamedCursor(c.Name, nullptr);

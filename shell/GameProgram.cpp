@@ -278,7 +278,7 @@ void ReleaseProgram() {
   MainDXSound().SetOwnerForm(nullptr);
   SoundComponent = nullptr;
   MusicPlayer = nullptr;
-  ReleaseGameCursors();
+  ReleaseProgramCursors();
   Screen().Detach();
   FreeMainForm();
   Program.Window.reset();

@@ -13,6 +13,7 @@
 #include "platform/Process.h"
 #include "platform/TextCase.h"
 #include "platform/Window.h"
+#include "shell/GameCursors.h"
 #include "shell/IniManage.h"
 #include "shell/ScriptedRun.h"
 #include "shell/Settings.h"
@@ -100,6 +101,7 @@ void TStarterProgram::StartUp() {
   window_->SetMode(EnvOn("ZAV_FULLSCREEN"), Width, Height);
   form_ = std::make_unique<TStarterForm>();
   Screen().Attach(*window_);
+  RegisterProgramCursors();
   window_->SetWindowProc([previous = window_->GetWindowProc()](platform::TMessage& m) {
     // Closing the window is leaving the starter: nothing starts.
     if (m.Msg == platform::WM_CLOSE) QuitFlag = 1;
@@ -118,6 +120,8 @@ void TStarterProgram::StartUp() {
   StarterWait(platform::GlobalMemoryStatus().TotalPhys / 1024000 > 63 ? 500 : 2000);
   // 10. The start page.
   form_->ShowPage(TStarterPage::Start);
+  form_->Cursor = crNormal;
+  Screen().SetCursor(crNormal);
   QuitFlag = 0;
   StartFlag = 0;
   Present();
@@ -143,6 +147,8 @@ void TStarterProgram::ShutdownStarter() {
   if (shutdownDone_) return;
   shutdownDone_ = true;
   if (form_) form_->Hide();
+  Screen().SetCursor(crDefault);
+  ReleaseProgramCursors();
   Screen().Detach();
   if (HadScreensaver) ScreensaverOn();
 }

@@ -18,7 +18,7 @@ namespace {
 class GameCursorsTest : public MainWindowTest {
  protected:
   void TearDown() override {
-    ReleaseGameCursors();
+    ReleaseProgramCursors();
     MainWindowTest::TearDown();
   }
   void WriteCursor(const char* name, const tools::CursorImage& image) {
@@ -37,7 +37,7 @@ TEST_F(GameCursorsTest, BothCursorsComeFromTheProgramFolder) {
   EXPECT_NE(Screen().NamedCursor("Angriff"), nullptr);
   EXPECT_NE(Screen().NamedCursor("Normal"), Screen().NamedCursor("Angriff"));
   EXPECT_EQ(MainForm->DXDraw->Cursor, crNormal);
-  ReleaseGameCursors();
+  ReleaseProgramCursors();
   EXPECT_EQ(Screen().NamedCursor("Normal"), nullptr);
   EXPECT_EQ(Screen().Cursors(crNormal), Screen().Cursors(crArrow));
 }
