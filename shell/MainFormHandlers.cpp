@@ -7,6 +7,7 @@
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
 #include "shell/Navigation.h"
+#include "shell/TrainingUnitHandlers.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
 
@@ -104,5 +105,6 @@ THandlerTable MainFormHandlers() {
   AddMapPanel(t);
   AddNavigation(t);
   AddBuildMenu(t);
+  AddTrainingAndUnitHandlers(t);
   return t;
 }
