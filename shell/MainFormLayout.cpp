@@ -121,9 +121,9 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"verk2menge", K::SimpleLabel, 10, 240, 60, 16, "AABauObjPanel", 7, "", 0},
     {"verk2preis", K::SimpleLabel, 70, 240, 60, 16, "AABauObjPanel", 7, "", 0},
     {"verk2gesamt", K::SimpleLabel, 130, 240, 60, 16, "AABauObjPanel", 7, "", 0},
-    // 8 selected figure
+    // 8 selected figure: the found-building / deposit button, the dismiss button (armed,
+    // dismissing), the figure's name and the building it puts up (places provisional).
     {"mvbaubutton", K::Image, 0, 40, 200, 125, "AABauObjPanel", 8, "", 3},
-    // The selected figure's picture, name and the building it puts up (places provisional).
     {"UiImage1", K::Image, 0, 0, 200, 40, "AABauObjPanel", 8, "", 3},
     {"Spielfigurenlabel", K::SimpleLabel, 10, 170, 180, 16, "AABauObjPanel", 8, "", 0},
     {"UiImage3", K::Image, 60, 190, 80, 80, "AABauObjPanel", 8, "", 40},
