@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "components/Controls.h"
+#include "components/Forms.h"
 #include "graphics/FrameState.h"
 #include "graphics/MiniMapPicture.h"
 #include "platform/Keyboard.h"
@@ -28,6 +29,7 @@
 #include "world/MapLayers.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
+#include "world/TradeContracts.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -167,7 +169,6 @@ void WriteDump(const std::string& file) {
 // enough for a script's author to aim clicks at them.
 void WriteTrainingAndPeople(std::ostringstream& j, int32_t local) {
   j << "  \"origin\": [" << ViewState.OriginX << ", " << ViewState.OriginY << "],\n";
-  j << "  \"buildingPage\": " << PageOf("AAGebaeudeNoteBook") << ",\n";
   j << "  \"selectedBuilding\": " << GameState.SelectedBuilding << ",\n";
   j << "  \"trainingButtons\": [";
   for (int32_t type = 0, shown = 0; type <= LastPersonType; ++type) {
@@ -285,7 +286,7 @@ void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
 }  // namespace
 
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
-  static const char* Verbs[] = {"key", "tap", "mouse", "typed", "dump", "screenshot"};
+  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot"};
   std::vector<TScriptAction> actions;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -388,6 +389,11 @@ std::string GameSnapshotJson() {
     << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
+  j << "  \"buildingPage\": " << PageOf("AAGebaeudeNoteBook") << ",\n";
+  j << "  \"contractPartners\": [";  // the local player's ten contract slots, 255 = empty
+  for (int32_t slot = 0; slot < ContractButtons; ++slot)
+    j << (slot ? ", " : "") << GetTradeContract(local, slot).Partner;
+  j << "],\n";
   j << "  \"buildGroup\": " << int32_t(BuildMenuGroup) << ",\n";
   j << "  \"buildSlots\": [";  // the types the shown slots offer
   for (int32_t n = 1, shown = 0; n <= BuildSlotCount; ++n) {
@@ -396,6 +402,7 @@ std::string GameSnapshotJson() {
   }
   j << "],\n";
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
+  j << "  \"cursor\": " << Screen().ShownCursor() << ",\n";
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";

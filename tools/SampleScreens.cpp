@@ -72,7 +72,7 @@ TCellSize CellSize(const std::string& file) {
       {"OptMusVo.bmp", {30, 16}},    {"OptSpdBt.bmp", {200, 152}}, {"OptGamSp.bmp", {30, 16}},
       {"OptScrSp.bmp", {30, 16}},    {"HandWare.bmp", {64, 24}},   {"OptionBt.Bmp", {40, 62}},
       {"Infobt.bmp", {40, 62}},      {"BauenBt.bmp", {40, 62}},    {"Handelbt.bmp", {40, 62}},
-      {"Statisbt.bmp", {40, 62}},    {"Powerbt.bmp", {40, 20}},    {"SaveBank.bmp", {46, 30}},
+      {"Statisbt.bmp", {40, 62}},    {"Powerbt.bmp", {40, 20}},    {"SaveBank.bmp", {24, 20}},
       {"SavBnkBa.bmp", {200, 152}},  {"SavokBtn.bmp", {80, 24}},   {"optsaved.bmp", {200, 152}},
       {"SavExOk.bmp", {60, 24}},     {"SavExNo.bmp", {60, 24}},    {"SavExtQQ.Bmp", {200, 152}},
       {"BauGrpIm.Bmp", {200, 40}},
@@ -282,10 +282,11 @@ void WriteView(TSampleOutput& out) {
   save("hvimage", Panel(40, 80, "HV"));
   static const char* const people[4] = {"m-b", "m-r", "m-g", "m-v"};
   for (int32_t p = 0; p < 4; ++p) {
-    TCanvas24 c(64, 48 * 23);
+    // One 50 x 62 picture per person type, the training buttons' size.
+    TCanvas24 c(50, 62 * 23);
     for (int32_t i = 0; i < 23; ++i) {
-      c.Button(0, i * 48, 64, 48, OwnerColor(p), false);
-      c.TextIn(2, i * 48 + 2, 60, 44, FigureTypeNames[size_t(i)], 12, Parchment, true);
+      c.Button(0, i * 62, 50, 62, OwnerColor(p), false);
+      c.TextIn(2, i * 62 + 2, 46, 58, FigureTypeNames[size_t(i)], 11, Parchment, true);
     }
     save(people[p], c);
   }
@@ -379,6 +380,12 @@ const std::vector<TSampleStrip>& SampleInterfaceStrips() {
     return s;
   }();
   return strips;
+}
+
+bool WriteSamplePanelPictures(TSampleOutput& out) {
+  WriteInterface(out);
+  WriteView(out);
+  return out.Ok();
 }
 
 bool WriteSampleScreens(TSampleOutput& out) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -13,6 +14,16 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "simulation/SavedGame.h"
+#include "tools/HeadlessRun.h"
+#include "world/BuildingDialogs.h"
+#include "world/DataPaths.h"
+#include "world/HarbourTrade.h"
+#include "world/MapLayers.h"
+#include "world/Placement.h"
+#include "world/TradeContracts.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -37,10 +48,10 @@ class GameRun : public ::testing::Test {
     folder_.Write("QEN.INI", ini);
     const std::string scriptPath = folder_.Write("script", script);
     const std::string f = folder_.Path();
-    const std::string command =
-        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" + f +
-        " ZAV_SPAWN_LOG=" + f + "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
-        " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
+    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" + home_ +
+                                " ZAV_CDROM=" + home_ + " ZAV_WINDIR=" + f + " ZAV_SPAWN_LOG=" + f +
+                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
+                                " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
     TRun run;
     const int status = std::system(command.c_str());
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -64,6 +75,7 @@ class GameRun : public ::testing::Test {
   }
 
   TTempFolder folder_;
+  std::string home_ = ZAV_DATA;  // the program folder with the data set
 };
 
 const std::string Installed = "[STARTUP]\nSourceDrv=Z:\n";
@@ -91,6 +103,26 @@ TEST_F(GameRun, ABadSourceDriveEndsWithAMessageAndNoHandOver) {
   EXPECT_NE(run.ExitCode, 0);
   EXPECT_NE(run.Stderr.find("nicht installiert"), std::string::npos) << run.Stderr;
   EXPECT_EQ(run.SpawnLog, "");
+}
+
+// A data file missing from the installation ends the start-up through the one
+// guard around it: a message naming the file, the shutdown, an exit that is not 0,
+// and the way back to the starter.
+TEST_F(GameRun, AMissingPictureEndsTheStartUpWithAMessage) {
+  namespace fs = std::filesystem;
+  const fs::path data = ZAV_DATA, copy = fs::path(folder_.Path()) / "program";
+  fs::create_directories(copy / "GRAPH");
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().filename() != "GRAPH") fs::create_symlink(entry.path(), copy / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(data / "GRAPH"))
+    if (entry.path().filename() != "LOAD600.bmp")
+      fs::create_symlink(entry.path(), copy / "GRAPH" / entry.path().filename());
+  home_ = copy.string();
+  const TRun run = Start(Installed, "at 1 dump " + At("never.json") + "\n");
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Stderr.find("LOAD600.bmp"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
+  EXPECT_EQ(Value(Dump("never.json"), "framesPresented"), 0);  // written at the end: no frame of play
 }
 
 TEST_F(GameRun, PauseFreezesTheCalendar) {
@@ -356,9 +388,207 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
 }
 
+// The map's cursor follows what lies under the pointer: the home's Ausbildungshaus
+// (top left of the start view) and open grass show "Normal" to their owner and the
+// building "Angriff" to another player; a drag with the right button hides the
+// pointer until the release.
+TEST_F(GameRun, TheCursorShowsWhoOwnsWhatLiesUnderIt) {
+  const TRun run = Start(Installed,
+                         "at 10 mouse 260 160 left move\nat 10 dump " + At("own.json") +
+                             "\nat 11 mouse 500 250 left move\nat 11 dump " + At("grass.json") +
+                             "\nat 12 typed larquesimod\nat 16 typed player 2\n"
+                             "at 22 mouse 260 160 left move\nat 22 dump " +
+                             At("foreign.json") + "\nat 23 mouse 500 250 left move\nat 23 dump " + At("open.json") +
+                             "\nat 24 mouse 500 300 right down\nat 25 mouse 540 330 right move\nat 25 dump " +
+                             At("drag.json") + "\nat 26 mouse 540 330 right up\nat 26 dump " + At("up.json") + "\n",
+                         40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("cursor"), std::string::npos) << run.Stderr;  // both pictures read
+  const struct {
+    const char* Dump;
+    long long Cursor;
+  } expected[] = {{"own.json", 1},  {"grass.json", 1}, {"foreign.json", 2},
+                  {"open.json", 1}, {"drag.json", -1}, {"up.json", 1}};
+  for (const auto& e : expected) EXPECT_EQ(Value(Dump(e.Dump), "cursor"), e.Cursor) << e.Dump;
+  EXPECT_EQ(Value(Dump("foreign.json"), "localPlayer"), 1);
+}
+
+// Keys as a keyboard gives them: the key down, its character, the key up.
+std::string TypeKeys(int tick, const std::string& text) {
+  std::string script;
+  for (char c : text) {
+    const std::string key = c == ' ' ? "SPACE" : std::string(1, char(std::toupper(static_cast<unsigned char>(c))));
+    script += "at " + std::to_string(tick) + " key " + key + " down\n";
+    script += "at " + std::to_string(tick) + " text " + std::string(1, c) + "\n";
+    script += "at " + std::to_string(tick) + " key " + key + " up\n";
+  }
+  return script;
+}
+
+// Saving by clicks and typing: the options tab, the save tab, slot 3, the name field
+// (emptied, then a name typed whose letters are game keys too), Enter. A second run
+// with LoadGamePos=3 starts from that save.
+TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
+  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED3.gam";
+  std::remove(saved.c_str());
+  std::string script =
+      "at 20 tap P\nat 22 mouse 20 570 left click\nat 24 mouse 172 504 left click\n"
+      "at 26 mouse 64 260 left click\nat 27 dump " +
+      At("chosen.json") + "\nat 28 mouse 100 328 left click\n";
+  for (int i = 0; i < 6; ++i) script += "at 29 tap BACK\n";
+  script += TypeKeys(30, "Burg3") + "at 31 dump " + At("typed.json") + "\nat 32 tap RETURN\nat 34 dump " +
+            At("saved.json") + "\n";
+  const TRun first = Start(Installed, script, 40);
+  ASSERT_EQ(first.ExitCode, 0) << first.Stderr;
+  const std::string chosen = Dump("chosen.json"), typed = Dump("typed.json"), done = Dump("saved.json");
+  EXPECT_EQ(Value(chosen, "optionsPage"), 4);
+  // The letters went into the name: neither B (build menu) nor 3 (a house jump) acted.
+  EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
+  EXPECT_NE(typed.find("\"paused\": true"), std::string::npos);
+  EXPECT_EQ(Value(done, "optionsPage"), 4);  // back from "Saved"
+  EXPECT_NE(first.Ini.find("SAVED3=Burg3"), std::string::npos) << first.Ini;
+  EXPECT_NE(first.Ini.find("SAVEDTIME3="), std::string::npos) << first.Ini;
+  ASSERT_TRUE(std::ifstream(saved).good());
+
+  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n", "at 0 dump " + At("loaded.json") + "\n", 5);
+  std::remove(saved.c_str());
+  ASSERT_EQ(second.ExitCode, 0) << second.Stderr;
+  const std::string loaded = Dump("loaded.json");
+  EXPECT_EQ(Calendar(loaded), Calendar(done));
+  EXPECT_EQ(Value(loaded, "money"), Value(done, "money"));
+  EXPECT_EQ(Value(loaded, "buildings"), Value(done, "buildings"));
+}
+
+// ---- Harbour trade and a trade contract by clicks, on a saved game made here
+
+// A game with a finished Handelszentrum and Hafen of the local player, a ship's
+// consignment to buy and a request to fill, saved into slot `slot`. The screen
+// points where a click after the jump to each house (digit keys 4 and 5) meets it.
+struct TTradeGame {
+  bool Ok = false;
+  std::string Error;
+  int32_t CentreX = 0, CentreY = 0, HarbourX = 0, HarbourY = 0;
+  int32_t Money = 0, Holz = 0, Stein = 0;
+};
+
+// A screen point whose left press selects building `slot` with the view as it stands
+// (the map click's own tile arithmetic), away from every figure.
+bool PointOnBuilding(int32_t slot, int32_t& sx, int32_t& sy) {
+  for (int32_t y = 100; y < 580; y += 4)
+    for (int32_t x = 230; x < 780; x += 4) {
+      const int32_t column = x / TileWidth + ViewState.OriginX - 7;
+      const int32_t row = y / TileHeight + ViewState.OriginY - 2;
+      if (!InsideMap(column, row) || GetMapBuilding(column, row) != slot || GetMapTerrain(column, row) >= 41) continue;
+      bool figure = false;
+      for (int32_t dx = -2; dx <= 3; ++dx)
+        for (int32_t dy = -2; dy <= 3; ++dy)
+          figure |=
+              InsideMap(column + dx, row + 1 + dy) && FigureLayer.Cells[CellIndex(column + dx, row + 1 + dy)] != 0;
+      if (figure) continue;
+      sx = x, sy = y;
+      return true;
+    }
+  return false;
+}
+
+int32_t PlaceFinished(int32_t type) {
+  for (int32_t y = 2; y < MapSize - 12; ++y)
+    for (int32_t x = 2; x < MapSize - 10; ++x)
+      if (TestBuildingSite(x, y, 0, 1000000, 0, type) == TSiteFault::None && PlaceBuilding(x, y, 0, 0, type))
+        for (int32_t s = 1; s < BuildingSlots; ++s)
+          if (Buildings[s].Owner == 0 && Buildings[s].Type == type) return s;
+  return 0;
+}
+
+TTradeGame MakeTradeGame(int32_t slot) {
+  TTradeGame game;
+  setenv("ZAV_HOME", ZAV_DATA, 1);
+  THeadlessStart start;
+  start.Scenario = 0;
+  start.Seed = 7;
+  start.LastPlayerIndex = 1;
+  start.ComputerSeats = 0b10;
+  if (!StartHeadlessGame(start, &game.Error)) return game;
+  SetViewScrollLimits(800, 600);
+  const int32_t centre = PlaceFinished(btHandelszentrum), harbour = PlaceFinished(btHafen);
+  if (centre == 0 || harbour == 0) {
+    game.Error = "no site for the Handelszentrum or the Hafen";
+    return game;
+  }
+  ShowHouseOfType(btHafen);
+  const bool harbourSeen = PointOnBuilding(harbour, game.HarbourX, game.HarbourY);
+  ShowHouseOfType(btHandelszentrum);  // the view the save keeps
+  if (!harbourSeen || !PointOnBuilding(centre, game.CentreX, game.CentreY)) {
+    game.Error = "no free point on the buildings";
+    return game;
+  }
+  for (TOfferEntry* table : {GameState.HarbourSellOffers, GameState.HarbourBuyRequests})
+    for (int32_t i = 0; i < OfferSlots; ++i) table[i] = TOfferEntry{NoOwner, NoOwner, 0, 0, i, 0};
+  GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, gHolz, 10, 5, 0, 0};
+  GameState.HarbourBuyRequests[0] = TOfferEntry{OverseasTrader, gStein, 20, 3, 0, 0};
+  for (int32_t k = 0; k < ContractSlots; ++k) SetTradeContract(0, k, TTradeContract{});
+  Players[0].Stocks[gStein] = 50;
+  game.Money = Players[0].Money;
+  game.Holz = Players[0].Stocks[gHolz];
+  game.Stein = Players[0].Stocks[gStein];
+  game.Ok = SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), &game.Error);
+  return game;
+}
+
+long long Entry(const std::string& json, const std::string& key, size_t index) {
+  std::smatch m;
+  if (!std::regex_search(json, m, std::regex("\"" + key + "\": \\[([-0-9, ]*)\\]"))) return -999999;
+  std::stringstream list(m[1].str());
+  std::string item;
+  for (size_t i = 0; std::getline(list, item, ','); ++i)
+    if (i == index) return std::stoll(item);
+  return -999999;
+}
+
+// The trade centre: its first contract slot, the terms set by the arrows on the
+// right (partner, good, price, quantity, months), the offer. The harbour: its buy
+// area, the ship's Holz bought, the sell page, the Stein request filled.
+TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
+  constexpr int32_t Slot = 12;
+  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED12";
+  const TTradeGame game = MakeTradeGame(Slot);
+  ASSERT_TRUE(game.Ok) << game.Error;
+  const auto point = [](int32_t x, int32_t y) { return std::to_string(x) + " " + std::to_string(y); };
+  std::string script = "at 2 tap 4\nat 3 mouse " + point(game.CentreX, game.CentreY) + " left click\nat 4 dump " +
+                       At("centre.json") + "\nat 5 mouse 19 309 left click\nat 6 dump " + At("terms.json") + "\n";
+  int tick = 7;
+  for (int y : {127, 151, 175, 198, 221})
+    script += "at " + std::to_string(tick++) + " mouse 190 " + std::to_string(220 + y) + " left click\n";
+  script += "at 13 dump " + At("proposal.json") + "\nat 14 mouse 100 478 left click\nat 15 dump " +
+            At("contract.json") + "\nat 16 tap 5\nat 17 mouse " + point(game.HarbourX, game.HarbourY) +
+            " left click\nat 18 mouse 100 358 left click\n" + "at 19 dump " + At("buypage.json") +
+            "\nat 20 mouse 50 382 left click\nat 21 dump " + At("bought.json") +
+            "\nat 22 mouse 50 512 left click\nat 23 mouse 50 410 left click\nat 24 dump " + At("sold.json") + "\n";
+  const TRun run = Start(Installed + "[Szenario]\nLoadGamePos=12\n", script, 30);
+  std::remove((saved + ".gam").c_str());
+  std::remove((saved + ".rng").c_str());
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string centre = Dump("centre.json"), terms = Dump("terms.json"), contract = Dump("contract.json");
+  EXPECT_EQ(Value(centre, "sidePanelPage"), 6) << centre;
+  EXPECT_EQ(Value(centre, "buildingPage"), btHandelszentrum);
+  EXPECT_EQ(Value(terms, "sidePanelPage"), 13);
+  EXPECT_EQ(Value(contract, "sidePanelPage"), 6);  // back on the trade centre's page
+  EXPECT_EQ(Entry(contract, "contractPartners", 0), 1) << Dump("proposal.json") << contract;
+  EXPECT_EQ(Entry(contract, "contractPartners", 1), 255);
+
+  const std::string buy = Dump("buypage.json"), bought = Dump("bought.json"), sold = Dump("sold.json");
+  EXPECT_EQ(Value(buy, "sidePanelPage"), 10) << buy;
+  EXPECT_EQ(Entry(bought, "stocks", gHolz), game.Holz + 10);
+  EXPECT_EQ(Value(bought, "money"), Value(buy, "money") - 50);
+  EXPECT_EQ(Value(sold, "sidePanelPage"), 11);
+  EXPECT_EQ(Entry(sold, "stocks", gStein), game.Stein - 20);
+  EXPECT_EQ(Value(sold, "money"), Value(bought, "money") + 60);
+}
+
 // The numbers of the first entry of the dump's list `key` that matches `entry` (a
 // pattern of numbers and "(-?[0-9]+)" groups); nothing when none matches.
-std::optional<std::vector<long long>> Entry(const std::string& json, const std::string& key, const std::string& entry) {
+std::optional<std::vector<long long>> ListEntry(const std::string& json, const std::string& key,
+                                                const std::string& entry) {
   std::smatch line, m;
   if (!std::regex_search(json, line, std::regex("\"" + key + "\": \\[(.*)\\],?\n"))) return std::nullopt;
   const std::string list = line[1];
@@ -381,7 +611,7 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   ASSERT_TRUE(std::regex_search(start, o, std::regex("\"origin\": \\[([0-9]+), ([0-9]+)\\]"))) << start;
   const long long ox = std::stoll(o[1]), oy = std::stoll(o[2]);
   // slot, type 0, anchor, a tile it covers
-  const auto school = Entry(start, "ownBuildings", n + ", 0, " + n + ", " + n + ", " + n + ", " + n);
+  const auto school = ListEntry(start, "ownBuildings", n + ", 0, " + n + ", " + n + ", " + n + ", " + n);
   ASSERT_TRUE(school && school->size() == 5u) << start;
   EXPECT_NE(start.find("\"MovBauer\""), std::string::npos) << start;  // the first building unlocked it
   // Screen points of the map's click rules: a press looks for a building two rows
@@ -406,18 +636,18 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   EXPECT_EQ(Value(page, "buildingPage"), 0);
   EXPECT_EQ(Value(page, "selectedBuilding"), s[0]);
   const std::string tile = std::to_string(jobX) + ", " + std::to_string(jobY);
-  EXPECT_TRUE(Entry(job, "trainingJobs", "0, 3, " + tile)) << job;  // a Bauer, 3 steps, below the building
-  EXPECT_EQ(Value(job, "money"), Value(page, "money") - 600);       // a Bauer's training
+  EXPECT_TRUE(ListEntry(job, "trainingJobs", "0, 3, " + tile)) << job;  // a Bauer, 3 steps, below the building
+  EXPECT_EQ(Value(job, "money"), Value(page, "money") - 600);           // a Bauer's training
   EXPECT_NE(job.find("\"lastSounds\": [63, 66]"), std::string::npos) << job;
   // The trained Bauer on that tile, selected.
-  const auto bauer = Entry(chosen, "ownFigures", n + ", 0, " + tile + ", 1, " + n + ", " + n);
+  const auto bauer = ListEntry(chosen, "ownFigures", n + ", 0, " + tile + ", 1, " + n + ", " + n);
   ASSERT_TRUE(bauer) << chosen;
   EXPECT_EQ(Value(chosen, "sidePanelPage"), 8);
   EXPECT_NE(chosen.find("\"trainingJobs\": []"), std::string::npos) << chosen;
   const std::string me = std::to_string(bauer->at(0)) + ", 0, ";
   const std::string goal = std::to_string(goalX) + ", " + std::to_string(goalY);
-  EXPECT_TRUE(Entry(Dump("sent.json"), "ownFigures", me + n + ", " + n + ", 1, " + goal)) << Dump("sent.json");
-  EXPECT_TRUE(Entry(Dump("there.json"), "ownFigures", me + goal + ", 1, " + goal)) << Dump("there.json");
+  EXPECT_TRUE(ListEntry(Dump("sent.json"), "ownFigures", me + n + ", " + n + ", 1, " + goal)) << Dump("sent.json");
+  EXPECT_TRUE(ListEntry(Dump("there.json"), "ownFigures", me + goal + ", 1, " + goal)) << Dump("there.json");
 }
 
 }  // namespace

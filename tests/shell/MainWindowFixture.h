@@ -3,9 +3,7 @@
 // events through the platform's window.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
-#include <string>
 
 #include "components/ScreenFixture.h"
 #include "fixtures/WorldFixture.h"
@@ -15,7 +13,6 @@
 #include "shell/MapSurfaceInput.h"
 #include "shell/PanelBindings.h"
 #include "shell/ShellState.h"
-#include "tools/BmpWriter.h"
 #include "world/PanelLinks.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -64,15 +61,3 @@ class MainWindowTest : public ::testing::Test {
  private:
   std::optional<TWindowInput> input_;
 };
-
-// The screen composed over a plain picture (dark by default), written to
-// frames/<name>.bmp for a person to look at.
-inline void SaveWindowFrame(const std::string& name, platform::COLORREF background = platform::RGB(16, 24, 40)) {
-  const TComposed frame(800, 600, background);
-  tools::BmpImage image;
-  image.width = 800, image.height = 600, image.bitCount = 16;
-  image.masks[0] = 0xF800, image.masks[1] = 0x07E0, image.masks[2] = 0x001F;
-  image.pixels.assign(frame.pixels.begin(), frame.pixels.end());
-  std::filesystem::create_directories("frames");
-  EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));
-}

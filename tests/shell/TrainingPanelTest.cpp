@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "fixtures/TempFolder.h"
+#include "SamplePictures.h"
 #include "simulation/PeriodicJobs.h"
 #include "simulation/Unlocks.h"
-#include "tools/SampleOutput.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
 #include "world/TextTables.h"
@@ -278,27 +277,10 @@ TEST_F(TrainingPanelTest, ThePanelFollowsTheUnlocksAndTheRunningJobs) {
   EXPECT_EQ(GetLabelText("gv0lspion"), "4");
 }
 
-// The figure strip's pictures: each cell the person's name on a button face.
-void LoadFigureStrip(const TTempFolder& folder) {
-  constexpr int32_t W = 50, H = 62;
-  tools::TCanvas24 c(W, H * 23);
-  for (int32_t i = 0; i < 23; ++i) {
-    c.Button(0, i * H, W, H, tools::OwnerColor(0), false);
-    c.TextIn(2, i * H + 2, W - 4, H - 4, FigureTypeNames[size_t(i)], 11, 0xF0E0C0, true);
-  }
-  tools::TSampleOutput out(folder.Path());
-  ASSERT_TRUE(out.Save("m-b.bmp", c));
-  TBitmap picture;
-  picture.LoadFromFile(folder.Path() + "/m-b.bmp");
-  auto* strip = dynamic_cast<TUiPicClip*>(MainForm->FindComponent("mensch"));
-  ASSERT_NE(strip, nullptr);
-  strip->Clip.SetBitmap(&picture);
-  strip->Clip.SetRows(23);
-}
-
 TEST_F(TrainingPanelTest, TheAusbildungshausPageIsComposed) {
-  const TTempFolder folder;
-  LoadFigureStrip(folder);
+  const TSamplePictures pictures;
+  ASSERT_TRUE(pictures.Ok());
+  pictures.Load(*MainForm, "view/m-b.bmp", "mensch", 23);
   for (const char* name : {"AABottomPanel", "AATopNotebook", "MapPanel"}) MainForm->Control(name).SetVisible(true);
   for (int32_t type : {ftBauer, ftPelzjaeger, ftHolzfaeller, ftErzbergarbeiter, ftFischer}) {
     GameState.TrainingUnlocked[type][0] = 1;
@@ -306,7 +288,7 @@ TEST_F(TrainingPanelTest, TheAusbildungshausPageIsComposed) {
   GameState.TrainingJobs[0] = {2, 1, 1, ftHolzfaeller, 0, School};
   RestoreTrainingPanel();
   ShowPageOf(btAusbildungshaus);
-  SaveWindowFrame("training-page", Parchment);
+  SaveScreenFrame("training-page", Parchment);
   // The Holzfäller's button shows its picture, its label its time.
   const TControl& button = MainForm->Control("MovHolzfaeller");
   const platform::POINT p = button.ClientToScreen(platform::POINT{2, 2});

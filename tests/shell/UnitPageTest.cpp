@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "SamplePictures.h"
 #include "fixtures/TempFolder.h"
 #include "shell/SidePanelActions.h"
 #include "tools/SampleOutput.h"
@@ -203,7 +204,7 @@ TEST_F(UnitPageTest, TheUnitPageIsComposed) {
   LoadUnitPagePictures(folder);
   Select(ftKundschafter);
   ClickIn("UiImage1", 10, 10);
-  SaveWindowFrame("unit-page", platform::RGB(222, 206, 160));
+  SaveScreenFrame("unit-page", platform::RGB(222, 206, 160));
   // The deposit view lies under the button: its Gold area differs from the face around it.
   const TComposed frame(800, 600, platform::RGB(0, 0, 0));
   const platform::POINT p = MainForm->Control("mvbaubutton").ClientToScreen(platform::POINT{0, 0});
