@@ -18,6 +18,7 @@
 #include "shell/ShellOutcalls.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
+#include "shell/TrainingPanel.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/PanelState.h"
 #include "world/BuildingDialogs.h"
@@ -53,6 +54,7 @@ void BindMapPanel() {
     UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
     RenewMiniMapSmallPicture();
     ApplyStateToPanelImages();
+    RestoreTrainingPanel();
   };
 }
 }  // namespace
