@@ -39,6 +39,7 @@
 #include "shell/ShellState.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
+#include "shell/TrainingPanel.h"
 #include "shell/WindowEvents.h"
 #include "simulation/Calendar.h"
 #include "simulation/PanelState.h"
@@ -269,6 +270,7 @@ bool StartUp() {
   MainForm->UiGameTimer->SetInterval(20);
   MainForm->UiGameTimer->SetEnabled(true);
   ApplyStateToPanelImages();
+  RestoreTrainingPanel();
   DrawMapViewFrame();
   GameState.DraggingFlag = 0;
   GameState.GameRunning = 1;

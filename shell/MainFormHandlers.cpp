@@ -10,6 +10,7 @@
 #include "shell/Navigation.h"
 #include "shell/OptionsPage.h"
 #include "shell/SavePage.h"
+#include "shell/TrainingUnitHandlers.h"
 #include "world/BuildingDialogs.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
@@ -148,5 +149,6 @@ THandlerTable MainFormHandlers() {
   AddTopBar(t);
   AddSavePage(t);
   AddHarbourButtons(t);
+  AddTrainingAndUnitHandlers(t);
   return t;
 }
