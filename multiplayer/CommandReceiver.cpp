@@ -6,6 +6,7 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/StandingMessages.h"
@@ -78,6 +79,8 @@ const TReceiver Receivers[] = {
     Broadcast<TTradeContracts>(),
     Request<TPlayerStandingRequest>(),
     Broadcast<TPlayerStanding>(),
+    Request<TMarketPurchaseRequest>(),
+    Broadcast<TMarketPurchaseMade>(),
 };
 
 }  // namespace

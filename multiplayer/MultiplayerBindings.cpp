@@ -2,6 +2,7 @@
 
 #include "multiplayer/ContractMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/PelkNet.h"
@@ -9,6 +10,7 @@
 #include "simulation/BoatOutcalls.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
+#include "world/MarketOutcalls.h"
 #include "world/NetOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/TradeOutcalls.h"
@@ -37,6 +39,8 @@ void BindPlayerEconomyOutcalls() {
   PlayerEconomyOutcalls.SendMarketPrices = SendMarketPrices;
   PlayerEconomyOutcalls.SendPlayerStocks = SendPlayerStocks;
   PlayerEconomyOutcalls.SendPlayerStanding = SendPlayerStanding;
+  MarketOutcalls.RequestPurchase = RequestMarketPurchase;
+  MarketOutcalls.AnnouncePurchase = AnnounceMarketPurchase;
 }
 
 void BindTradeOutcalls() {

@@ -6,6 +6,7 @@
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
+#include "shell/MarketPages.h"
 #include "shell/Navigation.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
@@ -104,5 +105,6 @@ THandlerTable MainFormHandlers() {
   AddMapPanel(t);
   AddNavigation(t);
   AddBuildMenu(t);
+  AddMarketPageHandlers(t);
   return t;
 }

@@ -7,6 +7,7 @@
 #include "shell/MainForm.h"
 #include "shell/ShellState.h"
 #include "world/MapHelpers.h"
+#include "world/MarketBuyPage.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int32_t SoundTab = 31;
 constexpr int32_t NoMarket = 5000;
-constexpr int32_t PageMarketBuy = 1, PageMarketSell = 2, PageOptions = 5;
+constexpr int32_t PageOptions = 5;
 constexpr int32_t OptionsPages[] = {0, 1, 2, 4};  // per options tab; 3 is the exit's confirmation
 constexpr int32_t OptionsConfirmExit = 3, OptionsSaveGame = 4;
 constexpr const char* BottomTabs[] = {"OptionsImage", "InfoImage", "StatistikImage", "HandelsImage", "BauImage"};
@@ -72,8 +73,12 @@ void ClickTradeTab(TMainForm& form, bool rightButton) {
     SetStatusText("Zum Handeln ist ein Markt erforderlich");
     return;
   }
+  if (!rightButton) {
+    OpenMarketBuyPage();  // lights the tab itself
+    return;
+  }
   LightTab(form, "HandelsImage");
-  form.AABauObjPanel->SetPageIndex(rightButton ? PageMarketSell : PageMarketBuy);
+  OpenMarketSellPage();
 }
 
 void ClickOptionsPageTab(TMainForm& form, int32_t tab) {

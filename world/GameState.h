@@ -24,7 +24,7 @@ struct TOfferEntry {
   int32_t Good;    // 255 = none
   int32_t Quantity;
   int32_t UnitPrice;
-  int32_t DayTicks;  // market board: DayTicks when the offer was made
+  int32_t DayTicks;  // DayTicks when the offer was made; compaction writes the entry's new index
   int32_t Spare;     // left alone when a board is cleared
 };
 static_assert(sizeof(TOfferEntry) == 24);
@@ -185,7 +185,7 @@ struct TGameState {
   int32_t ClickedBuildingType;  // type of the shown building
   uint8_t Reserved1375220[16];
   int32_t TradeContracts[4][11][5];  // per player; first word of a record: partner, 255 = empty
-  int32_t SubsidyGood;  // the good the subsidy page shows, 0..19
+  int32_t SubsidyGood;               // the good the subsidy page shows, 0..19
   int32_t Subsidies[4][20];
   int32_t SectorInfluence[4][17];
   uint8_t Byte1376712;
@@ -195,8 +195,12 @@ struct TGameState {
   int32_t InhabitantsAtStart[2];
   int32_t LocalPlayer;  // the player at this machine, 0..3
   int32_t HarbourPageShown;
-  uint8_t Reserved1376740[12];
-  int32_t Word1376752;
+  // The market buy page: the page shown (from 0), the last page, and the place in
+  // the page order of the first offer shown (page x 9).
+  int32_t BuyPage;
+  int32_t BuyPageLast;
+  int32_t BuyPageFirst;
+  int32_t BuyMode;         // the buy page's order 0..3
   int32_t GoodLevels[20];  // per-good level
   uint8_t Reserved1376836[8];
   int32_t Word1376844;
@@ -253,7 +257,7 @@ struct TGameState {
   int32_t OfferPrice;
   uint8_t Reserved1507588[4];
   int32_t LastHarbourPage;  // the last page of the harbour page shown
-  int32_t SaleDivisor;  // storage capacity div 38 of the good last gauged
+  int32_t SaleDivisor;      // storage capacity div 38 of the good last gauged
   int32_t Word1507600;
   int32_t Word1507604;
   int32_t TickCounter;
@@ -362,7 +366,8 @@ static_assert(offsetof(TGameState, LastPlayerIndex) == 1376720);
 static_assert(offsetof(TGameState, InhabitantsAtStart) == 1376724);
 static_assert(offsetof(TGameState, LocalPlayer) == 1376732);
 static_assert(offsetof(TGameState, HarbourPageShown) == 1376736);
-static_assert(offsetof(TGameState, Word1376752) == 1376752);
+static_assert(offsetof(TGameState, BuyPage) == 1376740);
+static_assert(offsetof(TGameState, BuyMode) == 1376752);
 static_assert(offsetof(TGameState, GoodLevels) == 1376756);
 static_assert(offsetof(TGameState, Word1376844) == 1376844);
 static_assert(offsetof(TGameState, Word1376848) == 1376848);
