@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "tools/BmpWriter.h"
@@ -12,10 +13,66 @@
 #include "world/NetOutcalls.h"
 #include "world/OfferBoard.h"
 #include "world/PlayerCommands.h"
+#include "world/TextTables.h"
 
 namespace {
 
 constexpr int32_t PanelTop = 220;
+
+// Pictures for the strips of the market pages, so that the frames show what the
+// cells say: every cell a coloured field with its text.
+void PaintStrip(TUiClip& clip, int32_t width, int32_t height, const std::vector<std::string>& texts) {
+  TBitmap picture;
+  const int32_t cells = static_cast<int32_t>(texts.size());
+  picture.SetSize(width, height * cells);
+  TCanvas& c = *picture.Canvas();
+  for (int32_t i = 0; i < cells; ++i) {
+    const bool lit = i % 2 == 1 && cells == 2;
+    c.Brush.Color = texts[size_t(i)].empty() ? platform::RGB(30, 30, 30)
+                    : lit                    ? platform::RGB(230, 200, 90)
+                                             : platform::RGB(120 + 6 * (i % 21), 90 + 7 * (i % 13), 60 + 9 * (i % 11));
+    c.FillRect(platform::RECT{0, i * height, width, (i + 1) * height});
+    c.Brush.Style = TBrushStyle::bsClear;
+    c.TextOut(2, i * height + 2, texts[size_t(i)]);
+    c.Brush.Style = TBrushStyle::bsSolid;
+  }
+  clip.SetBitmap(&picture);
+  clip.SetRows(static_cast<uint16_t>(cells));
+  clip.SetColumns(1);
+}
+
+void PaintMarketPictures() {
+  std::vector<std::string> goods;
+  for (int32_t g = 0; g < 20; ++g) goods.emplace_back(GoodsNames[size_t(g)]);
+  goods.emplace_back("");
+  for (int32_t g = 0; g < 20; ++g) goods.push_back(std::string(GoodsNames[size_t(g)]) + " *");
+  PaintStrip(dynamic_cast<TUiPicClip&>(*MainForm->FindComponent("HandelsWaren")).Clip, 56, 44, goods);
+  const auto button = [](const char* image, const char* text) {
+    TUiImage& i = *MainForm->FindImage(image);
+    PaintStrip(i.Clip, i.Width(), i.Height(), {text, text});
+  };
+  button("Kaufen_billig_Image", "billig");
+  button("Kaufen_wenig_Image", "wenig");
+  button("Kaufen_Bedarf_Image", "Bedarf");
+  button("Kaufen_alle_Image", "alle");
+  button("UiImage25", "Verkaufen");
+  button("yurueckyumeinkauf", "Kaufen");
+  button("verk1go", "Anbieten");
+  button("Image3", "Anbieten");
+  button("Verk2zurueck",
+         "Zur\xfc"
+         "ck");  // the canvas writes Windows-1252
+  for (int32_t g = 0; g < 20; ++g) {
+    TUiImage& vk = *MainForm->FindImage("vk" + std::to_string(g + 1));
+    PaintStrip(vk.Clip, vk.Width(), vk.Height(), {goods[size_t(g)].substr(0, 5), goods[size_t(g)].substr(0, 5)});
+    TUiImage& flag = *MainForm->FindImage("fahne" + std::to_string(g + 1));
+    PaintStrip(flag.Clip, flag.Width(), flag.Height(), {" ", " ", " ", " ", " "});
+  }
+  for (const char* level : {"verkmenge", "verk1preis", "Verk2mengei", "verk2preisi"}) {
+    TUiImage& i = *MainForm->FindImage(level);
+    PaintStrip(i.Clip, i.Width(), i.Height(), {"Stufe 1", "Stufe 2", "Stufe 3", "Stufe 4", "Stufe 5"});
+  }
+}
 
 class MarketPagesTest : public MainWindowTest {
  protected:
@@ -30,6 +87,7 @@ class MarketPagesTest : public MainWindowTest {
     GameState.LocalMarktSlot = 17;
     GameState.BuyMode = 3;
     GameState.BuyPage = 0;
+    PaintMarketPictures();
   }
   void TearDown() override {
     NetOutcalls = UnboundNetOutcalls();
