@@ -12,6 +12,7 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/StandingMessages.h"
@@ -54,7 +55,7 @@ using TMessages =
                    TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
                    THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
                    TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
-                   TPlayerStandingRequest>;
+                   TPlayerStandingRequest, TMarketPurchaseMade, TMarketPurchaseRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {
