@@ -3,11 +3,13 @@
 
 #include "graphics/Overview.h"
 #include "shell/BuildMenu.h"
+#include "shell/HarbourButtons.h"
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
 #include "shell/MarketPages.h"
 #include "shell/Navigation.h"
+#include "shell/SavePage.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
 
@@ -105,6 +107,8 @@ THandlerTable MainFormHandlers() {
   AddMapPanel(t);
   AddNavigation(t);
   AddBuildMenu(t);
+  AddSavePage(t);
+  AddHarbourButtons(t);
   AddMarketPageHandlers(t);
   return t;
 }
