@@ -1,6 +1,7 @@
 #include "multiplayer/MultiplayerBindings.h"
 
 #include "multiplayer/ContractMessages.h"
+#include "multiplayer/DepositMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/NetCommands.h"
@@ -27,6 +28,7 @@ void BindNetOutcalls() {
       .NetCreditMoney = NetCreditMoney,
       .NetChargeMoney = NetChargeMoney,
       .CreateFigureNetAware = CreateFigureNetAware,
+      .NetMarkDeposit = NetMarkDeposit,
   };
 }
 

@@ -122,7 +122,7 @@ struct TGameState {
   int32_t ProgressCountdown;
   int32_t ProgressLevel;
   int32_t Countdown3992;  // a step countdown, set by rules outside the step
-  uint8_t Reserved3996[4];
+  int32_t DismissArmed;   // 1 after the first click of the unit page's dismiss button
   int32_t BuilderFigure;  // the figure ordered to found a building
   int32_t AdvisorButtonCooldown;
   int32_t SavedPanelCells[5];
@@ -298,6 +298,7 @@ static_assert(offsetof(TGameState, FishingWater) == 3936);
 static_assert(offsetof(TGameState, ProgressCountdown) == 3984);
 static_assert(offsetof(TGameState, ProgressLevel) == 3988);
 static_assert(offsetof(TGameState, Countdown3992) == 3992);
+static_assert(offsetof(TGameState, DismissArmed) == 3996);
 static_assert(offsetof(TGameState, BuilderFigure) == 4000);
 static_assert(offsetof(TGameState, AdvisorButtonCooldown) == 4004);
 static_assert(offsetof(TGameState, SavedPanelCells) == 4008);
