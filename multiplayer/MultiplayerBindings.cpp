@@ -3,6 +3,7 @@
 #include "multiplayer/ContractMessages.h"
 #include "multiplayer/DepositMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/PelkNet.h"
@@ -10,6 +11,7 @@
 #include "simulation/BoatOutcalls.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
+#include "world/MarketOutcalls.h"
 #include "world/NetOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/TradeOutcalls.h"
@@ -39,6 +41,8 @@ void BindPlayerEconomyOutcalls() {
   PlayerEconomyOutcalls.SendMarketPrices = SendMarketPrices;
   PlayerEconomyOutcalls.SendPlayerStocks = SendPlayerStocks;
   PlayerEconomyOutcalls.SendPlayerStanding = SendPlayerStanding;
+  MarketOutcalls.RequestPurchase = RequestMarketPurchase;
+  MarketOutcalls.AnnouncePurchase = AnnounceMarketPurchase;
 }
 
 void BindTradeOutcalls() {

@@ -7,6 +7,7 @@
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
+#include "shell/MarketPages.h"
 #include "shell/Navigation.h"
 #include "shell/OptionsPage.h"
 #include "shell/SavePage.h"
@@ -150,5 +151,6 @@ THandlerTable MainFormHandlers() {
   AddSavePage(t);
   AddHarbourButtons(t);
   AddTrainingAndUnitHandlers(t);
+  AddMarketPageHandlers(t);
   return t;
 }

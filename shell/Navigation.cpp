@@ -10,6 +10,7 @@
 #include "shell/SavePage.h"
 #include "shell/ShellState.h"
 #include "world/MapHelpers.h"
+#include "world/MarketBuyPage.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int32_t SoundTab = 31;
 constexpr int32_t NoMarket = 5000;
-constexpr int32_t PageMarketBuy = 1, PageMarketSell = 2, PageOptions = 5;
+constexpr int32_t PageOptions = 5;
 constexpr int32_t OptionsPages[] = {0, 1, 2, 4};  // per options tab; 3 is the exit's confirmation
 constexpr int32_t OptionsConfirmExit = 3, OptionsSaveGame = 4;
 constexpr const char* BottomTabs[] = {"OptionsImage", "InfoImage", "StatistikImage", "HandelsImage", "BauImage"};
@@ -82,8 +83,12 @@ void ClickTradeTab(TMainForm& form, int32_t button) {
     return;
   }
   if (button != MouseLeft && button != MouseRight) return;  // the middle button opens nothing
+  if (button == MouseLeft) {
+    OpenMarketBuyPage();  // lights the tab itself
+    return;
+  }
   LightTab(form, "HandelsImage");
-  form.AABauObjPanel->SetPageIndex(button == MouseRight ? PageMarketSell : PageMarketBuy);
+  OpenMarketSellPage();
 }
 
 void ClickOptionsPageTab(TMainForm& form, int32_t tab) {

@@ -275,6 +275,44 @@ TEST_F(GameRun, AMissingPanelPictureStopsTheStartNamingIt) {
   EXPECT_NE(run.Stderr.find("baum.bmp"), std::string::npos) << run.Stderr;
 }
 
+TEST_F(GameRun, ClicksAloneBuyAnOfferOnTheMarket) {
+  // A Markt put down through the typed commands; then player 1 offers grain on
+  // the one-good page, the machine turns to player 2, who buys it on the buy page.
+  std::string script = "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house23\n";
+  for (int y = 120; y <= 500; y += 40)
+    for (int x = 260; x <= 760; x += 50)
+      script += "at 30 mouse " + std::to_string(x) + " " + std::to_string(y) + " left click\n";
+  script += "at 1000 dump " + At("p.json") + "\n";                                    // the Markt is built by then
+  script += "at 1100 mouse 140 570 right click\nat 1102 mouse 22 291 right click\n";  // sell page, grain
+  script += "at 1104 mouse 50 500 left click\nat 1106 dump " + At("o.json") + "\n";   // offer it
+  script += "at 1108 typed player 2\nat 1120 mouse 140 570 left click\nat 1122 dump " + At("a.json") +
+            "\nat 1122 mouse 35 332 left click\nat 1122 dump " + At("b.json") + "\n";
+  const TRun run = Start(Installed, script, 1130);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string p = Dump("p.json"), o = Dump("o.json"), a = Dump("a.json"), b = Dump("b.json");
+  ASSERT_NE(Value(p, "localMarkt"), 5000) << p;
+  EXPECT_EQ(Value(o, "offers"), 1) << o;
+  EXPECT_EQ(Value(a, "localPlayer"), 1);
+  EXPECT_EQ(Value(a, "sidePanelPage"), 1) << a;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(a, m, std::regex("\"firstOffer\": \\[([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\\]"))) << a;
+  EXPECT_EQ(std::stoi(m[1]), 0);  // player 1's offer
+  const int good = std::stoi(m[2]), quantity = std::stoi(m[3]), price = std::stoi(m[4]);
+  const auto stock = [good](const std::string& json) {
+    std::smatch s;
+    std::regex_search(json, s, std::regex("\"stocks\": \\[([0-9, -]+)\\]"));
+    std::stringstream in(s[1].str());
+    std::string cell;
+    for (int g = 0; std::getline(in, cell, ','); ++g)
+      if (g == good) return std::stoi(cell);
+    return -1;
+  };
+  EXPECT_EQ(Value(b, "offers"), 0);
+  EXPECT_EQ(stock(b), stock(a) + quantity);
+  EXPECT_EQ(Value(b, "money"), Value(a, "money") - quantity * price);
+  EXPECT_NE(b.find("34]\n}"), std::string::npos) << b;  // the purchase's sound last
+}
+
 // How a game ends: the typed command, the key that leaves the first picture, what
 // leaves the summary (a key or a click on one of its buttons), and what follows.
 struct TEnding {

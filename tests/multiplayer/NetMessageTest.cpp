@@ -13,6 +13,7 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/StandingMessages.h"
@@ -47,15 +48,14 @@ struct TNumbering {
 template <typename Message>
 class MessageLayoutTest : public testing::Test {};
 
-using TMessages =
-    testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
-                   TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination,
-                   TSetFigureDestinationRequest, TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest,
-                   TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
-                   TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
-                   THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
-                   TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest>;
+using TMessages = testing::Types<
+    TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
+    TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination, TSetFigureDestinationRequest,
+    TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest, TSetFigureTargetFigure, TSetFigureTargetFigureRequest,
+    TLockstepTick, TLockstepAck, TPlayerLost, TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest,
+    TOfferBoardTable, THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
+    TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
+    TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TMarketPurchaseMade, TMarketPurchaseRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {
