@@ -5,6 +5,7 @@
 #include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/LevelMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
@@ -78,6 +79,8 @@ const TReceiver Receivers[] = {
     Broadcast<TTradeContracts>(),
     Request<TPlayerStandingRequest>(),
     Broadcast<TPlayerStanding>(),
+    Request<TPageLevelRequest>(),
+    Broadcast<TPageLevelChange>(),
 };
 
 }  // namespace

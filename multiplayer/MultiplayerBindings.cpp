@@ -1,6 +1,7 @@
 #include "multiplayer/MultiplayerBindings.h"
 
 #include "multiplayer/ContractMessages.h"
+#include "multiplayer/LevelMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
@@ -25,6 +26,7 @@ void BindNetOutcalls() {
       .NetCreditMoney = NetCreditMoney,
       .NetChargeMoney = NetChargeMoney,
       .CreateFigureNetAware = CreateFigureNetAware,
+      .NetSetPageLevel = NetSetPageLevel,
   };
 }
 

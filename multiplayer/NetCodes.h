@@ -43,4 +43,6 @@ enum TNetCode : int32_t {
   NetPlayerStanding = 1025,
   NetTradeContractsToHost = 1040,
   NetTradeContracts = 1041,
+  NetPageLevelToHost = 1050,
+  NetPageLevel = 1051,
 };

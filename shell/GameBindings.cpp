@@ -6,6 +6,7 @@
 #include "graphics/MiniMapPicture.h"
 #include "graphics/Overview.h"
 #include "shell/AdvisorVideo.h"
+#include "shell/InfoPages.h"
 #include "shell/BuildMenu.h"
 #include "shell/MainForm.h"
 #include "shell/MapLifeBindings.h"
@@ -57,6 +58,7 @@ void BindGameOutcalls() {
   BindSoundServices();
   BindSeasonSheets();
   BindMapLife();
+  BindInfoPages();
   MapViewOutcalls.PumpMessages = PumpMessages;
   BindMapPanel();
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };

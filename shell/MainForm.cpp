@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "shell/BuildingPageButtons.h"
+
 TMainForm* MainForm = nullptr;
 
 namespace {
@@ -96,6 +98,7 @@ TFormDescription MainFormDescription() {
       d.push_back(std::move(c));
     }
   }
+  AddBuildingPageControls(d);
   d.push_back({"TUiHiTimer", "UiGameTimer", "", {}});
   d.push_back({"TMediaPlayer", "MP", "", {{"Visible", false}}});
   // The events each control hands to the window's handlers.

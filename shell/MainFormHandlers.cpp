@@ -3,6 +3,7 @@
 
 #include "graphics/Overview.h"
 #include "shell/BuildMenu.h"
+#include "shell/BuildingPageButtons.h"
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
@@ -104,5 +105,6 @@ THandlerTable MainFormHandlers() {
   AddMapPanel(t);
   AddNavigation(t);
   AddBuildMenu(t);
+  AddBuildingPageHandlers(t);
   return t;
 }

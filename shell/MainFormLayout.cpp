@@ -166,11 +166,9 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"g#", K::Image, 40, 10, 30, 26, "AABauObjPanel", 17, "", 5, 40, 0, true, 41},
 
     // Building pages (one page per building type).
-    {"HandelszentrumImage22", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 22, "", Button},
+    // The pages' backgrounds, gauges, demolish and level buttons: BuildingPageLayout.cpp.
     {"ratschlagimage27", K::Image, 10, 160, 80, 40, "AAGebaeudeNoteBook", 27, "", Button},
     {"hilfeimage27", K::Image, 110, 160, 80, 40, "AAGebaeudeNoteBook", 27, "", Button},
-    {"HafenImage28", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 28, "", Button},
-    {"SicherheitshausImage29", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 29, "", 1},
     // Range levels of the cannon position and the watchtower.
     {"kanonenpower", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 33, "Powerclip", 0},
     {"Powerimage38", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 38, "Powerclip", 0},
@@ -181,16 +179,16 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"Pflege1", K::Image, 73, 190, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
     // Level pictures of the building pages, kept as cells.
     {"alkoholsteuerimgae", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 13, "", LevelCells},
-    {"Krankenfplegeimage", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
+    {"Krankenfplegeimage", K::Image, 46, 160, 110, 26, "AAGebaeudeNoteBook", 14, "", LevelCells},
     {"krankenkurse", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
     {"Krankenforschung", K::Image, 10, 160, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
     {"buecherimage", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 16, "", LevelCells},
     {"technikstand", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 26, "", LevelCells},
     {"Theathersonder", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
-    {"Preis20", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
-    {"oeffnungsdauer20", K::Image, 10, 160, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
-    {"vorstellungen39", K::Image, 10, 190, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
-    {"Tribute", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 4, "", LevelCells},
+    {"Preis20", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 20, "", LevelCells},
+    {"oeffnungsdauer20", K::Image, 10, 160, 180, 24, "AAGebaeudeNoteBook", 20, "", LevelCells},
+    {"vorstellungen39", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 39, "", LevelCells},
+    {"Tribute", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 27, "", LevelCells},
     {"ti", K::Image, 10, 220, 180, 24, "AAGebaeudeNoteBook", 26, "", 46},
     // Training (the Ausbildungshaus page): one button and one cost label per trainable figure type.
     {"MovBauer", K::Image, 4, 4, 40, 40, "AAGebaeudeNoteBook", 0, "", Button},
@@ -248,9 +246,6 @@ const std::initializer_list<TControlLayout> MainFormControls = {
 
     // Top bar: 0 "Vorgabe" (settings and house jumps), 1 "Geld" (money and calendar).
     {"AATopNotebook", K::Notebook, 200, 0, 600, 48, "", -1, "", 0, 1, 0, false},
-    {"gv04steuer", K::Image, 10, 4, 40, 40, "AATopNotebook", 0, "", LevelCells},
-    {"gv04sonderabgabe", K::Image, 52, 4, 40, 40, "AATopNotebook", 0, "", LevelCells},
-    {"gv04sonderabgabeerheben", K::Image, 94, 4, 40, 40, "AATopNotebook", 0, "", Button},
     {"Zollimage", K::Image, 136, 4, 40, 40, "AATopNotebook", 0, "", LevelCells},
     {"Subimage", K::Image, 178, 4, 40, 40, "AATopNotebook", 0, "", Button},
     {"Hvimage", K::Image, 220, 4, 40, 40, "AATopNotebook", 0, "", Button},

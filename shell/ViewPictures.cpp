@@ -1,0 +1,129 @@
+#include "shell/ViewPictures.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "graphics/SpriteTables.h"
+#include "graphics/dx/DIB.h"
+#include "platform/Paths.h"
+#include "shell/BuildingPageButtons.h"
+#include "shell/InfoPages.h"
+#include "shell/MainForm.h"
+#include "shell/ResourceLoaders.h"
+#include "shell/Support.h"
+#include "world/DataPaths.h"
+#include "world/WorldTypes.h"
+
+TDirectDrawSurface* BallBlueSurface = nullptr;
+TDirectDrawSurface* BallYellowSurface = nullptr;
+TDirectDrawSurface* BallGreenSurface = nullptr;
+TDirectDrawSurface* BallRedSurface = nullptr;
+TDirectDrawSurface* SellLightBlueSurface = nullptr;
+TDirectDrawSurface* SellRedSurface = nullptr;
+TDirectDrawSurface* SellGreenSurface = nullptr;
+TDirectDrawSurface* HeadquartersBarSurface = nullptr;
+TDirectDrawSurface* ScoutGroundSurface = nullptr;
+TDirectDrawSurface* Button15Surface = nullptr;
+TDirectDrawSurface* ContractSurface = nullptr;
+
+namespace {
+
+constexpr std::array<TViewPicture, ViewSurfaceCount> Pictures = {{
+    {"view\\kblau38.bmp", 38, 38},
+    {"view\\kgelb38.bmp", 38, 38},
+    {"view\\kgruen49.bmp", 49, 48},
+    {"view\\krot49.bmp", 49, 48},
+    {"view\\verk2hellblau.bmp", 46, 47},
+    {"view\\verk2rot.bmp", 46, 47},
+    {"view\\verk2gruen.bmp", 46, 47},
+    {"view\\gv04beli.bmp", 100, 8},
+    {"view\\Grenze.bmp", 17, 10},
+    {"view\\Fog.bmp", 28, 20},
+    {"view\\Fog1.bmp", 28, 20},
+    {"view\\Kundbod.bmp", 28, 20},
+    {"view\\but15.bmp", 15, 15},
+    {"view\\zpfeil.bmp", 27, 187},
+    {"view\\zpfeil2.bmp", 27, 187},
+    {"view\\Vertrag.bmp", 40, 40},
+}};
+
+// The slot of each picture, in the order of the table above.
+const std::array<TDirectDrawSurface**, ViewSurfaceCount> Slots = {
+    &BallBlueSurface,      &BallYellowSurface, &BallGreenSurface, &BallRedSurface,
+    &SellLightBlueSurface, &SellRedSurface,    &SellGreenSurface, &HeadquartersBarSurface,
+    &BorderSurface,        &FogSurface,        &Fog1Surface,      &ScoutGroundSurface,
+    &Button15Surface,      &ArrowSurface,      &Arrow2Surface,    &ContractSurface,
+};
+
+std::vector<TGaugePicture> MakeGaugePictures() {
+  static constexpr int32_t Blue[] = {1,  2,  3,  5,  6,  7,  8,  9,  11, 12, 14, 16,
+                                     17, 19, 24, 25, 30, 31, 32, 34, 35, 36, 37};
+  static constexpr int32_t Yellow[] = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 17, 19, 24, 30, 31, 32, 34, 35, 36, 37};
+  std::vector<TGaugePicture> g;
+  const auto file = [](int32_t n, const char* kind) { return "view\\gv" + std::to_string(n) + "-" + kind + ".bmp"; };
+  for (int32_t n : Blue) g.push_back({file(n, "kb"), "Kugelimageblau" + std::to_string(n), 38, 38});
+  for (int32_t n : Yellow) g.push_back({file(n, "kg"), "Kugelimagegelb" + std::to_string(n), 38, 38});
+  static const std::pair<const char*, const char*> Specials[] = {
+      {"gv4-kgr", "hauptbeliebtheit"},      {"gv10-kgr", "Sektorimage"}, {"gv13-kgr", "besucher13"},
+      {"gv15-kgr", "Gemeinde15"},           {"gv16-kgr", "Buchimage16"}, {"gv18-kgr", "Besucher18"},
+      {"gv18-kb", "Lagerimage18"},          {"gv20-kgr", "Besucher20"},  {"gv25-kgr", "Kugelimagerotgruen25"},
+      {"gv26-kgr", "Kugelimagerotgruen26"}, {"gv39-kgr", "besucher39"},
+  };
+  for (const auto& [name, control] : Specials) {
+    const bool ball38 = std::string(name) == "gv18-kb";
+    g.push_back({std::string("view\\") + name + ".bmp", control, ball38 ? 38 : 49, ball38 ? 38 : 48});
+  }
+  return g;
+}
+
+// The picture goes in as the display's format, which the window composes fastest.
+void LoadControlPicture(TMainForm& form, const std::string& file, const std::string& control) {
+  PumpMessages(9);
+  const std::string path = GetGraphicsPath(file);
+  if (!platform::FileExists(path)) throw EResourceError(path + ": file not found");
+  TDIB dib;
+  try {
+    dib.LoadFromFile(platform::ResolvePath(path));
+  } catch (const std::exception& e) {
+    throw EResourceError(path + ": " + e.what());
+  }
+  if (dib.Width() < 1 || dib.Height() < 1) throw EResourceError(path + ": empty picture");
+  TBitmap picture;
+  picture.SetSize(dib.Width(), dib.Height());
+  picture.Canvas()->Draw(0, 0, &dib);
+  form.Image(control).Clip.SetBitmap(&picture);
+}
+
+}  // namespace
+
+std::span<const TViewPicture> ViewSurfacePictures() { return Pictures; }
+
+std::span<const TGaugePicture> InfoPageGaugePictures() {
+  static const std::vector<TGaugePicture> pictures = MakeGaugePictures();
+  return pictures;
+}
+
+void LoadViewSurfaces() {
+  for (size_t i = 0; i < Pictures.size(); ++i) ReloadPictureSurface(*Slots[i], Pictures[i].File, true);
+}
+
+void ForgetViewSurfaces() {
+  for (TDirectDrawSurface** slot : Slots) *slot = nullptr;
+}
+
+void LoadInfoPageGauges() {
+  LayoutInfoPages();
+  TMainForm& form = CreateMainForm();
+  for (const TGaugePicture& g : InfoPageGaugePictures()) LoadControlPicture(form, g.File, g.Control);
+}
+
+void LoadPanelBitmaps() {
+  TMainForm& form = CreateMainForm();
+  for (int32_t k = 1; k <= 20; ++k) form.Image("vk" + std::to_string(k)).SetCell(0);
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    char file[24];
+    std::snprintf(file, sizeof file, "view\\gv-%02d.bmp", static_cast<int>(t));
+    LoadControlPicture(form, file, BuildingPageBackground(t));
+  }
+}
