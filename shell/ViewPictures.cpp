@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "graphics/SpriteTables.h"
@@ -78,7 +79,7 @@ std::vector<TGaugePicture> MakeGaugePictures() {
 }
 
 // The picture goes in as the display's format, which the window composes fastest.
-void LoadControlPicture(TMainForm& form, const std::string& file, const std::string& control) {
+std::unique_ptr<TBitmap> ReadPicture(const std::string& file) {
   PumpMessages(9);
   const std::string path = GetGraphicsPath(file);
   if (!platform::FileExists(path)) throw EResourceError(path + ": file not found");
@@ -89,10 +90,27 @@ void LoadControlPicture(TMainForm& form, const std::string& file, const std::str
     throw EResourceError(path + ": " + e.what());
   }
   if (dib.Width() < 1 || dib.Height() < 1) throw EResourceError(path + ": empty picture");
-  TBitmap picture;
-  picture.SetSize(dib.Width(), dib.Height());
-  picture.Canvas()->Draw(0, 0, &dib);
-  form.Image(control).Clip.SetBitmap(&picture);
+  auto picture = std::make_unique<TBitmap>();
+  picture->SetSize(dib.Width(), dib.Height());
+  picture->Canvas()->Draw(0, 0, &dib);
+  return picture;
+}
+
+void LoadControlPicture(TMainForm& form, const std::string& file, const std::string& control) {
+  form.Image(control).Clip.SetBitmap(ReadPicture(file).get());
+}
+
+// A picture of `rows` stacked cells into a shared strip or an image's own.
+void LoadStripPicture(TMainForm& form, const std::string& file, const std::string& target, uint16_t rows) {
+  const std::unique_ptr<TBitmap> picture = ReadPicture(file);
+  TUiClip* clip = nullptr;
+  if (auto* shared = dynamic_cast<TUiPicClip*>(form.FindComponent(target))) clip = &shared->Clip;
+  if (auto* image = dynamic_cast<TUiImage*>(form.FindComponent(target))) clip = &image->Clip;
+  if (clip == nullptr) throw EUnknownControl("the main window has no strip \"" + target + "\"");
+  if (picture->Height() % rows != 0)
+    throw EResourceError(GetGraphicsPath(file) + ": not " + std::to_string(rows) + " cells of equal height");
+  clip->SetBitmap(picture.get());
+  clip->SetRows(rows);
 }
 
 }  // namespace
@@ -126,4 +144,12 @@ void LoadPanelBitmaps() {
     std::snprintf(file, sizeof file, "view\\gv-%02d.bmp", static_cast<int>(t));
     LoadControlPicture(form, file, BuildingPageBackground(t));
   }
+  // The pages' buttons: the demolish strip, the level buttons' four levels and the
+  // levy's selector and button.
+  LoadStripPicture(form, "view\\abriss.bmp", "Abrissanimclib", 2);
+  for (const TLevelButton& b : LevelButtons())
+    if (form.Image(b.Control).ClipControl() == nullptr) LoadStripPicture(form, "view\\stufe.bmp", b.Control, 4);
+  LoadStripPicture(form, "view\\stufe.bmp", "gv04steuer", 4);
+  LoadStripPicture(form, "view\\abgabe.bmp", "gv04sonderabgabe", 3);
+  LoadStripPicture(form, "view\\erheben.bmp", "gv04sonderabgabeerheben", 2);
 }
