@@ -148,7 +148,11 @@ void AddBuildingPageControls(TFormDescription& d) {
   std::vector<TComponentDesc> backgrounds;
   for (int32_t t = 0; t < BuildingTypeCount; ++t)
     backgrounds.push_back(Image(Backgrounds[t], t, 0, 0, PageWidth, PageHeight, 1));
-  d.insert(book + 1, backgrounds.begin(), backgrounds.end());
+  book = d.insert(book + 1, backgrounds.begin(), backgrounds.end()) - 1;
+  // The header's own background, under the header and the pages.
+  TComponentDesc header = Image("Hausimage", 6, 0, 0, PageWidth, 318, 1);
+  header.parent = "AABauObjPanel:6";
+  d.insert(book, header);
   for (int32_t t = 0; t < BuildingTypeCount; ++t)
     if (PageGood(t) >= 0 || t == 37) AddProducingPage(d, t);
   for (int32_t n = 0; n < DemolishButtons; ++n)

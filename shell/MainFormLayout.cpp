@@ -178,7 +178,7 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"Mission1", K::Image, 73, 160, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
     {"Pflege1", K::Image, 73, 190, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
     // Level pictures of the building pages, kept as cells.
-    {"alkoholsteuerimgae", K::Image, 46, 100, 110, 26, "AAGebaeudeNoteBook", 13, "", LevelCells},
+    {"alkoholsteuerimgae", K::Image, 46, 160, 110, 26, "AAGebaeudeNoteBook", 13, "", LevelCells},
     {"Krankenfplegeimage", K::Image, 46, 160, 110, 26, "AAGebaeudeNoteBook", 14, "", LevelCells},
     {"krankenkurse", K::Image, 46, 130, 110, 26, "AAGebaeudeNoteBook", 25, "", LevelCells},
     {"Krankenforschung", K::Image, 46, 160, 110, 26, "AAGebaeudeNoteBook", 25, "", LevelCells},

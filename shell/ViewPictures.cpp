@@ -144,6 +144,7 @@ void LoadPanelBitmaps() {
     std::snprintf(file, sizeof file, "view\\gv-%02d.bmp", static_cast<int>(t));
     LoadControlPicture(form, file, BuildingPageBackground(t));
   }
+  LoadControlPicture(form, "view\\gv-grund.bmp", "Hausimage");
   // The pages' buttons: the demolish strip, the level buttons' four levels and the
   // levy's selector and button.
   LoadStripPicture(form, "view\\abriss.bmp", "Abrissanimclib", 2);
