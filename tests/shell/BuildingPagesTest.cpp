@@ -395,3 +395,23 @@ TEST_F(BuildingPagesTest, EveryPageButtonHasItsHandlerOnTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page buttons of the advisor's rules, through the window's own handlers.
+TEST_F(BuildingPagesTest, TheAdvisorsPageButtonsReachTheirRules) {
+  const THandlerTable handlers = MainFormHandlers();
+  const auto press = [&](const char* handler, int32_t x, int32_t y) {
+    std::get<TMouseEvent>(handlers.at(handler))(nullptr, mbLeft, 0, x, y);
+  };
+  press("SicherheitshausImage29MouseDown", 20, 30);
+  EXPECT_NE(GameState.AdvisorButtonCooldown, 0);
+  press("KircheImage15MouseDown", 135, 140);
+  EXPECT_EQ(Players[0].ChurchSettings[2], 2);
+  Players[0].Standing = 20;
+  press("ratschlagimage27MouseDown", 5, 5);
+  press("hilfeimage27MouseDown", 5, 5);
+  EXPECT_EQ(Players[0].Standing, 18);  // no fund: each costs standing
+}
+
+}  // namespace
