@@ -14,6 +14,7 @@
 #include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/LevelMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/TradeTableMessages.h"
@@ -68,6 +69,8 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<TPlayerStocksRequest>(seeds, "stocks", OnHost);
   AddSeed<TPlayerStocks>(seeds, "stocks", OnClient);
   AddSeed<TDefenceDamage>(seeds, "defence-damage", OnClient);
+  AddSeed<TPageLevelRequest>(seeds, "page-level", OnHost, TPageLevelRequest{0, 1, 1, 2});
+  AddSeed<TPageLevelChange>(seeds, "page-level", OnClient, TPageLevelChange{2, 1477, 0, 3});
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
