@@ -4,6 +4,7 @@
 
 #include "shell/InfoPages.h"
 #include "shell/MainForm.h"
+#include "shell/Navigation.h"
 #include "shell/SidePanelActions.h"
 #include "simulation/PageButtons.h"
 #include "world/MarketOffers.h"
@@ -136,6 +137,13 @@ void ClickLevySelector(bool rightButton) {
 void AddBuildingPageHandlers(THandlerTable& t) {
   for (int32_t n = 0; n < DemolishButtons; ++n)
     t[DemolishName(n) + "MouseDown"] = Down([n](TMouseButton, int32_t, int32_t) { ClickDemolish(n); });
+  t["AbrissImage1MouseMove"] = TMouseMoveEvent([](TObject* sender, TShiftState, int32_t x, int32_t y) {
+    auto* control = dynamic_cast<TControl*>(sender);
+    if (control == nullptr) return;
+    const platform::POINT p = control->ClientToScreen(platform::POINT{x, y});
+    HoverPanelControl(control->Name(), p.x, p.y);
+    SetStatusText(DemolishHint);
+  });
   for (int32_t type = 0; type < BuildingTypeCount; ++type) {
     const int32_t good = PageGood(type);
     if (good >= 0)

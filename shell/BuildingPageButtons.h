@@ -12,6 +12,7 @@
 
 constexpr int32_t DemolishButtons = 41;  // AbrissImage0..40 (40: the construction page)
 constexpr int32_t DemolishArmSteps = 9;
+constexpr const char* DemolishHint = "Gebäude abreißen";  // every demolish button's hover
 
 // First click arms (cell 1), a second click on the same building demolishes it.
 // A button armed for another building (the selection changed) arms again.

@@ -122,7 +122,7 @@ void AddEvents(TFormDescription& d) {
   for (int32_t n = 0; n < DemolishButtons; ++n) {
     const std::string name = "AbrissImage" + std::to_string(n);
     AddEvent(d, name, "OnMouseDown", name + "MouseDown");
-    AddEvent(d, name, "OnMouseMove", "PanelMouseMove");
+    AddEvent(d, name, "OnMouseMove", "AbrissImage1MouseMove");
   }
   for (int32_t type = 0; type < BuildingTypeCount; ++type)
     if (PageGood(type) >= 0) {

@@ -410,6 +410,8 @@ TEST_F(BuildingPagesTest, TheAdvisorsPageButtonsReachTheirRules) {
   EXPECT_EQ(Players[0].ChurchSettings[2], 2);
   Players[0].Standing = 20;
   press("ratschlagimage27MouseDown", 5, 5);
+  std::get<TMouseMoveEvent>(handlers.at("AbrissImage1MouseMove"))(&MainForm->Control("AbrissImage12"), 0, 3, 3);
+  EXPECT_EQ(GetStatusText(), DemolishHint);
   press("hilfeimage27MouseDown", 5, 5);
   EXPECT_EQ(Players[0].Standing, 18);  // no fund: each costs standing
 }
