@@ -145,6 +145,12 @@ void LoadPanelBitmaps() {
     LoadControlPicture(form, file, BuildingPageBackground(t));
   }
   LoadControlPicture(form, "view\\gv-grund.bmp", "Hausimage");
+  // Pictures the form itself holds: the inn's two balls' covers, the church's
+  // setting markers and the header's efficiency and condition bars.
+  for (const char* ball : {"Bestand13", "Verbrauch13"}) LoadControlPicture(form, "view\\leer38.bmp", ball);
+  for (const char* marker : {"Lehre1", "Hilfe1", "Pflege1", "Mission1"})
+    LoadControlPicture(form, "view\\marke.bmp", marker);
+  for (const char* bar : {"EffiktivitaetImage", "Zustandimage"}) LoadControlPicture(form, "view\\balken.bmp", bar);
   // The pages' buttons: the demolish strip, the level buttons' four levels and the
   // levy's selector and button.
   LoadStripPicture(form, "view\\abriss.bmp", "Abrissanimclib", 2);

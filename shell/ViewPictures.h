@@ -44,8 +44,9 @@ std::span<const TGaugePicture> InfoPageGaugePictures();
 // freeing the one of the last game. A missing or unreadable file raises
 // EResourceError naming it.
 void LoadViewSurfaces();
-// The side panel's pictures of a new game: cell 0 on the sell page's goods and
-// the background picture of every building page ("view\gv-NN.bmp").
+// The side panel's pictures of a new game: cell 0 on the sell page's goods, the
+// background picture of every building page ("view\gv-NN.bmp") and of the page
+// header, and the pictures of the pages' buttons, markers and bars.
 void LoadPanelBitmaps();
 // Empties the sixteen slots (the surfaces belong to the loaders' list).
 void ForgetViewSurfaces();

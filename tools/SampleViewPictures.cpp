@@ -179,6 +179,15 @@ TCanvas24 PageBackground(int32_t t) {
   c.Gradient(0, 0, W, H, Wood, WoodDark);
   c.FrameRect(0, 0, W, H, Gold, 2);
   c.TextIn(4, 2, W - 8, 18, BuildingTypeNames[size_t(t)], 14, Parchment, true);
+  if (t == 15) {
+    // The church's four settings: a row each, the marker's column is the setting.
+    static const char* const Rows[4] = {"Lehre", "Hilfe", "Pflege", "Mission"};
+    static const int32_t Tops[4] = {99, 119, 138, 158};
+    for (int32_t r = 0; r < 4; ++r) {
+      c.TextIn(2, Tops[r] + 2, 68, 16, Rows[r], 12, Parchment, true);
+      for (int32_t col = 0; col < 4; ++col) c.FrameRect(73 + col * 30, Tops[r], 24, 18, Gold);
+    }
+  }
   for (const TGaugeSpot& s : PageGauges(t)) {
     // The page shows the ball full; the gauge's cover hides what is not.
     switch (s.Kind) {
@@ -228,6 +237,17 @@ void WriteViewPictures(TSampleOutput& out) {
     std::snprintf(name, sizeof name, "view\\gv-%02d.bmp", int(t));
     save(name, PageBackground(t));
   }
+  // The form's own pictures of the inn's two balls, the church's markers and the
+  // header's two bars.
+  save("view\\leer38.bmp", EmptyBallPicture(38, 38));
+  TCanvas24 marker(24, 24, Slot);
+  marker.Ellipse(12, 12, 10, 10, Gold);
+  marker.FillRect(11, 5, 3, 14, Rgb(120, 30, 20));
+  marker.FillRect(7, 9, 11, 3, Rgb(120, 30, 20));
+  save("view\\marke.bmp", marker);
+  TCanvas24 bar(100, 8);
+  bar.Gradient(0, 0, 100, 8, Rgb(120, 230, 90), Rgb(40, 120, 30));
+  save("view\\balken.bmp", bar);
   save("view\\abriss.bmp", ButtonStrip(46, 55, {"Abriss", "Sicher?"}, Rgb(150, 60, 40)));
   save("view\\stufe.bmp", ButtonStrip(110, 26, {"Stufe 0", "Stufe 1", "Stufe 2", "Stufe 3"}, Wood));
   save("view\\abgabe.bmp", ButtonStrip(110, 26, {"Abgabe klein", "Abgabe mittel", "Abgabe groß"}, Wood));

@@ -17,6 +17,7 @@
 #include "shell/ResourceLoaders.h"
 #include "shell/ViewPictures.h"
 #include "tools/BmpWriter.h"
+#include "world/TextTables.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class BuildingPagePictures : public DXDrawFixture {
  protected:
   BuildingPagePictures() : home_("ZAV_HOME", SampleSet::Folder()) {
     fixture::ResetWorld();
+    InitTypeNames();
     ConnectWorkSurfaces(Draw);
     SetResourceDisplay(&Draw);
     Draw.Initialize();
@@ -174,6 +176,8 @@ TEST_F(BuildingPagePictures, ABuildingPageAndThreeInfoPagesWithTheirGauges) {
   frame = ComposePanel("info-page-13.bmp");
   EXPECT_LT(Page(frame, 100, 23 + 20).g, 150);  // 10 visitors of 48: mostly empty
   EXPECT_GT(Page(frame, 95, 23 + 42).g, 150);
+  EXPECT_LT(Page(frame, 58, 104 + 6).b, 140);   // the stock (20 of 38): the cover above,
+  EXPECT_GT(Page(frame, 58, 104 + 30).b, 180);  // the blue ball below
 
   me.ChurchSettings[0] = 3;
   me.ChurchSettings[1] = 1;
@@ -181,7 +185,8 @@ TEST_F(BuildingPagePictures, ABuildingPageAndThreeInfoPagesWithTheirGauges) {
   GameState.ClickedBuildingType = btKirche;
   MainForm->AAGebaeudeNoteBook->SetPageIndex(btKirche);
   UpdateBuildingInfoPanel(btKirche);
-  ComposePanel("info-page-15.bmp");
+  frame = ComposePanel("info-page-15.bmp");
+  EXPECT_GT(Page(frame, 163 + 12, 99 + 3).r, 180);  // the teaching marker in its fourth column
   EXPECT_EQ(MainForm->Control("Lehre1").Left(), 163);
   EXPECT_EQ(MainForm->Control("Hilfe1").Left(), 103);
 }
