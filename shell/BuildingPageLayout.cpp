@@ -145,9 +145,14 @@ void AddBuildingPageControls(TFormDescription& d) {
   // The backgrounds lie under everything else on their pages: right after the book.
   auto book = std::find_if(d.begin(), d.end(), [](const TComponentDesc& c) { return c.name == Book; });
   if (book == d.end()) throw EFormLoadError("the building pages have no notebook");
+  // A page whose picture the window's table already places (it takes clicks over
+  // its whole area) keeps that one.
+  const auto known = [&](const char* name) {
+    return std::any_of(d.begin(), d.end(), [&](const TComponentDesc& c) { return c.name == name; });
+  };
   std::vector<TComponentDesc> backgrounds;
   for (int32_t t = 0; t < BuildingTypeCount; ++t)
-    backgrounds.push_back(Image(Backgrounds[t], t, 0, 0, PageWidth, PageHeight, 1));
+    if (!known(Backgrounds[t])) backgrounds.push_back(Image(Backgrounds[t], t, 0, 0, PageWidth, PageHeight, 1));
   book = d.insert(book + 1, backgrounds.begin(), backgrounds.end()) - 1;
   // The header's own background, under the header and the pages.
   TComponentDesc header = Image("Hausimage", 6, 0, 0, PageWidth, 318, 1);

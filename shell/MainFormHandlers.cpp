@@ -4,10 +4,12 @@
 #include "graphics/Overview.h"
 #include "shell/BuildMenu.h"
 #include "shell/BuildingPageButtons.h"
+#include "shell/HarbourButtons.h"
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
 #include "shell/Navigation.h"
+#include "shell/SavePage.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
 
@@ -105,6 +107,8 @@ THandlerTable MainFormHandlers() {
   AddMapPanel(t);
   AddNavigation(t);
   AddBuildMenu(t);
+  AddSavePage(t);
+  AddHarbourButtons(t);
   AddBuildingPageHandlers(t);
   return t;
 }
