@@ -7,6 +7,7 @@
 #include "graphics/Overview.h"
 #include "shell/AdvisorVideo.h"
 #include "shell/BuildMenu.h"
+#include "shell/GameCursors.h"
 #include "shell/InfoPages.h"
 #include "shell/MainForm.h"
 #include "shell/MapLifeBindings.h"
@@ -30,6 +31,7 @@ namespace {
 // start page and what hangs on the local player's view of the map.
 void BindMapPanel() {
   MapViewOutcalls.TrackDragEnd = SetDragEnd;
+  MapViewOutcalls.HideMouseCursor = HideMapCursor;
   ShellOutcalls.DrawOverviewMaps = [] { ComposeFrameAndMaps(OverviewFrameX, OverviewFrameY); };
   ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
   ShellOutcalls.SetBuildMenuGroup = [](int32_t group) {
