@@ -12,6 +12,7 @@
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/CommandReceiver.h"
 #include "multiplayer/DefenceDamageMessage.h"
+#include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/LevelMessages.h"
@@ -69,6 +70,8 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<TPlayerStocksRequest>(seeds, "stocks", OnHost);
   AddSeed<TPlayerStocks>(seeds, "stocks", OnClient);
   AddSeed<TDefenceDamage>(seeds, "defence-damage", OnClient);
+  AddSeed<TMarkDepositRequest>(seeds, "deposit", OnHost);
+  AddSeed<TMarkDeposit>(seeds, "deposit", OnClient);
   AddSeed<TPageLevelRequest>(seeds, "page-level", OnHost, TPageLevelRequest{0, 1, 1, 2});
   AddSeed<TPageLevelChange>(seeds, "page-level", OnClient, TPageLevelChange{2, 1477, 0, 3});
 }

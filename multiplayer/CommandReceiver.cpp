@@ -3,6 +3,7 @@
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/ContractMessages.h"
 #include "multiplayer/DefenceDamageMessage.h"
+#include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/LevelMessages.h"
@@ -79,6 +80,8 @@ const TReceiver Receivers[] = {
     Broadcast<TTradeContracts>(),
     Request<TPlayerStandingRequest>(),
     Broadcast<TPlayerStanding>(),
+    Request<TMarkDepositRequest>(),
+    Broadcast<TMarkDeposit>(),
     Request<TPageLevelRequest>(),
     Broadcast<TPageLevelChange>(),
 };

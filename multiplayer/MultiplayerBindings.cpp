@@ -1,6 +1,7 @@
 #include "multiplayer/MultiplayerBindings.h"
 
 #include "multiplayer/ContractMessages.h"
+#include "multiplayer/DepositMessages.h"
 #include "multiplayer/LevelMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetCommands.h"
@@ -26,6 +27,7 @@ void BindNetOutcalls() {
       .NetCreditMoney = NetCreditMoney,
       .NetChargeMoney = NetChargeMoney,
       .CreateFigureNetAware = CreateFigureNetAware,
+      .NetMarkDeposit = NetMarkDeposit,
       .NetSetPageLevel = NetSetPageLevel,
   };
 }

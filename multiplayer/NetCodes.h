@@ -43,6 +43,8 @@ enum TNetCode : int32_t {
   NetPlayerStanding = 1025,
   NetTradeContractsToHost = 1040,
   NetTradeContracts = 1041,
+  NetDepositMarkToHost = 1042,
+  NetDepositMark = 1043,
   NetPageLevelToHost = 1050,
   NetPageLevel = 1051,
 };

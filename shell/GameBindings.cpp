@@ -8,6 +8,7 @@
 #include "shell/AdvisorVideo.h"
 #include "shell/BuildMenu.h"
 #include "shell/GameCursors.h"
+#include "shell/GameTick.h"
 #include "shell/InfoPages.h"
 #include "shell/MainForm.h"
 #include "shell/MapLifeBindings.h"
@@ -18,11 +19,13 @@
 #include "shell/ShellOutcalls.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
+#include "shell/TrainingPanel.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/PanelState.h"
 #include "world/BuildingDialogs.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
+#include "world/ViewOutcalls.h"
 #include "world/WorldData.h"
 #include "world/WorldTypes.h"
 
@@ -46,10 +49,13 @@ void BindMapPanel() {
   SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t video) { PlayAdvisorVideo(video, speechId); };
   MapViewOutcalls.DrawVideoFrame = DrawVideoFrame;
   ShellOutcalls.ShowStartView = ShowStartView;
+  // A finished Holzfällerhütte marks the trees around it; the tick ages the marks.
+  ViewOutcalls.MarkNearbyObjects = MarkNearbyObjects;
   ShellOutcalls.LocalPlayerChanged = [] {
     UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
     RenewMiniMapSmallPicture();
     ApplyStateToPanelImages();
+    RestoreTrainingPanel();
   };
 }
 }  // namespace

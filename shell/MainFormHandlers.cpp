@@ -10,6 +10,7 @@
 #include "shell/MapSurfaceInput.h"
 #include "shell/Navigation.h"
 #include "shell/SavePage.h"
+#include "shell/TrainingUnitHandlers.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
 
@@ -109,6 +110,7 @@ THandlerTable MainFormHandlers() {
   AddBuildMenu(t);
   AddSavePage(t);
   AddHarbourButtons(t);
+  AddTrainingAndUnitHandlers(t);
   AddBuildingPageHandlers(t);
   return t;
 }

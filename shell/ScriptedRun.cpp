@@ -25,6 +25,7 @@
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "simulation/Unlocks.h"
 #include "world/MapLayers.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
@@ -162,6 +163,52 @@ void WriteDump(const std::string& file) {
   std::ofstream out(file);
   out << GameSnapshotJson();
   if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
+}
+
+// The local player's training, buildings and people, and where the view stands:
+// enough for a script's author to aim clicks at them.
+void WriteTrainingAndPeople(std::ostringstream& j, int32_t local) {
+  j << "  \"origin\": [" << ViewState.OriginX << ", " << ViewState.OriginY << "],\n";
+  j << "  \"selectedBuilding\": " << GameState.SelectedBuilding << ",\n";
+  j << "  \"trainingButtons\": [";
+  for (int32_t type = 0, shown = 0; type <= LastPersonType; ++type) {
+    const char* name = TrainingButtonName(type);
+    const TControl* button = name != nullptr && MainForm ? MainForm->FindControl(name) : nullptr;
+    if (button != nullptr && button->Visible()) j << (shown++ ? ", " : "") << Quoted(name);
+  }
+  j << "],\n";
+  j << "  \"trainingJobs\": [";  // type, time left, tile
+  bool first = true;
+  for (const TTrainingJob& t : GameState.TrainingJobs) {
+    if (t.Owner != local) continue;
+    j << (first ? "" : ", ") << "[" << t.PersonType << ", " << t.Remaining << ", " << t.X << ", " << t.Y << "]";
+    first = false;
+  }
+  j << "],\n";
+  j << "  \"ownBuildings\": [";  // slot, type, anchor tile, a tile it covers (the middle one)
+  first = true;
+  for (int32_t s = 1; s < BuildingSlots; ++s) {
+    if (Buildings[s].Owner != local) continue;
+    int64_t sx = 0, sy = 0, n = 0;
+    for (int32_t x = 0; x < MapSize; ++x)
+      for (int32_t y = 0; y < MapSize; ++y)
+        if (GetMapBuilding(x, y) == s) sx += x, sy += y, ++n;
+    if (n == 0) continue;
+    j << (first ? "" : ", ") << "[" << s << ", " << Buildings[s].Type << ", " << Buildings[s].X << ", "
+      << Buildings[s].Y << ", " << sx / n << ", " << sy / n << "]";
+    first = false;
+  }
+  j << "],\n";
+  j << "  \"ownFigures\": [";  // slot, type, tile, selected, target tile
+  first = true;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const TFigureRecord& r = Figures[f];
+    if (r.Owner != local) continue;
+    j << (first ? "" : ", ") << "[" << f << ", " << r.Type << ", " << r.X << ", " << r.Y << ", " << r.Selected << ", "
+      << r.TargetX << ", " << r.TargetY << "]";
+    first = false;
+  }
+  j << "],\n";
 }
 
 }  // namespace
@@ -361,10 +408,10 @@ std::string GameSnapshotJson() {
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
   j << "  \"overviewOpen\": " << (MiniMap.OverviewOpen ? "true" : "false") << ",\n";
   j << "  \"advisorVideo\": " << (AdvisorVideoOn ? "true" : "false") << ",\n";
+  WriteTrainingAndPeople(j, local);
   j << "  \"miniMapMode\": " << (MiniMap.SectorMapMode ? 1 : MiniMap.TerrainMapMode ? 2 : 0) << ",\n";
-  // The building pages: where the view stands and a tile of each own building type
-  // (so a script can click one), the page shown and what its buttons set.
-  j << "  \"origin\": [" << ViewState.OriginX << ", " << ViewState.OriginY << "],\n";
+  // The building pages: a tile of each own building type (so a script can click
+  // one) and what the pages' buttons set.
   j << "  \"houseTiles\": [";  // per own type, its lowest covered tile
   int32_t tileOf[BuildingTypeCount][2];
   for (auto& t : tileOf) t[0] = -1;
@@ -378,8 +425,6 @@ std::string GameSnapshotJson() {
   for (int32_t t = 0, n = 0; t < BuildingTypeCount; ++t)
     if (tileOf[t][0] >= 0) j << (n++ ? ", " : "") << "[" << t << ", " << tileOf[t][0] << ", " << tileOf[t][1] << "]";
   j << "],\n";
-  j << "  \"buildingPage\": " << PageOf("AAGebaeudeNoteBook") << ",\n";
-  j << "  \"selectedBuilding\": " << GameState.SelectedBuilding << ",\n";
   j << "  \"levyLevel\": " << GetImageCell("gv04sonderabgabe") << ",\n";
   j << "  \"levyCountdown\": " << GameState.SpecialLevyCountdown << ",\n";
   j << "  \"taxLevel\": " << GetImageCell("gv04steuer") << ",\n";

@@ -7,6 +7,7 @@
 #include "graphics/SpriteTables.h"
 #include "shell/MainForm.h"
 #include "shell/ShellOutcalls.h"
+#include "shell/UnitPage.h"
 #include "simulation/Population.h"
 #include "world/MapLayers.h"
 #include "world/NetOutcalls.h"
@@ -106,6 +107,8 @@ int32_t BuildableByFigure() {
 }
 
 void ShowSelectedFigureInfo() {
+  // A button armed for the unit shown before must not act on this one.
+  DisarmUnitPage();
   SetImageCell("UiImage1", 0);
   SetNotebookPage("AABauObjPanel", FigurePage);
   const int32_t f = SingleSelectedFigure();

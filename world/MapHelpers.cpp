@@ -53,7 +53,8 @@ void PlaceObjectAtSelectedFigure(int32_t kind) {
   const auto& fig = Figures[figure];
   if (GetMapObject(fig.X, fig.Y) != 0) return;
   if (kind < 2) return;
-  SetMapObject(fig.X, fig.Y, static_cast<uint16_t>(0x8029 + (kind - 2)));
+  // The marker is part of the shared map: it goes through the host.
+  NetOutcalls.NetMarkDeposit(figure, kind);
 }
 
 void SetFigureDestination(int32_t figure, int32_t x, int32_t y) {
