@@ -51,6 +51,13 @@ TComponentDesc Image(std::string name, int32_t page, int32_t x, int32_t y, int32
   return c;
 }
 
+// A gauge only shows: the mouse passes through it to what lies below.
+TComponentDesc Gauge(std::string name, int32_t page, int32_t x, int32_t y, int32_t w, int32_t h) {
+  TComponentDesc c = Image(std::move(name), page, x, y, w, h, 1);
+  c.props.push_back({"Enabled", false});
+  return c;
+}
+
 TComponentDesc OnStrip(std::string name, int32_t page, int32_t x, int32_t y, int32_t w, int32_t h, const char* strip) {
   TComponentDesc c = Desc("TUiImage", std::move(name), page, x, y, w, h);
   c.props.push_back({"ClipControl", Ref(strip)});
@@ -72,17 +79,18 @@ void AddProducingPage(TFormDescription& d, int32_t n) {
       d.push_back(OnStrip("PowerImage" + s, n, 46, 192, 110, 53, "Powerclip"));
     }
   }
-  if (In(BluePages, n)) d.push_back(Image("Kugelimageblau" + s, n, 16, 108, 38, 38, 1));
-  if (In(YellowPages, n)) d.push_back(Image("Kugelimagegelb" + s, n, 145, 108, 38, 38, 1));
-  if (n != 14 && n != 16 && n != 25) d.push_back(Image("Kugelimagerotgruen" + s, n, 75, 91, 49, 48, 1));
+  const int32_t blueTop = n == 14 || n == 25 ? 90 : n == 16 ? 91 : 108;
+  if (In(BluePages, n)) d.push_back(Gauge("Kugelimageblau" + s, n, 16, blueTop, 38, 38));
+  if (In(YellowPages, n)) d.push_back(Gauge("Kugelimagegelb" + s, n, 145, 108, 38, 38));
+  if (n != 14 && n != 16 && n != 25) d.push_back(Gauge("Kugelimagerotgruen" + s, n, 75, 91, 49, 48));
 }
 
 void AddSpecialControls(TFormDescription& d) {
   const auto gauge48 = [&](const char* name, int32_t page, int32_t x, int32_t y) {
-    d.push_back(Image(name, page, x, y, 49, 48, 1));
+    d.push_back(Gauge(name, page, x, y, 49, 48));
   };
   const auto ball = [&](const char* name, int32_t page, int32_t x, int32_t y) {
-    d.push_back(Image(name, page, x, y, 38, 38, 1));
+    d.push_back(Gauge(name, page, x, y, 38, 38));
   };
   const auto level = [&](const char* name, int32_t page, int32_t x, int32_t y) {
     d.push_back(Image(name, page, x, y, 110, 26, 4));
