@@ -15,6 +15,7 @@
 #include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/LevelMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
@@ -74,6 +75,8 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<TMarkDeposit>(seeds, "deposit", OnClient);
   AddSeed(seeds, "market-purchase", OnHost, TMarketPurchaseRequest{{{1, 0, 2, 3, 10, 7}}});
   AddSeed(seeds, "market-purchase", OnClient, TMarketPurchaseMade{{{1, 0, 2, 3, 10, 7}}});
+  AddSeed<TPageLevelRequest>(seeds, "page-level", OnHost, TPageLevelRequest{0, 1, 1, 2});
+  AddSeed<TPageLevelChange>(seeds, "page-level", OnClient, TPageLevelChange{2, 1477, 0, 3});
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

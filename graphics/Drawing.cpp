@@ -164,11 +164,11 @@ void BlitSurfaceToView(int32_t x, int32_t y, TDirectDrawSurface* source) {
 }
 
 void BlitBorderMark(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int32_t sourceLeft, int32_t height) {
-  CopyToFrame(Copy(x, y, sourceLeft, sourceTop, width, height), BorderPicture, true);
+  CopyToFrame(Copy(x, y, sourceLeft, sourceTop, width, height), BorderSurface, true);
 }
 
 void DrawViewPictureRect(int32_t x, int32_t y, int32_t width, int32_t sourceTop, int32_t sourceLeft, int32_t height) {
-  CopyToFrame(Copy(x, y, sourceLeft, sourceTop, width, height), VisibilityEdgePicture, false);
+  CopyToFrame(Copy(x, y, sourceLeft, sourceTop, width, height), FogSurface, false);
 }
 
 // ---- Blended rectangles ---------------------------------------------------------------------------

@@ -47,7 +47,7 @@ void DrawFogEdges() {
   const TVisibilityEdgePainter paint{
       [](int32_t x, int32_t y) { DrawViewPictureRect(x, y, TileWidth, 0, 0, TileHeight); },
       [](int32_t x, int32_t y) {
-        DrawBlendedRect({x, y, x + TileWidth, y + TileHeight}, {0, 0, TileWidth, TileHeight}, VisibilityEdgePicture);
+        DrawBlendedRect({x, y, x + TileWidth, y + TileHeight}, {0, 0, TileWidth, TileHeight}, Fog1Surface);
       }};
   DrawVisibilityEdges(view, paint);
 }

@@ -13,8 +13,11 @@ TFigureSprites FigureSprites[FigureTypeCount];
 TDirectDrawSurface* BracketPicture = nullptr;
 TDirectDrawSurface* OrderMarkerPicture = nullptr;
 TDirectDrawSurface* TargetMarkerPicture = nullptr;
-TDirectDrawSurface* BorderPicture = nullptr;
-TDirectDrawSurface* VisibilityEdgePicture = nullptr;
+TDirectDrawSurface* BorderSurface = nullptr;
+TDirectDrawSurface* FogSurface = nullptr;
+TDirectDrawSurface* Fog1Surface = nullptr;
+TDirectDrawSurface* ArrowSurface = nullptr;
+TDirectDrawSurface* Arrow2Surface = nullptr;
 TDXImageList* BuildingShadowList = nullptr;
 TDXImageList* MapObjectShadowList = nullptr;
 TDXImageList* MoveSpriteList = nullptr;
@@ -36,6 +39,7 @@ void ResetSpriteTables() {
   ResetAll(ConstructionPictures);
   ResetAll(BuildingPictures);
   ResetAll(FigureSprites);
-  BracketPicture = OrderMarkerPicture = TargetMarkerPicture = BorderPicture = VisibilityEdgePicture = nullptr;
+  BracketPicture = OrderMarkerPicture = TargetMarkerPicture = BorderSurface = FogSurface = nullptr;
+  Fog1Surface = ArrowSurface = Arrow2Surface = nullptr;
   BuildingShadowList = MapObjectShadowList = MoveSpriteList = nullptr;
 }

@@ -124,8 +124,15 @@ constexpr int32_t MarkerFrameHeight = 17;
 extern TDirectDrawSurface* BracketPicture;      // selection bracket, one frame per player stacked
 extern TDirectDrawSurface* OrderMarkerPicture;  // 11 frames of 27 x 17
 extern TDirectDrawSurface* TargetMarkerPicture;
-extern TDirectDrawSurface* BorderPicture;  // sector-border mark, top-left 17 x 10
-extern TDirectDrawSurface* VisibilityEdgePicture;
+// The view pictures the map draws over the ground, loaded with the side panel's
+// pictures at the start of each game: the sector-border mark (top-left 17 x 10),
+// the fog over unseen tiles (opaque) and its soft edge (blended), and the two
+// arrows (the weather code reloads the first one each month).
+extern TDirectDrawSurface* BorderSurface;
+extern TDirectDrawSurface* FogSurface;
+extern TDirectDrawSurface* Fog1Surface;
+extern TDirectDrawSurface* ArrowSurface;
+extern TDirectDrawSurface* Arrow2Surface;
 
 // ---- Shadow image lists (index: building type / map-object kind / moving picture 0..3)
 extern TDXImageList* BuildingShadowList;

@@ -6,6 +6,7 @@
 #include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/LevelMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
@@ -84,6 +85,8 @@ const TReceiver Receivers[] = {
     Broadcast<TMarkDeposit>(),
     Request<TMarketPurchaseRequest>(),
     Broadcast<TMarketPurchaseMade>(),
+    Request<TPageLevelRequest>(),
+    Broadcast<TPageLevelChange>(),
 };
 
 }  // namespace

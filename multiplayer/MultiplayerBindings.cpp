@@ -2,6 +2,7 @@
 
 #include "multiplayer/ContractMessages.h"
 #include "multiplayer/DepositMessages.h"
+#include "multiplayer/LevelMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/NetCommands.h"
@@ -29,6 +30,7 @@ void BindNetOutcalls() {
       .NetChargeMoney = NetChargeMoney,
       .CreateFigureNetAware = CreateFigureNetAware,
       .NetMarkDeposit = NetMarkDeposit,
+      .NetSetPageLevel = NetSetPageLevel,
   };
 }
 

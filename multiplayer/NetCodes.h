@@ -47,4 +47,6 @@ enum TNetCode : int32_t {
   NetDepositMark = 1043,
   NetMarketPurchaseToHost = 1044,
   NetMarketPurchase = 1045,
+  NetPageLevelToHost = 1050,
+  NetPageLevel = 1051,
 };

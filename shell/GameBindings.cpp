@@ -9,6 +9,7 @@
 #include "shell/BuildMenu.h"
 #include "shell/GameCursors.h"
 #include "shell/GameTick.h"
+#include "shell/InfoPages.h"
 #include "shell/MainForm.h"
 #include "shell/MapLifeBindings.h"
 #include "shell/MapPanelInput.h"
@@ -65,6 +66,7 @@ void BindGameOutcalls() {
   BindSoundServices();
   BindSeasonSheets();
   BindMapLife();
+  BindInfoPages();
   MapViewOutcalls.PumpMessages = PumpMessages;
   BindMapPanel();
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };

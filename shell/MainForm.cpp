@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "shell/BuildingPageButtons.h"
 #include "shell/PanelBitmaps.h"
 
 TMainForm* MainForm = nullptr;
@@ -117,6 +118,7 @@ TFormDescription MainFormDescription() {
       for (TComponentDesc& background : PanelBackgroundsOf(d.back().name)) d.push_back(std::move(background));
     }
   }
+  AddBuildingPageControls(d);
   d.push_back({"TUiHiTimer", "UiGameTimer", "", {}});
   d.push_back({"TMediaPlayer", "MP", "", {{"Visible", false}}});
   // The events each control hands to the window's handlers.

@@ -3,6 +3,7 @@
 
 #include "graphics/Overview.h"
 #include "shell/BuildMenu.h"
+#include "shell/BuildingPageButtons.h"
 #include "shell/HarbourButtons.h"
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
@@ -152,5 +153,6 @@ THandlerTable MainFormHandlers() {
   AddHarbourButtons(t);
   AddTrainingAndUnitHandlers(t);
   AddMarketPageHandlers(t);
+  AddBuildingPageHandlers(t);
   return t;
 }

@@ -18,7 +18,7 @@ const std::initializer_list<TStripLayout> MainFormStrips = {
     // its number of cells.
     {"PicClipBauObj", 40, 40, 40},
     {"HandelsWaren", 41, 40, 40},
-    {"Powerclip", 4, 180, 24},
+    {"Powerclip", 4, 110, 53},
     {"SaveBankClip", 32, 24, 20},
     {"OptionsDetailClip", 6, 60, 24},
     {"OptionsUntenClip", 4, 200, 30},
@@ -219,6 +219,7 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"g#", K::Image, 40, 10, 30, 26, "AABauObjPanel", 17, "", 5, 40, 0, true, 41},
 
     // Building pages (one page per building type).
+    // The other pages' backgrounds, gauges, demolish and level buttons: BuildingPageLayout.cpp.
     // The trade centre: its picture takes the subsidy and cancel areas, the ten
     // contract slots lie over it.
     {"HandelszentrumImage22", K::Image, 0, 0, 200, 245, "AAGebaeudeNoteBook", 22, "", 1},
@@ -228,27 +229,26 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"ratschlagimage27", K::Image, 10, 160, 80, 40, "AAGebaeudeNoteBook", 27, "", Button},
     {"hilfeimage27", K::Image, 110, 160, 80, 40, "AAGebaeudeNoteBook", 27, "", Button},
     {"HafenImage28", K::Image, 0, 0, 200, 245, "AAGebaeudeNoteBook", 28, "", 1},
-    {"SicherheitshausImage29", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 29, "", 1},
     // Range levels of the cannon position and the watchtower.
-    {"kanonenpower", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 33, "Powerclip", 0},
-    {"Powerimage38", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 38, "Powerclip", 0},
+    {"kanonenpower", K::Image, 46, 150, 110, 53, "AAGebaeudeNoteBook", 33, "Powerclip", 0},
+    {"Powerimage38", K::Image, 46, 150, 110, 53, "AAGebaeudeNoteBook", 38, "Powerclip", 0},
     // Church settings: the marker's left edge (73, 103, 133, 163) is the setting.
     {"Lehre1", K::Image, 73, 100, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
     {"Hilfe1", K::Image, 73, 130, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
     {"Mission1", K::Image, 73, 160, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
     {"Pflege1", K::Image, 73, 190, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
     // Level pictures of the building pages, kept as cells.
-    {"alkoholsteuerimgae", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 13, "", LevelCells},
-    {"Krankenfplegeimage", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
-    {"krankenkurse", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
-    {"Krankenforschung", K::Image, 10, 160, 180, 24, "AAGebaeudeNoteBook", 25, "", LevelCells},
-    {"buecherimage", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 16, "", LevelCells},
-    {"technikstand", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 26, "", LevelCells},
-    {"Theathersonder", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
-    {"Preis20", K::Image, 10, 130, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
-    {"oeffnungsdauer20", K::Image, 10, 160, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
-    {"vorstellungen39", K::Image, 10, 190, 180, 24, "AAGebaeudeNoteBook", 18, "", LevelCells},
-    {"Tribute", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 4, "", LevelCells},
+    {"alkoholsteuerimgae", K::Image, 46, 160, 110, 26, "AAGebaeudeNoteBook", 13, "", LevelCells},
+    {"Krankenfplegeimage", K::Image, 46, 160, 110, 26, "AAGebaeudeNoteBook", 14, "", LevelCells},
+    {"krankenkurse", K::Image, 46, 130, 110, 26, "AAGebaeudeNoteBook", 25, "", LevelCells},
+    {"Krankenforschung", K::Image, 46, 160, 110, 26, "AAGebaeudeNoteBook", 25, "", LevelCells},
+    {"buecherimage", K::Image, 46, 100, 110, 26, "AAGebaeudeNoteBook", 16, "", LevelCells},
+    {"technikstand", K::Image, 46, 130, 110, 26, "AAGebaeudeNoteBook", 26, "", LevelCells},
+    {"Theathersonder", K::Image, 46, 100, 110, 26, "AAGebaeudeNoteBook", 18, "", LevelCells},
+    {"Preis20", K::Image, 46, 130, 110, 26, "AAGebaeudeNoteBook", 20, "", LevelCells},
+    {"oeffnungsdauer20", K::Image, 46, 160, 110, 26, "AAGebaeudeNoteBook", 20, "", LevelCells},
+    {"vorstellungen39", K::Image, 46, 100, 110, 26, "AAGebaeudeNoteBook", 39, "", LevelCells},
+    {"Tribute", K::Image, 46, 100, 110, 26, "AAGebaeudeNoteBook", 27, "", LevelCells},
     {"ti", K::Image, 10, 220, 180, 24, "AAGebaeudeNoteBook", 26, "", 46},
     // Training: one button per trainable person type on the pages of the buildings that
     // train it (the figure strip's cell = the person type), its count label below it.
@@ -308,9 +308,6 @@ const std::initializer_list<TControlLayout> MainFormControls = {
 
     // Top bar: 0 "Vorgabe" (settings and house jumps), 1 "Geld" (money and calendar).
     {"AATopNotebook", K::Notebook, 200, 0, 600, 48, "", -1, "", 0, 1, 0, false},
-    {"gv04steuer", K::Image, 10, 4, 40, 40, "AATopNotebook", 0, "", LevelCells},
-    {"gv04sonderabgabe", K::Image, 52, 4, 40, 40, "AATopNotebook", 0, "", LevelCells},
-    {"gv04sonderabgabeerheben", K::Image, 94, 4, 40, 40, "AATopNotebook", 0, "", Button},
     {"topversorgung", K::Image, 262, 4, 16, 40, "AATopNotebook", 0, "", 3},
     {"topeeinwohner", K::Image, 280, 4, 16, 40, "AATopNotebook", 0, "", 3},
     {"toph#image", K::Image, 296, 4, 30, 40, "AATopNotebook", 0, "", Button, 9, 31},

@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "shell/BuildingPageButtons.h"
 #include "shell/InterfaceBitmaps.h"
 #include "shell/MainForm.h"
+#include "shell/ViewPictures.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -30,20 +32,6 @@ bool MainFormHasControl(std::string_view name) {
   return false;
 }
 
-// The building pages' backgrounds by building type; the names are the window's own.
-constexpr const char* HouseBackgrounds[BuildingTypeCount] = {
-    "AusbildungslagerImage0", "PelzjaegerImage1",       "BauernhofImage2",       "KornlagerImage3",
-    "HauptHausImage4",        "ToepferreiImage5",       "HolzfaellerImage6",     "ErzbergwerkImage7",
-    "SchmiedeImage8",         "SteinbruchImage9",       "BuergerhausImage10",    "ZinnbergwerkImage11",
-    "StallImage12",           "GasthausImage13",        "Priesterimage14",       "KircheImage15",
-    "BibliothekImage16",      "WaffenmeistereiImage17", "TheaterImage18",        "GoldschuerfanlageImage19",
-    "BadehausImage20",        "ArmeehuetteImage21",     "HandelszentrumImage22", "MarktImage23",
-    "FischereiImage24",       "HospitalImage25",        "ErfinderhuetteImage26", "KathedraleImage27",
-    "HafenImage28",           "SicherheitshausImage29", "WeinbauerImage30",      "SeidenplantageImage31",
-    "SpinnereiImage32",       "KanonenstellungImage33", "KohleImage34",          "LehmImage35",
-    "WindmuehleImage36",      "WasserreservoirImage37", "WachturmImage38",       "ArenaImage39",
-};
-
 std::vector<TPanelPicture> MakePanelPictures() {
   std::vector<TPanelPicture> t = {
       TopPage("view\\leiste1.bmp", "Geldtopimage", 1),
@@ -51,7 +39,7 @@ std::vector<TPanelPicture> MakePanelPictures() {
   };
   for (int32_t type = 0; type < BuildingTypeCount; ++type) {
     std::string file = std::string("view\\gv-") + (type < 10 ? "0" : "") + std::to_string(type) + ".bmp";
-    t.push_back(HousePage(std::move(file), HouseBackgrounds[type], type));
+    t.push_back(HousePage(std::move(file), BuildingPageBackground(type), type));
   }
   const TPanelPicture rest[] = {
       SidePage("view\\gv-grund.bmp", "Hausimage", 6),
@@ -128,4 +116,5 @@ void LoadPanelBitmaps() {
   }
   if (auto* strip = dynamic_cast<TUiPicClip*>(MainForm->FindComponent("mensch")))
     LoadStripPicture(strip->Clip, FigureStripFile(GameState.LocalPlayer), FigureStripRows, 1);
+  LoadBuildingPagePictures();
 }

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "shell/ResourceSurfaces.h"
 #include "shell/Support.h"
+#include "shell/ViewPictures.h"
 #include "world/DataPaths.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -52,10 +53,8 @@ void Free(TDirectDrawSurface*& slot) {
   slot = nullptr;
 }
 
-// Loads a picture into a slot, freeing what the slot held.
 void Load(TDirectDrawSurface*& slot, const std::string& name, bool systemMemory = true) {
-  Free(slot);
-  slot = LoadPictureSurface(name, systemMemory);
+  ReloadPictureSurface(slot, name, systemMemory);
 }
 
 // A table entry with the picture's size.
@@ -123,6 +122,11 @@ TDirectDrawSurface* LoadPictureSurface(const std::string& name, bool systemMemor
   s->SetTransparentColor(0);
   Made().push_back(s);
   return s;
+}
+
+void ReloadPictureSurface(TDirectDrawSurface*& slot, const std::string& name, bool systemMemory) {
+  Free(slot);
+  slot = LoadPictureSurface(name, systemMemory);
 }
 
 void ShowFullScreenPicture(const std::string& name) {
@@ -326,6 +330,7 @@ void ResetResourceTables() {
   ResetSpriteTables();
   GroundSheet = SeasonGroundSheet = nullptr;
   PlayerMarkers = PlayerMarkers2 = OverviewBackground = OverviewBackground2 = nullptr;
+  ForgetViewSurfaces();
 }
 
 void FreeResourceSurfaces() {

@@ -40,6 +40,9 @@ void SelectResolution(int32_t index);
 void LoadPicture(TDirectDrawSurface* surface, const std::string& name);
 // A new surface on the display's DirectDraw object with the picture in it.
 TDirectDrawSurface* LoadPictureSurface(const std::string& name, bool systemMemory);
+// Loads a picture into a slot that owns its surface: the surface it held before
+// is freed. On an error the slot is left empty.
+void ReloadPictureSurface(TDirectDrawSurface*& slot, const std::string& name, bool systemMemory);
 // Draws name + ".bmp" stretched over the whole back, primary and frame surfaces
 // ("LOAD600" is the loading screen).
 void ShowFullScreenPicture(const std::string& name);

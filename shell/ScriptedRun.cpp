@@ -425,6 +425,29 @@ std::string GameSnapshotJson() {
   j << "  \"advisorVideo\": " << (AdvisorVideoOn ? "true" : "false") << ",\n";
   WriteTrainingAndPeople(j, local);
   j << "  \"miniMapMode\": " << (MiniMap.SectorMapMode ? 1 : MiniMap.TerrainMapMode ? 2 : 0) << ",\n";
+  // The building pages: a tile of each own building type (so a script can click
+  // one) and what the pages' buttons set.
+  j << "  \"houseTiles\": [";  // per own type, its lowest covered tile
+  int32_t tileOf[BuildingTypeCount][2];
+  for (auto& t : tileOf) t[0] = -1;
+  for (int32_t y = 0; y < MapSize; ++y)
+    for (int32_t x = 0; x < MapSize; ++x) {
+      const int32_t slot = GetMapBuilding(x, y);
+      if (!IsBuildingSlot(slot) || Buildings[slot].Owner != local || !IsBuildingType(Buildings[slot].Type)) continue;
+      tileOf[Buildings[slot].Type][0] = x;
+      tileOf[Buildings[slot].Type][1] = y;
+    }
+  for (int32_t t = 0, n = 0; t < BuildingTypeCount; ++t)
+    if (tileOf[t][0] >= 0) j << (n++ ? ", " : "") << "[" << t << ", " << tileOf[t][0] << ", " << tileOf[t][1] << "]";
+  j << "],\n";
+  j << "  \"levyLevel\": " << GetImageCell("gv04sonderabgabe") << ",\n";
+  j << "  \"levyCountdown\": " << GameState.SpecialLevyCountdown << ",\n";
+  j << "  \"taxLevel\": " << GetImageCell("gv04steuer") << ",\n";
+  j << "  \"standing\": " << p.Standing << ",\n";
+  j << "  \"advisorFund\": " << GameState.AdvisorFund << ",\n";
+  j << "  \"advisorButtonCooldown\": " << GameState.AdvisorButtonCooldown << ",\n";
+  j << "  \"churchSettings\": [" << p.ChurchSettings[0] << ", " << p.ChurchSettings[1] << ", " << p.ChurchSettings[2]
+    << ", " << p.ChurchSettings[3] << "],\n";
   j << "  \"lastSounds\": [";
   for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];
   j << "]\n}\n";

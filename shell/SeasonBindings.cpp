@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "graphics/SpriteTables.h"
 #include "graphics/dx/DXDraws.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
 #include "simulation/SeasonOutcalls.h"
-
-TDirectDrawSurface* WindArrowSurface = nullptr;
 
 namespace {
 
@@ -33,10 +32,10 @@ void CopyWhole() {
 void LoadWindArrow(const char* file) {
   if (ResourceDisplay() == nullptr) return;
   try {
-    if (WindArrowSurface == nullptr)
-      WindArrowSurface = LoadPictureSurface(file, true);
+    if (ArrowSurface == nullptr)
+      ArrowSurface = LoadPictureSurface(file, true);
     else
-      LoadPicture(WindArrowSurface, file);
+      LoadPicture(ArrowSurface, file);
   } catch (const EResourceError&) {}
 }
 

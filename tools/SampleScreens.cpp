@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/InterfaceBitmaps.h"
+#include "tools/SampleViewPictures.h"
 #include "world/TextTables.h"
 
 namespace tools {
@@ -72,7 +73,7 @@ TCellSize CellSize(const std::string& file) {
       {"OptMusVo.bmp", {30, 16}},    {"OptSpdBt.bmp", {200, 152}}, {"OptGamSp.bmp", {30, 16}},
       {"OptScrSp.bmp", {30, 16}},    {"HandWare.bmp", {64, 24}},   {"OptionBt.Bmp", {40, 62}},
       {"Infobt.bmp", {40, 62}},      {"BauenBt.bmp", {40, 62}},    {"Handelbt.bmp", {40, 62}},
-      {"Statisbt.bmp", {40, 62}},    {"Powerbt.bmp", {40, 20}},    {"SaveBank.bmp", {24, 20}},
+      {"Statisbt.bmp", {40, 62}},    {"Powerbt.bmp", {110, 53}},   {"SaveBank.bmp", {24, 20}},
       {"SavBnkBa.bmp", {200, 152}},  {"SavokBtn.bmp", {80, 24}},   {"optsaved.bmp", {200, 152}},
       {"SavExOk.bmp", {60, 24}},     {"SavExNo.bmp", {60, 24}},    {"SavExtQQ.Bmp", {200, 152}},
       {"BauGrpIm.Bmp", {200, 40}},
@@ -268,11 +269,6 @@ void WriteView(TSampleOutput& out) {
   for (TCanvas24* bar : {&money, &houses}) bar->Button(580, 4, 16, 40, Rgb(200, 160, 70), false);
   save("leiste1", money);
   save("leiste2", houses);
-  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
-    char name[16];
-    std::snprintf(name, sizeof name, "gv-%02d", int(t));
-    save(name, Panel(200, 318, BuildingTypeNames[size_t(t)]));
-  }
   static const std::pair<const char*, const char*> pages[] = {
       {"gv-grund", "Gebäude"},
       {"baum", "Bauen"},
@@ -317,53 +313,7 @@ void WriteView(TSampleOutput& out) {
     }
     save(people[p], c);
   }
-  const auto ball = [&](const char* name, int32_t w, int32_t h, uint32_t col) {
-    TCanvas24 c(w, h);
-    c.Ellipse(w / 2, h / 2, w / 2 - 1, h / 2 - 1, col);
-    c.Ellipse(w / 3, h / 3, w / 8, h / 8, Rgb(250, 250, 250));
-    save(name, c);
-  };
-  ball("kblau38", 38, 38, Rgb(50, 90, 230));
-  ball("kgelb38", 38, 38, Rgb(240, 210, 40));
-  ball("kgruen49", 46, 47, Rgb(40, 190, 60));
-  ball("krot49", 46, 47, Rgb(220, 40, 40));
-  const auto bar = [&](const std::string& name, uint32_t col) {
-    TCanvas24 c(80, 12);
-    c.Gradient(0, 0, 80, 12, col, Mix(col, Rgb(20, 20, 20), 1, 2));
-    save(name, c);
-  };
-  bar("verk2hellblau", Rgb(120, 180, 250));
-  bar("verk2rot", Rgb(220, 50, 40));
-  bar("verk2gruen", Rgb(60, 200, 70));
-  bar("gv04beli", Rgb(240, 200, 60));
-  TCanvas24 border(17, 10);
-  border.FillRect(0, 0, 17, 2, Rgb(250, 250, 120));
-  border.FillRect(0, 0, 2, 10, Rgb(250, 250, 120));
-  save("Grenze", border);
-  for (const char* fog : {"Fog", "Fog1"}) {
-    TCanvas24 c(112, 80, Rgb(40, 40, 48));
-    for (int32_t y = 0; y < 80; y += 2)
-      for (int32_t x = (y / 2) % 2; x < 112; x += 2) c.SetPixel(x, y, Rgb(70, 70, 80));
-    save(fog, c);
-  }
-  save("Kundbod", Panel(28, 20, ""));
-  save("but15", Panel(15, 15, ""));
-  for (const char* arrow : {"zpfeil", "zpfeil1", "zpfeil2"}) {
-    TCanvas24 c(27, 17 * 11);
-    const uint32_t col = std::string(arrow) == "zpfeil2" ? Rgb(240, 60, 40) : Rgb(80, 230, 80);
-    for (int32_t f = 0; f < 11; ++f) {
-      c.Triangle(13, f * 17 + 16, 2 + f / 2, f * 17 + 2, 24 - f / 2, f * 17 + 2, col);
-    }
-    save(arrow, c);
-  }
-  save("Vertrag", Panel(40, 40, "V"));
-  static const int32_t kb[] = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 14, 16, 17, 19, 24, 25, 30, 31, 32, 34, 35, 36, 37};
-  static const int32_t kg[] = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 17, 19, 24, 30, 31, 32, 34, 35, 36, 37};
-  static const int32_t kgr[] = {4, 10, 13, 15, 16, 18, 20, 25, 26, 39};
-  for (int32_t n : kb) bar("gv" + std::to_string(n) + "-kb", Rgb(60, 110, 230));
-  for (int32_t n : kg) bar("gv" + std::to_string(n) + "-kg", Rgb(230, 200, 50));
-  for (int32_t n : kgr) bar("gv" + std::to_string(n) + "-kgr", Rgb(90, 200, 90));
-  bar("gv18-kb", Rgb(60, 110, 230));
+  WriteViewPictures(out);
 }
 
 // ---- Network dialog ---------------------------------------------------------------------------

@@ -23,6 +23,8 @@ struct TNetOutcalls {
   void (*CreateFigureNetAware)(int32_t x, int32_t y, int32_t owner, int32_t type);
   // A deposit marker (kind 2..7) on the tile the figure stands on.
   void (*NetMarkDeposit)(int32_t figure, int32_t kind);
+  // A level of a building page (world/PageLevels.h) by the same rule.
+  void (*NetSetPageLevel)(int32_t store, int32_t index, int32_t player, int32_t value);
 };
 
 extern TNetOutcalls NetOutcalls;

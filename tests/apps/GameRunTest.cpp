@@ -763,3 +763,58 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
 }
 
 }  // namespace
+
+// The Haupthaus's page by clicks alone: the jump key and a click on the house; then
+// the levy selector, the levy itself (money in, then refused while it cools down)
+// and the tax level.
+TEST_F(GameRun, ClicksOnTheHaupthausPageSetTheLevyRaiseItAndChangeTheTax) {
+  const std::string script =
+      "at 20 tap 1\nat 30 mouse 490 210 left click\n"
+      "at 32 dump " +
+      At("a.json") +
+      "\nat 34 mouse 65 423 left click\nat 36 mouse 65 423 left click\n"
+      "at 40 dump " +
+      At("b.json") + "\nat 42 mouse 157 423 left click\nat 44 dump " + At("c.json") +
+      "\nat 50 mouse 65 383 left click\nat 52 dump " + At("d.json") + "\nat 60 mouse 157 423 left click\nat 62 dump " +
+      At("e.json") + "\n";
+  const TRun run = Start(Installed, script, 65);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json"), d = Dump("d.json");
+  const std::string e = Dump("e.json");
+  EXPECT_EQ(Value(a, "sidePanelPage"), 6);
+  EXPECT_EQ(Value(a, "buildingPage"), 4);  // the Haupthaus's page
+  EXPECT_EQ(Value(a, "levyLevel"), 0);
+  EXPECT_EQ(Value(b, "levyLevel"), 2);
+  EXPECT_EQ(Value(c, "levyLevel"), 0);         // the levy resets its selector
+  EXPECT_GT(Value(c, "levyCountdown"), 4900);  // the top level's long pause
+  EXPECT_GT(Value(c, "money"), Value(b, "money"));
+  EXPECT_EQ(Value(d, "taxLevel"), (Value(a, "taxLevel") + 1) % 4);
+  EXPECT_EQ(Value(e, "money"), Value(d, "money"));  // no second levy while it cools down
+  EXPECT_LT(Value(e, "levyCountdown"), Value(c, "levyCountdown"));
+}
+
+// The advisor's buttons on the Kathedrale's page and the church's settings on the
+// Kirche's page, by clicks: both houses placed, then (built) chosen on the map.
+// Advice and aid without a fund cost standing; the church's top row takes the
+// column clicked.
+TEST_F(GameRun, ClicksOnTheCathedralAndChurchPagesReachTheAdvisorAndTheSettings) {
+  const std::string script =
+      "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house27\n"
+      "at 20 mouse 450 120 left click\nat 25 typed house15\nat 30 mouse 600 450 left click\n"
+      "at 896 mouse 400 400 right click\nat 900 mouse 518 150 left click\nat 902 dump " +
+      At("a.json") + "\nat 904 mouse 50 460 left click\nat 906 dump " + At("b.json") +
+      "\nat 908 mouse 150 460 left click\nat 910 dump " + At("c.json") +
+      "\nat 912 mouse 400 400 right click\nat 916 mouse 602 470 left click\nat 918 dump " + At("d.json") +
+      "\nat 920 mouse 168 385 left click\nat 922 dump " + At("e.json") + "\n";
+  const TRun run = Start(Installed, script, 925);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json"), d = Dump("d.json");
+  const std::string e = Dump("e.json");
+  EXPECT_EQ(Value(a, "buildingPage"), 27);
+  EXPECT_EQ(Value(a, "advisorFund"), 0);
+  EXPECT_EQ(Value(b, "standing"), Value(a, "standing") - 1);  // "ratschlagimage27"
+  EXPECT_EQ(Value(c, "standing"), Value(b, "standing") - 1);  // "hilfeimage27"
+  EXPECT_EQ(Value(d, "buildingPage"), 15);
+  EXPECT_NE(d.find("\"churchSettings\": [0, 0, 0, 0]"), std::string::npos) << d;
+  EXPECT_NE(e.find("\"churchSettings\": [3, 0, 0, 0]"), std::string::npos) << e;  // "KircheImage15"
+}

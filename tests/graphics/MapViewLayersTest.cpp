@@ -21,7 +21,7 @@ TEST_F(MapViewLayers, TileEffectsOfBothTablesAndNothingBeyondThem) {
 }
 
 TEST_F(MapViewLayers, SectorBordersAlongSectorEdgesButNotTheMapEdge) {
-  BorderPicture = MakeSolid(17, 10, 0x7000);
+  BorderSurface = MakeSolid(17, 10, 0x7000);
   for (int32_t x = 0; x < MapSize; ++x)
     for (int32_t y = 0; y < MapSize; ++y) SetMapSector(x, y, x < 5 ? 2 : 3);
   Scroll(0, 0);
@@ -182,7 +182,8 @@ TEST_F(MapViewLayers, GhostShowsBlockedTilesAndTheBuilding) {
 }
 
 TEST_F(MapViewLayers, FogShadowsOpaqueInsideAndBlendedAtTheEdge) {
-  VisibilityEdgePicture = MakeSolid(28, 20, 0xFFFF);
+  FogSurface = MakeSolid(28, 20, 0xFFFF);
+  Fog1Surface = MakeSolid(28, 20, 0xF800);
   GameState.LocalPlayer = 0;
   for (int32_t x = 0; x < MapSize; ++x)
     for (int32_t y = 0; y < MapSize; ++y) SetMapVisibility(x, y, (x >= 10 && x <= 14 && y >= 10 && y <= 14) ? 1 : 0);
@@ -193,6 +194,7 @@ TEST_F(MapViewLayers, FogShadowsOpaqueInsideAndBlendedAtTheEdge) {
   const uint32_t edge = At(TileLeft(9) + 5, TileTop(12) + 5);  // some unseen
   EXPECT_NE(edge, 0xFFFFu);
   EXPECT_NE(edge, TileColour(0));
+  EXPECT_NE(edge & 0xF800u, 0u);  // the soft edge's own picture
   EXPECT_EQ(At(TileLeft(5) + 5, TileTop(5) + 5), TileColour(0));  // far from the unseen
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "graphics/SpriteTables.h"
 #include "graphics/dx/DXDraws.h"
 #include "shell/ResourceSurfaces.h"
 #include "simulation/SeasonOutcalls.h"
@@ -57,7 +58,7 @@ TEST_F(SeasonBindingsTest, NoSheetsNoCopyAndNoDisplayNoArrow) {
   SeasonOutcalls.CopySeasonSheet();
   EXPECT_EQ(Copied(), 0);
   SeasonOutcalls.LoadWindArrow("view\\zpfeil.bmp");
-  EXPECT_EQ(WindArrowSurface, nullptr);
+  EXPECT_EQ(ArrowSurface, nullptr);
 }
 
 }  // namespace
