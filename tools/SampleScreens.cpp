@@ -270,7 +270,7 @@ void WriteView(TSampleOutput& out) {
   save("leiste1", money);
   save("leiste2", houses);
   static const std::pair<const char*, const char*> pages[] = {
-      {"gv-grund", "Gebäude"},
+      {"gv-grund", ""},  // the page header writes the building's name over it
       {"baum", "Bauen"},
       {"Handel", "Handel: Kaufen"},
       {"verk1", "Handel: Verkaufen"},
