@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graphics/dx/DXDraws.h"
+#include "platform/Text1252.h"
 #include "shell/BuildingPageButtons.h"
 #include "shell/MainForm.h"
 #include "shell/ResourceLoaders.h"
@@ -196,7 +197,8 @@ void ShowHeader(const TBauSpritesInfoIndex* b) {
   if (b == nullptr || MainForm == nullptr) return;
   if (TUiBaseLabel* name = MainForm->FindLabel("NameLabel")) {
     const std::string own = GetBuildingName(GameState.SelectedBuilding);
-    name->SetCaption(IsBuildingType(b->Type) ? std::string(BuildingTypes[b->Type].Name) + " " + own : own);
+    name->SetCaption(
+        platform::ToCp1252(IsBuildingType(b->Type) ? std::string(BuildingTypes[b->Type].Name) + " " + own : own));
   }
   if (TControl* e = MainForm->FindControl("EffiktivitaetImage")) e->SetWidth(b->Efficiency);
   if (TControl* c = MainForm->FindControl("Zustandimage")) c->SetWidth(std::clamp(b->Condition / 10, 0, 99));

@@ -1,5 +1,6 @@
 #include "shell/PanelBindings.h"
 
+#include "platform/Text1252.h"
 #include "shell/MainForm.h"
 #include "world/PanelLinks.h"
 
@@ -21,9 +22,11 @@ bool FormControlVisible(std::string_view name) { return Form().Control(name).Vis
 
 void SetFormControlVisible(std::string_view name, bool visible) { Form().Control(name).SetVisible(visible); }
 
-std::string FormLabelText(std::string_view label) { return Form().Label(label).Caption(); }
-
-void SetFormLabelText(std::string_view label, std::string_view text) { Form().Label(label).SetCaption(text); }
+// The rules' texts are UTF-8; the window's labels hold single-byte text.
+std::string FormLabelText(std::string_view label) { return platform::FromCp1252(Form().Label(label).Caption()); }
+void SetFormLabelText(std::string_view label, std::string_view text) {
+  Form().Label(label).SetCaption(platform::ToCp1252(text));
+}
 
 int32_t FormNotebookPage(std::string_view notebook) { return Form().Notebook(notebook).PageIndex(); }
 

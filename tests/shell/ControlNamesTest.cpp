@@ -126,3 +126,13 @@ TEST_F(ControlNamesTest, ANameTheWindowHasNotIsAnError) {
   EXPECT_EQ(&MainForm->Image("GV04STEUER"), MainForm->gv04steuer);  // names ignore case
   PanelLinks = UnboundPanelLinks();
 }
+
+// The rules hand over UTF-8; a label paints single-byte text, so an umlaut must
+// arrive as one byte, and reads back as the rules wrote it.
+TEST_F(ControlNamesTest, ALabelHoldsTheRulesTextInItsOwnCodePage) {
+  BindPanelLinks();
+  SetLabelText("NameLabel", "Pelzjägerhütte");
+  EXPECT_EQ(MainForm->Label("NameLabel").Caption(), "Pelzj\xE4gerh\xFCtte");
+  EXPECT_EQ(GetLabelText("NameLabel"), "Pelzjägerhütte");
+  PanelLinks = UnboundPanelLinks();
+}
