@@ -3,6 +3,7 @@
 #include "graphics/GraphicsBindings.h"
 #include "graphics/MapViewOutcalls.h"
 #include "shell/MainForm.h"
+#include "shell/NetworkGame.h"
 #include "shell/PanelBindings.h"
 #include "shell/SeasonBindings.h"
 #include "shell/SoundBindings.h"
@@ -14,6 +15,7 @@ void BindGameOutcalls() {
   BindPanelLinks();
   BindSoundServices();
   BindSeasonSheets();
+  BindNetworkOutcalls();
   MapViewOutcalls.PumpMessages = PumpMessages;
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };
   GameTimerOutcalls.SetEnabled = [](bool enabled) {

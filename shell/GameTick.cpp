@@ -7,7 +7,9 @@
 #include "graphics/FrameState.h"
 #include "graphics/MapClick.h"
 #include "graphics/SpriteTables.h"
-#include "multiplayer/PelkNet.h"
+#include "multiplayer/ChatMessage.h"
+#include "multiplayer/GameMessages.h"
+#include "multiplayer/Lockstep.h"
 #include "platform/Keyboard.h"
 #include "shell/OptionsPage.h"
 #include "shell/Settings.h"
@@ -28,8 +30,6 @@ uint8_t NetConnectionLost = 0;
 uint8_t OverviewMapShown = 0;
 uint8_t ShowStatusText = 0;
 std::string EndMessage;
-uint8_t HostGo = 0;
-uint8_t ClientGo = 0;
 uint8_t FrameRateRequest = 0;
 int64_t GameTicksRun = 0;
 TTickCounters TickCounters;
@@ -59,17 +59,7 @@ void MarkNeighbourObject(int32_t x, int32_t y) {
 }
 
 bool StepGate() {
-  if (NetworkGame == 1) {
-    if (IsHost) {
-      if (!HostGo) return false;
-      SendLockstepTick();
-      HostGo = 0;
-      return true;
-    }
-    const bool go = ClientGo != 0;
-    ClientGo = 0;
-    return go;
-  }
+  if (NetworkGame == 1) return TakeLockstepTick();
   if (--TickCounters.StepDivider >= 1) return false;
   TickCounters.StepDivider = 2;
   return true;
@@ -111,7 +101,9 @@ void AnimateBuildingPhases() {
       ++frame;
       if (frame >= PhaseFrameSlots || phase.Frames[frame] == FrameListEnd) frame = 0;
     }
-    if (b.Words[2] == 0 && b.Words[1] == 0 && Random(4) == 0) b.Words[1] = static_cast<uint16_t>(20 + Random(40));
+    // Each machine animates on its own clock: the pauses come from the presentation stream.
+    if (b.Words[2] == 0 && b.Words[1] == 0 && PresentationRandomInt(4) == 0)
+      b.Words[1] = static_cast<uint16_t>(20 + PresentationRandomInt(40));
   }
 }
 
@@ -186,21 +178,36 @@ void PollKeyboard() {
     if (pressed(VK_RETURN)) {
       const std::string line = ChatInput;
       CloseTypedLine();
-      // A line that is no command would go out as chat; a single game has nobody to read it.
-      RunTypedCommand(line);
+      // A line that is no command goes out as chat; a single game has nobody to read it.
+      if (!RunTypedCommand(line) && NetworkGame == 1 && !line.empty()) {
+        SendChatText(line);
+        AddChatLine(ChatLine(GetPlayerName(Players[GameState.LocalPlayer & 3]), line));
+      }
     }
     return;
   }
-  if (pressed(VK_ESCAPE)) HelpMode = 0, GamePaused = 0;
+  if (pressed(VK_ESCAPE)) {
+    HelpMode = 0;
+    if (GamePaused) NetSetPause(false);
+  }
   if (pressed('P')) {
-    GamePaused = GamePaused ? 0 : 1;
+    NetSetPause(!GamePaused);
     DebounceKeys();
   }
   if (pressed(VK_TAB)) {
     ChatInputActive = 1;
     ChatInput.clear();
   }
-  if (PollOptionKeys(pressed)) SaveSettings();
+  const int32_t speed = GameSpeed;
+  if (PollOptionKeys(pressed)) {
+    // The speed acts on every machine of a network game at the same step.
+    if (GameSpeed != speed) {
+      const int32_t wanted = GameSpeed;
+      GameSpeed = speed;
+      NetSetGameSpeed(wanted);
+    }
+    SaveSettings();
+  }
   if (OverviewMapShown) return;
   if (GetAsyncKeyState(VK_RIGHT) & 0x8000) ViewState.ScrollX += KeyScrollStepX;
   if (GetAsyncKeyState(VK_LEFT) & 0x8000) ViewState.ScrollX -= KeyScrollStepX;
@@ -275,7 +282,7 @@ void GameTick() {
     TickCounters.TileAnimDivider = 0;
     AnimateTiles();
   }
-  if (stepTick && NetworkGame == 1 && !IsHost) SendLockstepAckToHost();
+  if (stepTick && NetworkGame == 1) FinishLockstepTick();
   PollKeyboard();
   EdgeScrollMap();
   if (!GamePaused && !HelpMode) FrameDue = 1;

@@ -12,6 +12,10 @@
 #include <stdexcept>
 
 #include "components/Controls.h"
+#include "graphics/FrameState.h"
+#include "multiplayer/Lockstep.h"
+#include "multiplayer/NetState.h"
+#include "multiplayer/SharedStateHash.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Window.h"
@@ -20,6 +24,7 @@
 #include "shell/MainLoop.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
+#include "world/GameFlags.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -173,21 +178,32 @@ void RunAction(const TScriptAction& a) {
   }
 }
 
-void RunDueActions() {
-  while (!Run.Actions.empty() && Run.Actions.front().Tick <= GameTicksRun) {
+// A network game's script counts lockstep steps: every machine acts and dumps at
+// the same point of the game, however fast its own clock runs.
+int64_t ScriptClock() { return NetworkGame == 1 ? LockstepSteps : GameTicksRun; }
+
+void RunActionsDue(int64_t clock) {
+  while (!Run.Actions.empty() && Run.Actions.front().Tick <= clock) {
     const TScriptAction a = Run.Actions.front();
     Run.Actions.pop_front();
     RunAction(a);
   }
 }
 
+void RunDueActions() { RunActionsDue(GameTicksRun); }
+
 void ScriptIdle() {
-  RunDueActions();
-  if (Run.MaxTicks > 0 && GameTicksRun >= Run.MaxTicks) {
+  if (NetworkGame != 1) RunDueActions();
+  if (Run.MaxTicks > 0 && ScriptClock() >= Run.MaxTicks) {
     QuitGame = 1;
     return;
   }
-  if (!Run.Virtual || !Run.Timers.Fire()) platform::WaitMessage(20);
+  const int64_t steps = LockstepSteps;
+  if (!Run.Virtual || !Run.Timers.Fire()) {
+    platform::WaitMessage(20);
+  } else if (NetworkGame == 1 && LockstepSteps == steps) {
+    platform::WaitMessage(2);  // waiting for the others: no need to spin
+  }
 }
 
 void RecordSound(int32_t id) {
@@ -253,6 +269,7 @@ void StartScriptedRun() {
     Run.Actions.assign(actions->begin(), actions->end());
   }
   MainLoopIdle = ScriptIdle;
+  LockstepBoundary = [](int64_t stepsDone) { RunActionsDue(stepsDone); };
 }
 
 void ScriptedRunBound() {
@@ -296,6 +313,13 @@ std::string GameSnapshotJson() {
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
+  j << "  \"step\": " << LockstepSteps << ",\n";
+  j << "  \"sharedHash\": \"" << std::hex << SharedStateHash() << std::dec << "\",\n";
+  j << "  \"remotePlayers\": " << NumRemotePlayers << ",\n";
+  j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
+  j << "  \"chat\": [";
+  for (size_t i = 0; i < ChatLines.size(); ++i) j << (i ? ", " : "") << Quoted(ChatLines[i]);
+  j << "],\n";
   j << "  \"lastSounds\": [";
   for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];
   j << "]\n}\n";

@@ -1,4 +1,5 @@
 #include "shell/TypedCommands.h"
+#include "multiplayer/NetCommands.h"
 
 #include <cctype>
 #include <charconv>
@@ -7,6 +8,7 @@
 
 #include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
+#include "multiplayer/NetCommands.h"
 #include "shell/GameTick.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellOutcalls.h"
@@ -77,7 +79,7 @@ bool RunTypedCommand(std::string_view text) {
   const auto number = NumberAfter(text.substr(CommandWords[static_cast<size_t>(word)].size()));
   switch (word) {
     case 1:
-      CreditMoney(Local(), 10000);
+      NetCreditMoney(Local(), 10000);  // through the host in a network game
       break;
     case 2:
       for (uint8_t& cell : GameState.VisibilityLayer) cell = static_cast<uint8_t>(Local());

@@ -1,0 +1,176 @@
+#include "shell/NetworkGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "components/Controls.h"
+#include "graphics/FrameState.h"
+#include "multiplayer/DPlayerOutcalls.h"
+#include "multiplayer/Lockstep.h"
+#include "multiplayer/NetSetupDialog.h"
+#include "multiplayer/NetStartup.h"
+#include "multiplayer/NetState.h"
+#include "multiplayer/SessionOutcalls.h"
+#include "multiplayer/SetupMessages.h"
+#include "multiplayer/StartFigureMessage.h"
+#include "platform/Messages.h"
+#include "shell/GameTick.h"
+#include "shell/IniManage.h"
+#include "shell/MainForm.h"
+#include "shell/OptionsPage.h"
+#include "shell/Settings.h"
+#include "shell/ShellOutcalls.h"
+#include "shell/ShellState.h"
+#include "world/GameFlags.h"
+
+namespace {
+
+constexpr uint32_t DialogTimerMs = 50;
+
+std::string Env(const char* name, const std::string& otherwise) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0' ? std::string(v) : otherwise;
+}
+
+int32_t EnvNumber(const char* name, int32_t otherwise) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0' ? std::atoi(v) : otherwise;
+}
+
+void ShowPage(const char* notebook, const char* page) {
+  if (MainForm == nullptr) return;
+  if (TNotebook* n = MainForm->FindNotebook(notebook)) n->SetPageIndex(n->FindPage(page));
+}
+
+void NetworkLost() {
+  ShowPage("AAOptionsNotebook", "BeendenOk");
+  ShowPage("AABauObjPanel", "Options");
+  GamePaused = 1;
+  NetConnectionLost = 1;
+}
+
+void SetupAborted() {
+  if (ActiveSetupDialog) ActiveSetupDialog->SessionLost();
+}
+
+void SaveName(const std::string& name) {
+  NetWorkPlayername = name;
+  if (OpenIniFile("QEN.INI") == nullptr) return;
+  SetIniSection("STARTUP");
+  WriteIniString("NetWorkPlayername", name);
+  CloseIniFile();
+}
+
+// A network failure the game cannot go on from: said on stderr, the game ends.
+void FatalNetworkError(const std::string& message) {
+  std::fprintf(stderr, "Zavrana: %s\n", message.c_str());
+  EndMessage = message;
+  QuitGame = 1;
+  if (ActiveSetupDialog) ActiveSetupDialog->SessionLost();
+}
+
+void ReportHandlerError(const std::string& message) { std::fprintf(stderr, "Zavrana: %s\n", message.c_str()); }
+
+// Pumps the session's messages and the dialog's timer until `done` or the wait ends.
+bool PumpUntil(TNetSetupDialog& dialog, bool (*done)(const TNetSetupDialog&), uint32_t waitMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  auto last = std::chrono::steady_clock::now();
+  while (!done(dialog)) {
+    if (dialog.Result() != TSetupResult::Open || QuitGame) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    platform::WaitMessage(10);
+    platform::ProcessMessages();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - last);
+    if (elapsed.count() >= DialogTimerMs) {
+      dialog.Tick(static_cast<uint32_t>(elapsed.count()));
+      last = std::chrono::steady_clock::now();
+    }
+  }
+  return true;
+}
+
+bool Hosting(TNetSetupDialog& dialog, uint32_t waitMs) {
+  dialog.ChooseHost();
+  dialog.CreateHostedSession();
+  if (dialog.Page() != TSetupPage::MultiPlayer) return false;
+  dialog.SetPlayerCount(std::clamp(EnvNumber("ZAV_NET_PLAYERS", NetWorkPlayers), 2, 4));
+  dialog.SelectScenario(std::clamp(EnvNumber("ZAV_NET_SCENARIO", ScenarioSelected), 1, NetworkScenarios));
+  if (!PumpUntil(
+          dialog, [](const TNetSetupDialog& d) { return d.StartButtonShown(); }, waitMs))
+    return false;
+  dialog.StartGame();
+  return true;
+}
+
+bool Joining(TNetSetupDialog& dialog, uint32_t waitMs) {
+  dialog.ChooseJoin();
+  const auto found = [](const TNetSetupDialog& d) { return d.Page() != TSetupPage::Sessions || !SessionList.empty(); };
+  while (dialog.Page() == TSetupPage::Sessions) {
+    if (!PumpUntil(dialog, found, waitMs)) return false;
+    if (dialog.Page() == TSetupPage::Sessions) dialog.ChooseSession(0);
+    if (!dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
+  }
+  if (!PumpUntil(
+          dialog, [](const TNetSetupDialog& d) { return d.ClientStartShown() && HostSeedKnown != 0; }, waitMs))
+    return false;
+  dialog.ClientStart();
+  return true;
+}
+
+void NetSendStartFigures() { SendStartFigures(); }
+
+bool NetWaitForAllPlayersReady() {
+  NetWorldStarted();
+  return WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)));
+}
+
+}  // namespace
+
+bool RunNetworkSetup() {
+  TNetSetupDialog dialog;
+  ActiveSetupDialog = &dialog;
+  dialog.SaveName = SaveName;
+  const bool host = Env("ZAV_NET_ROLE", IsHost ? "host" : "join") == "host";
+  const uint32_t waitMs = static_cast<uint32_t>(std::max(EnvNumber("ZAV_NET_WAIT_MS", 120000), 1));
+  dialog.Open(Env("ZAV_NET_NAME", NetWorkPlayername), host ? "" : Env("ZAV_NET_JOIN", NetWorkHostname));
+  if (PlayerName == UnnamedPlayer) dialog.ConfirmPlayerName("Spieler");
+  dialog.ChooseProvider();
+  bool started = dialog.Page() == TSetupPage::HostClient && (host ? Hosting(dialog, waitMs) : Joining(dialog, waitMs));
+  started = started && dialog.Result() == TSetupResult::Start;
+  if (!started && !dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
+  if (!started) std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
+  ActiveSetupDialog = nullptr;
+  ResetLockstepQueue();
+  return started;
+}
+
+void BindNetworkOutcalls() {
+  ShellOutcalls.RunNetworkDialog = RunNetworkSetup;
+  ShellOutcalls.SendStartFigures = NetSendStartFigures;
+  ShellOutcalls.WaitForAllPlayersReady = NetWaitForAllPlayersReady;
+  SessionOutcalls = TSessionOutcalls{
+      .StartingUp = [] { return StartingUp != 0; },
+      .AddChatLine = AddChatLine,
+      .ShowGameSpeedBar = ShowGameSpeedBar,
+      .SetupChanged =
+          [] {
+            if (ActiveSetupDialog) ActiveSetupDialog->Changed();
+          },
+      .StartOffered =
+          [] {
+            if (ActiveSetupDialog) ActiveSetupDialog->StartOffered();
+          },
+      .ShowStartButton =
+          [](bool shown) {
+            if (ActiveSetupDialog) ActiveSetupDialog->ShowStartButton(shown);
+          },
+      .NetworkLost = NetworkLost,
+      .SetupAborted = SetupAborted,
+  };
+  DPlayerOutcalls.FatalNetworkError = FatalNetworkError;
+  DPlayerOutcalls.ReportHandlerError = ReportHandlerError;
+}
