@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "multiplayer/NetDispatch.h"
+#include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
@@ -54,6 +55,7 @@ bool TakeLockstepTick() {
     AckCount = 0;
     SendLockstepTick();
     ++LockstepSteps;
+    BeginHostStep();
     return true;
   }
   if (ClientGo == 0) return false;
@@ -63,7 +65,10 @@ bool TakeLockstepTick() {
   return true;
 }
 
+bool LockstepStepReady() { return IsHost ? HostGo || AllAcked() : ClientGo > 0; }
+
 void FinishLockstepTick() {
+  EndHostStep();
   SendPlayerSnapshotOnRhythm(LockstepSteps);
   if (IsHost) return;
   SendLockstepAckToHost();

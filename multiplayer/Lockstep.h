@@ -15,6 +15,8 @@ extern int64_t LockstepSteps;
 // The shell's step gate in a network game: true when a step is to run now (the
 // host has sent its 110 by then).
 bool TakeLockstepTick();
+// True when TakeLockstepTick would let a step run now.
+bool LockstepStepReady();
 // After the step: the local player's snapshot on its rhythm, then (a client) the
 // answer to the host and the held messages up to the next tick.
 void FinishLockstepTick();

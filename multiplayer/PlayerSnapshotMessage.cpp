@@ -25,14 +25,24 @@ void ForEachWord(Visit visit) {
 
 static_assert(sizeof(TPlayerRecord) == 317 * 4);
 
+// The request and the broadcast carry the same fields under two codes.
+template <typename From, typename To>
+void CopySnapshot(const From& from, To& to) {
+  to.Player = from.Player;
+  to.Words = from.Words;
+  to.BuildingUnlocks = from.BuildingUnlocks;
+  to.TrainingUnlocks = from.TrainingUnlocks;
+  to.Rates = from.Rates;
+}
+
 }  // namespace
 
 template <int32_t MessageCode>
 bool TPlayerSnapshotOf<MessageCode>::Check() const {
   if (!IsPlayerIndex(Player)) return false;
-  for (uint8_t b : Buildings)
+  for (uint8_t b : BuildingUnlocks)
     if (b > 1) return false;
-  for (uint8_t t : Trainings)
+  for (uint8_t t : TrainingUnlocks)
     if (t > 1) return false;
   return true;
 }
@@ -45,8 +55,12 @@ TPlayerSnapshot TPlayerSnapshot::Current(int32_t player) {
   if (!IsPlayerIndex(player)) return m;
   const int32_t* words = RecordWords(player);
   ForEachWord([&](size_t k, int32_t w) { m.Words[k] = words[w]; });
-  for (int32_t t = 0; t < SnapshotBuildingTypes; ++t) m.Buildings[t] = GameState.BuildingUnlocked[t][player] ? 1 : 0;
-  for (int32_t t = 0; t < SnapshotTrainingTypes; ++t) m.Trainings[t] = GameState.TrainingUnlocked[t][player] ? 1 : 0;
+  for (int32_t t = 0; t < SnapshotBuildingTypes; ++t)
+    m.BuildingUnlocks[t] = GameState.BuildingUnlocked[t][player] ? 1 : 0;
+  for (int32_t t = 0; t < SnapshotTrainingTypes; ++t)
+    m.TrainingUnlocks[t] = GameState.TrainingUnlocked[t][player] ? 1 : 0;
+  for (int32_t slot = 1; slot < BuildingSlots; ++slot)
+    if (Buildings[slot].Owner == player) m.Rates[static_cast<size_t>(slot - 1)] = Buildings[slot].OutputRate;
   return m;
 }
 
@@ -55,15 +69,16 @@ void TPlayerSnapshot::Apply() const {
   if (Player == GameState.LocalPlayer) return;
   int32_t* words = RecordWords(Player);
   ForEachWord([&](size_t k, int32_t w) { words[w] = Words[k]; });
-  for (int32_t t = 0; t < SnapshotBuildingTypes; ++t) GameState.BuildingUnlocked[t][Player] = Buildings[t];
-  for (int32_t t = 0; t < SnapshotTrainingTypes; ++t) GameState.TrainingUnlocked[t][Player] = Trainings[t];
+  for (int32_t t = 0; t < SnapshotBuildingTypes; ++t) GameState.BuildingUnlocked[t][Player] = BuildingUnlocks[t];
+  for (int32_t t = 0; t < SnapshotTrainingTypes; ++t) GameState.TrainingUnlocked[t][Player] = TrainingUnlocks[t];
+  for (int32_t slot = 1; slot < BuildingSlots; ++slot)
+    if (Buildings[slot].Owner == Player) Buildings[slot].OutputRate = Rates[static_cast<size_t>(slot - 1)];
 }
 
 void ReceivePlayerSnapshotOnHost(int32_t senderId, const TPlayerSnapshotRequest& request) {
   if (!request.Check() || PlayerNumberOfId(senderId) != request.Player) return;
   TPlayerSnapshot change;
-  static_cast<TPlayerSnapshotOf<NetPlayerSnapshot>&>(change) = {request.Player, request.Words, request.Buildings,
-                                                                request.Trainings};
+  CopySnapshot(request, change);
   change.Apply();
   SendToAll(change);
 }
@@ -71,8 +86,11 @@ void ReceivePlayerSnapshotOnHost(int32_t senderId, const TPlayerSnapshotRequest&
 void SendPlayerSnapshotOnRhythm(int64_t step) {
   if (CurrentNetRole() == TNetRole::Single || step % SnapshotRhythm != 0) return;
   const TPlayerSnapshot snapshot = TPlayerSnapshot::Current(GameState.LocalPlayer);
-  if (IsHost)
+  if (IsHost) {
     SendToAll(snapshot);
-  else
-    SendToHost(TPlayerSnapshotRequest{snapshot.Player, snapshot.Words, snapshot.Buildings, snapshot.Trainings});
+    return;
+  }
+  TPlayerSnapshotRequest request;
+  CopySnapshot(snapshot, request);
+  SendToHost(request);
 }

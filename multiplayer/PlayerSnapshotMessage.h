@@ -1,17 +1,20 @@
 #pragma once
 // What only the machine that runs a player's own economy computes (inhabitants,
-// standing, stocks, values, balances, production, the settings of its houses and
-// the player's unlocked buildings and trainings), sent by that machine at a fixed
+// standing, stocks, values, balances, production, the settings of its houses, the
+// player's unlocked buildings and trainings and the output rates of its
+// buildings), sent by that machine at a fixed
 // rhythm so that every machine shows the same: 1032 to the host, which takes it
 // only from the player's own machine and sends it on as 1033 to all. Money is not
 // part of it: it changes only through the authority's money messages.
 //
-// 716 bytes: the player, then the record's words 0..18, 20, 22..23, 31..35 and
-// 185..316 (159 words), then 40 building and 29 training unlock bytes, 3 spare.
+// 2,760 bytes: the player, then the record's words 0..18, 20, 22..23, 31..35 and
+// 185..316 (159 words), then 40 building and 29 training unlock bytes, 3 spare,
+// then the output rate of building slots 1..511 (taken for the player's own).
 #include <array>
 #include <cstdint>
 
 #include "multiplayer/NetMessage.h"
+#include "world/WorldTypes.h"
 
 constexpr int32_t SnapshotWords = 159;
 constexpr int32_t SnapshotBuildingTypes = 40;
@@ -22,17 +25,20 @@ constexpr int32_t SnapshotRhythm = 25;
 template <int32_t MessageCode>
 struct TPlayerSnapshotOf {
   static constexpr int32_t Code = MessageCode;
-  static constexpr size_t Size = 716;
+  static constexpr size_t Size = 2760;
   int32_t Player = 0;
   std::array<int32_t, SnapshotWords> Words{};
-  std::array<uint8_t, SnapshotBuildingTypes> Buildings{};
-  std::array<uint8_t, SnapshotTrainingTypes> Trainings{};
+  std::array<uint8_t, SnapshotBuildingTypes> BuildingUnlocks{};
+  std::array<uint8_t, SnapshotTrainingTypes> TrainingUnlocks{};
+  std::array<int32_t, BuildingSlots - 1> Rates{};
   template <typename Fields, typename Self>
   static void Layout(Fields& f, Self& m) {
     f.I32(m.Player);
     for (auto& w : m.Words) f.I32(w);
-    f.Bytes(m.Buildings);
-    f.Bytes(m.Trainings);
+    f.Bytes(m.BuildingUnlocks);
+    f.Bytes(m.TrainingUnlocks);
+    f.Zeros(3);
+    for (auto& r : m.Rates) f.I32(r);
   }
   bool Check() const;
 };

@@ -26,34 +26,61 @@ class THash {
 
 }  // namespace
 
-uint64_t SharedStateHash() {
-  THash h;
-  for (const TBauSpritesInfoIndex& b : Buildings) {
-    TBauSpritesInfoIndex copy = b;
-    std::memset(copy.Words, 0, sizeof copy.Words);  // the drawing's animation, run by each machine's clock
-    h.AddValue(copy);
+TSharedStateParts SharedStateParts() {
+  TSharedStateParts parts{};
+  {
+    THash h;
+    for (const TBauSpritesInfoIndex& b : Buildings) {
+      TBauSpritesInfoIndex copy = b;
+      std::memset(copy.Words, 0, sizeof copy.Words);  // the drawing's animation, run by each machine's clock
+      h.AddValue(copy);
+    }
+    parts.Buildings = h.Value();
   }
-  for (const TFigureRecord& f : Figures) {
-    TFigureRecord copy = f;
-    copy.Selected = 0;  // what this machine's player picked
-    h.AddValue(copy);
+  {
+    THash h;
+    for (const TFigureRecord& f : Figures) {
+      TFigureRecord copy = f;
+      copy.Selected = 0;  // what this machine's player picked
+      h.AddValue(copy);
+    }
+    parts.Figures = h.Value();
   }
-  for (const auto* layer : {&GroundLayer, &ObjectLayer, &FigureLayer, &BuildingLayer}) h.Add(layer, sizeof *layer);
-  for (const auto* layer : {&TerrainLayer, &SectorLayer}) h.Add(layer, sizeof *layer);
-  for (const TPlayerRecord& p : Players) {
-    TPlayerRecord copy = p;
-    std::memset(copy.ViewX, 0, sizeof copy.ViewX);  // where this machine's view last stood
-    std::memset(copy.ViewY, 0, sizeof copy.ViewY);
-    h.AddValue(copy);
+  {
+    THash h;
+    for (const auto* layer : {&GroundLayer, &ObjectLayer, &FigureLayer, &BuildingLayer}) h.Add(layer, sizeof *layer);
+    for (const auto* layer : {&TerrainLayer, &SectorLayer}) h.Add(layer, sizeof *layer);
+    parts.Layers = h.Value();
+  }
+  {
+    THash h;
+    for (const TPlayerRecord& p : Players) {
+      TPlayerRecord copy = p;
+      std::memset(copy.ViewX, 0, sizeof copy.ViewX);  // where this machine's view last stood
+      std::memset(copy.ViewY, 0, sizeof copy.ViewY);
+      h.AddValue(copy);
+    }
+    parts.Players = h.Value();
   }
   const TGameState& g = GameState;
-  h.AddValue(g.BuildingUnlocked);
-  h.AddValue(g.TrainingUnlocked);
-  h.AddValue(g.MarketPrices);
-  h.AddValue(g.OfferBoard);
-  h.AddValue(g.HarbourSellOffers);
-  h.AddValue(g.HarbourBuyRequests);
-  h.AddValue(Weather);
-  h.AddValue(g.RainCountdown);
+  THash unlocks, market, boards, weather;
+  unlocks.AddValue(g.BuildingUnlocked);
+  unlocks.AddValue(g.TrainingUnlocked);
+  market.AddValue(g.MarketPrices);
+  boards.AddValue(g.OfferBoard);
+  boards.AddValue(g.HarbourSellOffers);
+  boards.AddValue(g.HarbourBuyRequests);
+  weather.AddValue(Weather);
+  weather.AddValue(g.RainCountdown);
+  parts.Unlocks = unlocks.Value();
+  parts.Market = market.Value();
+  parts.Boards = boards.Value();
+  parts.Weather = weather.Value();
+  return parts;
+}
+
+uint64_t SharedStateHash() {
+  THash h;
+  h.AddValue(SharedStateParts());
   return h.Value();
 }

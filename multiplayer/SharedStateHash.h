@@ -6,3 +6,9 @@
 #include <cstdint>
 
 uint64_t SharedStateHash();
+
+// The same state in parts, to find where two machines went apart.
+struct TSharedStateParts {
+  uint64_t Buildings, Figures, Layers, Players, Unlocks, Market, Boards, Weather;
+};
+TSharedStateParts SharedStateParts();

@@ -158,6 +158,19 @@ int32_t PageOf(const char* notebook) {
 void WriteDump(const std::string& file) {
   std::ofstream out(file);
   out << GameSnapshotJson();
+  if (std::getenv("ZAV_DEBUG_FIGS")) {
+    std::ofstream f(file + ".figs");
+    for (int32_t i = 1; i < FigureSlots; ++i) {
+      const TFigureRecord& r = Figures[i];
+      if (r.Owner == 255) continue;
+      f << i << " o" << r.Owner << " t" << r.Type << " " << r.X << "," << r.Y << " px" << r.PixelX << "," << r.PixelY << " ->" << r.TargetX << "," << r.TargetY << " hp" << r.HitPoints << " dir" << r.Direction << " fr" << r.AnimationFrame << " f" << int(r.Flag) << int(r.Byte5) << "\n";
+    }
+    for (int32_t i = 1; i < BuildingSlots; ++i) {
+      const TBauSpritesInfoIndex& b = Buildings[i];
+      if (b.Owner == 255) continue;
+      f << "B" << i << " o" << b.Owner << " t" << b.Type << " " << b.X << "," << b.Y << " c" << b.Condition << " s" << b.State << " st" << int(b.ConstructionStage) << " tl" << b.ConstructionTimeLeft << " n" << b.NameHandle << " or" << b.OutputRate << " e" << int(b.Efficiency) << " b" << int(b.Bytes50[0]) << "," << int(b.Bytes50[1]) << " k" << b.Counters[0] << "," << b.Counters[1] << "\n";
+    }
+  }
   if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
 }
 
@@ -198,12 +211,9 @@ void ScriptIdle() {
     QuitGame = 1;
     return;
   }
-  const int64_t steps = LockstepSteps;
-  if (!Run.Virtual || !Run.Timers.Fire()) {
-    platform::WaitMessage(20);
-  } else if (NetworkGame == 1 && LockstepSteps == steps) {
-    platform::WaitMessage(2);  // waiting for the others: no need to spin
-  }
+  // A network game's virtual clock waits for the others instead of spinning.
+  const bool waiting = NetworkGame == 1 && !LockstepStepReady();
+  if (!Run.Virtual || waiting || !Run.Timers.Fire()) platform::WaitMessage(20);
 }
 
 void RecordSound(int32_t id) {
@@ -315,6 +325,11 @@ std::string GameSnapshotJson() {
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
   j << "  \"step\": " << LockstepSteps << ",\n";
   j << "  \"sharedHash\": \"" << std::hex << SharedStateHash() << std::dec << "\",\n";
+  const TSharedStateParts parts = SharedStateParts();
+  j << "  \"sharedParts\": {\"buildings\": \"" << std::hex << parts.Buildings << "\", \"figures\": \"" << parts.Figures
+    << "\", \"layers\": \"" << parts.Layers << "\", \"players\": \"" << parts.Players << "\", \"unlocks\": \""
+    << parts.Unlocks << "\", \"market\": \"" << parts.Market << "\", \"boards\": \"" << parts.Boards
+    << "\", \"weather\": \"" << parts.Weather << std::dec << "\"},\n";
   j << "  \"remotePlayers\": " << NumRemotePlayers << ",\n";
   j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
   j << "  \"chat\": [";
