@@ -25,6 +25,7 @@
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
 #include "world/GameFlags.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -124,6 +125,9 @@ bool Joining(TNetSetupDialog& dialog, uint32_t waitMs) {
 void NetSendStartFigures() { SendStartFigures(); }
 
 bool NetWaitForAllPlayersReady() {
+  // Every machine names the players alike, from the host's table.
+  for (size_t i = 0; i < NetPlayers.size(); ++i)
+    if (NetPlayers[i].SlotState == NetSlotTaken) SetPlayerName(Players[i], NetPlayers[i].Name);
   NetWorldStarted();
   return WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)));
 }

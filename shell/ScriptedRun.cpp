@@ -163,12 +163,17 @@ void WriteDump(const std::string& file) {
     for (int32_t i = 1; i < FigureSlots; ++i) {
       const TFigureRecord& r = Figures[i];
       if (r.Owner == 255) continue;
-      f << i << " o" << r.Owner << " t" << r.Type << " " << r.X << "," << r.Y << " px" << r.PixelX << "," << r.PixelY << " ->" << r.TargetX << "," << r.TargetY << " hp" << r.HitPoints << " dir" << r.Direction << " fr" << r.AnimationFrame << " f" << int(r.Flag) << int(r.Byte5) << "\n";
+      f << i << " o" << r.Owner << " t" << r.Type << " " << r.X << "," << r.Y << " px" << r.PixelX << "," << r.PixelY
+        << " ->" << r.TargetX << "," << r.TargetY << " hp" << r.HitPoints << " dir" << r.Direction << " fr"
+        << r.AnimationFrame << " f" << int(r.Flag) << int(r.Byte5) << "\n";
     }
     for (int32_t i = 1; i < BuildingSlots; ++i) {
       const TBauSpritesInfoIndex& b = Buildings[i];
       if (b.Owner == 255) continue;
-      f << "B" << i << " o" << b.Owner << " t" << b.Type << " " << b.X << "," << b.Y << " c" << b.Condition << " s" << b.State << " st" << int(b.ConstructionStage) << " tl" << b.ConstructionTimeLeft << " n" << b.NameHandle << " or" << b.OutputRate << " e" << int(b.Efficiency) << " b" << int(b.Bytes50[0]) << "," << int(b.Bytes50[1]) << " k" << b.Counters[0] << "," << b.Counters[1] << "\n";
+      f << "B" << i << " o" << b.Owner << " t" << b.Type << " " << b.X << "," << b.Y << " c" << b.Condition << " s"
+        << b.State << " st" << int(b.ConstructionStage) << " tl" << b.ConstructionTimeLeft << " n" << b.NameHandle
+        << " or" << b.OutputRate << " e" << int(b.Efficiency) << " b" << int(b.Bytes50[0]) << "," << int(b.Bytes50[1])
+        << " k" << b.Counters[0] << "," << b.Counters[1] << "\n";
     }
   }
   if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
@@ -188,6 +193,8 @@ void RunAction(const TScriptAction& a) {
     WriteDump(a.Args[0]);
   } else if (a.Verb == "screenshot") {
     SaveScreenshot();
+  } else if (a.Verb == "crash") {
+    std::_Exit(3);  // gone at once, as a killed process: no goodbye to the session
   }
 }
 
@@ -236,7 +243,7 @@ void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
 }  // namespace
 
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
-  static const char* Verbs[] = {"key", "tap", "mouse", "typed", "dump", "screenshot"};
+  static const char* Verbs[] = {"key", "tap", "mouse", "typed", "dump", "screenshot", "crash"};
   std::vector<TScriptAction> actions;
   std::istringstream in{std::string(text)};
   std::string line;
