@@ -126,7 +126,7 @@ TEST_F(NetworkGame, FourPlayersStayInStep) {
   for (size_t i = 0; i < 4; ++i) scripts.push_back(Busy(i) + Dumps(i, checks) + Dumps(i, {440}));
   scripts[1] += "at 420 tap P\nat 460 tap P\n";  // a client pauses the game for all, then goes on
   scripts[2] += "at 500 tap F5\n";               // and another slows it down
-  const auto seats = Play(scripts, 1000);
+  const auto seats = Play(scripts, 1050);  // the last dump well before the end: the host leaves first
   for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
   for (int step : checks) {
     const std::string hash = Field(Dump(0, step), "sharedHash");
@@ -153,7 +153,7 @@ TEST_F(NetworkGame, AClientThatLeavesLeavesTheOthersInStep) {
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 3; ++i) scripts.push_back(Busy(i) + Dumps(i, {200, 600}));
   scripts[2] += "at 300 crash\n";
-  const auto seats = Play(scripts, 600);
+  const auto seats = Play(scripts, 650);
   EXPECT_EQ(seats[0].ExitCode, 0) << seats[0].Stderr;
   EXPECT_EQ(seats[1].ExitCode, 0) << seats[1].Stderr;
   EXPECT_EQ(seats[2].ExitCode, 3);

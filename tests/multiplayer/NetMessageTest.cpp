@@ -13,7 +13,11 @@
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
+#include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/PelkNet.h"
+#include "multiplayer/PlayerSnapshotMessage.h"
+#include "multiplayer/SetupMessages.h"
+#include "multiplayer/StartFigureMessage.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/Figures.h"
 
@@ -24,6 +28,10 @@ struct TFieldList {
   std::vector<int32_t> Values;
   void I32(int32_t v) { Values.push_back(v); }
   void U16(int32_t v) { Values.push_back(v); }
+  template <size_t N>
+  void Bytes(const std::array<uint8_t, N>& bytes) {
+    Values.insert(Values.end(), bytes.begin(), bytes.end());
+  }
   void Zeros(size_t) {}
 };
 
@@ -39,6 +47,10 @@ struct TNumbering {
   int32_t Next = 1;
   void I32(int32_t& v) { v = Next++; }
   void U16(int32_t& v) { v = Next++; }
+  template <size_t N>
+  void Bytes(std::array<uint8_t, N>& bytes) {
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(Next++);
+  }
   void Zeros(size_t) {}
 };
 
@@ -52,7 +64,9 @@ using TMessages =
                    TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
                    TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
                    THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage>;
+                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TStartGame,
+                   TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed, TGamePause, TStartFigures,
+                   TMoveOrders, TPlayerSnapshot, TPlayerSnapshotRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {
