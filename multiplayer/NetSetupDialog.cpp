@@ -74,9 +74,11 @@ void TNetSetupDialog::ChooseSession(size_t index) {
   if (page_ != TSetupPage::Sessions || index >= SessionList.size()) return;
   SessionEnumerator.Stop();
   searching_ = false;
-  if (!JoinSession(index, &message_)) {
+  std::string reason;
+  if (!JoinSession(index, &reason)) {
     // Full, gone or refused: back to the list with the reason, searching again.
     StartSearch();
+    message_ = reason;
     return;
   }
   message_.clear();
