@@ -1,6 +1,6 @@
 #include "shell/TypedCommands.h"
-#include "multiplayer/NetCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "world/GameFlags.h"
 #include "world/MapLayers.h"
 #include "world/PlayerCommands.h"
 #include "world/Random.h"
@@ -76,6 +77,11 @@ int32_t MatchCommandWord(std::string_view text) {
 bool RunTypedCommand(std::string_view text) {
   const int32_t word = MatchCommandWord(text);
   if (word < 0 || (word != CommandModeWord && !CommandMode)) return false;
+  // These change what every machine must hold alike, on this machine alone (or draw
+  // from the world's random stream): a network game would fall out of step.
+  constexpr int32_t OutOfStep[] = {4, 5, 9, 10, 11, 20};
+  if (NetworkGame == 1 && std::find(std::begin(OutOfStep), std::end(OutOfStep), word) != std::end(OutOfStep))
+    return true;
   const auto number = NumberAfter(text.substr(CommandWords[static_cast<size_t>(word)].size()));
   switch (word) {
     case 1:
