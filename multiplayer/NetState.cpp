@@ -21,6 +21,7 @@ void ResetNetSetupState() {
   ReadyCount = 0;
   ReadyMask = 0;
   AllReady = 0;
+  SessionEnded = 0;
   NumPlayers = 2;
   NetPlayerIndex = 0;
   GameLevel = 0;

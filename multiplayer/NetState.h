@@ -25,7 +25,7 @@ extern std::array<TNetPlayerSlot, 4> NetPlayers;
 extern uint8_t AllReady;
 extern int32_t ReadyCount;  // the host's count of players that said they are ready
 extern uint8_t ReadyMask;   // bit i: player i said so (each counts once)
-// The session ended (lost, or the host left); set once, never cleared.
+// The session ended (lost, or the host left); cleared only by a new set-up.
 extern uint8_t SessionEnded;
 
 // The lockstep: the host steps when HostGo is set (every client answered the last
@@ -35,7 +35,7 @@ extern uint8_t ClientGo;
 extern int32_t AckCount;
 
 // The set-up dialog's opening state: no players joined, two wanted, no scenario,
-// this machine player 0 named "Ihr_Name", the other names free.
+// this machine player 0 named "Ihr_Name", the other names free, the session new.
 void ResetNetSetupState();
 // The lockstep's starting state: the host's first tick goes out at once.
 void ResetLockstep();

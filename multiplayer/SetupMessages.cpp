@@ -43,7 +43,7 @@ TGameSetup TGameSetup::Current() {
 }
 
 bool TGameSetup::Check() const {
-  return ScenarioField >= 20 && ScenarioField <= 20 + 40 && Players >= 1 && Players <= 4 && RemotePlayers >= 0 &&
+  return ScenarioField >= 20 && ScenarioField <= 20 + 20 && Players >= 1 && Players <= 4 && RemotePlayers >= 0 &&
          RemotePlayers <= 3 && Level >= 0 && Level <= 2 && Speed >= 0 && Speed <= 5 &&
          std::all_of(Ids.begin(), Ids.end(), [](int32_t id) { return id >= 0; });
 }
