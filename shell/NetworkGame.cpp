@@ -135,6 +135,7 @@ bool NetWaitForAllPlayersReady() {
 }  // namespace
 
 bool RunNetworkSetup() {
+  ResetLockstepQueue();  // before anything of the new game can arrive
   TNetSetupDialog dialog;
   ActiveSetupDialog = &dialog;
   dialog.SaveName = SaveName;
@@ -148,7 +149,6 @@ bool RunNetworkSetup() {
   if (!started && !dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
   if (!started) std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
   ActiveSetupDialog = nullptr;
-  ResetLockstepQueue();
   return started;
 }
 

@@ -67,7 +67,7 @@ class NetworkGame : public ::testing::Test {
                                   f + " ZAV_SPAWN_LOG=" + f +
                                   "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
                                   " ZAV_NET_DISCOVERY_PORT=" + std::to_string(discovery) +
-                                  " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=30000 " + role + " ZAV_NET_NAME=Spieler" +
+                                  " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=90000 " + role + " ZAV_NET_NAME=Spieler" +
                                   std::to_string(i) + " ZAV_SCRIPT=" + script + " " ZAV_PATH " 2>" + f + "/stderr";
       const pid_t pid = ::fork();
       if (pid == 0) {
@@ -77,7 +77,8 @@ class NetworkGame : public ::testing::Test {
       pids.push_back(pid);
     }
     std::vector<TSeat> seats(n);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(400);  // a sanitizer build on two cores is slow
     for (size_t done = 0; done < n;) {
       for (size_t i = 0; i < n; ++i) {
         if (pids[i] == 0) continue;
@@ -126,7 +127,7 @@ TEST_F(NetworkGame, FourPlayersStayInStep) {
   for (size_t i = 0; i < 4; ++i) scripts.push_back(Busy(i) + Dumps(i, checks) + Dumps(i, {440}));
   scripts[1] += "at 420 tap P\nat 460 tap P\n";  // a client pauses the game for all, then goes on
   scripts[2] += "at 500 tap F5\n";               // and another slows it down
-  const auto seats = Play(scripts, 1050);  // the last dump well before the end: the host leaves first
+  const auto seats = Play(scripts, 1050);        // the last dump well before the end: the host leaves first
   for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
   for (int step : checks) {
     const std::string hash = Field(Dump(0, step), "sharedHash");
