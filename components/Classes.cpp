@@ -10,8 +10,31 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 
 TComponent::~TComponent() {
   state_ |= csDestroying;
+  while (!freeNotifies_.empty()) {
+    TComponent* other = freeNotifies_.back();
+    freeNotifies_.pop_back();
+    std::erase(other->freeNotifies_, this);
+    other->Notification(this, true);
+  }
   while (!owned_.empty()) delete owned_.back();  // each removes itself
-  if (owner_ != nullptr) owner_->Remove(this);
+  if (owner_ != nullptr) {
+    owner_->Remove(this);
+    owner_->Notification(this, true);
+  }
+}
+
+void TComponent::FreeNotification(TComponent* other) {
+  if (other == nullptr || other == this) return;
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), other) == freeNotifies_.end()) {
+    freeNotifies_.push_back(other);
+    other->freeNotifies_.push_back(this);
+  }
+}
+
+void TComponent::RemoveFreeNotification(TComponent* other) {
+  if (other == nullptr) return;
+  std::erase(freeNotifies_, other);
+  std::erase(other->freeNotifies_, this);
 }
 
 void TComponent::SetLoading(bool on) { state_ = on ? uint8_t(state_ | csLoading) : uint8_t(state_ & ~csLoading); }

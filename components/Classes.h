@@ -45,6 +45,17 @@ class TComponent : public TPersistent {
   // Called after the owner has finished setting up a component (form loading).
   virtual void Loaded() {}
 
+  // Each of the two is told (Notification with removing) when the other goes.
+  void FreeNotification(TComponent* other);
+  void RemoveFreeNotification(TComponent* other);
+
+ protected:
+  // A component this one owns or asked to hear of is inserted or goes away.
+  virtual void Notification(TComponent* component, bool removing) {
+    (void)component;
+    (void)removing;
+  }
+
  private:
   void Insert(TComponent* child);
   void Remove(TComponent* child);
@@ -53,4 +64,5 @@ class TComponent : public TPersistent {
   std::string name_;
   uint8_t state_ = 0;
   std::vector<TComponent*> owned_;
+  std::vector<TComponent*> freeNotifies_;
 };

@@ -16,11 +16,21 @@ struct Screen {
   bool fullScreen = false;
   int modeWidth = kScreenWidth, modeHeight = kScreenHeight;
   ScreenOutput* output = nullptr;
+  ScreenOverlay overlay;
+  std::vector<uint16_t> composed;
 };
 
 Screen& TheScreen() {
   static Screen s;
   return s;
+}
+
+// The picture with the overlay painted over a copy of it.
+const uint16_t* Composed(Screen& s) {
+  if (!s.overlay) return s.pixels;
+  s.composed.assign(s.pixels, s.pixels + std::size_t(s.width) * std::size_t(s.height));
+  s.overlay(s.composed.data(), s.width, s.height, s.width);
+  return s.composed.data();
 }
 
 }  // namespace
@@ -45,7 +55,27 @@ void PresentPendingFrame() {
   Screen& s = TheScreen();
   if (!s.written || !s.pixels) return;
   s.written = false;
-  if (s.output) s.output->Show(s.pixels, s.width, s.height);
+  if (s.output) s.output->Show(Composed(s), s.width, s.height);
+}
+
+void SetScreenOverlay(ScreenOverlay overlay) {
+  Screen& s = TheScreen();
+  s.overlay = std::move(overlay);
+  s.written = s.pixels != nullptr;
+}
+
+std::vector<uint16_t> ComposeScreen(int* width, int* height) {
+  Screen& s = TheScreen();
+  if (width) *width = s.width;
+  if (height) *height = s.height;
+  if (!s.pixels) return {};
+  const uint16_t* p = Composed(s);
+  return std::vector<uint16_t>(p, p + std::size_t(s.width) * std::size_t(s.height));
+}
+
+void RequestPresent() {
+  Screen& s = TheScreen();
+  if (s.pixels) s.written = true;
 }
 
 std::vector<uint16_t> ReadScreen(int* width, int* height) {

@@ -3,6 +3,7 @@
 // the primary here and marks it written; the message pump presents at most once a
 // round. Tests read the screen back without any window.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/PixelFormat.h"
@@ -25,6 +26,16 @@ void PresentPendingFrame();
 
 // A copy of what the primary surface holds, in the display's format, and its size.
 std::vector<uint16_t> ReadScreen(int* width = nullptr, int* height = nullptr);
+
+// What is painted over the primary's picture before it is shown (the windows'
+// controls): it gets a copy of the picture, rows `pitch` pixels apart. Null removes it.
+using ScreenOverlay = std::function<void(uint16_t* pixels, int width, int height, int pitch)>;
+void SetScreenOverlay(ScreenOverlay overlay);
+// The picture as the next present shows it: the primary with the overlay over it.
+std::vector<uint16_t> ComposeScreen(int* width = nullptr, int* height = nullptr);
+// Something painted over the picture changed: show it again at the next present even
+// when the primary was not written.
+void RequestPresent();
 
 // Full screen (desktop full screen showing a `width` x `height` picture) or back to
 // the normal window. DirectDraw calls it when the display mode changes.

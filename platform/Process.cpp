@@ -88,4 +88,14 @@ uint32_t WinExec(std::string_view commandLine, int /*show*/) {
   return rc == 0 ? 33 : 0;
 }
 
+uint32_t ShellOpen(const std::string& target) {
+  std::string opener = "xdg-open", arg = target;
+  char* argv[] = {opener.data(), arg.data(), nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+  if (rc != 0) return 0;
+  // Not waited for: the opener hands the target on and ends by itself.
+  return 33;
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Starting a sibling program, as the game and the starter hand over to each other.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,5 +16,9 @@ constexpr int SW_SHOWMAXIMIZED = 3;
 // the system refuses. With ZAV_SPAWN_LOG set, nothing is started: the command
 // line is appended to that file as one line instead, and the call succeeds.
 uint32_t WinExec(std::string_view commandLine, int show);
+
+// Opens a document, web or mail address with the desktop's opener; the target is
+// its one argument, never read by a shell. Above 32 when it started, else 0.
+uint32_t ShellOpen(const std::string& target);
 
 }  // namespace platform

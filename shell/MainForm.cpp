@@ -1,24 +1,24 @@
 #include "shell/MainForm.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
 
 TMainForm* MainForm = nullptr;
 
 namespace {
 
-TControl* MakeControl(TControlKind kind, TComponent* owner) {
+const char* ClassName(TControlKind kind) {
   switch (kind) {
     case TControlKind::Image:
-      return new TUiImage(owner);
+      return "TUiImage";
     case TControlKind::SimpleLabel:
-      return new TUiSimpleLabel(owner);
+      return "TUiSimpleLabel";
     case TControlKind::Notebook:
-      return new TNotebook(owner);
+      return "TNotebook";
     case TControlKind::Panel:
-      return new TUiPanel(owner);
+      return "TUiPanel";
   }
-  return nullptr;
+  return "";
 }
 
 std::string NumberedName(const char* pattern, int32_t n) {
@@ -28,49 +28,61 @@ std::string NumberedName(const char* pattern, int32_t n) {
   return name;
 }
 
+std::string Size(int32_t width, int32_t height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+std::string PageLines(const TNotebookPages& book) {
+  std::string lines;
+  for (const char* page : book.pages) lines += std::string(page) + "\n";
+  for (int32_t i = 0; i < book.numberedPages; ++i) lines += std::to_string(i) + "\n";
+  return lines;
+}
+
 }  // namespace
+
+TFormDescription MainFormDescription() {
+  TFormDescription d;
+  d.push_back({"TForm", "MainForm", "", {{"Width", 800}, {"Height", 600}, {"ShowsDisplay", true}}});
+  for (const TStripLayout& strip : MainFormStrips)
+    d.push_back({"TUiPicClip",
+                 strip.name,
+                 "",
+                 {{"Clip.Size", Size(strip.cellWidth, strip.cellHeight * strip.cells)}, {"Clip.Rows", strip.cells}}});
+  for (const TControlLayout& row : MainFormControls) {
+    const std::string parent =
+        row.page >= 0 ? std::string(row.parent) + ":" + std::to_string(row.page) : std::string(row.parent);
+    for (int32_t i = 0; i < row.count; ++i) {
+      TComponentDesc c{ClassName(row.kind), NumberedName(row.name, row.first + i), parent, {}};
+      c.props = {{"Left", row.left + i * row.step}, {"Top", row.top}, {"Width", row.width}, {"Height", row.height}};
+      if (!row.visible) c.props.push_back({"Visible", false});
+      if (row.kind == TControlKind::Notebook)
+        for (const TNotebookPages& book : MainFormNotebooks)
+          if (c.name == book.notebook) c.props.push_back({"Pages", PageLines(book)});
+      if (row.kind == TControlKind::Image) {
+        if (*row.strip != '\0') {
+          c.props.push_back({"ClipControl", Ref(row.strip)});
+        } else if (row.cells > 0) {
+          c.props.push_back({"Clip.Size", Size(row.width, row.height * row.cells)});
+          c.props.push_back({"Clip.Rows", row.cells});
+        }
+      }
+      d.push_back(std::move(c));
+    }
+  }
+  d.push_back({"TUiHiTimer", "UiGameTimer", "", {}});
+  d.push_back({"TMediaPlayer", "MP", "", {{"Visible", false}}});
+  // The events each control hands to the window's handlers.
+  for (const TMainFormEvent& e : MainFormEvents) {
+    auto it = std::find_if(d.begin(), d.end(), [&](const TComponentDesc& c) { return c.name == e.control; });
+    if (it == d.end()) throw EFormLoadError(std::string("an event for the unknown control ") + e.control);
+    it->props.push_back({e.event, On(e.handler)});
+  }
+  return d;
+}
 
 TMainForm::TMainForm() {
   SetName("MainForm");
-  SetLoading(true);
-  SetBounds(0, 0, 800, 600);
-  std::map<std::string, TUiPicClip*> strips;
-  for (const TStripLayout& strip : MainFormStrips) {
-    auto* clip = new TUiPicClip(this);
-    clip->SetName(strip.name);
-    clip->Clip.SetStrip(strip.cellWidth, strip.cellHeight * strip.cells, strip.cells, 1);
-    strips[strip.name] = clip;
-  }
-  for (const TControlLayout& row : MainFormControls) {
-    auto* parent = *row.parent != '\0' ? dynamic_cast<TWinControl*>(FindComponent(row.parent)) : this;
-    if (parent == nullptr) throw std::logic_error(std::string("layout: no parent ") + row.parent);
-    for (int32_t i = 0; i < row.count; ++i) {
-      TControl* control = MakeControl(row.kind, this);
-      control->SetName(NumberedName(row.name, row.first + i));
-      control->SetBounds(row.left + i * row.step, row.top, row.width, row.height);
-      control->SetParent(parent);
-      control->Tag = row.page;  // the page of the parent notebook it sits on
-      control->SetVisible(row.visible);
-      if (auto* image = dynamic_cast<TUiImage*>(control)) {
-        if (*row.strip != '\0')
-          image->SetClipControl(strips.at(row.strip));
-        else if (row.cells > 0)
-          image->Clip.SetStrip(row.width, row.height * row.cells, row.cells, 1);
-      }
-    }
-  }
-  for (const TNotebookPages& book : MainFormNotebooks) {
-    std::vector<std::string> pages(book.pages.begin(), book.pages.end());
-    for (int32_t i = 0; i < book.numberedPages; ++i) pages.push_back(std::to_string(i));
-    FindNotebook(book.notebook)->SetPages(std::move(pages));
-  }
-  UiGameTimer = new TUiHiTimer(this);
-  UiGameTimer->SetName("UiGameTimer");
-  MP = new TMediaPlayer(this);
-  MP->SetName("MP");
-  MP->SetVisible(false);
+  LoadForm(*this, MainFormDescription(), MainFormHandlers());
   BindMembers();
-  SetLoading(false);
 }
 
 void TMainForm::BindMembers() {
@@ -79,6 +91,8 @@ void TMainForm::BindMembers() {
     if (found == nullptr) throw std::logic_error(std::string("layout: no image ") + name);
     return found;
   };
+  UiGameTimer = dynamic_cast<TUiHiTimer*>(FindComponent("UiGameTimer"));
+  MP = dynamic_cast<TMediaPlayer*>(FindComponent("MP"));
   AABauObjPanel = FindNotebook("AABauObjPanel");
   AAGebaeudeNoteBook = FindNotebook("AAGebaeudeNoteBook");
   AAOptionsNotebook = FindNotebook("AAOptionsNotebook");

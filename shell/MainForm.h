@@ -1,13 +1,14 @@
 #pragma once
 // The game's main window as the game code sees it: its named controls with their
 // state (image cells, label texts, visibility, notebook pages), the game timer,
-// the music device and the status line text. The controls are made from the
-// layout table of MainFormLayout.cpp; painting them comes with the display.
+// the music device and the status line text. The controls are built from the
+// window's description (the layout table of MainFormLayout.cpp and its events).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "components/FormLoader.h"
 #include "components/MPlayer.h"
 #include "components/uimmS.h"
 #include "components/uiobj.h"
@@ -131,6 +132,19 @@ struct TNotebookPages {
   int32_t numberedPages;  // when no names are given: pages "0".."n-1"
 };
 
+// A control's event bound to a handler of the window by name.
+struct TMainFormEvent {
+  const char* control;
+  const char* event;    // "OnClick", "OnMouseDown", ...
+  const char* handler;  // a name of MainFormHandlers()
+};
+
 extern const std::initializer_list<TStripLayout> MainFormStrips;
+extern const std::initializer_list<TMainFormEvent> MainFormEvents;
 extern const std::initializer_list<TControlLayout> MainFormControls;
 extern const std::initializer_list<TNotebookPages> MainFormNotebooks;
+
+// The window's description: the layout rows with their strips, pages and events.
+TFormDescription MainFormDescription();
+// The window's event handlers by name (MainFormHandlers.cpp).
+THandlerTable MainFormHandlers();

@@ -230,3 +230,6 @@ const std::initializer_list<TNotebookPages> MainFormNotebooks = {
     {"AAOptionsNotebook", {"Speed", "Volumen", "Detail", "BeendenOk", "SaveGame", "Saved"}, 0},
     {"AATopNotebook", {"Vorgabe", "Geld"}, 0},
 };
+
+// control, event, handler
+const std::initializer_list<TMainFormEvent> MainFormEvents = {};

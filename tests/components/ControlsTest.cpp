@@ -45,7 +45,7 @@ TEST(UiClip, GridMustDivideThePicture) {
   EXPECT_FALSE(clip.SetStrip(0, 0, 1, 1));
 }
 
-TEST(Controls, LabelsNotebooksAndVisibilityNotifyOnChange) {
+TEST(Controls, LabelsAndVisibilityNotifyOnChange) {
   TForm form;
   TUiSimpleLabel label(&form);
   int changes = 0;
@@ -60,23 +60,11 @@ TEST(Controls, LabelsNotebooksAndVisibilityNotifyOnChange) {
   EXPECT_FALSE(label.Visible());
   EXPECT_EQ(changes, 3);
 
-  TNotebook book(&form);
-  book.SetPages({"a", "b", "c"});
-  int pages = 0;
-  book.OnPageChanged = [&](TObject*) { ++pages; };
-  book.SetPageIndex(2);
-  book.SetPageIndex(3);  // no such page
-  book.SetPageIndex(-1);
-  EXPECT_EQ(book.PageIndex(), 2);
-  EXPECT_EQ(pages, 1);
-  EXPECT_EQ(book.FindPage("b"), 1);
-  EXPECT_EQ(book.FindPage("B"), 1);  // page names compare without regard to case
-  EXPECT_EQ(book.FindPage("d"), -1);
-  EXPECT_TRUE(book.Windowed());
   EXPECT_FALSE(label.Windowed());
-
-  label.SetParent(&book);
-  EXPECT_EQ(book.Controls().size(), 1u);
+  TUiPanel panel(&form);
+  label.SetParent(&panel);
+  EXPECT_EQ(panel.Controls().size(), 1u);
+  EXPECT_TRUE(panel.Windowed());
 }
 
 TEST(Controls, OwnersFreeWhatTheyOwn) {

@@ -1,0 +1,92 @@
+#include "starter/LoadGamePage.h"
+
+#include "platform/Paths.h"
+#include "shell/IniManage.h"
+#include "shell/Settings.h"
+#include "shell/ShellState.h"
+#include "starter/SinglePlayerPage.h"
+#include "starter/StarterSettings.h"
+#include "starter/StarterState.h"
+#include "world/DataPaths.h"
+
+namespace starter {
+namespace {
+
+constexpr const char* EmptySlot = "------";
+
+void Click(int32_t id) {
+  if (StarterClick) StarterClick(id);
+}
+
+bool SlotFileExists(int32_t slot) {
+  return platform::FileExists(platform::ResolvePath(GetGamesPath("SAVED" + std::to_string(slot) + ".GAM")));
+}
+
+void ClearPick() {
+  LitLoadSlot = -1;
+  LoadGamePos = -1;
+  StartAllowed = 0;
+}
+
+}  // namespace
+
+void StartLoadGameSetup() {
+  Click(0);
+  NetworkChoice = 0;
+  SkipEnabled = 0;
+  PageDone = 0;
+  LoadScenarioSetup();
+  BuildSavedGameList();
+  ClearPick();
+}
+
+void BuildSavedGameList() {
+  OpenIniFile(SettingsFilePath());
+  SetIniSection("GAMES");
+  for (int32_t n = 1; n <= LoadSlots; ++n) {
+    std::string& label = SavedGameLabels[size_t(n - 1)];
+    const std::string name = "SAVED" + std::to_string(n), time = "SAVEDTIME" + std::to_string(n);
+    if (!SlotFileExists(n)) {
+      WriteIniString(name, EmptySlot);
+      WriteIniString(time, EmptySlot);
+      label = std::string(EmptySlot) + "-" + EmptySlot;
+    } else {
+      label = ReadIniString(time) + "-" + ReadIniString(name);
+    }
+  }
+  CloseIniFile();
+}
+
+int32_t LoadSlotCell(int32_t index) {
+  if (index < 0 || index >= LoadSlots) return 0;
+  return 2 * (index % 8) + (index == LitLoadSlot ? 1 : 0);
+}
+
+void LoadSlotClick(int32_t index) {
+  if (index < 0 || index >= LoadSlots) return;
+  if (!SlotFileExists(index + 1)) {
+    // Deleted since the list was built: nothing is picked and nothing written.
+    ClearPick();
+    return;
+  }
+  Click(2);
+  LoadGamePos = index + 1;
+  LitLoadSlot = index;
+  StartAllowed = 1;
+  SaveStarterSettings();
+}
+
+void StartLoadClick() {
+  if (!StartAllowed) return;
+  Click(0);
+  PageDone = StartFlag = SkipEnabled = 1;
+}
+
+void BackLoadClick() {
+  Click(0);
+  LoadGamePos = -1;
+  PageDone = 1;
+  StartFlag = SkipEnabled = 0;
+}
+
+}  // namespace starter

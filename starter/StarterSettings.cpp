@@ -1,0 +1,140 @@
+#include "starter/StarterSettings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/SysInfo.h"
+#include "shell/IniManage.h"
+#include "shell/Settings.h"
+#include "shell/ShellState.h"
+#include "starter/StarterState.h"
+#include "world/DataPaths.h"
+#include "world/GameFlags.h"
+
+namespace starter {
+namespace {
+
+// A missing integer reads -1 here: the default replaces it and is written back.
+int32_t ReadWithDefault(const char* key, int32_t fallback, const char* writeKey = nullptr) {
+  const int32_t value = ReadIniInteger(key);
+  if (value != -1) return value;
+  return WriteIniInteger(writeKey != nullptr ? writeKey : key, fallback);
+}
+
+std::string ReadStringWithDefault(const char* key, const std::string& fallback) {
+  const std::string value = ReadIniString(key);
+  if (value != IniMissingString) return value;
+  return WriteIniString(key, fallback);
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+}  // namespace
+
+int32_t StarterAttenuation(int32_t level) {
+  return StarterVolumeTable[static_cast<size_t>(std::clamp(level, 0, int32_t(StarterVolumeTable.size()) - 1))];
+}
+
+void CheckStarterSourceDrive(const std::string& drive) {
+  const std::string upper = UpperCase(drive);
+  const char letter = upper.empty() ? '\0' : static_cast<char>(upper[0] - 'A' + 'a');
+  if (upper.size() != 2 || upper[1] != ':' || letter < 'a' || letter > 'z')
+    throw std::runtime_error(StarterNotInstalledMessage);
+}
+
+void ReadSettings() {
+  IniMissingString = "????";
+  SetIniSection("STARTUP");
+  const std::string drive = ReadIniString("SourceDrv");
+  if (drive == IniMissingString) {
+    WriteIniString("SourceDrv", IniMissingString);
+    throw std::runtime_error(StarterNotInstalledMessage);
+  }
+  CheckStarterSourceDrive(drive);
+  SourceDrive = UpperCase(drive);
+  Language = ReadWithDefault("Language", 0);
+  DetailLevel = ReadWithDefault("DetailLevel", 0);
+  MusicVolume = ReadWithDefault("MusicVolume", 5, "MUSICVOLUME");
+  SoundVolume = ReadWithDefault("SoundVolume", 5, "SOUNDVOLUME");
+  ScrollSpeed = ReadWithDefault("ScrollSpeed", 1);
+  GameSpeed = ReadWithDefault("GameSpeed", 3);
+  NetworkGame = ReadWithDefault("NetWorkGame", 0);
+  NetWorkProvider = ReadWithDefault("NetWorkProvider", 1);
+  NetWorkProviderName = ReadStringWithDefault("NetWorkProviderName", "");
+  IsHost = ReadWithDefault("NetWorkHost", 0) == 1 ? 1 : 0;
+  NetWorkSession = ReadStringWithDefault("NetWorkSession", "");
+  NetWorkHostname = ReadStringWithDefault("NetWorkHostname", platform::HostName());
+  NetWorkPlayername = ReadStringWithDefault("NetWorkPlayername", DefaultPlayerName);
+  NetWorkPlayers = ReadWithDefault("NetWorkPlayers", 1);
+
+  SetIniSection("Szenario");
+  ScenarioReached = std::max(1, ReadWithDefault("Position", 1));
+  DifficultyLevel = std::max(1, ReadWithDefault("Level", 1));
+  // The campaign table holds 20 scenarios whatever a hand-edited Position says.
+  for (int32_t j = 0; j < CampaignScenarios; ++j) ScenarioOpen[size_t(j)] = j < ScenarioReached ? 1 : 0;
+}
+
+int32_t SelectedForSettings() {
+  const int32_t shown =
+      Choice.ShowFinished ? Choice.SelectedSingle : (Choice.SelectedNetwork > 0 ? Choice.SelectedNetwork + 20 : -1);
+  return shown - 1 > 0 ? shown - 1 : 0;
+}
+
+void WriteSettings() {
+  SetIniSection("STARTUP");
+  WriteIniInteger("MUSICVOLUME", MusicVolume);
+  WriteIniInteger("SOUNDVOLUME", SoundVolume);
+  WriteIniInteger("ScrollSpeed", ScrollSpeed);
+  WriteIniInteger("GameSpeed", GameSpeed);
+  WriteIniInteger("DetailLevel", DetailLevel);
+  WriteIniInteger("NetWorkGame", NetworkChoice);
+  WriteIniInteger("NetWorkProvider", NetWorkProvider);
+  WriteIniString("NetWorkProviderName", NetWorkProviderName);
+  WriteIniInteger("NetWorkHost", IsHost ? 1 : 0);
+  WriteIniString("NetWorkSession", NetWorkSession);
+  WriteIniString("NetWorkHostname", NetWorkHostname);
+  WriteIniString("NetWorkPlayername", NetWorkPlayername);
+  WriteIniInteger("NetWorkPlayers", NetWorkPlayers);
+
+  SetIniSection("Szenario");
+  WriteIniInteger("Selected", SelectedForSettings());
+  WriteIniInteger("Numofplayers", std::max(0, Choice.PlayersInUse - 1));
+  WriteIniInteger("Level", std::clamp(Choice.Level, 1, 3));
+  WriteIniInteger("PlayerNumber", std::clamp(Choice.LocalSlot, 1, StarterPlayers) - 1);
+  for (int32_t n = 0; n < StarterPlayers; ++n) {
+    const TStarterPlayer& player = StarterPlayerTable[size_t(n)];
+    WriteIniString("PlayerName" + std::to_string(n + 1), player.Name);
+    WriteIniBool("PlayerTyp" + std::to_string(n + 1), player.Type != 0);
+  }
+  WriteIniInteger("LoadGamePos", LoadGamePos);
+}
+
+void ReadScenarioSetup() {
+  SetIniSection("Szenario");
+  const int32_t number = ReadIniInteger("PlayerNumber");
+  std::string name = DefaultPlayerName;
+  if (number >= 0 && number < StarterPlayers) {
+    const std::string stored = ReadIniString("PlayerName" + std::to_string(number + 1));
+    if (!stored.empty() && stored != IniMissingString) name = stored.substr(0, StarterNameLength);
+  }
+  const size_t local = size_t(std::clamp(Choice.LocalSlot, 1, StarterPlayers) - 1);
+  StarterPlayerTable[local].Name = name;
+}
+
+void SaveStarterSettings() {
+  OpenIniFile(SettingsFilePath());
+  WriteSettings();
+  CloseIniFile();
+}
+
+void LoadScenarioSetup() {
+  OpenIniFile(SettingsFilePath());
+  ReadScenarioSetup();
+  CloseIniFile();
+}
+
+}  // namespace starter

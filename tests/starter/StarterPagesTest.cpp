@@ -1,0 +1,164 @@
+// The starter's pages as a player works them: the scenario lists, player slots,
+// scrolling and the start button; the saved-game slots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "fixtures/SettingsFixture.h"
+#include "shell/Settings.h"
+#include "starter/LoadGamePage.h"
+#include "starter/SinglePlayerPage.h"
+#include "starter/StarterSettings.h"
+#include "starter/StarterState.h"
+
+using namespace starter;
+
+namespace {
+
+class StarterPages : public SettingsFixture {
+ protected:
+  StarterPages() {
+    ResetStarterState();
+    WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[Szenario]\r\nPosition=3\r\n");
+    OpenIniFile(SettingsFilePath());
+    ReadSettings();
+    CloseIniFile();
+    ScenarioTextSource = [](int32_t block, int32_t slot) {
+      TScenarioTextLines t;
+      t.Name = "B" + std::to_string(block);
+      t.Goal = {"Ziel " + std::to_string(block), "Slot " + std::to_string(slot)};
+      for (int i = 0; i < 8; ++i) t.Description[size_t(i)] = "Zeile " + std::to_string(i);
+      return t;
+    };
+    StarterClick = [this](int32_t id) { clicks_.push_back(id); };
+    StartSinglePlayerSetup();
+  }
+  ~StarterPages() override {
+    ScenarioTextSource = nullptr;
+    StarterClick = nullptr;
+  }
+  std::vector<int32_t> clicks_;
+};
+
+}  // namespace
+
+TEST_F(StarterPages, ACampaignScenarioAbovePositionCannotBeChosen) {
+  const auto rows = ScenarioListRows();
+  EXPECT_EQ(rows[0].Name, "B0");
+  EXPECT_EQ(rows[2].Colour, TRowColour::Silver);
+  EXPECT_EQ(rows[3].Colour, TRowColour::Black);
+  ScenarioRowClick(3);  // scenario 4, Position is 3
+  EXPECT_EQ(Choice.SelectedSingle, -1);
+  EXPECT_FALSE(Choice.StartVisible);
+  ScenarioRowClick(2);
+  EXPECT_EQ(Choice.SelectedSingle, 3);
+  EXPECT_EQ(ScenarioListRows()[2].Colour, TRowColour::Yellow);
+  EXPECT_EQ(Choice.PlayersInUse, 4);
+  EXPECT_EQ(clicks_.back(), 3);
+}
+
+TEST_F(StarterPages, TheStartButtonWaitsForAPlayerName) {
+  ScenarioRowClick(0);
+  EXPECT_FALSE(Choice.StartVisible);
+  StartSingleClick();
+  EXPECT_EQ(StartFlag, 0);
+  PlayerNameEntered("Mirela von Ostrava");  // cut to 16 characters
+  EXPECT_EQ(StarterPlayerTable[0].Name, "Mirela von Ostra");
+  EXPECT_TRUE(Choice.StartVisible);
+  StartSingleClick();
+  EXPECT_EQ(StartFlag, 1);
+  EXPECT_EQ(PageDone, 1);
+}
+
+TEST_F(StarterPages, FreeScenarioSlotsFillWithComputersAndMoveTheLocalPlayer) {
+  FreeListClick();
+  PlayerNameEntered("Anna");
+  ScenarioRowClick(4);
+  EXPECT_EQ(Choice.SelectedNetwork, 5);
+  EXPECT_EQ(Choice.PlayersInUse, 1);
+  EXPECT_FALSE(Choice.StartVisible);
+  const std::string second = StarterPlayerTable[1].Name;
+  PlayerSlotClick(1);  // empty -> computer
+  EXPECT_EQ(Choice.SlotCell[1], SlotComputer);
+  EXPECT_EQ(Choice.PlayersInUse, 2);
+  EXPECT_TRUE(Choice.StartVisible);
+  PlayerSlotClick(1);  // computer -> the local player, names swapped
+  EXPECT_EQ(Choice.LocalSlot, 2);
+  EXPECT_EQ(Choice.SlotCell[0], SlotComputer);
+  EXPECT_EQ(StarterPlayerTable[1].Name, "Anna");
+  EXPECT_EQ(StarterPlayerTable[1].Type, HumanSlot);
+  EXPECT_EQ(StarterPlayerTable[0].Name, second);
+  EXPECT_NE(IniText().find("PlayerNumber=1"), std::string::npos);
+  PlayerSlotClick(7);  // no such slot
+  EXPECT_EQ(Choice.PlayersInUse, 2);
+  // Back to the campaign list: the local player returns to slot 1 and the start
+  // button follows that list, where nothing is selected.
+  CampaignListClick();
+  EXPECT_EQ(StarterPlayerTable[0].Name, "Anna");
+  EXPECT_FALSE(Choice.StartVisible);
+}
+
+TEST_F(StarterPages, SlotsOfACampaignScenarioCannotBeChanged) {
+  ScenarioRowClick(0);
+  PlayerSlotClick(1);
+  EXPECT_EQ(Choice.SlotCell[1], SlotComputer);
+  EXPECT_EQ(Choice.LocalSlot, 1);
+}
+
+TEST_F(StarterPages, ScrollingStopsAtItsEndsAndRepeatsWhileHeld) {
+  EXPECT_FALSE(PressScrollButton(ListUp));
+  EXPECT_TRUE(PressScrollButton(ListDown));
+  EXPECT_EQ(Choice.ListTop[0], 2);
+  EXPECT_EQ(Choice.ScrollCell[ListDown], 3);
+  int moves = 0;
+  for (int tick = 0; tick < 19; ++tick) moves += StarterTimerTick();
+  EXPECT_EQ(moves, 0);  // nothing before 500 ms
+  moves += StarterTimerTick();
+  EXPECT_EQ(Choice.ListTop[0], 3);
+  for (int tick = 0; tick < 200; ++tick) StarterTimerTick();
+  EXPECT_EQ(Choice.ListTop[0], MaxListTop);
+  ReleaseScrollButton(ListDown);
+  EXPECT_EQ(Choice.ScrollCell[ListDown], 2);
+  EXPECT_FALSE(StarterTimerTick());
+
+  ScenarioRowClick(0);  // scenario 11 is now the top row, not open
+  EXPECT_EQ(Choice.SelectedSingle, -1);
+  Choice.ListTop[0] = 1;
+  ScenarioRowClick(0);
+  EXPECT_EQ(TextLines()[0], "Zeile 0");
+  for (int i = 0; i < 6; ++i) PressScrollButton(TextDown), ReleaseScrollButton(TextDown);
+  EXPECT_EQ(Choice.TextTop, MaxTextTop);
+  EXPECT_EQ(TextLines()[3], "Zeile 7");
+  GoalButtonClick();
+  EXPECT_EQ(TextLines()[0], "Ziel 0");
+  EXPECT_EQ(TextLines()[1], "Slot 0");
+  EXPECT_EQ(TextLines()[2], "");
+}
+
+TEST_F(StarterPages, SavedGameSlotsShowTheirNamesAndAGoneFileStartsNothing) {
+  Folder().Write("prog/GAMES/SAVED3.GAM", "x");
+  WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[GAMES]\r\nSAVED3=Burg\r\nSAVEDTIME3=12.12.2026 10:00\r\n");
+  StartLoadGameSetup();
+  EXPECT_EQ(SavedGameLabels[2], "12.12.2026 10:00-Burg");
+  EXPECT_EQ(SavedGameLabels[0], "-------------");
+  EXPECT_NE(IniText().find("SAVED1=------"), std::string::npos);
+  LoadSlotClick(0);
+  EXPECT_EQ(StartAllowed, 0);
+  LoadSlotClick(2);
+  EXPECT_EQ(LoadGamePos, 3);
+  EXPECT_EQ(LoadSlotCell(2), 5);
+  EXPECT_NE(IniText().find("LoadGamePos=3"), std::string::npos);
+  StartLoadClick();
+  EXPECT_EQ(StartFlag, 1);
+
+  std::filesystem::remove(Folder().Path() + "/prog/GAMES/SAVED3.GAM");
+  StartFlag = 0;
+  const std::string before = IniText();
+  LoadSlotClick(2);
+  EXPECT_EQ(LoadGamePos, -1);
+  EXPECT_EQ(StartAllowed, 0);
+  EXPECT_EQ(IniText(), before);
+  LoadSlotClick(99);
+  EXPECT_EQ(LitLoadSlot, -1);
+}
