@@ -158,24 +158,6 @@ int32_t PageOf(const char* notebook) {
 void WriteDump(const std::string& file) {
   std::ofstream out(file);
   out << GameSnapshotJson();
-  if (std::getenv("ZAV_DEBUG_FIGS")) {
-    std::ofstream f(file + ".figs");
-    for (int32_t i = 1; i < FigureSlots; ++i) {
-      const TFigureRecord& r = Figures[i];
-      if (r.Owner == 255) continue;
-      f << i << " o" << r.Owner << " t" << r.Type << " " << r.X << "," << r.Y << " px" << r.PixelX << "," << r.PixelY
-        << " ->" << r.TargetX << "," << r.TargetY << " hp" << r.HitPoints << " dir" << r.Direction << " fr"
-        << r.AnimationFrame << " f" << int(r.Flag) << int(r.Byte5) << "\n";
-    }
-    for (int32_t i = 1; i < BuildingSlots; ++i) {
-      const TBauSpritesInfoIndex& b = Buildings[i];
-      if (b.Owner == 255) continue;
-      f << "B" << i << " o" << b.Owner << " t" << b.Type << " " << b.X << "," << b.Y << " c" << b.Condition << " s"
-        << b.State << " st" << int(b.ConstructionStage) << " tl" << b.ConstructionTimeLeft << " n" << b.NameHandle
-        << " or" << b.OutputRate << " e" << int(b.Efficiency) << " b" << int(b.Bytes50[0]) << "," << int(b.Bytes50[1])
-        << " k" << b.Counters[0] << "," << b.Counters[1] << "\n";
-    }
-  }
   if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
 }
 
