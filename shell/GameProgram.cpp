@@ -13,6 +13,7 @@
 #include "graphics/dx/DXDrawsComponent.h"
 #include "graphics/dx/DXImageList.h"
 #include "graphics/dx/DXSoundComponent.h"
+#include "multiplayer/NetStartup.h"
 #include "platform/Keyboard.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -258,6 +259,7 @@ void CloseGame() {
 }
 
 void ReleaseProgram() {
+  ReleaseNetworkObjects();  // its receive thread hands messages to this thread's queue
   for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(nullptr);
   if (Program.Display) Program.Display->Finalize();
   ViewDXDraw = nullptr;
