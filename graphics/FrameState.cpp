@@ -13,12 +13,6 @@ int32_t SpriteObjectCount = 0;
 uint8_t ChatInputActive = 0;
 std::string ChatInput;
 uint8_t AdvisorVideoOn = 0;
-std::vector<std::string> ChatLines;
-
-void AddChatLine(const std::string& line) {
-  if (ChatLines.size() >= ChatLinesShown) ChatLines.resize(ChatLinesShown - 1);
-  ChatLines.insert(ChatLines.begin(), line);
-}
 
 uint8_t OverviewRendering = 0;
 

@@ -5,7 +5,6 @@
 // switch. The music state the CD lines show is the sound unit's (DSSTREAM.h).
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // Per-frame counters and ambient classes.
 struct TFrameCounters {
@@ -47,10 +46,6 @@ extern int32_t SpriteObjectCount;
 extern uint8_t ChatInputActive;
 extern std::string ChatInput;
 extern uint8_t AdvisorVideoOn;
-// The chat lines shown over the map, newest first, at most ChatLinesShown.
-constexpr size_t ChatLinesShown = 9;
-extern std::vector<std::string> ChatLines;
-void AddChatLine(const std::string& line);
 
 // Set while the overview map renders through the map view.
 extern uint8_t OverviewRendering;

@@ -283,8 +283,6 @@ void DrawViewTexts() {
   if (OverviewRendering) return;
   const bool winter = ViewState.GroundSet == 1;
   if (AdvisorVideoOn) MapViewOutcalls.DrawVideoFrame();
-  for (size_t i = 0; i < ChatLines.size(); ++i)
-    DrawTextOnBuffer(206, 40 + 16 * static_cast<int32_t>(i), ChatLines[i], winter ? 0x00202020 : 0x00C7C7C7, 14);
   if (ChatInputActive) {
     const std::string line = "<" + GetPlayerName(Players[LocalPlayerIndex() & 3]) + ">" + ChatInput + "_";
     DrawTextOnBuffer(204, ScreenHeight - 48, line, winter ? 0x00202020 : 0x00C7C7C7, 14);

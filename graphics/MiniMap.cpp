@@ -6,10 +6,15 @@
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
 #include "graphics/dx/DXDraws.h"
+#include "world/ChatLines.h"
+#include "world/GameFlags.h"
+#include "world/PanelLinks.h"
 #include "world/PlayerRecord.h"
 #include "world/TextTables.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
+
+std::array<std::string, DebugTextLines> DebugText;
 
 namespace {
 constexpr uint32_t PanelTextColour = 0x00C0C0C0;  // RGB(192, 192, 192)
@@ -30,11 +35,28 @@ void DrawPlayerBox(TDirectDrawSurface* screen) {
   }
 }
 
-void DrawDebugBuildingList() {
-  for (int32_t i = 0; i < DebugBuildingLines && i < BuildingTypeCount; ++i)
-    DrawTextOnBuffer(224 + 160 * (i / 32), 64 + 14 * (i % 32),
-                     std::to_string(i) + ": " + std::string(BuildingTypeNames[static_cast<size_t>(i)]), DebugTextColour,
-                     12);
+void DrawDebugLine(int32_t i, const std::string& text) {
+  DrawTextOnBuffer(224 + 160 * (i / 32), 64 + 14 * (i % 32), text, DebugTextColour, 12);
+}
+
+void DrawDebugLists() {
+  if (MiniMap.DebugTextList) {
+    for (int32_t i = 0; i < DebugTextLines; ++i) DrawDebugLine(i, DebugText[static_cast<size_t>(i)]);
+  } else if (MiniMap.DebugBuildingList) {
+    for (int32_t i = 0; i < DebugBuildingLines && i < BuildingTypeCount; ++i)
+      DrawDebugLine(i, std::to_string(i) + ": " + std::string(BuildingTypeNames[static_cast<size_t>(i)]));
+  }
+}
+
+// The chat of a network game above the status message, dark on winter ground.
+void DrawChatHistory() {
+  if (NetworkGame != 1 || ChatLines().empty()) return;
+  const bool winter = ViewState.GroundSet == 1;
+  const uint32_t lineColour = winter ? 0x00202020 : 0x00E0E0E0;
+  const auto& lines = ChatLines();
+  for (size_t i = 0; i < lines.size(); ++i)
+    DrawTextOnBuffer(204, ScreenHeight - 48 - 16 * static_cast<int32_t>(i + 1), lines[i], lineColour, 14);
+  DrawTextOnBuffer(206, ScreenHeight - 24, GetStatusText(), winter ? 0x00202020 : 0x00FFFFFF, 14);
 }
 }  // namespace
 
@@ -50,7 +72,7 @@ TMiniMapFrame MiniMapViewFrame() {
 
 void DrawMiniMapView() {
   if (OverviewRendering) return;
-  if (MiniMap.DebugBuildingList) DrawDebugBuildingList();
+  DrawDebugLists();
   TDirectDrawSurface* screen = ScreenSurface();
   if (!MiniMap.OverviewOpen && !AdvisorVideoOn) {
     CopyPicture(screen, MiniMapLeft + 1, MiniMapTop, MiniMapSmallPicture, {0, 0, 180, 180});
@@ -66,4 +88,5 @@ void DrawMiniMapView() {
     const TMiniMapFrame f = MiniMapViewFrame();
     DrawOutlineOn(screen, {f.Left, f.Top, f.Left + ViewFrameWidth, f.Top + ViewFrameHeight}, ViewFrameColour);
   }
+  DrawChatHistory();
 }

@@ -1,14 +1,46 @@
 #include "shell/GameBindings.h"
 
 #include "graphics/GraphicsBindings.h"
+#include "graphics/MapClick.h"
 #include "graphics/MapViewOutcalls.h"
+#include "graphics/MiniMapPicture.h"
+#include "graphics/Overview.h"
+#include "shell/AdvisorVideo.h"
 #include "shell/MainForm.h"
+#include "shell/MapPanelInput.h"
+#include "shell/MapPanelPictures.h"
 #include "shell/NetworkGame.h"
 #include "shell/PanelBindings.h"
 #include "shell/SeasonBindings.h"
+#include "shell/ShellOutcalls.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "simulation/PanelState.h"
+#include "world/SoundOutcalls.h"
+#include "world/WorldTypes.h"
+
+namespace {
+// The mini map, the overview, the advisor's video in their panel, the side panel's
+// start page and what hangs on the local player's view of the map.
+void BindMapPanel() {
+  MapViewOutcalls.TrackDragEnd = SetDragEnd;
+  ShellOutcalls.DrawOverviewMaps = [] { ComposeFrameAndMaps(OverviewFrameX, OverviewFrameY); };
+  ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
+  ShellOutcalls.PlayAdvisorVideo = PlayAdvisorVideo;
+  // A remark shows the advisor's video in the panel besides the speech.
+  SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t video) { PlayAdvisorVideo(video, speechId); };
+  MapViewOutcalls.DrawVideoFrame = DrawVideoFrame;
+  ShellOutcalls.ShowStartView = [] {
+    if (MainForm != nullptr) MainForm->AABauObjPanel->SetPageIndex(MainForm->AABauObjPanel->FindPage("startview"));
+  };
+  ShellOutcalls.LocalPlayerChanged = [] {
+    UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
+    RenewMiniMapSmallPicture();
+    ApplyStateToPanelImages();
+  };
+}
+}  // namespace
 
 void BindGameOutcalls() {
   BindGraphicsOutcalls();
@@ -17,6 +49,7 @@ void BindGameOutcalls() {
   BindSeasonSheets();
   BindNetworkOutcalls();
   MapViewOutcalls.PumpMessages = PumpMessages;
+  BindMapPanel();
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };
   GameTimerOutcalls.SetEnabled = [](bool enabled) {
     if (MainForm != nullptr) MainForm->UiGameTimer->SetEnabled(enabled);

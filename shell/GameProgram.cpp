@@ -10,6 +10,7 @@
 #include "graphics/Drawing.h"
 #include "graphics/MapClick.h"
 #include "graphics/MapView.h"
+#include "graphics/MiniMapPicture.h"
 #include "graphics/dx/DXDrawsComponent.h"
 #include "graphics/dx/DXImageList.h"
 #include "graphics/dx/DXSoundComponent.h"
@@ -25,7 +26,10 @@
 #include "shell/InterfaceBitmaps.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
+#include "shell/MapPanelInput.h"
+#include "shell/MapPanelPictures.h"
 #include "shell/ResourceLoaders.h"
+#include "shell/ResourceSurfaces.h"
 #include "shell/ScriptedRun.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
@@ -63,21 +67,23 @@ bool OnMap(int32_t x, int32_t y) { return x >= ViewLeft && x < ScreenWidth && y 
 void HandleInput(platform::TMessage& m) {
   using namespace platform;
   const int32_t x = LoWordSigned(m.LParam), y = HiWordSigned(m.LParam);
+  // The mini map, its buttons and the overview take their own mouse first.
+  const bool panel = !StartingUp && RouteMapPanelMouse(m.Msg, x, y);
   switch (m.Msg) {
     case WM_MOUSEMOVE:
       GameState.MouseX = x, GameState.MouseY = y;
       break;
     case WM_LBUTTONDOWN:
-      if (!StartingUp && OnMap(x, y)) ClickMap(x, y);
+      if (!panel && !StartingUp && OnMap(x, y)) ClickMap(x, y);
       break;
     case WM_LBUTTONUP:
-      if (!StartingUp && OnMap(x, y)) SelectOrOrderFigures(x, y);
+      if (!panel && !StartingUp && OnMap(x, y)) SelectOrOrderFigures(x, y);
       break;
     case WM_RBUTTONDOWN:
-      if (!StartingUp) SetMapClickDone();
+      if (!panel && !StartingUp) SetMapClickDone();
       break;
     case WM_RBUTTONUP:
-      if (!StartingUp) EndMapMouse();
+      if (!panel && !StartingUp) EndMapMouse();
       break;
     case WM_CHAR:
       TypedLineCharacter(static_cast<char>(m.WParam));
@@ -202,7 +208,13 @@ bool StartUp() {
   LoadExtraSprites();  // 22.
   LoadFrameSprites();
   LoadOverviewBackgrounds();
-  SetCell("SEKImage", 2);  // 23.
+  MakeMapPanelPictures(draw.DDraw());
+  PanelVideoSurface = VideoFrameSurface;
+  PlaceOverviewPanel();
+  MiniMap.SectorMapMode = 1;  // 23.
+  MiniMap.RedrawRequest = 1;
+  MiniMap.TerrainMapMode = 0;
+  SetCell("SEKImage", 2);
   SetCell("GeoImage", 5);
   std::string error;
   if (!StartNewGame(&error)) throw EStartupError(error);  // 24.
@@ -262,6 +274,7 @@ void ReleaseProgram() {
   ReleaseNetworkObjects();  // its receive thread hands messages to this thread's queue
   for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(nullptr);
   if (Program.Display) Program.Display->Finalize();
+  ForgetMapPanelPictures();
   ViewDXDraw = nullptr;
   SetResourceDisplay(nullptr);
   Program.Display.reset();

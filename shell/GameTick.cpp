@@ -6,19 +6,25 @@
 #include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapClick.h"
+#include "graphics/MiniMapPicture.h"
+#include "graphics/Overview.h"
 #include "graphics/SpriteTables.h"
 #include "multiplayer/ChatMessage.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/Lockstep.h"
 #include "platform/Keyboard.h"
+#include "shell/AdvisorVideo.h"
 #include "shell/OptionsPage.h"
 #include "shell/Settings.h"
+#include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "shell/TypedCommands.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
+#include "world/ChatLines.h"
 #include "world/MapLayers.h"
+#include "world/PageOutcalls.h"
 #include "world/Random.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -27,7 +33,6 @@ uint8_t FrameDue = 0;
 int32_t FrameCounter = 0;
 uint8_t HelpMode = 0;
 uint8_t NetConnectionLost = 0;
-uint8_t OverviewMapShown = 0;
 uint8_t ShowStatusText = 0;
 std::string EndMessage;
 uint8_t FrameRateRequest = 0;
@@ -84,7 +89,9 @@ void FrameRateText() {
 void AnimateBuildingPhases() {
   for (int32_t slot = 1; slot < BuildingSlots; ++slot) {
     TBauSpritesInfoIndex& b = Buildings[slot];
-    if (b.Owner == NoOwner || !IsBuildingType(b.Type)) continue;
+    if (b.Owner == NoOwner) continue;
+    if (b.ConstructionStage == 0) b.Counters[0] = DamageFrame(b.Condition, b.Counters[0]);
+    if (!IsBuildingType(b.Type)) continue;
     const TBuildingSpriteRecord& data = BuildingSpriteData.Types[b.Type];
     // The file's count may claim more phases than a record holds.
     const int32_t phases = std::min(data.PhaseCount(), MaxBuildingPhases);
@@ -101,7 +108,7 @@ void AnimateBuildingPhases() {
       ++frame;
       if (frame >= PhaseFrameSlots || phase.Frames[frame] == FrameListEnd) frame = 0;
     }
-    // Each machine animates on its own clock: the pauses come from the presentation stream.
+    // Only this machine's eye sees the pauses: they draw from the presentation stream.
     if (b.Words[2] == 0 && b.Words[1] == 0 && PresentationRandomInt(4) == 0)
       b.Words[1] = static_cast<uint16_t>(20 + PresentationRandomInt(40));
   }
@@ -164,6 +171,35 @@ bool PollOptionKeys(bool (*pressed)(int)) {
   return changed;
 }
 
+// The house jumps of the digit keys 0..9.
+constexpr int32_t DigitHouseTypes[10] = {21, 4, 0, 23, 22, 28, 26, 27, 14, 25};
+
+// The view commands: B the build menu, S the statistics, I the next statistics
+// view, K the other mini-map mode, F9 the overview map, the digits the jumps to
+// the local player's houses.
+void PollViewKeys(bool (*pressed)(int)) {
+  using namespace platform;
+  if (pressed('B')) PageOutcalls.OpenBuildMenu();
+  if (pressed('S')) PageOutcalls.OpenStatisticsPage();
+  if (pressed('I')) {
+    GameState.StatisticsView = (std::clamp(GameState.StatisticsView, 0, 4) + 1) % 5;
+    PageOutcalls.ShowInfoPage();
+  }
+  if (pressed('K')) {
+    if (MiniMap.SectorMapMode)
+      ShowGeoMap();
+    else
+      ShowSectorMap();
+    ShellOutcalls.UpdateMapOverlayFlag();
+  }
+  if (pressed(VK_F1 + 8)) {
+    ToggleOverviewMap();
+    ShellOutcalls.UpdateMapOverlayFlag();
+  }
+  for (int digit = 0; digit <= 9; ++digit)
+    if (pressed('0' + digit)) PageOutcalls.ShowHouseOfType(DigitHouseTypes[digit]);
+}
+
 void CloseTypedLine() {
   ChatInputActive = 0;
   ChatInput.clear();
@@ -184,6 +220,8 @@ void PollKeyboard() {
         AddChatLine(ChatLine(GetPlayerName(Players[GameState.LocalPlayer & 3]), line));
       }
     }
+    // The letters of the line were keys too: they must not act once the line is closed.
+    for (int vk = 1; vk < 256; ++vk) GetAsyncKeyState(vk);
     return;
   }
   if (pressed(VK_ESCAPE)) {
@@ -208,7 +246,8 @@ void PollKeyboard() {
     }
     SaveSettings();
   }
-  if (OverviewMapShown) return;
+  PollViewKeys(pressed);
+  if (MiniMap.OverviewOpen) return;
   if (GetAsyncKeyState(VK_RIGHT) & 0x8000) ViewState.ScrollX += KeyScrollStepX;
   if (GetAsyncKeyState(VK_LEFT) & 0x8000) ViewState.ScrollX -= KeyScrollStepX;
   if (GetAsyncKeyState(VK_DOWN) & 0x8000) ViewState.ScrollY += KeyScrollStepY;
@@ -217,6 +256,12 @@ void PollKeyboard() {
 }
 
 }  // namespace
+
+uint16_t DamageFrame(int32_t condition, uint16_t frame) {
+  if (condition > 500) return 0;
+  if (condition > 0) return static_cast<uint16_t>((500 - condition) / 125 + 1);
+  return frame >= LastDamageFrame ? 0 : static_cast<uint16_t>(frame + 1);
+}
 
 int32_t TrackLength(int32_t track) {
   const int32_t i = track - FirstMusicTrack;
@@ -286,4 +331,5 @@ void GameTick() {
   PollKeyboard();
   EdgeScrollMap();
   if (!GamePaused && !HelpMode) FrameDue = 1;
+  StepAdvisorVideo();
 }

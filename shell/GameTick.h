@@ -13,7 +13,6 @@ extern uint8_t FrameDue;           // a tick asks the main loop for a frame
 extern int32_t FrameCounter;       // frames since the last frame-rate text
 extern uint8_t HelpMode;           // context help shown instead of the map
 extern uint8_t NetConnectionLost;  // the network session is gone
-extern uint8_t OverviewMapShown;
 extern uint8_t ShowStatusText;
 extern std::string EndMessage;    // the status text at the bottom right of a frame
 extern uint8_t FrameRateRequest;  // set: the next step tick writes the frame rate
@@ -22,6 +21,12 @@ extern int64_t GameTicksRun;      // ticks since the program started
 // The seconds of a music track; 0 for a track without a length (the music timer
 // then never ends it).
 int32_t TrackLength(int32_t track);
+
+// A finished building's damage picture for its condition: none above 500, the
+// fires 1..4 as it falls, and at 0 the collapse, counting on through 0..16 with
+// each animation step (`frame` is the current picture).
+constexpr uint16_t LastDamageFrame = 16;
+uint16_t DamageFrame(int32_t condition, uint16_t frame);
 
 struct TTickCounters {
   int32_t StepDivider = 0;

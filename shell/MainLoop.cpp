@@ -8,15 +8,19 @@
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
+#include "graphics/MiniMapPicture.h"
 #include "platform/Messages.h"
+#include "shell/DebugText.h"
 #include "shell/GameTick.h"
 #include "shell/HelpPictures.h"
 #include "shell/IniManage.h"
+#include "shell/MapPanelPictures.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
 #include "shell/Support.h"
+#include "shell/TypedCommands.h"
 #include "simulation/Calendar.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -50,6 +54,18 @@ void DrawStatusText() {
   ShellOutcalls.PlayAmbientSounds();
 }
 
+// What the mini map draws besides the map: a small picture renewed on request and the
+// debug lists the typed commands switch on.
+void PrepareMapPanel() {
+  if (MiniMap.RedrawRequest) {
+    MiniMap.RedrawRequest = 0;
+    RenewMiniMapSmallPicture();
+  }
+  MiniMap.DebugTextList = ShowAllInOne != 0;
+  MiniMap.DebugBuildingList = ShowHouseList != 0;
+  if (MiniMap.DebugTextList) FillDebugText();
+}
+
 // The frame a tick asked for; false when the pause picture stands instead.
 bool ComposeFrame() {
   FrameDue = 0;
@@ -65,8 +81,11 @@ bool ComposeFrame() {
     ShowPauseHelp();
     return false;
   } else {
-    DrawMapViewFrame();
-    if (OverviewMapShown) ShellOutcalls.DrawOverviewMaps();
+    PrepareMapPanel();
+    if (MiniMap.OverviewOpen)
+      ShellOutcalls.DrawOverviewMaps();
+    else
+      DrawMapViewFrame();
   }
   return true;
 }
@@ -75,6 +94,7 @@ void Present() {
   PresentMapView();
   PumpMessages(9);
   ++FramesPresented;
+  MainLoopFramePresented();
 }
 
 void EndGame() {
@@ -86,6 +106,7 @@ void EndGame() {
 }  // namespace
 
 void (*MainLoopIdle)() = WaitForMessages;
+void (*MainLoopFramePresented)() = [] {};
 int32_t FramesPresented = 0;
 
 bool RaiseScenarioPosition() {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "components/Controls.h"
-#include "graphics/FrameState.h"
 #include "multiplayer/DPlayerOutcalls.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetSetupDialog.h"
@@ -24,6 +23,7 @@
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
+#include "world/ChatLines.h"
 #include "world/GameFlags.h"
 #include "world/WorldData.h"
 
@@ -158,7 +158,7 @@ void BindNetworkOutcalls() {
   ShellOutcalls.WaitForAllPlayersReady = NetWaitForAllPlayersReady;
   SessionOutcalls = TSessionOutcalls{
       .StartingUp = [] { return StartingUp != 0; },
-      .AddChatLine = AddChatLine,
+      .AddChatLine = [](const std::string& line) { AddChatLine(line); },
       .ShowGameSpeedBar = ShowGameSpeedBar,
       .SetupChanged =
           [] {

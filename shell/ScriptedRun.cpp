@@ -13,6 +13,7 @@
 
 #include "components/Controls.h"
 #include "graphics/FrameState.h"
+#include "graphics/MiniMapPicture.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SharedStateHash.h"
@@ -24,6 +25,7 @@
 #include "shell/MainLoop.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
+#include "world/ChatLines.h"
 #include "world/GameFlags.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
@@ -194,12 +196,19 @@ void RunActionsDue(int64_t clock) {
 
 void RunDueActions() { RunActionsDue(GameTicksRun); }
 
-void ScriptIdle() {
+// What is due, and the safety stop; false when the game is to end. A network
+// game's actions run at the lockstep's step boundaries instead.
+bool ScriptStep() {
   if (NetworkGame != 1) RunDueActions();
   if (Run.MaxTicks > 0 && ScriptClock() >= Run.MaxTicks) {
     QuitGame = 1;
-    return;
+    return false;
   }
+  return true;
+}
+
+void ScriptIdle() {
+  if (!ScriptStep()) return;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();
   if (!Run.Virtual || waiting || !Run.Timers.Fire()) platform::WaitMessage(20);
@@ -268,6 +277,7 @@ void StartScriptedRun() {
     Run.Actions.assign(actions->begin(), actions->end());
   }
   MainLoopIdle = ScriptIdle;
+  MainLoopFramePresented = [] { ScriptStep(); };
   LockstepBoundary = [](int64_t stepsDone) { RunActionsDue(stepsDone); };
 }
 
@@ -312,6 +322,9 @@ std::string GameSnapshotJson() {
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
+  j << "  \"overviewOpen\": " << (MiniMap.OverviewOpen ? "true" : "false") << ",\n";
+  j << "  \"advisorVideo\": " << (AdvisorVideoOn ? "true" : "false") << ",\n";
+  j << "  \"miniMapMode\": " << (MiniMap.SectorMapMode ? 1 : MiniMap.TerrainMapMode ? 2 : 0) << ",\n";
   j << "  \"step\": " << LockstepSteps << ",\n";
   j << "  \"sharedHash\": \"" << std::hex << SharedStateHash() << std::dec << "\",\n";
   const TSharedStateParts parts = SharedStateParts();
@@ -322,7 +335,7 @@ std::string GameSnapshotJson() {
   j << "  \"remotePlayers\": " << NumRemotePlayers << ",\n";
   j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
   j << "  \"chat\": [";
-  for (size_t i = 0; i < ChatLines.size(); ++i) j << (i ? ", " : "") << Quoted(ChatLines[i]);
+  for (size_t i = 0; i < ChatLines().size(); ++i) j << (i ? ", " : "") << Quoted(ChatLines()[i]);
   j << "],\n";
   j << "  \"lastSounds\": [";
   for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];

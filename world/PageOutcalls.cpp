@@ -9,6 +9,8 @@ TPageOutcalls UnboundPageOutcalls() {
       .ShowStatusTexts = [] {},
       .ShowInfoPage = [] {},
       .OpenBuildMenu = [] {},
+      .OpenStatisticsPage = [] {},
+      .ShowHouseOfType = [](int32_t) {},
       .ResetDemolishImages = [] {},
       .ClearMarketBuyModeButtons = [] {},
       .DrawMarketBuyPage = [](int32_t) {},

@@ -12,6 +12,8 @@ struct TPageOutcalls {
   void (*ShowStatusTexts)();
   void (*ShowInfoPage)();
   void (*OpenBuildMenu)();
+  void (*OpenStatisticsPage)();
+  void (*ShowHouseOfType)(int32_t type);  // the view to the local player's house of that type
   void (*ResetDemolishImages)();
   void (*ClearMarketBuyModeButtons)();
   void (*DrawMarketBuyPage)(int32_t mode);

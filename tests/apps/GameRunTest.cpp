@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -78,7 +79,8 @@ TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
   EXPECT_GE(Value(d, "framesPresented"), 1);
   EXPECT_EQ(Value(d, "gameFrames"), Value(d, "framesPresented"));
   EXPECT_EQ(Value(d, "result"), 0);
-  EXPECT_GE(Value(d, "buildings"), 1);  // the map's start buildings stand
+  EXPECT_GE(Value(d, "buildings"), 1);      // the map's start buildings stand
+  EXPECT_EQ(Value(d, "sidePanelPage"), 9);  // a new game opens on the start view
 }
 
 TEST_F(GameRun, ABadSourceDriveEndsWithAMessageAndNoHandOver) {
@@ -156,6 +158,105 @@ TEST_F(GameRun, WithoutTheModeWordCommandsAreChat) {
   const TRun run = Start(Installed, "at 10 typed hotpoint\nat 60 dump " + At("b.json") + "\n", 100);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_LT(Value(Dump("b.json"), "money"), 25000);
+}
+
+// The typed "video" shows the advisor in the mini map's panel until the video ends.
+TEST_F(GameRun, TheAdvisorsVideoPlaysInThePanelAndEnds) {
+  const TRun run = Start(Installed,
+                         "at 5 typed larquesimod\nat 10 typed video 12\nat 20 dump " + At("a.json") + "\nat 90 dump " +
+                             At("b.json") + "\n",
+                         100);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_NE(Dump("a.json").find("\"advisorVideo\": true"), std::string::npos);
+  EXPECT_NE(Dump("b.json").find("\"advisorVideo\": false"), std::string::npos);  // 30 frames, one a tick
+}
+
+// The pixel (x, y) of a 16-bit 5-6-5 BMP as the screenshot writes it (rows bottom up).
+uint16_t Pixel565(const std::string& bmp, int x, int y) {
+  auto u32 = [&](size_t at) {
+    return uint32_t(uint8_t(bmp[at])) | uint32_t(uint8_t(bmp[at + 1])) << 8 | uint32_t(uint8_t(bmp[at + 2])) << 16 |
+           uint32_t(uint8_t(bmp[at + 3])) << 24;
+  };
+  if (bmp.size() < 54) return 0;
+  const uint32_t offset = u32(10), width = u32(18), height = u32(22);
+  const size_t at = offset + (height - 1 - uint32_t(y)) * ((width * 2 + 3) & ~3u) + uint32_t(x) * 2;
+  return at + 1 < bmp.size() ? uint16_t(uint8_t(bmp[at]) | uint8_t(bmp[at + 1]) << 8) : 0;
+}
+
+// The screenshots the game wrote into the sample data during a run, taken away from there.
+std::vector<std::string> TakeScreenshots(const std::vector<std::string>& before) {
+  std::vector<std::string> taken;
+  for (int n = 1; n < 100; ++n) {
+    const std::string path = std::string(ZAV_DATA) + "/GRAPH/Screen800x600-" + std::to_string(n) + ".bmp";
+    const std::string bytes = ReadFile(path);
+    if (bytes.empty() || std::find(before.begin(), before.end(), path) != before.end()) continue;
+    taken.push_back(bytes);
+    std::remove(path.c_str());
+  }
+  return taken;
+}
+
+std::vector<std::string> ScreenshotsStanding() {
+  std::vector<std::string> paths;
+  for (int n = 1; n < 100; ++n) {
+    const std::string path = std::string(ZAV_DATA) + "/GRAPH/Screen800x600-" + std::to_string(n) + ".bmp";
+    if (std::ifstream(path).good()) paths.push_back(path);
+  }
+  return paths;
+}
+
+long long ScrollX(const std::string& json) {
+  std::smatch m;
+  return std::regex_search(json, m, std::regex("\"scroll\": \\[([0-9]+), ([0-9]+)")) ? std::stoll(m[1]) : -1;
+}
+long long ScrollY(const std::string& json) {
+  std::smatch m;
+  return std::regex_search(json, m, std::regex("\"scroll\": \\[([0-9]+), ([0-9]+)")) ? std::stoll(m[2]) : -1;
+}
+
+// The overview opens from its button under the mini map, a click on it moves the
+// view there and closes it; a click on the mini map moves the view; the keys K
+// and F9 switch the mini-map mode and the overview.
+TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
+  const std::vector<std::string> before = ScreenshotsStanding();
+  const TRun run = Start(Installed,
+                         "at 20 dump " + At("a.json") +
+                             "\nat 30 mouse 40 210 left click\nat 32 mouse 600 200 left move\n"
+                             "at 40 screenshot\nat 40 dump " +
+                             At("b.json") + "\nat 50 mouse 600 200 left click\nat 60 dump " + At("c.json") +
+                             "\nat 60 screenshot\nat 70 mouse 150 150 left click\nat 80 dump " + At("d.json") +
+                             "\nat 90 tap K\nat 92 tap F9\nat 94 dump " + At("e.json") +
+                             "\nat 96 mouse 500 150 left click\nat 100 dump " + At("f.json") + "\n",
+                         120);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json"), d = Dump("d.json"), e = Dump("e.json");
+  EXPECT_NE(a.find("\"overviewOpen\": false"), std::string::npos);
+  EXPECT_EQ(Value(a, "miniMapMode"), 1);  // the sector map from the start
+  EXPECT_NE(b.find("\"overviewOpen\": true"), std::string::npos);
+  EXPECT_EQ(ScrollX(b), ScrollX(a));
+  // The overview panel lies over the map picture at (440, 58): the click hit cell (160, 142).
+  EXPECT_NE(c.find("\"overviewOpen\": false"), std::string::npos);
+  EXPECT_EQ(ScrollX(c), (160 - 10) * 28);
+  EXPECT_EQ(ScrollY(c), (142 - 13) * 20);
+  // The mini map: the view's top-left goes to the clicked point.
+  EXPECT_EQ(ScrollX(d), static_cast<long long>(131 * 34.4596));
+  EXPECT_EQ(ScrollY(d), static_cast<long long>(118 * 24.888));
+  EXPECT_EQ(Value(e, "miniMapMode"), 2);
+  EXPECT_NE(e.find("\"overviewOpen\": true"), std::string::npos);
+  // Opened by its key, the overview lies where the button puts it: (500, 150) is cell (60, 92).
+  const std::string f = Dump("f.json");
+  EXPECT_NE(f.find("\"overviewOpen\": false"), std::string::npos);
+  EXPECT_EQ(ScrollX(f), (60 - 10) * 28);
+  EXPECT_EQ(ScrollY(f), (92 - 13) * 20);
+
+  const std::vector<std::string> shots = TakeScreenshots(before);
+  ASSERT_EQ(shots.size(), 2u);
+  // Open: the map picture's black border at (430, 48) and the preview frame around the mouse.
+  constexpr uint16_t Black = 0, FrameColour = 0xFFF0;  // RGB(255, 255, 128)
+  EXPECT_EQ(Pixel565(shots[0], 431, 49), Black);
+  EXPECT_EQ(Pixel565(shots[0], 440 + 147, 58 + 124 + 10), FrameColour);
+  // Closed again: the map view stands there.
+  EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "tools/BmpWriter.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
+#include "world/ChatLines.h"
+#include "world/GameFlags.h"
 #include "world/MapLayers.h"
 #include "world/NewGame.h"
 #include "world/Slots.h"
@@ -321,6 +323,41 @@ TEST_F(SampleFrame, MiniMapWithoutAModeShowsThePlayerBox) {
   for (int32_t i = 0; i < 2; ++i)
     EXPECT_GT(CountPixelsOtherThan(screen, {149, 53 + 39 * i, 190, 67 + 39 * i}, PanelMark), 5) << i;
   EXPECT_EQ(CountPixelsOtherThan(screen, {10, 19, 190, 40}, PanelMark), 0);
+}
+
+// Text over the map view: the chat of a network game above the status line, and the
+// debug text list at the top.
+TEST_F(SampleFrame, ChatLinesAndTheDebugListShowOverTheView) {
+  UseMiniMap(true);
+  ClearChatLines();
+  AddChatLine("<Anna>: Guten Tag");
+  AddChatLine("<Bert>: Wir brauchen Holz");
+  DrawAt(50, 50);
+  const platform::RECT chat{204, 600 - 48 - 32, 500, 600 - 48}, list{224, 64, 400, 92};
+  auto pixels = [&](const platform::RECT& r) {
+    std::vector<uint32_t> v;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) v.push_back(FrameSurface->Pixels(x, y));
+    return v;
+  };
+  auto changed = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int32_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+  };
+  const std::vector<uint32_t> chatBefore = pixels(chat), listBefore = pixels(list);
+  NetworkGame = 1;
+  MiniMap.DebugTextList = true;
+  DebugText[0] = "Ticks 20, Bilder 20";
+  DebugText[1] = "Jahr 1, Monat 3";
+  DrawAt(50, 50);
+  Save("chat-and-debug-list");
+  NetworkGame = 0;
+  MiniMap.DebugTextList = false;
+  DebugText = {};
+  ClearChatLines();
+  EXPECT_GT(changed(chatBefore, pixels(chat)), 50);
+  EXPECT_GT(changed(listBefore, pixels(list)), 50);
 }
 
 TEST_F(SampleFrame, OverviewComposedAtSeveralOrigins) {

@@ -4,12 +4,18 @@
 
 #include "fixtures/WorldFixture.h"
 #include "graphics/FrameState.h"
+#include "graphics/MiniMapPicture.h"
+#include "platform/Keyboard.h"
 #include "shell/GameProgram.h"
 #include "shell/GameTick.h"
+#include "shell/MainForm.h"
+#include "shell/PanelBindings.h"
 #include "shell/ShellState.h"
 #include "simulation/Calendar.h"
 #include "simulation/EdgeFigureOutcalls.h"
 #include "world/MapLayers.h"
+#include "world/PageOutcalls.h"
+#include "world/PanelLinks.h"
 #include "world/ViewState.h"
 
 namespace {
@@ -112,6 +118,79 @@ TEST_F(GameTickTest, MarkingNearTheCornerStaysInsideTheMap) {
   SetMapObject(1, 1, 32768 + 20);
   for (int32_t i = 0; i < 200; ++i) MarkNearbyObjects(0, 0);
   EXPECT_EQ(ViewState.TileMarkLayer[CellIndex(1, 1)], ObjectMarkStart);
+}
+
+struct TDamageCase {
+  int32_t Condition;
+  uint16_t Frame;
+};
+
+TEST_F(GameTickTest, AFinishedBuildingShowsTheDamageOfItsCondition) {
+  for (const TDamageCase c :
+       {TDamageCase{999, 0}, TDamageCase{501, 0}, TDamageCase{500, 1}, TDamageCase{250, 3}, TDamageCase{1, 4}}) {
+    SCOPED_TRACE(c.Condition);
+    Buildings[5].Owner = 0, Buildings[5].Type = 4, Buildings[5].Condition = c.Condition;
+    Buildings[5].ConstructionStage = 0;
+    Buildings[5].Counters[0] = 9;
+    for (int32_t t = 0; t < 3; ++t) GameTick();
+    EXPECT_EQ(Buildings[5].Counters[0], c.Frame);
+  }
+  // At nothing left it collapses: the frame counts on and wraps after 16.
+  Buildings[5].Condition = 0, Buildings[5].Counters[0] = 15;
+  std::vector<uint16_t> frames;
+  for (int32_t step = 0; step < 3; ++step) {
+    for (int32_t t = 0; t < 3; ++t) GameTick();
+    frames.push_back(Buildings[5].Counters[0]);
+  }
+  EXPECT_EQ(frames, (std::vector<uint16_t>{16, 0, 1}));
+  // Under construction it keeps its frame.
+  Buildings[5].ConstructionStage = 3, Buildings[5].Condition = 250, Buildings[5].Counters[0] = 7;
+  for (int32_t t = 0; t < 3; ++t) GameTick();
+  EXPECT_EQ(Buildings[5].Counters[0], 7);
+}
+
+std::vector<int32_t> Jumps;
+int32_t BuildMenus = 0, InfoPages = 0;
+
+TEST_F(GameTickTest, ViewKeysOpenPagesJumpToHousesAndSwitchTheMaps) {
+  Jumps.clear();
+  BuildMenus = InfoPages = 0;
+  PageOutcalls.OpenBuildMenu = [] { ++BuildMenus; };
+  PageOutcalls.ShowInfoPage = [] { ++InfoPages; };
+  PageOutcalls.ShowHouseOfType = [](int32_t type) { Jumps.push_back(type); };
+  MiniMap = TMiniMapState{};
+  MiniMap.SectorMapMode = 1;
+  GameState.StatisticsView = 4;
+  auto tap = [](int vk) {
+    platform::KeyPressed(vk);
+    platform::KeyReleased(vk);
+    GameTick();
+  };
+  for (int key : {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'}) tap(key);
+  EXPECT_EQ(Jumps, (std::vector<int32_t>{4, 0, 23, 22, 28, 26, 27, 14, 25, 21}));
+  tap('B');
+  tap('I');
+  EXPECT_EQ(BuildMenus, 1);
+  EXPECT_EQ(InfoPages, 1);
+  EXPECT_EQ(GameState.StatisticsView, 0);  // 4 wraps round
+  BindPanelLinks();
+  SetImageCell("SEKImage", 2);
+  SetImageCell("GeoImage", 5);
+  tap('K');
+  FreeMainForm();
+  PanelLinks = UnboundPanelLinks();
+  EXPECT_EQ(MiniMap.TerrainMapMode, 1);
+  EXPECT_EQ(MiniMap.SectorMapMode, 0);
+  // Letters typed into the typed line do nothing once it is closed.
+  tap(platform::VK_TAB);
+  for (int key : {'B', '1', 'P'}) tap(key);
+  tap(platform::VK_ESCAPE);
+  GameTick();
+  EXPECT_EQ(BuildMenus, 1);
+  EXPECT_EQ(Jumps.size(), 10u);
+  EXPECT_EQ(GamePaused, 0);
+  PageOutcalls = UnboundPageOutcalls();
+  MiniMap = TMiniMapState{};
 }
 
 TEST_F(GameTickTest, TrackLengthsOnlyForTheTimedTracks) {

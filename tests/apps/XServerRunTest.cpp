@@ -1,0 +1,233 @@
+// The game in a real X server: the test starts its own Xvfb, runs `zav` there with
+// SDL's X11 driver, clicks with xdotool through the server, reads the window's
+// picture back with xwd and types the exit command. Without Xvfb, xdotool or xwd
+// on the machine the test is skipped.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fixtures/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool Have(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Output of a shell command, trailing newline removed.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
+    ::pclose(p);
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+// True once `done` holds, trying for up to `limit`.
+bool Within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return done();
+}
+
+// A child process, ended with the object unless it ended by itself.
+class TChild {
+ public:
+  explicit TChild(const std::function<void()>& exec) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      exec();
+      ::_exit(127);
+    }
+  }
+  ~TChild() {
+    if (pid_ > 0 && !ended_) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  // The exit code once the process ended within the limit, -1 otherwise.
+  int WaitFor(std::chrono::milliseconds limit) {
+    int status = 0;
+    Within(limit, [&] { return ended_ = ended_ || ::waitpid(pid_, &status, WNOHANG) == pid_; });
+    return ended_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  bool Started() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+  bool ended_ = false;
+};
+
+// An X window dump: the 24-bit colour of a window point.
+struct TWindowPicture {
+  std::string Bytes;
+  uint32_t Offset = 0, Width = 0, Height = 0, LineBytes = 0, BitsPerPixel = 0;
+  bool Valid = false;
+
+  explicit TWindowPicture(std::string bytes) : Bytes(std::move(bytes)) {
+    if (Bytes.size() < 100) return;
+    const uint32_t headerSize = Field(0), colours = Field(19);
+    Width = Field(4), Height = Field(5), BitsPerPixel = Field(11), LineBytes = Field(12);
+    Offset = headerSize + colours * 12;
+    Valid =
+        Field(1) == 7 && BitsPerPixel == 32 && Field(7) == 0 && Offset + uint64_t(LineBytes) * Height <= Bytes.size();
+  }
+  uint32_t Field(int i) const {
+    const auto* p = reinterpret_cast<const uint8_t*>(Bytes.data()) + 4 * i;
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+  }
+  // 0xRRGGBB (the dump's masks are the usual 0xFF0000, 0xFF00, 0xFF on a 24-bit visual).
+  uint32_t At(int x, int y) const {
+    if (!Valid || x < 0 || y < 0 || uint32_t(x) >= Width || uint32_t(y) >= Height) return 0xFFFFFFFF;
+    const auto* p = reinterpret_cast<const uint8_t*>(Bytes.data()) + Offset + uint64_t(y) * LineBytes + 4 * x;
+    return (uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]) & 0xFFFFFF;
+  }
+  size_t ColoursIn(int left, int top, int right, int bottom) const {
+    std::set<uint32_t> seen;
+    for (int y = top; y < bottom; y += 2)
+      for (int x = left; x < right; x += 2) seen.insert(At(x, y));
+    return seen.size();
+  }
+};
+
+bool NearFrameColour(uint32_t c) {  // RGB(255, 255, 128) through 16 bits
+  return (c >> 16) >= 240 && ((c >> 8) & 0xFF) >= 240 && (c & 0xFF) >= 110 && (c & 0xFF) <= 140;
+}
+
+class XServerRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"})
+      if (!Have(tool)) GTEST_SKIP() << tool << " is not installed";
+  }
+  std::string X(const std::string& args) { return Output("DISPLAY=" + display_ + " " + args); }
+  void Tool(const std::string& args) { X("xdotool " + args); }
+  TWindowPicture Capture() {
+    const std::string file = folder_.Path() + "/window.xwd";
+    X("xwd -silent -id " + window_ + " -out " + file);
+    return TWindowPicture(ReadAll(file));
+  }
+  // Captures until the picture shows what is asked (the game draws 50 frames a second).
+  TWindowPicture CaptureWhen(const std::function<bool(const TWindowPicture&)>& shows) {
+    TWindowPicture picture("");
+    Within(10s, [&] {
+      picture = Capture();
+      return picture.Valid && shows(picture);
+    });
+    return picture;
+  }
+
+  TTempFolder folder_;
+  std::string display_, window_;
+};
+
+TEST_F(XServerRun, RealClicksMoveTheViewAndTheWindowShowsTheGame) {
+  const std::string f = folder_.Path();
+  TChild server([&] {
+    std::freopen((f + "/display").c_str(), "w", stdout);
+    std::freopen((f + "/xvfb.log").c_str(), "w", stderr);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+  });
+  ASSERT_TRUE(server.Started());
+  ASSERT_TRUE(Within(20s, [&] { return std::regex_match(ReadAll(f + "/display"), std::regex("[0-9]+\n")); }))
+      << ReadAll(f + "/xvfb.log");
+  display_ = ":" + Output("cat " + f + "/display");
+
+  folder_.Write("QEN.INI", "[STARTUP]\nSourceDrv=Z:\n");
+  folder_.Write("script", "at 999999 dump " + f + "/end.json\n");
+  TChild game([&] {
+    for (const auto& [name, value] : {std::pair<const char*, std::string>{"DISPLAY", display_},
+                                      {"SDL_VIDEODRIVER", "x11"},
+                                      {"SDL_AUDIODRIVER", "dummy"},
+                                      {"ZAV_HOME", ZAV_DATA},
+                                      {"ZAV_CDROM", ZAV_DATA},
+                                      {"ZAV_WINDIR", f},
+                                      {"ZAV_SPAWN_LOG", f + "/spawn"},
+                                      {"ZAV_SEED", "7"},
+                                      {"ZAV_MAX_TICKS", "6000"},  // two minutes at most
+                                      {"ZAV_SCRIPT", f + "/script"},
+                                      // The X libraries keep memory for the process's life.
+                                      {"ASAN_OPTIONS", "detect_leaks=0"}})
+      ::setenv(name, value.c_str(), 1);
+    std::freopen((f + "/stderr").c_str(), "w", stderr);
+    ::execl(ZAV_PATH, ZAV_PATH, nullptr);
+  });
+  ASSERT_TRUE(game.Started());
+  window_ = X("timeout 30 xdotool search --sync --name '^Zavrana$' | head -n 1");
+  ASSERT_FALSE(window_.empty()) << ReadAll(f + "/stderr");
+
+  // The map view and the side panel with the sector map of the mini map.
+  const TWindowPicture start = CaptureWhen([](const TWindowPicture& p) { return p.ColoursIn(200, 48, 800, 600) > 20; });
+  ASSERT_TRUE(start.Valid) << "no window picture";
+  EXPECT_EQ(start.Width, 800u);
+  EXPECT_GT(start.ColoursIn(200, 48, 800, 600), 20u);
+  EXPECT_GE(start.ColoursIn(10, 19, 190, 199), 2u);
+  EXPECT_NE(start.At(100, 400), 0u);
+
+  // The overview button under the mini map opens the overview over the view (clicked
+  // again while the game may still be starting up and ignoring the mouse).
+  auto shown = [](const TWindowPicture& p) { return p.At(431, 49) == 0 && NearFrameColour(p.At(587, 190)); };
+  TWindowPicture open("");
+  Within(30s, [&] {
+    Tool("mousemove --window " + window_ + " 40 210 click 1");
+    Tool("mousemove --window " + window_ + " 600 200");
+    return Within(2s, [&] {
+      open = Capture();
+      return shown(open);
+    });
+  });
+  EXPECT_EQ(open.At(431, 49), 0u);  // the map picture's black border
+  EXPECT_TRUE(NearFrameColour(open.At(587, 190))) << std::hex << open.At(587, 190);
+
+  // ... a click on it moves the view there; then a click on the mini map moves it again.
+  Tool("click 1");
+  Tool("mousemove --window " + window_ + " 150 150 click 1");
+  const TWindowPicture closed = CaptureWhen([](const TWindowPicture& p) { return p.At(431, 49) != 0; });
+  EXPECT_NE(closed.At(431, 49), 0u);
+
+  // The typed exit command ends the game through its own shutdown.
+  Tool("windowfocus --sync " + window_);
+  for (const char* word : {"larquesimod", "exit"}) {
+    Tool("key Tab");
+    Tool("type --delay 30 " + std::string(word));
+    Tool("key Return");
+    std::this_thread::sleep_for(300ms);
+  }
+  EXPECT_EQ(game.WaitFor(60s), 0) << ReadAll(f + "/stderr");
+  EXPECT_EQ(ReadAll(f + "/spawn"), "SERVER.EXE -MENU\n");
+  const std::string end = ReadAll(f + "/end.json");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(end, m, std::regex("\"scroll\": \\[([0-9]+), ([0-9]+)\\]"))) << end;
+  EXPECT_EQ(std::stoi(m[1]), static_cast<int>(131 * 34.4596));
+  EXPECT_EQ(std::stoi(m[2]), static_cast<int>(118 * 24.888));
+  EXPECT_NE(end.find("\"overviewOpen\": false"), std::string::npos);
+}
+
+}  // namespace
