@@ -7,6 +7,7 @@
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
+#include "multiplayer/StandingMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "platform/ByteStream.h"
 #include "world/GameFlags.h"
@@ -72,6 +73,8 @@ const TReceiver Receivers[] = {
     Request<TPlayerStocksRequest>(),
     Broadcast<TPlayerStocks>(),
     Broadcast<TDefenceDamage>(),
+    Request<TPlayerStandingRequest>(),
+    Broadcast<TPlayerStanding>(),
 };
 
 }  // namespace

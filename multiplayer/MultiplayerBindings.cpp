@@ -4,6 +4,7 @@
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/PelkNet.h"
+#include "multiplayer/StandingMessages.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
 #include "world/NetOutcalls.h"
@@ -32,6 +33,7 @@ void BindPlayerEconomyOutcalls() {
   PlayerEconomyOutcalls.SyncOfferBoard = SyncOfferBoard;
   PlayerEconomyOutcalls.SendMarketPrices = SendMarketPrices;
   PlayerEconomyOutcalls.SendPlayerStocks = SendPlayerStocks;
+  PlayerEconomyOutcalls.SendPlayerStanding = SendPlayerStanding;
 }
 
 void BindMultiplayerOutcalls() {

@@ -47,6 +47,8 @@ enum TNetCode : int32_t {
   NetPlayerStocksToHost = 1021,
   NetPlayerStocks = 1022,
   NetDefenceDamage = 1023,
+  NetPlayerStandingToHost = 1024,
+  NetPlayerStanding = 1025,
   NetPause = 1030,
   NetWorldSeed = 1031,
   NetPlayerSnapshotToHost = 1032,

@@ -6,6 +6,7 @@
 #include "world/GameFlags.h"
 #include "world/NetOutcalls.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
 #include "world/SoundOutcalls.h"
 #include "world/WorldData.h"
@@ -44,7 +45,13 @@ TPlayerRecord* LocalRecord() {
   return IsPlayerIndex(local) ? &Players[local] : nullptr;
 }
 
-void ChangeStanding(TPlayerRecord& p, int32_t delta) { p.Standing = std::clamp(p.Standing + delta, 0, MaxStanding); }
+// The standing and stocks are the local player's own: this machine changes them
+// and tells the others.
+void ChangeStanding(int32_t player, int32_t delta) {
+  TPlayerRecord& p = Players[player];
+  p.Standing = std::clamp(p.Standing + delta, 0, MaxStanding);
+  PlayerEconomyOutcalls.SendPlayerStanding(player);
+}
 
 void AddStock(int32_t player, int32_t good, int32_t base, int32_t spread) {
   const int32_t amount = base + PlayerRandomInt(player, spread);
@@ -113,8 +120,7 @@ void ClickSecurityHouse(int32_t x, int32_t y) {
 }
 
 void AskAdvisor() {
-  TPlayerRecord* p = LocalRecord();
-  if (!p) return;
+  if (!LocalRecord()) return;
   auto& g = GameState;
   if (g.AdvisorFund >= AdvisorFundNeeded && g.AdviceCooldown == 0) {
     g.AdviceCooldown = ::AdviceCooldown;
@@ -124,16 +130,15 @@ void AskAdvisor() {
     return;
   }
   SayAdvisorKA(5 + PresentationRandomInt(2), 1);
-  ChangeStanding(*p, -1);
+  ChangeStanding(g.LocalPlayer, -1);
 }
 
 void RequestAid() {
-  TPlayerRecord* p = LocalRecord();
-  if (!p) return;
+  if (!LocalRecord()) return;
   auto& g = GameState;
   if (g.AdvisorFund < AdvisorFundNeeded || g.AidCooldown != 0) {
     SayAdvisorKA(7 + PresentationRandomInt(2), 1);
-    ChangeStanding(*p, -1);
+    ChangeStanding(g.LocalPlayer, -1);
     return;
   }
   g.AidCooldown = ::AidCooldown;
@@ -152,14 +157,16 @@ void RequestAid() {
       AddStock(local, gPelze, 350, 500);
       AddStock(local, gBier, 250, 750);
       AddStock(local, gWein, 150, 350);
+      PlayerEconomyOutcalls.SendPlayerStocks(local);
       break;
     case 2:
       AddStock(local, gKorn, 500, 500);
       AddStock(local, gFisch, 500, 500);
       AddStock(local, gVieh, 500, 500);
+      PlayerEconomyOutcalls.SendPlayerStocks(local);
       break;
     default:
-      ChangeStanding(*p, AidStanding);
+      ChangeStanding(local, AidStanding);
       break;
   }
 }

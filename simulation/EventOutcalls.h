@@ -9,8 +9,8 @@ struct TEventOutcalls {
   void (*SetSeasonMoveDelay)();
   void (*RunSectorInfluence)();
   void (*RaiseRandomEventLevel)();
-  // A sector whose influence ran over the threshold joins the home sector's owner.
-  void (*AnnexSector)(int32_t sector, int32_t homeSector);
+  // A sector whose influence ran over the threshold joins the player's home sector.
+  void (*AnnexSector)(int32_t sector, int32_t player);
   void (*PursueTargets)();
   void (*RunEndTests)();
 };

@@ -184,10 +184,14 @@ void RecountProductionFigures(int32_t player, bool withSubsidy) {
   }
 }
 
-// The other machines learn the stocks of the players this machine runs.
+// The other machines learn the stocks of the players this machine runs, and their
+// standing, which drifts here with every step.
 void SendOwnStocks() {
-  for (int32_t player = 0; player < MaxPlayers; ++player)
-    if (PlayerEconomyOutcalls.OwnsPlayer(player)) PlayerEconomyOutcalls.SendPlayerStocks(player);
+  for (int32_t player = 0; player < MaxPlayers; ++player) {
+    if (!PlayerEconomyOutcalls.OwnsPlayer(player)) continue;
+    PlayerEconomyOutcalls.SendPlayerStocks(player);
+    PlayerEconomyOutcalls.SendPlayerStanding(player);
+  }
 }
 
 }  // namespace

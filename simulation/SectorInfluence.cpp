@@ -53,8 +53,10 @@ void Spread(int32_t slot) {
     for (int32_t setting = 0; setting < 4; ++setting)
       take(ChurchInfluence(influence, setting, Players[owner].ChurchSettings[setting]));
   }
-  const int32_t home = GameState.HomeSector[owner];
-  if (influence > GameState.AnnexThreshold && s != home && s > 3) EventOutcalls.AnnexSector(s, home);
+  // The annex names the player whose home sector takes the tiles; after the map
+  // is read a player's home sector carries the player's own number.
+  if (influence > GameState.AnnexThreshold && s != GameState.HomeSector[owner] && s > 3)
+    EventOutcalls.AnnexSector(s, owner);
 }
 
 }  // namespace

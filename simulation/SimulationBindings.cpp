@@ -15,6 +15,7 @@
 #include "simulation/SavedGame.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SectorInfluence.h"
+#include "simulation/SimulationStep.h"
 #include "simulation/Unlocks.h"
 #include "simulation/Weather.h"
 #include "world/AdvisorOutcalls.h"
@@ -22,6 +23,7 @@
 #include "world/GameStartOutcalls.h"
 #include "world/PageOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
+#include "world/Sectors.h"
 #include "world/SoundOutcalls.h"
 #include "world/WorldBindings.h"
 
@@ -61,6 +63,7 @@ void BindAdvisorAndPlayerJobs() {
   e.AdjustMood = AdjustMood;
   e.ResetPlayerWord206 = ResetPlayerWord206;
   EventOutcalls.RunSectorInfluence = RunSectorInfluence;
+  EventOutcalls.AnnexSector = AnnexSector;
   EventOutcalls.RaiseRandomEventLevel = RaiseRandomEventLevel;
   PageOutcalls.ShowTrainingField = ShowTrainingField;
 }
@@ -89,6 +92,7 @@ void BindSimulationOutcalls() {
   BindAdvisorAndPlayerJobs();
   BindSeasonsAndEndTests();
   GameStartOutcalls.LoadGameFile = LoadGameFile;
+  GameStartOutcalls.ForgetLastGame = ForgetLastGame;
   EconomyOutcalls.RunBuildingProduction = RunBuildingProduction;
   EconomyOutcalls.DeliverProduction = DeliverProduction;
   EconomyOutcalls.CheckPlayerMilestones = CheckPlayerMilestones;

@@ -2,14 +2,17 @@
 
 #include <string>
 
-#include "world/AdvisorOutcalls.h"
 #include "simulation/ComputerOutcalls.h"
 #include "simulation/DayJobs.h"
 #include "simulation/EventOutcalls.h"
 #include "simulation/FigureMovement.h"
 #include "simulation/MonthEnd.h"
+#include "simulation/SeasonOutcalls.h"
+#include "simulation/Weather.h"
+#include "world/AdvisorOutcalls.h"
 #include "world/Construction.h"
 #include "world/EconomyOutcalls.h"
+#include "world/NetOutcalls.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
@@ -48,9 +51,17 @@ void CountDownDemolish() {
 void AdvanceRain() {
   auto& g = GameState;
   if (g.RainCountdown > 0 && --g.RainCountdown == 0) {
-    const int32_t spell = Random(100);
+    // The dry spell is weather, decided where the weather is: a client's countdown
+    // follows the host's messages and may reach 0 on another step, so a draw here
+    // from the world stream would part the machines' streams. A client's spell
+    // comes with the host's next weather message.
+    const int32_t spell = NetOutcalls.HasWorldAuthority() ? AuthorityRandomInt(100) : 0;
     g.RainCountdown = -75 - spell;
     Weather = 0;
+    if (g.RainCountdown < 0) ++g.RainCountdown;
+    // The clients take the drawn spell with the end of this step, not a day later.
+    if (NetworkGame == 1 && NetOutcalls.HasWorldAuthority()) SeasonOutcalls.SendWeather(Weather, g.RainCountdown);
+    return;
   }
   if (g.RainCountdown < 0) ++g.RainCountdown;
 }
@@ -82,6 +93,11 @@ void AdvanceBrightness() {
 }
 
 }  // namespace
+
+void ForgetLastGame() {
+  SessionStepCounter = 0;
+  ResetWeatherMemory();
+}
 
 void RunSimulationTick() {
   auto& g = GameState;

@@ -7,6 +7,7 @@ TGameStartOutcalls UnboundGameStartOutcalls() {
       .LoadPanelBitmaps = [] {},
       .LoadBuildingIconSurfaces = [] {},
       .ChooseWaterEntryPoints = [] {},
+      .ForgetLastGame = [] {},
       .LoadGameFile =
           [](const std::string& path, std::string* error) {
             if (error != nullptr) *error = "Spielstand nicht lesbar: " + path + ".gam";

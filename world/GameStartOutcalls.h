@@ -11,6 +11,9 @@ struct TGameStartOutcalls {
   void (*LoadPanelBitmaps)();
   void (*LoadBuildingIconSurfaces)();
   void (*ChooseWaterEntryPoints)();
+  // Forgets what the rules above the world kept of the last game (the weather last
+  // sent, the steps counted), before a new game starts or a saved one is read.
+  void (*ForgetLastGame)();
   // False, with the reason, when the saved game cannot be read.
   bool (*LoadGameFile)(const std::string& path, std::string* error);
 };

@@ -150,6 +150,7 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   const bool newGame = setup.LoadGamePos == -1;
 
   ResetGameStateForNewGame();
+  GameStartOutcalls.ForgetLastGame();
   NewGameTickStamps[0] = platform::GetTickCount();
   NewGameTickStamps[1] = platform::GetTickCount();
 

@@ -6,6 +6,7 @@ TPlayerEconomyOutcalls UnboundPlayerEconomyOutcalls() {
       .SyncOfferBoard = [] {},
       .SendMarketPrices = [] {},
       .SendPlayerStocks = [](int32_t) {},
+      .SendPlayerStanding = [](int32_t) {},
       .SayAdvisor = [](TAdvisorGroup, int32_t, int32_t) {},
       .DrawMarketGauge = [](int32_t, int32_t, int32_t, const char*) {},
       .RefreshBuildMenu = [] {},

@@ -19,6 +19,8 @@ struct TPlayerEconomyOutcalls {
   void (*SendMarketPrices)();
   // The stocks of a player this machine runs, to the other machines.
   void (*SendPlayerStocks)(int32_t player);
+  // The standing and church settings of a player this machine runs, to the others.
+  void (*SendPlayerStanding)(int32_t player);
   void (*SayAdvisor)(TAdvisorGroup group, int32_t remark, int32_t odds);
   // A market page's gauge standing on y + 47, as high as the value (negative
   // values in the other picture).

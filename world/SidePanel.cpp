@@ -3,6 +3,7 @@
 #include "world/NetOutcalls.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
 #include "world/SoundOutcalls.h"
 #include "world/WorldData.h"
@@ -37,7 +38,11 @@ void ClickChurchSettings(int32_t x, int32_t y) {
   const int32_t row = RangeIndex(Rows, y);
   if (row < 0 || !IsPlayerIndex(GameState.LocalPlayer)) return;
   const int32_t column = RangeIndex(Columns, x);
-  if (column >= 0) Players[GameState.LocalPlayer].ChurchSettings[row] = column;
+  if (column >= 0) {
+    Players[GameState.LocalPlayer].ChurchSettings[row] = column;
+    // Every machine's churches act by their owner's settings.
+    PlayerEconomyOutcalls.SendPlayerStanding(GameState.LocalPlayer);
+  }
   SoundOutcalls.PlaySoundEffect(68);
 }
 

@@ -1,5 +1,6 @@
 #include "world/WorldBindings.h"
 
+#include "world/AlcoholTax.h"
 #include "world/EconomyOutcalls.h"
 #include "world/MarketPrices.h"
 #include "world/ViewOutcalls.h"
@@ -8,6 +9,7 @@
 
 void BindWorldOutcalls() {
   EconomyOutcalls.AdjustMarketPrices = AdjustMarketPrices;
+  EconomyOutcalls.CollectAlcoholTax = CollectAlcoholTax;
   ViewOutcalls.RevealAround = RevealAround;
   ViewOutcalls.SetViewMarkIfEmpty = [](int32_t x, int32_t y, int32_t value) {
     SetViewMarkIfEmpty(x, y, static_cast<uint8_t>(value));

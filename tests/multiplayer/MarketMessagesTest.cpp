@@ -85,11 +85,12 @@ TEST_F(MarketMessagesTest, AClientsDeliveryReachesTheOthersThroughTheHost) {
   EXPECT_EQ(Players[2].Stocks[gHolz], 6);
   EXPECT_EQ(Players[1].Stocks[gHolz], 0);
   const auto sent = fixture::Transport().Sent;
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].To, PlayerIds[0]);
   EXPECT_EQ(sent[0].Code(), NetPlayerStocksToHost);
   EXPECT_EQ(sent[0].Int32At(4), 2);
   EXPECT_EQ(sent[0].Int32At(8 + 4 * gHolz), 6);
+  EXPECT_EQ(sent[1].Code(), NetPlayerStandingToHost);  // with the standing that drifted meanwhile
 }
 
 TEST_F(MarketMessagesTest, TheHostTakesAClientsStocksAndSendsThemOn) {

@@ -17,6 +17,7 @@
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
 #include "multiplayer/SetupMessages.h"
+#include "multiplayer/StandingMessages.h"
 #include "multiplayer/StartFigureMessage.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/Figures.h"
@@ -64,9 +65,9 @@ using TMessages =
                    TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
                    TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
                    THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TStartGame,
-                   TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed, TGamePause, TStartFigures,
-                   TMoveOrders, TPlayerSnapshot, TPlayerSnapshotRequest>;
+                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
+                   TPlayerStandingRequest, TStartGame, TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed,
+                   TGamePause, TStartFigures, TMoveOrders, TPlayerSnapshot, TPlayerSnapshotRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {

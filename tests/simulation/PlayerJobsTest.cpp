@@ -12,6 +12,7 @@
 #include "simulation/PlayerDrift.h"
 #include "simulation/PlayerScores.h"
 #include "simulation/SectorInfluence.h"
+#include "simulation/SimulationBindings.h"
 #include "world/GameFlags.h"
 #include "world/SoundOutcalls.h"
 #include "world/Training.h"
@@ -122,7 +123,7 @@ TEST_F(PlayerJobsTest, InfluenceTable) {
 }
 
 struct TAnnex {
-  int32_t Sector, Home;
+  int32_t Sector, Player;
 };
 std::vector<TAnnex> Annexed;
 
@@ -156,7 +157,7 @@ TEST_F(PlayerJobsTest, ChurchesUseTheirOwnersSettingsAndFeesAreChargedOnce) {
   RunSectorInfluence();
   ASSERT_FALSE(Annexed.empty());
   EXPECT_EQ(Annexed[0].Sector, 130);
-  EXPECT_EQ(Annexed[0].Home, 5);
+  EXPECT_EQ(Annexed[0].Player, 1);
   Annexed.clear();
   GameState.HomeSector[1] = 130;
   RunSectorInfluence();
@@ -177,6 +178,24 @@ TEST_F(PlayerJobsTest, ChurchesUseTheirOwnersSettingsAndFeesAreChargedOnce) {
     if (m.Code == NetCharge) ++charges;
   EXPECT_EQ(charges, 4);  // 200 of player 0; 200, 75 and 50 of player 1
   EXPECT_EQ(Players[1].Money, before - 325);
+}
+
+TEST_F(PlayerJobsTest, InfluenceOverTheThresholdAnnexesTheSectorForTheOwner) {
+  BindSimulationOutcalls();
+  fixture::SetSector(0, 0, 40, 40, 131);
+  fixture::SetSector(40, 0, 10, 10, 1);  // player 1's home
+  GameState.HomeSector[1] = 1;
+  PutBuilding(1, 1, btBuergerhaus, 10, 10);
+  Buildings[1].State = 1;  // +30
+  GameState.AnnexThreshold = 2250;
+  GameState.SectorInfluence[1][3] = 2200;
+  RunSectorInfluence();
+  EXPECT_EQ(GetMapSector(10, 10), 131);  // 2230: not yet
+  RunSectorInfluence();
+  EXPECT_EQ(GetMapSector(10, 10), 1);
+  EXPECT_EQ(GetMapSector(39, 39), 1);
+  EXPECT_EQ(GetMapSector(45, 5), 1);
+  EXPECT_EQ(GetMapSector(60, 60), 0);
 }
 
 TEST_F(PlayerJobsTest, SectorBeyondTheTableIsLeftAlone) {

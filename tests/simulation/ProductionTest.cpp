@@ -281,10 +281,13 @@ TEST(DeliveryTest, EveryProducerAddsRateTimesLevelToItsOwner) {
   EXPECT_EQ(Players[2].Stocks[gBier], 4 + 7);
   EXPECT_EQ(Players[3].Stocks[gBier], 0);  // another machine runs player 3
   EXPECT_EQ(Players[1].Stocks[gSchmiedewaren], 0);
-  // The machines that do not run a player learn its stocks from this one.
-  EXPECT_EQ(fixture::EconomyCalls,
-            (std::vector<fixture::TEconomyCall>{
-                {"SendPlayerStocks", {0}}, {"SendPlayerStocks", {1}}, {"SendPlayerStocks", {2}}}));
+  // The machines that do not run a player learn its stocks and standing from this one.
+  EXPECT_EQ(fixture::EconomyCalls, (std::vector<fixture::TEconomyCall>{{"SendPlayerStocks", {0}},
+                                                                       {"SendPlayerStanding", {0}},
+                                                                       {"SendPlayerStocks", {1}},
+                                                                       {"SendPlayerStanding", {1}},
+                                                                       {"SendPlayerStocks", {2}},
+                                                                       {"SendPlayerStanding", {2}}}));
   Buildings[3].OutputRate = INT_MAX;
   DeliverProduction();
   EXPECT_EQ(Players[2].Stocks[gBier], INT_MAX);

@@ -11,6 +11,7 @@
 #include "fixtures/MapFixture.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/SavedGameStreams.h"
+#include "simulation/SimulationStep.h"
 #include "tools/HeadlessRun.h"
 #include "tools/SampleMaps.h"
 #include "world/BuildingNames.h"
@@ -284,6 +285,79 @@ TEST_F(SavedGameTest, TheSideFileRestoresTheStreamsOnlyForItsOwnImage) {
   EXPECT_TRUE(RestoreStreamsFile(side, 1234, &error)) << error;
   const TRandomStates back = CaptureRandomStates();
   EXPECT_EQ(std::memcmp(&back, &states, sizeof back), 0);
+}
+
+// The side file of a version that did not keep the step count: the same bytes
+// without the last field.
+std::vector<uint8_t> VersionTwoSideFile(std::vector<uint8_t> side) {
+  side.resize(StreamsFileSizeV2);
+  side[6] = 2;
+  side[7] = 0;
+  return side;
+}
+
+TEST_F(SavedGameTest, ALoadedGameContinuesItsStepCountAndANewGameStartsAtZero) {
+  const int32_t steps = SessionStepCounter;
+  ASSERT_GE(steps, 400);
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(5), &error)) << error;
+  for (int i = 0; i < 30; ++i) RunHeadlessStep();
+  TNewGameSetup setup;
+  setup.LoadGamePos = 5;
+  setup.LastPlayerIndex = 3;
+  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
+  EXPECT_EQ(SessionStepCounter, steps);
+  const TRandomStates restored = CaptureRandomStates();
+  RunHeadlessStep();
+  EXPECT_EQ(SessionStepCounter, steps + 1);
+
+  // A side file of the first version still brings the streams back; its game counts from 0.
+  WriteFile(Slot(5) + ".rng", VersionTwoSideFile(ReadFile(Slot(5) + ".rng")));
+  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
+  EXPECT_EQ(SessionStepCounter, 0);
+  const TRandomStates again = CaptureRandomStates();
+  EXPECT_EQ(std::memcmp(&again, &restored, sizeof again), 0);
+
+  setup.LoadGamePos = -1;
+  setup.MapName = "World3";
+  ASSERT_TRUE(StartNewGame(setup, &error)) << error;
+  EXPECT_EQ(SessionStepCounter, 0);
+}
+
+TEST_F(SavedGameTest, TheSideFileKeepsTheStepCountAndAnOlderOneIsStillRead) {
+  SessionStepCounter = 12345;
+  const auto side = EncodeStreamsFile(77);
+  const TRandomStates states = CaptureRandomStates();
+  struct TCase {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+    bool Read;
+    int32_t Steps;
+  };
+  auto negative = side;
+  for (size_t i = StreamsFileSizeV2; i < side.size(); ++i) negative[i] = 0xff;
+  auto versionThreeShort = side;
+  versionThreeShort.resize(StreamsFileSizeV2);
+  auto versionTwoLong = side;
+  versionTwoLong[6] = 2;
+  const TCase cases[] = {
+      {"current", side, true, 12345},
+      {"version 2, 88 bytes", VersionTwoSideFile(side), true, 0},
+      {"negative count", negative, true, 0},
+      {"version 3 cut to 88 bytes", versionThreeShort, false, 999},
+      {"version 2 of 92 bytes", versionTwoLong, false, 999},
+  };
+  for (const TCase& c : cases) {
+    SessionStepCounter = 999;
+    Random(100);
+    std::string error;
+    EXPECT_EQ(RestoreStreamsFile(c.Bytes, 77, &error), c.Read) << c.Name << ": " << error;
+    EXPECT_EQ(SessionStepCounter, c.Steps) << c.Name;
+    if (c.Read) {
+      const TRandomStates back = CaptureRandomStates();
+      EXPECT_EQ(std::memcmp(&back, &states, sizeof back), 0) << c.Name;
+    }
+  }
 }
 
 }  // namespace

@@ -125,6 +125,27 @@ TEST_F(SeasonsTest, TheHostSendsTheWeatherOnChangeAndTheClientLeavesIt) {
   EXPECT_EQ(WeatherMessages(), 0);
 }
 
+TEST_F(SeasonsTest, ANewGameSendsItsWeatherAndLoadsItsArrowAfresh) {
+  NetworkGame = 1;
+  IsHost = 1;
+  GameState.Month = 0;
+  GameState.Day = 0;
+  UpdateWeather();
+  GameState.Day = 3;
+  UpdateWeather();
+  UpdateWeather();
+  const int32_t sent = WeatherMessages();
+  ASSERT_GE(sent, 1);
+  SessionStepCounter = 500;
+  ForgetLastGame();  // the next game opens in the same weather on the same day
+  EXPECT_EQ(SessionStepCounter, 0);
+  UpdateWeather();
+  EXPECT_EQ(WeatherMessages(), sent + 1);
+  GameState.Day = 0;
+  UpdateWeather();
+  EXPECT_EQ(Arrows, (std::vector<std::string>{"view\\zpfeil1.bmp", "view\\zpfeil1.bmp"}));
+}
+
 TEST_F(SeasonsTest, TheWindArrowIsLoadedOnceWhenItChanges) {
   GameState.Month = 0;
   for (int32_t day : {0, 0, 1, 1, 2}) {

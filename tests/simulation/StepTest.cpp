@@ -8,6 +8,8 @@
 #include "fixtures/WorldFixture.h"
 #include "simulation/Calendar.h"
 #include "simulation/DayJobs.h"
+#include "world/GameFlags.h"
+#include "world/Random.h"
 
 namespace {
 
@@ -89,6 +91,26 @@ TEST_F(StepTest, RainEndsInADrySpellThatCountsBackToZero) {
   EXPECT_EQ(steps, -spell);
   RunSimulationTick();
   EXPECT_EQ(GameState.RainCountdown, 0);
+}
+
+TEST_F(StepTest, TheDrySpellIsDrawnWhereTheWeatherIsDecidedAndNeverFromTheWorldStream) {
+  for (const uint8_t host : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int(host));
+    NetworkGame = 1;
+    IsHost = host;
+    GameState.RainCountdown = 1;
+    const uint64_t world = WorldRandom.State();
+    const uint64_t authority = AuthorityRandom.State();
+    RunSimulationTick();
+    EXPECT_EQ(WorldRandom.State(), world);  // the step itself draws nothing else here
+    EXPECT_EQ(AuthorityRandom.State() != authority, host == 1);
+    // A client waits for the host's spell with the shortest one.
+    if (host == 0) {
+      EXPECT_EQ(GameState.RainCountdown, -74);
+    }
+  }
+  NetworkGame = 0;
+  IsHost = 0;
 }
 
 TEST_F(StepTest, DisabledWeatherIsDry) {

@@ -49,7 +49,7 @@ class HeadlessRunTest : public testing::Test {
 // the rules, the order of the draws or the records changed. Mean it, then pin the new value.
 TEST_F(HeadlessRunTest, GoldenHashOfFiveThousandSteps) {
   const uint64_t hash = Run(Start(5), 5000);
-  EXPECT_EQ(hash, 0x28ef461c7bfe3797ULL) << std::hex << hash;
+  EXPECT_EQ(hash, 0x560c3beb12b27b39ULL) << std::hex << hash;
   // The sample scenario is neither lost nor won by then.
   EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
 }
