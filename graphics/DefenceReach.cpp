@@ -31,7 +31,8 @@ int32_t EnemyFigureAt(int32_t x, int32_t y, int32_t owner) {
   if (!IsPlayerIndex(f.Owner) || f.Owner == owner || IsAnimal(f.Type)) return 0;
   return figure;
 }
-// What the blast around a target hits: whatever stands on the tile, whoever owns it.
+}  // namespace
+
 int32_t BuildingStandingAt(int32_t x, int32_t y) {
   const int32_t slot = GetMapBuilding(x, y);
   return IsBuildingSlot(slot) && Buildings[slot].Owner != NoOwner ? slot : 0;
@@ -40,7 +41,6 @@ int32_t FigureStandingAt(int32_t x, int32_t y) {
   const int32_t figure = GetMapFigure(x, y);
   return IsFigureSlot(figure) && Figures[figure].Owner != NoOwner ? figure : 0;
 }
-}  // namespace
 
 void ForEachReachTile(int32_t list, int32_t baseX, int32_t baseY, const std::function<void(int32_t, int32_t)>& visit) {
   if (list < 0 || list >= ReachLists) return;

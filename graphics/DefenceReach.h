@@ -17,6 +17,10 @@ struct TReachTarget {
 };
 TReachTarget FindReachTarget(int32_t x, int32_t y, int32_t owner);
 
+// What a blast on a tile hits: whatever stands there, whoever owns it (0: nothing).
+int32_t BuildingStandingAt(int32_t x, int32_t y);
+int32_t FigureStandingAt(int32_t x, int32_t y);
+
 // The cannon-ranges display: the reach tile marked with the shot picture, an enemy
 // building's tile shown as water (drawn only, the map is not changed).
 void DrawCannonRangeTile(int32_t x, int32_t y, int32_t owner);

@@ -191,6 +191,11 @@ void DrawTextOnSurface(int32_t x, int32_t y, std::string_view text, uint32_t col
   DrawText(ScreenSurface(), x, y, text, colour, size);
 }
 
+void DrawTextOn(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_view text, uint32_t colour,
+                int32_t size) {
+  DrawText(surface, x, y, text, colour, size);
+}
+
 void DrawOutlineOnBuffer(const platform::RECT& rect, uint32_t colour) { DrawOutlineOn(FrameSurface, rect, colour); }
 
 void DrawOutlineOn(TDirectDrawSurface* surface, const platform::RECT& rect, uint32_t colour) {

@@ -7,6 +7,7 @@
 #include "graphics/Overview.h"
 #include "shell/AdvisorVideo.h"
 #include "shell/MainForm.h"
+#include "shell/MapLifeBindings.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
 #include "shell/NetworkGame.h"
@@ -48,6 +49,7 @@ void BindGameOutcalls() {
   BindSoundServices();
   BindSeasonSheets();
   BindNetworkOutcalls();
+  BindMapLife();
   MapViewOutcalls.PumpMessages = PumpMessages;
   BindMapPanel();
   GameTimerOutcalls.IsEnabled = [] { return MainForm != nullptr && MainForm->UiGameTimer->Enabled(); };

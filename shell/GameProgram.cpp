@@ -42,6 +42,7 @@
 #include "world/FigureStepTables.h"
 #include "world/MapBuildings.h"
 #include "world/Random.h"
+#include "world/SidePanel.h"
 #include "world/TextTables.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -68,16 +69,20 @@ void HandleInput(platform::TMessage& m) {
   using namespace platform;
   const int32_t x = LoWordSigned(m.LParam), y = HiWordSigned(m.LParam);
   // The mini map, its buttons and the overview take their own mouse first.
-  const bool panel = !StartingUp && RouteMapPanelMouse(m.Msg, x, y);
+  const bool panel = !StartingUp && GameResult == 0 && RouteMapPanelMouse(m.Msg, x, y);
   switch (m.Msg) {
     case WM_MOUSEMOVE:
       GameState.MouseX = x, GameState.MouseY = y;
       break;
     case WM_LBUTTONDOWN:
-      if (!panel && !StartingUp && OnMap(x, y)) ClickMap(x, y);
+      // While the end pictures show, a press goes to their buttons, whatever the start-up flag.
+      if (GameResult > 0)
+        ClickMessageScreen(x, y);
+      else if (!panel && !StartingUp && OnMap(x, y))
+        ClickMap(x, y);
       break;
     case WM_LBUTTONUP:
-      if (!panel && !StartingUp && OnMap(x, y)) SelectOrOrderFigures(x, y);
+      if (!panel && !StartingUp && GameResult == 0 && OnMap(x, y)) SelectOrOrderFigures(x, y);
       break;
     case WM_RBUTTONDOWN:
       if (!panel && !StartingUp) SetMapClickDone();

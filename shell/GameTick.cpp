@@ -20,6 +20,7 @@
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "shell/TypedCommands.h"
+#include "shell/Wildlife.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
 #include "world/ChatLines.h"
@@ -309,7 +310,9 @@ void GameTick() {
     FrameRateText();
     UpdateMusic();
   }
+  StepRouteObjects();
   if (stepTick) {
+    WanderAnimals();
     StepInput.F4Down = (platform::GetAsyncKeyState(platform::VK_F4) & 0x8000) != 0;
     const bool calendarDue = GameStepClock.CalendarDivider - 1 <= 0;
     RunStepTick(GameStepClock);
@@ -322,6 +325,7 @@ void GameTick() {
     TickCounters.AnimDivider = 0;
     AnimateBuildingPhases();
     AnimateSprites();
+    AnimateSpriteObjects();
   }
   if (++TickCounters.TileAnimDivider >= 20) {
     TickCounters.TileAnimDivider = 0;

@@ -10,6 +10,7 @@
 #include "graphics/MapView.h"
 #include "graphics/MiniMapPicture.h"
 #include "platform/Messages.h"
+#include "shell/AmbientSounds.h"
 #include "shell/DebugText.h"
 #include "shell/GameTick.h"
 #include "shell/HelpPictures.h"
@@ -70,6 +71,7 @@ void PrepareMapPanel() {
 bool ComposeFrame() {
   FrameDue = 0;
   ResetFrameCounters();
+  ResetAmbientCounters();
   PumpMessages(9);
   ++FrameCounter;
   ++GameFrameCounter;

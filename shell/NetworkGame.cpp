@@ -19,6 +19,7 @@
 #include "shell/GameTick.h"
 #include "shell/IniManage.h"
 #include "shell/MainForm.h"
+#include "shell/MapLifeOutcalls.h"
 #include "shell/OptionsPage.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
@@ -155,6 +156,7 @@ bool RunNetworkSetup() {
 void BindNetworkOutcalls() {
   ShellOutcalls.RunNetworkDialog = RunNetworkSetup;
   ShellOutcalls.SendStartFigures = NetSendStartFigures;
+  MapLifeOutcalls.AddStartFigure = [](int32_t x, int32_t y, int32_t type) { AddStartFigure(x, y, type); };
   ShellOutcalls.WaitForAllPlayersReady = NetWaitForAllPlayersReady;
   SessionOutcalls = TSessionOutcalls{
       .StartingUp = [] { return StartingUp != 0; },

@@ -137,12 +137,19 @@ void ShowFullScreenPicture(const std::string& name) {
 }
 
 void ShowPictureAt(const std::string& name, int32_t x, int32_t y, int32_t width, int32_t height) {
+  ShowPictureRect(name, 0, 0, width, height, x, y);
+}
+
+void ShowPictureRect(const std::string& name, int32_t sx, int32_t sy, int32_t width, int32_t height, int32_t x,
+                     int32_t y) {
   TDirectDrawSurface* picture = LoadPictureSurface(name, true);
-  const platform::RECT source{0, 0, std::min(width, picture->Width()), std::min(height, picture->Height())};
+  const platform::RECT source{std::max(sx, 0), std::max(sy, 0), std::min(sx + width, picture->Width()),
+                              std::min(sy + height, picture->Height())};
   // Draw, not a bare BltFast: the window's primary surface has a clipper, which
   // BltFast refuses.
-  for (TDirectDrawSurface* target : {display->Surface(), FrameSurface, display->Primary()})
-    if (target) target->Draw(x, y, source, picture, false);
+  if (source.right > source.left && source.bottom > source.top)
+    for (TDirectDrawSurface* target : {display->Surface(), FrameSurface, display->Primary()})
+      if (target) target->Draw(x, y, source, picture, false);
   Free(picture);
 }
 

@@ -47,6 +47,10 @@ void ShowFullScreenPicture(const std::string& name);
 // Copies the rectangle (0, 0, width, height) of a picture to (x, y) of the back,
 // frame and primary surfaces.
 void ShowPictureAt(const std::string& name, int32_t x, int32_t y, int32_t width, int32_t height);
+// Copies the rectangle (sx, sy, width, height) of a picture, cut to the picture, to
+// (x, y) of the same surfaces.
+void ShowPictureRect(const std::string& name, int32_t sx, int32_t sy, int32_t width, int32_t height, int32_t x,
+                     int32_t y);
 
 // ---- Start-up loaders ------------------------------------------------------------------------
 void LoadGroundTiles(int32_t set);

@@ -1,5 +1,6 @@
 #include "shell/Screenshot.h"
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -41,9 +42,15 @@ std::string SaveScreenshot() {
     const std::string path = platform::ResolvePath(GetGraphicsPath(name + ".bmp"));
     if (std::ifstream(path).good()) continue;
     const std::vector<uint8_t> bytes = EncodeBmp(pixels, width, height);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return out ? path : "";
+    {
+      std::ofstream out(path, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      out.close();
+      if (out) return path;
+    }
+    std::fprintf(stderr, "Zavrana: %s could not be written\n", path.c_str());
+    std::remove(path.c_str());
+    return "";
   }
   return "";
 }

@@ -3,4 +3,7 @@
 // n from 1; returns the path written, "" when nothing could be written.
 #include <string>
 
+// A name already taken is never written over; a failed write leaves no file behind
+// and is reported on stderr.
 std::string SaveScreenshot();
+constexpr const char* ScreenshotFailedText = "Bildschirmfoto konnte nicht gespeichert werden";

@@ -25,6 +25,7 @@
 #include "shell/MainLoop.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
+#include "simulation/GameTimerOutcalls.h"
 #include "world/ChatLines.h"
 #include "world/GameFlags.h"
 #include "world/SoundOutcalls.h"
@@ -61,6 +62,9 @@ struct TRun {
   std::deque<TScriptAction> Actions;
   TVirtualTimers Timers;
   std::deque<int32_t> Sounds;
+  // Rounds the loop waited while the game timer was off (the end pictures wait
+  // so): they count as ticks of the script, so its actions still come due.
+  int64_t StoppedTicks = 0;
   void (*BoundPlaySound)(int32_t) = nullptr;
 };
 TRun Run;
@@ -182,9 +186,11 @@ void RunAction(const TScriptAction& a) {
   }
 }
 
+int64_t ScriptTicks() { return GameTicksRun + Run.StoppedTicks; }
+
 // A network game's script counts lockstep steps: every machine acts and dumps at
 // the same point of the game, however fast its own clock runs.
-int64_t ScriptClock() { return NetworkGame == 1 ? LockstepSteps : GameTicksRun; }
+int64_t ScriptClock() { return NetworkGame == 1 ? LockstepSteps : ScriptTicks(); }
 
 void RunActionsDue(int64_t clock) {
   while (!Run.Actions.empty() && Run.Actions.front().Tick <= clock) {
@@ -194,7 +200,7 @@ void RunActionsDue(int64_t clock) {
   }
 }
 
-void RunDueActions() { RunActionsDue(GameTicksRun); }
+void RunDueActions() { RunActionsDue(ScriptTicks()); }
 
 // What is due, and the safety stop; false when the game is to end. A network
 // game's actions run at the lockstep's step boundaries instead.
@@ -209,6 +215,7 @@ bool ScriptStep() {
 
 void ScriptIdle() {
   if (!ScriptStep()) return;
+  if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();
   if (!Run.Virtual || waiting || !Run.Timers.Fire()) platform::WaitMessage(20);
@@ -262,6 +269,7 @@ std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std
 
 void StartScriptedRun() {
   GameTicksRun = 0;
+  Run.StoppedTicks = 0;
   const char* v = std::getenv("ZAV_VIRTUAL_CLOCK");
   Run.Virtual = v != nullptr && v[0] == '1';
   if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
@@ -304,7 +312,10 @@ std::string GameSnapshotJson() {
   j << "{\n  \"tick\": " << GameTicksRun << ",\n";
   j << "  \"calendar\": {\"year\": " << GameState.Year << ", \"month\": " << GameState.Month
     << ", \"day\": " << GameState.Day << ", \"dayTicks\": " << GameState.DayTicks << "},\n";
+  j << "  \"scriptTick\": " << ScriptTicks() << ",\n";
   j << "  \"result\": " << GameResult << ",\n";
+  j << "  \"endScreen\": " << GameState.EndScreenPhase << ",\n";
+  j << "  \"playAgain\": " << int(PlayAgain) << ",\n";
   j << "  \"localPlayer\": " << local << ",\n";
   j << "  \"money\": " << p.Money << ",\n";
   j << "  \"inhabitants\": " << p.Inhabitants << ",\n";
@@ -314,6 +325,9 @@ std::string GameSnapshotJson() {
   int32_t buildings = 0;
   for (int32_t s = 1; s < BuildingSlots; ++s) buildings += Buildings[s].Owner == local ? 1 : 0;
   j << "  \"buildings\": " << buildings << ",\n";
+  int32_t animals = 0;
+  for (const TFigureRecord& f : Figures) animals += f.Owner != NoOwner && f.Type >= ftBaer && f.Type <= ftFrosch;
+  j << "  \"animals\": " << animals << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";

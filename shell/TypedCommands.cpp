@@ -16,6 +16,7 @@
 #include "simulation/GameTimerOutcalls.h"
 #include "world/GameFlags.h"
 #include "world/MapLayers.h"
+#include "world/PanelLinks.h"
 #include "world/PlayerCommands.h"
 #include "world/Random.h"
 #include "world/SoundOutcalls.h"
@@ -109,7 +110,7 @@ bool RunTypedCommand(std::string_view text) {
       GameResult = 2;
       break;
     case 8:
-      SaveScreenshot();
+      if (SaveScreenshot().empty()) SetStatusText(ScreenshotFailedText);
       break;
     case 9:
       GameState.PlacementType = static_cast<uint16_t>(Random(BuildingTypeCount));

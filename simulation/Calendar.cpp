@@ -18,6 +18,11 @@ void AdvanceCalendar() {
   g.DayTicks = 0;
   if (++g.Day < DaysPerMonth) return;
   g.Day = 0;
+  AdvanceMonth();
+}
+
+void AdvanceMonth() {
+  auto& g = GameState;
   if (++g.Month < MonthsPerYear) return;
   g.Month = 0;
   ++g.Year;

@@ -15,6 +15,8 @@ int32_t CalendarPeriod(int32_t gameSpeed);
 // One calendar advance: DayTicks + 1; above 16 it wraps and Day + 1; above 29 Day
 // wraps and Month + 1; above 11 Month wraps and Year + 1.
 void AdvanceCalendar();
+// The month step: Month + 1; after month 11 comes month 0 of the next year.
+void AdvanceMonth();
 
 // The ground set (1 winter .. 4 autumn) a month 0..11 shows.
 int32_t MonthGroundSet(int32_t month);

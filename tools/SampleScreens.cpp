@@ -174,19 +174,64 @@ void WriteHelp(TSampleOutput& out) {
 
 // ---- End pictures -----------------------------------------------------------------------------
 
+constexpr uint32_t EmptyBar = Rgb(44, 32, 22);
+
+// The summary: room for the title lines, five development bars (drawn full; the
+// sequence covers the top of each from ends.bmp), labels for the figures the game
+// writes in white, and the buttons of a won or a lost game.
+TCanvas24 EndSummary(bool won) {
+  TCanvas24 c = Panel(800, 600, "");
+  c.TextIn(0, 40, 800, 60, "Auswertung", 40, Gold, true);
+  c.FillRect(60, 128, 680, 66, WoodDark);
+  c.FrameRect(60, 128, 680, 66, Gold);
+  c.Text(70, 240, "Entwicklung", 14, Gold, true);
+  static const char* const groups[5] = {"Ind.", "Rel.", "Mil.", "Staat", "Handel"};
+  for (int32_t k = 0; k < 5; ++k) {
+    const int32_t x = 77 + 46 * k;
+    c.FrameRect(x - 2, 301, 37, 182, Gold);
+    c.FillRect(x, 303, 33, 178, EmptyBar);
+    c.Gradient(x, 303, 33, 178, Rgb(120 + 25 * k, 200 - 20 * k, 90), Rgb(60 + 15 * k, 110 - 10 * k, 40));
+    c.TextIn(x - 6, 486, 45, 14, groups[k], 10, Parchment, false);
+  }
+  c.Text(330, 262, "Name", 12, Gold, true);
+  c.Text(520, 262, "Einwohner", 12, Gold, true);
+  c.Text(330, 301, "Gebäude", 12, Gold, true);
+  c.Text(520, 301, "Taler", 12, Gold, true);
+  static const int32_t columns[5] = {405, 479, 556, 635, 709};
+  for (int32_t good = 0; good < 20; ++good)
+    c.Text(columns[good % 5], 352 + 30 * (good / 5), GoodsNames[size_t(good)], 9, Parchment);
+  const auto button = [&](int32_t x, int32_t y, int32_t w, int32_t h, std::string_view text) {
+    c.Button(x, y, w, h, Wood, false);
+    c.TextIn(x, y, w, h, text, 18, Parchment, true);
+  };
+  if (won) {
+    button(468, 492, 183, 58, "Weiter");
+  } else {
+    button(358, 494, 174, 54, "Noch einmal");
+    button(578, 494, 175, 54, "Beenden");
+  }
+  return c;
+}
+
 void WriteEnd(TSampleOutput& out) {
   out.Save("GRAPH\\ende\\end0.bmp", TextPage(800, 600, "Gewonnen!", {"Sie haben das Ziel erreicht."}));
-  out.Save("GRAPH\\ende\\end00.bmp", TextPage(800, 600, "Auswertung", {"Ihre Entwicklung:"}));
-  static const char* const reasons[8] = {"zu hohe Schulden", "zu wenige Einwohner",   "das Ziel verfehlt",
-                                         "die Zeit ist um",  "Ihr Haupthaus fiel",    "ein Gegner siegte",
-                                         "aufgegeben",       "die Verbindung riss ab"};
+  out.Save("GRAPH\\ende\\end00.bmp", EndSummary(true));
+  // By the reason of the loss, 1..8.
+  static const char* const reasons[8] = {"zu hohe Schulden",
+                                         "zu wenige Einwohner",
+                                         "weder Prinz noch Haupthaus",
+                                         "Ihr Ansehen ist zu gering",
+                                         "Spieler 1 erreichte das Ziel zuerst",
+                                         "Spieler 2 erreichte das Ziel zuerst",
+                                         "Spieler 3 erreichte das Ziel zuerst",
+                                         "Spieler 4 erreichte das Ziel zuerst"};
   for (int32_t n = 1; n <= 8; ++n)
     out.Save("GRAPH\\ende\\end1-" + std::to_string(n) + ".bmp",
              TextPage(800, 600, "Verloren", {std::string("Grund: ") + reasons[n - 1]}));
-  out.Save("GRAPH\\ende\\end11.bmp", TextPage(800, 600, "Auswertung", {"Ihre Entwicklung:"}));
-  TCanvas24 bars = Panel(800, 600, "", Rgb(90, 70, 50), Rgb(60, 44, 30));
-  for (int32_t k = 0; k < 5; ++k) bars.FillRect(33 * k + 2, 0, 29, 178, Rgb(100 + k * 20, 80, 60));
-  out.Save("GRAPH\\ende\\ends.bmp", bars);
+  out.Save("GRAPH\\ende\\end11.bmp", EndSummary(false));
+  // The covers of the bars: strip k at (33 k, 0), in the colour of an empty bar.
+  TCanvas24 covers(800, 600, EmptyBar);
+  out.Save("GRAPH\\ende\\ends.bmp", covers);
   const auto banner = [&](const char* file, std::string_view text) {
     TCanvas24 c = Panel(800, 120, "", Rgb(60, 100, 150), Rgb(20, 40, 70));
     c.TextIn(0, 30, 800, 60, text, 40, Gold, true);

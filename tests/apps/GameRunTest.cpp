@@ -119,25 +119,53 @@ TEST_F(GameRun, TypedMoneyAndAClickOnTheMapPlaceABuilding) {
   EXPECT_LT(Value(b, "money"), Value(a, "money"));
 }
 
+// How a game ends: the typed command, the key that leaves the first picture, what
+// leaves the summary (a key or a click on one of its buttons), and what follows.
 struct TEnding {
+  const char* Name;
   const char* Command;
+  const char* LeaveSummary;
   int Result;
   bool PositionWritten;  // a won scenario 0 opens scenario 1: Position 2
+  int PlayAgain;
+  const char* HandOver;
 };
 
-TEST_F(GameRun, TypedWinAndLossEndTheGame) {
-  for (const TEnding& e : {TEnding{"levelwon", 1, true}, TEnding{"levellost", 2, false}}) {
-    SCOPED_TRACE(e.Command);
-    const TRun run = Start(Installed, std::string("at 5 typed larquesimod\nat 10 typed ") + e.Command +
-                                          "\nat 100 dump " + At(std::string(e.Command) + ".json") + "\n");
+TEST_F(GameRun, AWonOrLostGameShowsItsEndPicturesUntilTheKeysAndClicksEndThem) {
+  const TEnding endings[] = {
+      {"won", "levelwon", "mouse 500 520 left click", 1, true, 0, "SERVER.EXE -MENU\n"},
+      {"again", "levellost", "mouse 400 520 left click", 2, false, 1, "SERVER.EXE -ZAV\n"},
+      {"quit", "levellost", "tap ESCAPE", 2, false, 0, "SERVER.EXE -MENU\n"},
+  };
+  for (const TEnding& e : endings) {
+    SCOPED_TRACE(e.Name);
+    const std::string n = e.Name;
+    // The first picture waits for a key; the summary for its button or a key; a
+    // dump while each waits shows where the sequence stands.
+    const TRun run =
+        Start(Installed, "at 5 typed larquesimod\nat 10 typed " + std::string(e.Command) + "\n" + "at 60 dump " +
+                             At(n + "-first.json") + "\nat 70 tap SPACE\n" + "at 90 dump " + At(n + "-summary.json") +
+                             "\nat 100 " + e.LeaveSummary + "\nat 1900 dump " + At(n + "-end.json") + "\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
-    const std::string d = Dump(std::string(e.Command) + ".json");
-    EXPECT_EQ(Value(d, "result"), e.Result);
-    EXPECT_LT(Value(d, "tick"), 100);  // the game ended before the script's last action
+    const std::string first = Dump(n + "-first.json"), summary = Dump(n + "-summary.json");
+    const std::string end = Dump(n + "-end.json");
+    EXPECT_EQ(Value(first, "result"), e.Result);
+    EXPECT_EQ(Value(first, "endScreen"), 0);
+    EXPECT_LT(Value(first, "tick"), 60);  // the game clock stood still
+    EXPECT_EQ(Value(summary, "endScreen"), 1);
+    EXPECT_EQ(Value(end, "playAgain"), e.PlayAgain);
+    EXPECT_LT(Value(end, "scriptTick"), 1900);  // ended by the click or key, not by the run's limit
     EXPECT_EQ(run.Ini.find("Position=2") != std::string::npos, e.PositionWritten) << run.Ini;
-    EXPECT_EQ(run.SpawnLog.find("SERVER.EXE -MENU"), 0u);
+    EXPECT_EQ(run.SpawnLog, e.HandOver);
     std::remove((folder_.Path() + "/spawn").c_str());
   }
+}
+
+TEST_F(GameRun, ANewGameHasWildAnimals) {
+  const TRun run = Start(Installed, "at 50 dump " + At("a.json") + "\n", 60);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_GE(Value(Dump("a.json"), "animals"), 9);
+  EXPECT_LE(Value(Dump("a.json"), "animals"), 18);
 }
 
 TEST_F(GameRun, KeysScrollTheViewAndChangeTheSpeed) {

@@ -1,0 +1,141 @@
+#include "shell/SidePanelActions.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "graphics/Drawing.h"
+#include "graphics/SpriteTables.h"
+#include "shell/MainForm.h"
+#include "shell/ShellOutcalls.h"
+#include "simulation/Population.h"
+#include "world/MapLayers.h"
+#include "world/NetOutcalls.h"
+#include "world/PanelLinks.h"
+#include "world/Random.h"
+#include "world/SoundOutcalls.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+namespace {
+
+constexpr int32_t FigurePage = 8;
+
+struct TFigureBuilding {
+  int32_t Figure, Building;
+};
+constexpr TFigureBuilding FigureBuildings[] = {{0, 2},   {1, 1},   {4, 10},  {5, 6},   {6, 7},
+                                               {7, 11},  {8, 9},   {9, 15},  {10, 19}, {15, 24},
+                                               {17, 34}, {18, 35}, {19, 30}, {20, 31}, {23, 4}};
+
+// The one figure the local player has selected; 0 when none or several are.
+int32_t SingleSelectedFigure() {
+  int32_t found = 0, count = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Owner != NoOwner && Figures[f].Selected == 1) found = f, ++count;
+  return count == 1 ? found : 0;
+}
+
+TGaugePlace Gauge(int32_t x, int32_t y, int32_t height) { return {x, y, std::clamp(height, 0, GaugeHeight + 1), 0}; }
+
+}  // namespace
+
+bool RaiseSpecialLevy() {
+  TGameState& g = GameState;
+  if (g.SpecialLevyCountdown >= 1) {
+    SetStatusText(NoLevyText);
+    return false;
+  }
+  SoundOutcalls.PlaySoundEffect(LevySound);
+  const int32_t local = g.LocalPlayer & 3;
+  const TLevyLevel& level = LevyLevels[std::clamp(GetImageCell("gv04sonderabgabe"), 0, 2)];
+  // The draws are the local player's own: only this machine makes them.
+  for (int32_t i = 0; i < level.Losses; ++i) DeclinePopulation(PlayerRandomInt(local, level.LossTries));
+  g.SpecialLevyCountdown = level.Cooldown;
+  TPlayerRecord& p = Players[local];
+  if (p.Standing > level.StandingCut) p.Standing -= PlayerRandomInt(local, level.StandingCut);
+  SetImageCell("gv04sonderabgabe", 0);
+  SetImageCell("gv04sonderabgabeerheben", 1);
+  const int64_t amount = int64_t{std::max(p.Inhabitants, 0)} * level.PerFive / 5;
+  NetOutcalls.NetCreditMoney(local, static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX)));
+  return true;
+}
+
+TBuildGroupChoice BuildGroupAt(int32_t x) {
+  static constexpr TBuildGroupChoice Bands[5] = {{2, 0}, {4, 1}, {3, 2}, {0, 3}, {1, 4}};
+  if (x < 0 || x > 200) return Bands[0];
+  return Bands[x <= 40 ? 0 : (x - 1) / 40];
+}
+
+void ClickBuildGroup(int32_t x) {
+  const TBuildGroupChoice choice = BuildGroupAt(x);
+  SetImageCell("BauGrImage", choice.Cell);
+  ShellOutcalls.SetBuildMenuGroup(choice.Group);
+}
+
+TGaugePlace MarketGaugePlace(int32_t x, int32_t y, int32_t value) {
+  const int32_t h = std::min<int64_t>(std::llabs(int64_t{value}), GaugeHeight);
+  return {x, y + GaugeHeight - h, h, GaugeHeight - h};
+}
+
+TGaugePlace PlaceMarketGaugeAt(int32_t x, int32_t y, int32_t value) {
+  return Gauge(x, y, GaugeHeight - std::clamp(value, 0, GaugeHeight));
+}
+
+TGaugePlace PlaceInfoGaugeAt(int32_t x, int32_t y, int32_t value) {
+  return Gauge(x, y, GaugeHeight + 1 - std::clamp(value, 0, GaugeHeight + 1));
+}
+
+void PlaceGaugeControl(const char* control, const TGaugePlace& place) {
+  if (MainForm == nullptr) return;
+  TUiImage* image = MainForm->FindImage(control);
+  if (image == nullptr) return;
+  image->SetBounds(place.Left, place.Top, image->Width(), place.Height);
+  image->Repaint();
+}
+
+int32_t BuildingOfFigureType(int32_t figureType) {
+  for (const TFigureBuilding& fb : FigureBuildings)
+    if (fb.Figure == figureType) return fb.Building;
+  return NoBuildType;
+}
+
+int32_t BuildableByFigure() {
+  const int32_t f = SingleSelectedFigure();
+  if (f == 0 || GetMapFigure(Figures[f].X, Figures[f].Y) != f) return NoBuildType;
+  return BuildingOfFigureType(Figures[f].Type);
+}
+
+void ShowSelectedFigureInfo() {
+  SetImageCell("UiImage1", 0);
+  SetNotebookPage("AABauObjPanel", FigurePage);
+  const int32_t f = SingleSelectedFigure();
+  bool button = false, picture = false;
+  if (f != 0) {
+    const int32_t type = Figures[f].Type;
+    if (IsFigureType(type)) SetLabelText("Spielfigurenlabel", FigureTypes[type].Name);
+    const int32_t building = BuildingOfFigureType(type);
+    if (building != NoBuildType) {
+      button = picture = true;
+      SetImageCell("mvbaubutton", 0);
+      SetImageCell("UiImage3", building);
+    } else if (type == 2 || type == 21) {
+      button = true;
+      SetImageCell("mvbaubutton", type == 2 ? 1 : 2);
+    }
+  }
+  SetControlVisible("mvbaubutton", button);
+  SetControlVisible("UiImage3", picture);
+}
+
+void DrawGhostAtSelectedFigure() {
+  const int32_t type = GameState.MoveBuildingType;
+  const int32_t f = SingleSelectedFigure();
+  if (f == 0 || !IsBuildingType(type)) return;
+  const TBuildingPictures& pictures = BuildingPictures[type];
+  if (pictures.Main == nullptr || pictures.FrameWidth <= 0 || pictures.FrameHeight <= 0) return;
+  const int32_t x = (Figures[f].X - ViewState.OriginX) * 28 + 168;
+  const int32_t y = (Figures[f].Y - ViewState.OriginY) * 20 + 20;
+  const int32_t left = x - 56, bottom = y + 80;
+  DrawGhostBlendedRect({left, bottom - pictures.FrameHeight, left + pictures.FrameWidth, bottom},
+                       {0, 0, pictures.FrameWidth, pictures.FrameHeight}, pictures.Main);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Small actions of the side panel: the special levy of the Haupthaus page, the
+// building-group selector above the build menu, the placement of the market and
+// info gauges, the figure info page with the building a figure can put up, and the
+// ghost of that building drawn at the figure.
+#include <cstdint>
+
+// ---- Special levy (level 0..2 from the selector "gv04sonderabgabe")
+struct TLevyLevel {
+  int32_t Losses;       // DeclinePopulation calls
+  int32_t LossTries;    // each with Random(LossTries) tries
+  int32_t Cooldown;     // steps until the next levy
+  int32_t StandingCut;  // Random(StandingCut) off the standing while it is above StandingCut
+  int32_t PerFive;      // Taler per five inhabitants
+};
+constexpr TLevyLevel LevyLevels[3] = {{2, 50, 1000, 3, 4}, {4, 100, 2500, 4, 10}, {7, 150, 5000, 6, 18}};
+constexpr const char* NoLevyText = "Zur Zeit keine Sonderabgabe möglich";
+constexpr int32_t LevySound = 67;
+// The levy at the selected level; false (with the status text) while the last one
+// still cools down. The money is credited through the network-aware operation.
+bool RaiseSpecialLevy();
+
+// ---- Building groups: a click at x over "BauGrImage" (five bands of 40 pixels)
+struct TBuildGroupChoice {
+  int32_t Group, Cell;
+};
+TBuildGroupChoice BuildGroupAt(int32_t x);
+// Shows the band's cell and fills the build menu with its group.
+void ClickBuildGroup(int32_t x);
+
+// ---- Gauges (pictures 46 x 47); values beyond the picture are cut to it
+constexpr int32_t GaugeWidth = 46, GaugeHeight = 47;
+struct TGaugePlace {
+  int32_t Left, Top, Height;
+  int32_t SourceTop;  // the picture's row the shown part starts at
+};
+TGaugePlace MarketGaugePlace(int32_t x, int32_t y, int32_t value);
+TGaugePlace PlaceMarketGaugeAt(int32_t x, int32_t y, int32_t value);
+TGaugePlace PlaceInfoGaugeAt(int32_t x, int32_t y, int32_t value);
+// Moves and sizes the named image to the place.
+void PlaceGaugeControl(const char* control, const TGaugePlace& place);
+
+// ---- Figure info page
+constexpr int32_t NoBuildType = 255;
+// The building a figure type puts up; 255 for one that builds none.
+int32_t BuildingOfFigureType(int32_t figureType);
+// The building the single selected figure puts up (255 when not exactly one figure
+// is selected, its tile holds none, or its type builds none).
+int32_t BuildableByFigure();
+void ShowSelectedFigureInfo();
+// While building by a figure: the building's ghost faintly at the figure.
+void DrawGhostAtSelectedFigure();
