@@ -5,6 +5,7 @@
 #include "components/FormLoader.h"
 #include "components/MPlayer.h"
 #include "components/StdControls.h"
+#include "components/uiextcS.h"
 #include "components/uimmS.h"
 #include "components/uiobj.h"
 #include "components/uistdcS.h"
@@ -203,9 +204,15 @@ void LibraryProperties(TClassRegistry& r) {
   r.Property<TUiCustomLabel>("TUiLabel", "FontFx.Angle",
                              [](TUiCustomLabel& c, const TPropValue& v) { c.FontFx.SetAngle(uint16_t(v.AsInt())); });
 
+  r.RegisterClass("TUiLabelFill", "TUiLabel", [](TComponent* o) { return new TUiLabelFill(o); });
+  r.Property<TUiCustomLabelFill>("TUiLabelFill", "BrushBackColor", [](TUiCustomLabelFill& c, const TPropValue& v) {
+    c.SetBrushBackColor(TColor(v.AsInt()));
+  });
+
   r.RegisterClass("TUiCustomPanel", "TWinControl", nullptr);
   using P = TUiCustomPanel;
   r.Property<P>("TUiCustomPanel", "Locked", [](P& c, const TPropValue& v) { c.Locked = v.AsBool(); });
+  r.Property<P>("TUiCustomPanel", "Transparent", [](P& c, const TPropValue& v) { c.Transparent = v.AsBool(); });
   r.Property<P>("TUiCustomPanel", "OnResize",
                 [](P& c, const TPropValue& v) { c.OnResize = HandlerOf<TNotifyEvent>(v); });
   r.RegisterClass("TUiPanel", "TUiCustomPanel", [](TComponent* o) { return new TUiPanel(o); });

@@ -349,12 +349,25 @@ void TScreen::SetCursors(TCursor index, platform::CursorHandle* cursor) {
   UpdateCursor();
 }
 
-platform::CursorHandle* TScreen::NamedCursor(const std::string& name) const {
-  const auto it = namedCursors_.find(name);
-  return it == namedCursors_.end() ? nullptr : it->second;
+TCursor TScreen::CursorNumber(const std::string& name) {
+  const auto it = cursorNumbers_.find(name);
+  if (it != cursorNumbers_.end()) return it->second;
+  TCursor next = crAngriff + 1;
+  for (const auto& [known, number] : cursorNumbers_) next = std::max(next, number + 1);
+  cursorNumbers_[name] = next;
+  return next;
 }
 
-void TScreen::SetNamedCursor(const std::string& name, platform::CursorHandle* cursor) { namedCursors_[name] = cursor; }
+platform::CursorHandle* TScreen::NamedCursor(const std::string& name) const {
+  const auto number = cursorNumbers_.find(name);
+  if (number == cursorNumbers_.end()) return nullptr;
+  const auto it = cursors_.find(number->second);
+  return it == cursors_.end() ? nullptr : it->second;
+}
+
+void TScreen::SetNamedCursor(const std::string& name, platform::CursorHandle* cursor) {
+  SetCursors(CursorNumber(name), cursor);
+}
 
 void TScreen::SetCursor(TCursor value) {
   cursor_ = value;

@@ -20,6 +20,9 @@ class Window;
 struct CursorHandle;
 }  // namespace platform
 
+// The game's cursors (crNone hides the pointer).
+inline constexpr TCursor crNormal = 1, crAngriff = 2;
+
 class TScreen {
  public:
   TScreen();
@@ -56,7 +59,9 @@ class TScreen {
   // A cursor by number; crDefault and unknown numbers give the arrow.
   platform::CursorHandle* Cursors(TCursor index) const;
   void SetCursors(TCursor index, platform::CursorHandle* cursor);
-  // A cursor by name ("Normal", "Angriff"); null when none is registered.
+  // The game's own cursors by name ("Normal", "Angriff"): registered under a number
+  // (crNormal, crAngriff, then new ones upward) that controls take as Cursor.
+  TCursor CursorNumber(const std::string& name);
   platform::CursorHandle* NamedCursor(const std::string& name) const;
   void SetNamedCursor(const std::string& name, platform::CursorHandle* cursor);
   // Forces a cursor over every control (crHourGlass while loading); crDefault gives
@@ -102,7 +107,7 @@ class TScreen {
   bool clickPending_ = false;
   int32_t compositions_ = 0;
   std::map<TCursor, platform::CursorHandle*> cursors_;
-  std::map<std::string, platform::CursorHandle*> namedCursors_;
+  std::map<std::string, TCursor> cursorNumbers_{{"Normal", crNormal}, {"Angriff", crAngriff}};
   TCursor cursor_ = crDefault;
   TCursor shownCursor_ = crDefault;
   std::string hintText_;

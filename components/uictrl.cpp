@@ -95,7 +95,7 @@ void TUiCustomControl::Changed(TObject*) {
 }
 
 void TUiCustomControl::FillBackground() {
-  if (Loading()) return;
+  if (Loading() || Transparent) return;
   TCanvas* c = Canvas();
   c->Brush.Color = Color;
   c->Brush.Style = TBrushStyle::bsSolid;

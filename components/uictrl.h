@@ -79,6 +79,9 @@ class TUiCustomControl : public TWinControl {
   virtual void Changed(TObject* sender);
   virtual bool ShowDesignFrame() const { return true; }
   bool RepaintOnChange = true;
+  // A transparent control paints no background of its own: what lies beneath (the
+  // display's picture) shows, and only its frame, caption and children are painted.
+  bool Transparent = false;
 
  protected:
   void FillBackground();

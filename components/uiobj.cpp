@@ -4,6 +4,7 @@
 
 #include "components/uiprocsGradient.h"
 #include "components/uiprocsPicture.h"
+#include "graphics/dx/DIB.h"
 
 using platform::RECT;
 
@@ -131,6 +132,7 @@ void TUiClip::Assign(const TUiClip& source) {
 }
 
 void TUiClip::LoadFromStream(TStream& stream) {
+  RegisterDIBFileFormats();
   Clear();
   uint8_t signature[6] = {};
   if (!stream.ReadBuffer(signature, 6)) throw EUiClipError("the strip stream is too short");
@@ -153,6 +155,7 @@ void TUiClip::LoadFromStream(TStream& stream) {
 }
 
 void TUiClip::SaveToStream(TStream& stream) const {
+  RegisterDIBFileFormats();
   const uint8_t grid[4] = {uint8_t(rows_), uint8_t(rows_ >> 8), uint8_t(columns_), uint8_t(columns_ >> 8)};
   stream.WriteBuffer(kSignature11, 6);
   stream.WriteBuffer(grid, 4);
@@ -405,7 +408,7 @@ platform::HPALETTE TUiPanel::GetPalette() const {
 }
 
 void TUiPanel::Paint() {
-  if (background_ == TUiBackmode::tmNone) {
+  if (background_ == TUiBackmode::tmNone || Transparent) {
     TUiCustomExtPanel::Paint();
     return;
   }

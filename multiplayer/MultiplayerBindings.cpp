@@ -5,6 +5,7 @@
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/StandingMessages.h"
+#include "simulation/BoatOutcalls.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
 #include "world/NetOutcalls.h"
@@ -42,4 +43,9 @@ void BindMultiplayerOutcalls() {
   BindPlayerEconomyOutcalls();
   SeasonOutcalls.SendWeather = SendWeather;
   SeasonOutcalls.SendPlayerLost = SendPlayerLost;
+  BoatOutcalls.ClearEdgeSpawnList = ClearEdgeSpawnList;
+  BoatOutcalls.AddEdgeSpawn = [](int32_t x, int32_t y, int32_t owner, int32_t type) {
+    AddEdgeSpawn(x, y, owner, type);
+  };
+  BoatOutcalls.SendEdgeSpawns = SendEdgeSpawns;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "components/Forms.h"
 #include "graphics/ColourConstants.h"
 #include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
@@ -122,14 +123,11 @@ constexpr const char* PanelControls[] = {"AABauObjPanel", "AABottomPanel", "AATo
                                          "OptionsImage",  "HandelsImage",  "StatistikImage", "MapPanel"};
 
 void ShowPanels(bool visible) {
-  for (const char* name : PanelControls)
-    if (TControl* c = MainForm->FindControl(name)) c->SetVisible(visible);
+  for (const char* name : PanelControls) MainForm->Control(name).SetVisible(visible);
   if (!visible && MainForm->BigMapPanel) MainForm->BigMapPanel->SetVisible(false);
 }
 
-void SetCell(const char* name, int32_t cell) {
-  if (TUiImage* image = MainForm->FindImage(name)) image->SetCell(cell);
-}
+void SetCell(const char* name, int32_t cell) { MainForm->Image(name).SetCell(static_cast<uint16_t>(cell)); }
 
 void SetUpDisplay(TDXDraw& draw) {
   // The game shows in a window unless asked for the whole screen.
@@ -173,6 +171,11 @@ bool StartUp() {
   AttachSoundDevices(*MainForm, Program.Window.get());
   BindGameOutcalls();
   ScriptedRunBound();
+  // The window's controls are painted over every presented frame and get the mouse
+  // and keys after the game's own routing (the map panels' input and the map view),
+  // which sees every message.
+  Screen().Attach(*Program.Window);
+  MainForm->Show();
   HookWindow(*Program.Window);
   Program.Window->Show();                        // 2.
   IniFolder = platform::WindowsFolder() + "\\";  // 3.
@@ -286,6 +289,7 @@ void ReleaseProgram() {
   MainDXSound().SetOwnerForm(nullptr);
   SoundComponent = nullptr;
   MusicPlayer = nullptr;
+  Screen().Detach();
   FreeMainForm();
   Program.Window.reset();
 }

@@ -124,11 +124,7 @@ void AnimateSprites() {
       s.CurrentFrame = 0;
     }
   }
-  for (int32_t e = 1; e <= std::min(ViewState.EdgeFigureCount, EdgeFigureRecords - 1); ++e) {
-    int32_t* record = ViewState.EdgeFigures[e];
-    if (record[0] == 0) continue;
-    if (++record[3] >= record[4]) record[3] = 0;
-  }
+  // The boats animate their own figures as they move (MoveEdgeFigures).
 }
 
 void AnimateTiles() {

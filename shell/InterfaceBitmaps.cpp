@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/dx/DIB.h"
 #include "platform/Paths.h"
 #include "platform/TextCase.h"
 #include "shell/MainForm.h"
@@ -32,13 +33,20 @@ void LoadEntry(TMainForm& form, const TInterfaceBitmap& b) {
   if (w < 1 || h < 1 || w % columns != 0 || h % rows != 0)
     throw EResourceError(path + ": " + std::to_string(w) + " x " + std::to_string(h) + " is not a grid of " +
                          std::to_string(rows) + " x " + std::to_string(columns) + " cells");
-  if (b.Kind != TInterfaceTarget::Panel)
-    if (TUiClip* strip = StripOf(form, b)) strip->SetStrip(w, h, rows, columns);
+  // The picture goes in as the display's format, which the window composes fastest.
+  TBitmap picture;
+  picture.SetSize(w, h);
+  picture.Canvas()->Draw(0, 0, InterfacePicture(b.File));
+  if (b.Kind == TInterfaceTarget::Panel) {
+    if (auto* panel = dynamic_cast<TUiPanel*>(form.FindComponent(b.Target))) panel->SetBitmap(&picture);
+  } else if (TUiClip* strip = StripOf(form, b)) {
+    strip->SetBitmap(&picture);  // a grid of one cell
+    strip->SetRows(rows);
+    strip->SetColumns(columns);
+  }
 }
 
-void SetCell(TMainForm& form, const char* name, uint16_t cell) {
-  if (TUiImage* image = form.FindImage(name)) image->SetCell(cell);
-}
+void SetCell(TMainForm& form, const char* name, uint16_t cell) { form.Image(name).SetCell(cell); }
 
 void ShowPage(TNotebook* book, const char* page) {
   if (book) book->SetPageIndex(book->FindPage(page));

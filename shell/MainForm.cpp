@@ -7,6 +7,12 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
+template <class T>
+T& Named(const TMainForm& form, std::string_view name, const char* kind) {
+  if (auto* found = dynamic_cast<T*>(form.FindComponent(name))) return *found;
+  throw EUnknownControl("the main window has no " + std::string(kind) + " \"" + std::string(name) + "\"");
+}
+
 const char* ClassName(TControlKind kind) {
   switch (kind) {
     case TControlKind::Image:
@@ -54,6 +60,9 @@ TFormDescription MainFormDescription() {
       TComponentDesc c{ClassName(row.kind), NumberedName(row.name, row.first + i), parent, {}};
       c.props = {{"Left", row.left + i * row.step}, {"Top", row.top}, {"Width", row.width}, {"Height", row.height}};
       if (!row.visible) c.props.push_back({"Visible", false});
+      // The map renderer draws the mini map and the overview map into the display's
+      // picture where these panels lie; they only hold their buttons.
+      if (c.name == "MapPanel" || c.name == "BigMapPanel") c.props.push_back({"Transparent", true});
       if (row.kind == TControlKind::Notebook)
         for (const TNotebookPages& book : MainFormNotebooks)
           if (c.name == book.notebook) c.props.push_back({"Pages", PageLines(book)});
@@ -86,20 +95,16 @@ TMainForm::TMainForm() {
 }
 
 void TMainForm::BindMembers() {
-  auto image = [this](const char* name) {
-    TUiImage* found = FindImage(name);
-    if (found == nullptr) throw std::logic_error(std::string("layout: no image ") + name);
-    return found;
-  };
+  auto image = [this](const char* name) { return &Image(name); };
   UiGameTimer = dynamic_cast<TUiHiTimer*>(FindComponent("UiGameTimer"));
   MP = dynamic_cast<TMediaPlayer*>(FindComponent("MP"));
-  AABauObjPanel = FindNotebook("AABauObjPanel");
-  AAGebaeudeNoteBook = FindNotebook("AAGebaeudeNoteBook");
-  AAOptionsNotebook = FindNotebook("AAOptionsNotebook");
-  AATopNotebook = FindNotebook("AATopNotebook");
-  MapPanel = dynamic_cast<TUiPanel*>(FindControl("MapPanel"));
-  BigMapPanel = dynamic_cast<TUiPanel*>(FindControl("BigMapPanel"));
-  AABottomPanel = dynamic_cast<TUiPanel*>(FindControl("AABottomPanel"));
+  AABauObjPanel = &Notebook("AABauObjPanel");
+  AAGebaeudeNoteBook = &Notebook("AAGebaeudeNoteBook");
+  AAOptionsNotebook = &Notebook("AAOptionsNotebook");
+  AATopNotebook = &Notebook("AATopNotebook");
+  MapPanel = &Named<TUiPanel>(*this, "MapPanel", "panel");
+  BigMapPanel = &Named<TUiPanel>(*this, "BigMapPanel", "panel");
+  AABottomPanel = &Named<TUiPanel>(*this, "AABottomPanel", "panel");
   gv04steuer = image("gv04steuer");
   Zollimage = image("Zollimage");
   topversorgung = image("topversorgung");
@@ -141,6 +146,14 @@ void TMainForm::BindMembers() {
   row(hverkaufgut_, "hverkaufgut#");
   row(saveBank_, "SaveBank#");
 }
+
+TUiImage& TMainForm::Image(std::string_view name) const { return Named<TUiImage>(*this, name, "image"); }
+
+TUiBaseLabel& TMainForm::Label(std::string_view name) const { return Named<TUiBaseLabel>(*this, name, "label"); }
+
+TNotebook& TMainForm::Notebook(std::string_view name) const { return Named<TNotebook>(*this, name, "notebook"); }
+
+TControl& TMainForm::Control(std::string_view name) const { return Named<TControl>(*this, name, "control"); }
 
 TControl* TMainForm::FindControl(std::string_view name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
 

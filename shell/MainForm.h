@@ -5,6 +5,7 @@
 // window's description (the layout table of MainFormLayout.cpp and its events).
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -75,8 +76,14 @@ class TMainForm : public TForm {
   TUiHiTimer* UiGameTimer = nullptr;
   TMediaPlayer* MP = nullptr;
 
-  // Any control by name (without regard to case); nullptr when there is none or
-  // it is of another kind.
+  // A control the program names, by name (without regard to case). A name the
+  // window has not (or not of that kind) is a fault of the program: EUnknownControl.
+  TUiImage& Image(std::string_view name) const;
+  TUiBaseLabel& Label(std::string_view name) const;
+  TNotebook& Notebook(std::string_view name) const;
+  TControl& Control(std::string_view name) const;
+
+  // Probing lookups: nullptr when there is none or it is of another kind.
   TUiImage* FindImage(std::string_view name) const;
   TUiBaseLabel* FindLabel(std::string_view name) const;
   TNotebook* FindNotebook(std::string_view name) const;
@@ -94,6 +101,12 @@ class TMainForm : public TForm {
   std::array<TUiImage*, 8> hgut_{};
   std::array<TUiImage*, 6> hverkaufgut_{};
   std::array<TUiImage*, 16> saveBank_{};
+};
+
+// The main window has no control of that name and kind.
+class EUnknownControl : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
 };
 
 extern TMainForm* MainForm;

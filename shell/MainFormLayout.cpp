@@ -8,9 +8,24 @@
 using K = TControlKind;
 
 const std::initializer_list<TStripLayout> MainFormStrips = {
-    {"MapP", 6, 54, 19},          {"PicClipOptions", 2, 40, 62},
-    {"PicClipInfo", 2, 40, 62},   {"PicClipStatistic", 2, 40, 62},
-    {"PicClipHandel", 2, 40, 62}, {"PicClipBauen", 2, 40, 62},
+    {"MapP", 6, 54, 19},
+    {"PicClipOptions", 2, 40, 62},
+    {"PicClipInfo", 2, 40, 62},
+    {"PicClipStatistic", 2, 40, 62},
+    {"PicClipHandel", 2, 40, 62},
+    {"PicClipBauen", 2, 40, 62},
+    // Strips whose images the pages place; a grid of several columns is declared as
+    // its number of cells.
+    {"PicClipBauObj", 40, 40, 40},
+    {"HandelsWaren", 41, 40, 40},
+    {"Powerclip", 4, 180, 24},
+    {"SaveBankClip", 32, 46, 30},
+    {"OptionsDetailClip", 6, 60, 20},
+    {"OptionsUntenClip", 4, 200, 30},
+    {"SoundVolumenClip", 15, 30, 20},
+    {"MusicVolumenClip", 15, 30, 20},
+    {"GameSpeedClip", 10, 30, 20},
+    {"ScrollSpeedClip", 10, 30, 20},
 };
 
 namespace {
@@ -65,7 +80,18 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"Statistikeinwohner", K::SimpleLabel, 10, 60, 80, 16, "AABauObjPanel", 4, "", 0},
     // 5 options and saving
     {"AAOptionsNotebook", K::Notebook, 0, 0, 200, 152, "AABauObjPanel", 5, "", 0},
+    // Each options page's picture lies under its buttons.
+    {"OptionsSpeedButtons", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 0, "", 1},
+    {"OptionsVolumenButtons", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 1, "", 1},
+    {"OptionsDetailbuttons", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 2, "", 1},
+    {"Spielbeenden", K::Image, 0, 0, 200, 100, "AAOptionsNotebook", 3, "", 1},
+    {"SaveExitQQ", K::Image, 0, 0, 200, 100, "AAOptionsNotebook", 3, "", 1},
+    {"GameExitOk", K::Image, 20, 110, 60, 30, "AAOptionsNotebook", 3, "", Button},
+    {"GameExitNo", K::Image, 120, 110, 60, 30, "AAOptionsNotebook", 3, "", Button},
+    {"SaveBankImage", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 4, "", 1},
     {"SaveBank#", K::Image, 4, 4, 46, 30, "AAOptionsNotebook", 4, "", Button, 16, 0},
+    {"SaveOkBtn", K::Image, 150, 124, 46, 24, "AAOptionsNotebook", 4, "", 3},
+    {"OptSavedImage", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 5, "", 1},
     // 6 building page
     {"AAGebaeudeNoteBook", K::Notebook, 0, 60, 200, 258, "AABauObjPanel", 6, "", 0},
     {"GebaeudeImage", K::Image, 0, 0, 60, 60, "AABauObjPanel", 6, "", 40},
@@ -85,6 +111,9 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"verk2gesamt", K::SimpleLabel, 130, 240, 60, 16, "AABauObjPanel", 7, "", 0},
     // 8 selected figure
     {"mvbaubutton", K::Image, 0, 40, 200, 125, "AABauObjPanel", 8, "", 3},
+    {"UiImage1", K::Image, 0, 0, 200, 40, "AABauObjPanel", 8, "", 1},
+    {"Spielfigurenlabel", K::SimpleLabel, 10, 170, 180, 16, "AABauObjPanel", 8, "", 0},
+    {"UiImage3", K::Image, 60, 190, 80, 80, "AABauObjPanel", 8, "", 40},
     // 10 harbour buy page, 11 harbour sell page
     {"hgut#", K::Image, 10, 40, 28, 24, "AABauObjPanel", 10, "", GoodCells, 8, 0},
     {"hafeneinkaufgut", K::Image, 10, 240, 40, 40, "AABauObjPanel", 10, "", GoodCells},
@@ -129,6 +158,9 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"hilfeimage27", K::Image, 110, 160, 80, 40, "AAGebaeudeNoteBook", 27, "", Button},
     {"HafenImage28", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 28, "", Button},
     {"SicherheitshausImage29", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 29, "", 1},
+    // Range levels of the cannon position and the watchtower.
+    {"kanonenpower", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 33, "Powerclip", 0},
+    {"Powerimage38", K::Image, 10, 100, 180, 24, "AAGebaeudeNoteBook", 38, "Powerclip", 0},
     // Church settings: the marker's left edge (73, 103, 133, 163) is the setting.
     {"Lehre1", K::Image, 73, 100, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},
     {"Hilfe1", K::Image, 73, 130, 24, 24, "AAGebaeudeNoteBook", 15, "", 1},

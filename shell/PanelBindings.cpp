@@ -9,50 +9,29 @@ namespace {
 // window is then made on first use, without a display.
 TMainForm& Form() { return CreateMainForm(); }
 
-int32_t FormImageCell(std::string_view image) {
-  const TUiImage* control = Form().FindImage(image);
-  return control != nullptr ? control->Cell() : 0;
-}
+// The rules name controls in their code: a name the window has not is a fault of
+// the program and raises EUnknownControl.
+int32_t FormImageCell(std::string_view image) { return Form().Image(image).Cell(); }
 
 void SetFormImageCell(std::string_view image, int32_t cell) {
-  if (TUiImage* control = Form().FindImage(image)) control->SetCell(static_cast<uint16_t>(cell));
+  Form().Image(image).SetCell(static_cast<uint16_t>(cell));
 }
 
-bool FormControlVisible(std::string_view name) {
-  const TControl* control = Form().FindControl(name);
-  return control != nullptr && control->Visible();
-}
+bool FormControlVisible(std::string_view name) { return Form().Control(name).Visible(); }
 
-void SetFormControlVisible(std::string_view name, bool visible) {
-  if (TControl* control = Form().FindControl(name)) control->SetVisible(visible);
-}
+void SetFormControlVisible(std::string_view name, bool visible) { Form().Control(name).SetVisible(visible); }
 
-std::string FormLabelText(std::string_view label) {
-  const TUiBaseLabel* control = Form().FindLabel(label);
-  return control != nullptr ? control->Caption() : std::string();
-}
+std::string FormLabelText(std::string_view label) { return Form().Label(label).Caption(); }
 
-void SetFormLabelText(std::string_view label, std::string_view text) {
-  if (TUiBaseLabel* control = Form().FindLabel(label)) control->SetCaption(text);
-}
+void SetFormLabelText(std::string_view label, std::string_view text) { Form().Label(label).SetCaption(text); }
 
-int32_t FormNotebookPage(std::string_view notebook) {
-  const TNotebook* control = Form().FindNotebook(notebook);
-  return control != nullptr ? control->PageIndex() : 0;
-}
+int32_t FormNotebookPage(std::string_view notebook) { return Form().Notebook(notebook).PageIndex(); }
 
-void SetFormNotebookPage(std::string_view notebook, int32_t page) {
-  if (TNotebook* control = Form().FindNotebook(notebook)) control->SetPageIndex(page);
-}
+void SetFormNotebookPage(std::string_view notebook, int32_t page) { Form().Notebook(notebook).SetPageIndex(page); }
 
-int32_t FormControlWidth(std::string_view name) {
-  const TControl* control = Form().FindControl(name);
-  return control != nullptr ? control->Width() : 0;
-}
+int32_t FormControlWidth(std::string_view name) { return Form().Control(name).Width(); }
 
-void SetFormControlWidth(std::string_view name, int32_t width) {
-  if (TControl* control = Form().FindControl(name)) control->SetWidth(width);
-}
+void SetFormControlWidth(std::string_view name, int32_t width) { Form().Control(name).SetWidth(width); }
 
 }  // namespace
 

@@ -328,6 +328,12 @@ std::string GameSnapshotJson() {
   int32_t animals = 0;
   for (const TFigureRecord& f : Figures) animals += f.Owner != NoOwner && f.Type >= ftBaer && f.Type <= ftFrosch;
   j << "  \"animals\": " << animals << ",\n";
+  // Every player's buildings and the edge boats, so a run shows what the opponents do.
+  int32_t owned[MaxPlayers] = {};
+  for (int32_t s = 1; s < BuildingSlots; ++s)
+    if (IsPlayerIndex(Buildings[s].Owner)) ++owned[Buildings[s].Owner];
+  j << "  \"playerBuildings\": [" << owned[0] << ", " << owned[1] << ", " << owned[2] << ", " << owned[3] << "],\n";
+  j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";

@@ -29,7 +29,6 @@ std::string NetWorkPlayername;
 int32_t NetWorkPlayers = 1;
 
 int32_t ScenarioSelected = 0;
-int32_t DifficultyLevel = 1;
 int32_t PlayerNumber = 0;
 int32_t LoadGamePos = -1;
 std::array<std::string, 4> PlayerNames;

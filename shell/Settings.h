@@ -28,7 +28,6 @@ extern int32_t NetWorkPlayers;
 
 // [Szenario]
 extern int32_t ScenarioSelected;  // 0..MaxScenario; the map is "World" + this number
-extern int32_t DifficultyLevel;   // 1..3
 extern int32_t PlayerNumber;      // this machine's player, 0..3
 extern int32_t LoadGamePos;       // -1 = new game, else the saved-game slot 1..16
 extern std::array<std::string, 4> PlayerNames;

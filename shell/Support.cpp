@@ -4,6 +4,7 @@
 #include <string>
 
 #include "components/Controls.h"
+#include "components/Forms.h"
 #include "components/MPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -16,6 +17,7 @@ uint8_t MemoryOk = 0;
 
 void PumpMessages(int32_t n) {
   for (int32_t i = 0; i <= n; ++i) platform::ProcessMessages();
+  Screen().Idle(platform::GetTickCount());  // a resting pointer's hint
 }
 
 uint64_t DelayMs(uint32_t ms) {

@@ -3,6 +3,10 @@
 #include "simulation/AdvisorRemarks.h"
 #include "simulation/AdvisorWarnings.h"
 #include "simulation/BuildingBonus.h"
+#include "simulation/ComputerOpponent.h"
+#include "simulation/ComputerOutcalls.h"
+#include "simulation/EdgeFigureOutcalls.h"
+#include "simulation/EdgeFigures.h"
 #include "simulation/EndTests.h"
 #include "simulation/EventOutcalls.h"
 #include "simulation/MarketRider.h"
@@ -25,6 +29,7 @@
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/Sectors.h"
 #include "world/SoundOutcalls.h"
+#include "world/ViewState.h"
 #include "world/WorldBindings.h"
 
 namespace {
@@ -84,6 +89,28 @@ void BindSeasonsAndEndTests() {
   SeasonOutcalls.SayAdvisorW = SayAdvisorW;
 }
 
+void BindOpponentsAndBoats() {
+  ComputerOutcalls = TComputerOutcalls{
+      .ComputerTurn = ComputerTurn,
+      .ComputerProductionBonus = ComputerProductionBonus,
+      .SetComputerInhabitants = SetComputerInhabitants,
+      .ReassignComputerFigures = ReassignComputerFigures,
+  };
+  EdgeFigureOutcalls = TEdgeFigureOutcalls{.SpawnEdgeFigures = SpawnEdgeFigures, .MoveEdgeFigures = MoveEdgeFigures};
+  // A new map has no boats yet; its edge entry points are chosen with the first spawn.
+  GameStartOutcalls.ChooseWaterEntryPoints = [] {
+    ViewState.EdgeFigureCount = 0;
+    for (auto& record : ViewState.EdgeFigures) record = TEdgeFigureRecord{};
+    ResetEdgeFigures();
+  };
+  // A loaded game brings its boats, but not the entry points: they are chosen again.
+  GameStartOutcalls.LoadGameFile = [](const std::string& path, std::string* error) {
+    const bool loaded = LoadGameFile(path, error);
+    if (loaded) ResetEdgeFigures();
+    return loaded;
+  };
+}
+
 }  // namespace
 
 void BindSimulationOutcalls() {
@@ -91,7 +118,7 @@ void BindSimulationOutcalls() {
   BindPeriodicJobs();
   BindAdvisorAndPlayerJobs();
   BindSeasonsAndEndTests();
-  GameStartOutcalls.LoadGameFile = LoadGameFile;
+  BindOpponentsAndBoats();
   GameStartOutcalls.ForgetLastGame = ForgetLastGame;
   EconomyOutcalls.RunBuildingProduction = RunBuildingProduction;
   EconomyOutcalls.DeliverProduction = DeliverProduction;
@@ -99,6 +126,6 @@ void BindSimulationOutcalls() {
   EconomyOutcalls.ApplyBuildingBonus = ApplyBuildingBonus;
   EconomyOutcalls.RemoveBuildingBonus = RemoveBuildingBonus;
   PageOutcalls.ShowTrainingButtons = ShowTrainingButtons;
-  // The simulation's own passes of the economy, the events, the advisor and the
-  // computer opponents bind here as their units land.
+  // The simulation's own passes of the economy, the events and the advisor bind
+  // here as their units land.
 }

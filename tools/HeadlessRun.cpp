@@ -3,11 +3,14 @@
 #include "shell/GameBindings.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
+#include "world/FigureStepTables.h"
+#include "world/GameFlags.h"
 #include "world/MapBuildings.h"
 #include "world/MapHelpers.h"
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/TypeTables.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -27,9 +30,18 @@ uint64_t Mix(uint64_t z) {
 bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
   BindGameOutcalls();
   ResetPanelLinks();
+  // The walking frames carry the figures' pixel steps: without them nobody moves.
+  InitPersonAnimations();
+  // No BAUSPR.DAT is read here: every type keeps the own-sector test, whatever
+  // another game in this process loaded, so a run depends on its inputs alone.
+  for (auto& type : BuildingTypes) type.SectorTestByte = 0;
   GameSpeed = start.GameSpeed;
   WanderEvery = start.WanderEvery;
   GameStepClock = TStepClock{};
+  GameFrameCounter = 0;
+  DifficultyLevel = start.Difficulty;
+  // A loaded game keeps the player kinds it was saved with.
+  for (int32_t p = 0; p < MaxPlayers; ++p) Players[p].PlayerType = (start.ComputerSeats >> p) & 1 ? 65535 : 0;
   TNewGameSetup setup;
   setup.LocalPlayer = 0;
   setup.LastPlayerIndex = start.LastPlayerIndex;
@@ -54,6 +66,7 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
 void RunHeadlessStep() {
   if (WanderEvery > 0 && GameState.TickCounter % WanderEvery == 0) SendIdlePeopleWandering();
   while (!RunStepTick(GameStepClock)) {}
+  ++GameFrameCounter;
 }
 
 void SendIdlePeopleWandering() {

@@ -12,6 +12,10 @@ struct THeadlessStart {
   int32_t LastPlayerIndex = 3;
   int32_t GameSpeed = 5;
   int32_t WanderEvery = 0;  // > 0: every that many steps idle people walk to a nearby tile
+  // A new game's seats the computer plays (bit p = seat p); seat 0 is this
+  // machine's, so bit 0 lets the computer play for the local player too.
+  uint32_t ComputerSeats = 0b1110;
+  int32_t Difficulty = 2;  // 1..3
 };
 
 // Starts the game as the program's start-up does (new game with its start
@@ -20,7 +24,7 @@ struct THeadlessStart {
 bool StartHeadlessGame(const THeadlessStart& start, std::string* error);
 
 // One step: step ticks of the game clock until the simulation step has run once
-// (the calendar moves between them by the game speed).
+// (the calendar moves between them by the game speed). It counts as one frame.
 void RunHeadlessStep();
 
 // Sends every person without a route to a tile near it, chosen from the step

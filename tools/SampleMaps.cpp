@@ -291,6 +291,27 @@ class TMapGenerator {
 
 }  // namespace
 
+std::unique_ptr<TScenarioMap> GenerateFoundingMap(int32_t scenario, uint32_t seats) {
+  auto map = GenerateSampleMap(scenario);
+  int32_t figure = 1;
+  for (auto& b : map->StartBuildings) {
+    if (b.Owner == NoOwner || b.Type != btHaupthaus || !IsPlayerIndex(b.Owner) || ((seats >> b.Owner) & 1) == 0)
+      continue;
+    while (figure < FigureSlots && map->Figures[figure].Owner != NoOwner) ++figure;
+    if (figure >= FigureSlots) break;
+    TMapFigure& prinz = map->Figures[figure];
+    prinz = TMapFigure{};
+    prinz.Owner = b.Owner;
+    prinz.Type = ftPrinz;
+    prinz.X = b.X;
+    prinz.Y = b.Y;
+    prinz.Direction = 5;
+    map->FigureLayer[CellIndex(b.X, b.Y)] = static_cast<uint16_t>(figure);
+    b.Owner = NoOwner;
+  }
+  return map;
+}
+
 int32_t SampleSeatCount(int32_t scenario) { return scenario >= 0 && scenario < 20 ? SeatLimits[scenario] : MaxPlayers; }
 
 TFootprintSize SampleFootprint(int32_t type) {

@@ -32,5 +32,9 @@ TFootprintSize SampleFootprint(int32_t type);
 
 std::unique_ptr<TScenarioMap> GenerateSampleMap(int32_t scenario);
 
+// The same map, but the seats in `seats` (bit p = seat p) start without their
+// "Haupthaus": a "Prinz" stands on the start tile to found it.
+std::unique_ptr<TScenarioMap> GenerateFoundingMap(int32_t scenario, uint32_t seats);
+
 // Writes folder/MAP/World<n>.map for every scenario; false with the reason.
 bool WriteSampleMaps(const std::string& folder, std::string* error = nullptr);

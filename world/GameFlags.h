@@ -13,7 +13,8 @@ extern uint8_t PlayAgain;
 
 extern uint8_t AdvisorRemarksOn;  // the advisor speaks only while it is 1 (a setting)
 
-extern int32_t GameSpeed;  // 0..5, from the settings
+extern int32_t GameSpeed;        // 0..5, from the settings
+extern int32_t DifficultyLevel;  // 1..3, from the settings; the computer opponents read it
 // Edge and key scrolling in pixels per tick, from the scroll speed.
 constexpr std::array<int32_t, 6> ScrollStepX = {1, 2, 4, 7, 14, 28};
 constexpr std::array<int32_t, 6> ScrollStepY = {1, 2, 4, 5, 10, 20};

@@ -51,6 +51,12 @@ struct TFishingWater {
 };
 static_assert(sizeof(TFishingWater) == 12);
 
+// A computer player's home: the anchor of its "Haupthaus"; (0, 0) until found.
+struct TComputerBase {
+  int32_t X, Y;
+};
+static_assert(sizeof(TComputerBase) == 8);
+
 struct THarbourPosition {
   int32_t X, Y, Slot;
 };
@@ -122,10 +128,10 @@ struct TGameState {
   int32_t SavedPanelCells[5];
   int32_t AidCooldown;
   int32_t AdviceCooldown;
-  int32_t AdvisorFund;  // paid for advice and aid
-  TSmugglerRecord SmugglerRecords[4];  // per player
+  int32_t AdvisorFund;                   // paid for advice and aid
+  TSmugglerRecord SmugglerRecords[4];    // per player
   THarbourPosition HarbourPositions[4];  // per player, set when a "Hafen" is placed
-  int32_t PlayerWords4168[4][2];
+  TComputerBase ComputerBase[4];
   int32_t TaxChangeCooldown;  // a changed tax level stays fixed while it runs
   int32_t FigureMaxHitPoints[401];
   int32_t StatisticsView;  // 0..4
@@ -247,7 +253,7 @@ struct TGameState {
   int32_t OfferPrice;
   uint8_t Reserved1507588[4];
   int32_t LastHarbourPage;  // 0..11
-  int32_t SaleDivisor;  // storage capacity div 38 of the good last gauged
+  int32_t SaleDivisor;      // storage capacity div 38 of the good last gauged
   int32_t Word1507600;
   int32_t Word1507604;
   int32_t TickCounter;
@@ -296,7 +302,7 @@ static_assert(offsetof(TGameState, AdviceCooldown) == 4032);
 static_assert(offsetof(TGameState, AdvisorFund) == 4036);
 static_assert(offsetof(TGameState, SmugglerRecords) == 4040);
 static_assert(offsetof(TGameState, HarbourPositions) == 4120);
-static_assert(offsetof(TGameState, PlayerWords4168) == 4168);
+static_assert(offsetof(TGameState, ComputerBase) == 4168);
 static_assert(offsetof(TGameState, TaxChangeCooldown) == 4200);
 static_assert(offsetof(TGameState, FigureMaxHitPoints) == 4204);
 static_assert(offsetof(TGameState, StatisticsView) == 5808);

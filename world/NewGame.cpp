@@ -18,6 +18,7 @@
 #include "world/Sectors.h"
 #include "world/ShortString.h"
 #include "world/Slots.h"
+#include "world/ViewState.h"
 #include "world/Visibility.h"
 #include "world/WorldData.h"
 
@@ -202,6 +203,9 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   AllowHeadquartersAnywhere();
 
   if (newGame) {
+    // The marks and blinks of a game played before in this program are not this map's.
+    std::memset(ViewState.TileMarkLayer, 0, sizeof ViewState.TileMarkLayer);
+    std::memset(ViewState.MiniMapBlinkLayer, 0, sizeof ViewState.MiniMapBlinkLayer);
     InitVisibility();
     GameStartOutcalls.ChooseWaterEntryPoints();
     AdvanceConstruction();

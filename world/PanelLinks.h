@@ -6,8 +6,8 @@
 // drawn.
 //
 // The shell binds the table to its main window at start (BindPanelLinks). Unbound,
-// and for a name the window does not have, a read gives 0 (or empty) and a change
-// is dropped.
+// a read gives 0 (or empty) and a change is dropped; bound, a name the window does
+// not have is a fault of the program and raises.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/EdgeFigureRecord.h"
 #include "world/WorldTypes.h"
 
 // The display size; 640 x 480 until the display mode is set.
@@ -18,7 +19,7 @@ constexpr int32_t ViewLeft = 200;
 constexpr int32_t ViewTop = 48;
 
 constexpr int32_t EdgeFigureRecords = 13;
-constexpr int32_t EdgeFigureFields = 15;  // 60-byte records, read as 32-bit words
+constexpr int32_t EdgeFigureFields = 15;  // 32-bit words of a record, as the network sends them
 constexpr int32_t MilestoneFlagCount = 5;
 constexpr int32_t BuildMenuSlotCount = 7;
 constexpr uint8_t EmptyBuildMenuSlot = 255;
@@ -32,7 +33,7 @@ struct TViewState {
   int32_t DefenceScanCountdown;         // frames until the next scan
   int32_t BlinkRefreshBand;             // 0..13
   int32_t EdgeFigureCount;
-  int32_t EdgeFigures[EdgeFigureRecords][EdgeFigureFields];
+  TEdgeFigureRecord EdgeFigures[EdgeFigureRecords];
   int32_t MaxOriginX;
   int32_t MaxOriginY;
   int32_t MaxScrollX;

@@ -103,6 +103,29 @@ TEST_F(GameRun, PauseFreezesTheCalendar) {
   EXPECT_GT(Value(d, "framesPresented"), Value(c, "framesPresented"));  // the pause picture is still presented
 }
 
+// Seats 2..4 are the computer's: at the hardest level they build while the local
+// player only watches.
+TEST_F(GameRun, ComputerOpponentsBuild) {
+  const std::string ini =
+      Installed + "[Szenario]\nLevel=3\nPlayerTyp1=0\nPlayerTyp2=1\n" + "PlayerTyp3=1\nPlayerTyp4=1\n";
+  const TRun run = Start(ini, "at 10 dump " + At("a.json") + "\nat 900 dump " + At("b.json") + "\n", 1000);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  auto buildings = [](const std::string& json) {
+    std::smatch m;
+    std::regex_search(json, m, std::regex("\"playerBuildings\": \\[([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\\]"));
+    std::vector<int> counts;
+    for (size_t i = 1; i < m.size(); ++i) counts.push_back(std::stoi(m[i]));
+    return counts;
+  };
+  const auto before = buildings(Dump("a.json")), after = buildings(Dump("b.json"));
+  ASSERT_EQ(before.size(), 4u) << Dump("a.json");
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0], before[0]);  // the idle local player
+  // A building needs a lucky draw of a tile in the home sector: in 225 steps
+  // the three of them have put one down at least.
+  EXPECT_GT(after[1] + after[2] + after[3], before[1] + before[2] + before[3]);
+}
+
 TEST_F(GameRun, TypedMoneyAndAClickOnTheMapPlaceABuilding) {
   std::string script = "at 5 typed larquesimod\nat 10 typed hotpoint\nat 14 dump " + At("m.json") +
                        "\nat 15 typed house13\nat 30 dump " + At("a.json") + "\n";

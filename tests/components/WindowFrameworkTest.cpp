@@ -254,6 +254,22 @@ TEST_F(FrameworkTest, ARestingPointerShowsTheHintAndControlsSetTheCursor) {
   Screen().SetCursor(crDefault);
   input.Move(25, 25);
   EXPECT_EQ(Screen().ShownCursor(), crDefault);
+
+  // The game's own cursors by name, and the hidden pointer.
+  platform::HCURSOR attack = platform::LoadCursor(platform::IDC_CROSS);
+  Screen().SetNamedCursor("Angriff", attack);
+  EXPECT_EQ(Screen().CursorNumber("Angriff"), crAngriff);
+  EXPECT_EQ(Screen().NamedCursor("Angriff"), attack);
+  EXPECT_EQ(Screen().NamedCursor("Belagerung"), nullptr);
+  box->Cursor = Screen().CursorNumber("Angriff");
+  input.Move(26, 25);
+  input.Move(55, 52);
+  input.Move(25, 25);
+  EXPECT_EQ(Screen().ShownCursor(), crAngriff);
+  Screen().SetCursor(crNone);
+  EXPECT_EQ(Screen().ShownCursor(), crNone);
+  Screen().SetCursor(crDefault);
+  EXPECT_EQ(Screen().ShownCursor(), crAngriff);
 }
 
 TEST(Notebook, PagesHoldTheirControlsAndShowOneAtATime) {

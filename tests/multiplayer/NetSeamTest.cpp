@@ -157,7 +157,7 @@ TEST_F(NetSeamTest, EdgeSpawnListHoldsSixteen) {
   EXPECT_FALSE(AddEdgeSpawn(1, 1, 0, 24));
   EXPECT_EQ(EdgeSpawnCount, 16);
   ViewState.EdgeFigureCount = 5;
-  ViewState.EdgeFigures[12][14] = 77;
+  ViewState.EdgeFigures[12].SpawnCountdown = 77;
   SendEdgeSpawns();
   const auto& sent = transport.Sent.at(0);
   EXPECT_EQ(sent.Code(), 1008);
@@ -169,7 +169,7 @@ TEST_F(NetSeamTest, EdgeSpawnListHoldsSixteen) {
   EXPECT_EQ(sent.Int32At(268 + 194 * 4), 77);
   ClearEdgeSpawnList();
   EXPECT_EQ(EdgeSpawnCount, 0);
-  ViewState.EdgeFigures[12][14] = 0;
+  ViewState.EdgeFigures[12].SpawnCountdown = 0;
   ViewState.EdgeFigureCount = 0;
 }
 

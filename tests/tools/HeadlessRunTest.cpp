@@ -45,11 +45,12 @@ class HeadlessRunTest : public testing::Test {
   TTempHome home_;
 };
 
-// The fingerprint of 5,000 steps of scenario 3 with seed 7: a change here means
+// The fingerprint of 5,000 steps of scenario 3 with seed 7 (the computer playing
+// seats 1..3, with their boats): a change here means
 // the rules, the order of the draws or the records changed. Mean it, then pin the new value.
 TEST_F(HeadlessRunTest, GoldenHashOfFiveThousandSteps) {
   const uint64_t hash = Run(Start(5), 5000);
-  EXPECT_EQ(hash, 0x560c3beb12b27b39ULL) << std::hex << hash;
+  EXPECT_EQ(hash, 0xcdbb5ce3a786ad3cULL) << std::hex << hash;
   // The sample scenario is neither lost nor won by then.
   EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
 }

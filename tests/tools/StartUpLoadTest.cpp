@@ -1,20 +1,24 @@
 // The start-up load of the whole sample set into surfaces, headless, timed; and a
-// missing picture, which must stop the load with the file's name.
+// missing picture, which must stop the load with the file's name; and the main window with
+// those pictures, composed over a frame.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include "DXDrawFixture.h"
 #include "SampleSetFixture.h"
+#include "components/Forms.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/dx/DXImageList.h"
 #include "platform/Paths.h"
+#include "platform/PixelFormat.h"
 #include "shell/BauSprDat.h"
 #include "shell/HelpPictures.h"
 #include "shell/InterfaceBitmaps.h"
 #include "shell/MainForm.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
+#include "tools/BmpWriter.h"
 
 namespace {
 
@@ -148,4 +152,39 @@ TEST_F(StartUpLoad, AMissingPictureStopsTheLoadWithItsName) {
   std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/LOAD600.bmp"),
                              platform::ResolvePath(copy.Path() + "/GRAPH/ExtraSpr/hai.bmp"));
   EXPECT_THROW(LoadEffectSprites(), EResourceError);
+}
+
+// The main window with the set's pictures, composed over a frame as the game presents
+// it; written into the test's folder ("frames/") for a person to look at.
+TEST_F(StartUpLoad, TheWindowsPicturesAreComposedOverTheFrame) {
+  TMainForm& form = CreateMainForm();
+  LoadInterfaceBitmaps(form);
+  for (const char* name : {"AABauObjPanel", "AABottomPanel", "AATopNotebook", "MapPanel"})
+    form.Control(name).SetVisible(true);
+  form.Image("BauImage").SetCell(1);
+  form.Show();
+  const uint16_t mark = uint16_t(platform::DisplayFormat().Encode(platform::RGB(255, 0, 255)));
+  std::vector<uint16_t> frame(800 * 600, mark);
+  Screen().Compose(frame.data(), 800, 600, 800);
+  form.Hide();
+
+  auto other = [&](platform::RECT r) {
+    int32_t n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) n += frame[size_t(y * 800 + x)] != mark ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(other({0, 538, 200, 600}), 200 * 62 * 9 / 10) << "the five tabs cover the bottom panel";
+  EXPECT_GT(other({15, 201, 185, 220}), 100) << "the mini map's buttons";
+  EXPECT_EQ(other({9, 19, 191, 199}), 0) << "the mini map itself is the display's";
+  EXPECT_EQ(other({300, 200, 800, 600}), 0) << "the map view is the display's";
+
+  tools::BmpImage image;
+  image.width = 800;
+  image.height = 600;
+  image.bitCount = 16;
+  image.masks[0] = 0xF800, image.masks[1] = 0x07E0, image.masks[2] = 0x001F;
+  for (uint16_t p : frame) image.pixels.push_back(p);
+  std::filesystem::create_directories("frames");
+  EXPECT_TRUE(tools::SaveBmp("frames/main-window.bmp", image));
 }

@@ -107,7 +107,7 @@ TEST_F(ViewStateTest, RawBlockRoundTripKeepsTheViewAndReloadsTheGround) {
   UpdateViewOrigin();
   ViewState.MiniMapBlinkLayer[CellIndex(100, 100)] = 7;
   ViewState.TileMarkLayer[CellIndex(9, 9)] = 70;
-  ViewState.EdgeFigures[12][14] = -5;
+  ViewState.EdgeFigures[12].SpawnCountdown = -5;
   ViewState.EdgeFigureCount = 3;
   ViewState.BuildMenuSlots[2] = 17;
   ViewState.GroundSet = 3;
@@ -133,7 +133,7 @@ TEST_F(ViewStateTest, RawBlockRoundTripKeepsTheViewAndReloadsTheGround) {
   EXPECT_EQ(ViewState.FineY, 7);
   EXPECT_EQ(ViewState.MiniMapBlinkLayer[CellIndex(100, 100)], 7);
   EXPECT_EQ(ViewState.TileMarkLayer[CellIndex(9, 9)], 70);
-  EXPECT_EQ(ViewState.EdgeFigures[12][14], -5);
+  EXPECT_EQ(ViewState.EdgeFigures[12].SpawnCountdown, -5);
   EXPECT_EQ(ViewState.BuildMenuSlots[2], 17);
   EXPECT_EQ(ViewState.DefenceScanSlot, 511);
   EXPECT_EQ(ViewState.GroundSet, 3);

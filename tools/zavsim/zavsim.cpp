@@ -7,12 +7,15 @@
 
 #include "simulation/SavedGame.h"
 #include "tools/HeadlessRun.h"
+#include "world/GameFlags.h"
+#include "world/WorldData.h"
 
 namespace {
 
 constexpr const char* Help =
     "usage: zavsim (--scenario N | --load FILE) --seed S --steps K [--every M] [--save FILE]\n"
-    "              [--speed 0..5] [--wander W]\n"
+    "              [--speed 0..5] [--wander W] [--computers MASK] [--difficulty 1..3]\n"
+    "              [--players 1..4] [--report]\n"
     "\n"
     "Runs the game without window, sound or network on the data set of ZAV_HOME\n"
     "(MAP\\World<N>.map) and prints a hash of the saved-game image.\n"
@@ -26,6 +29,12 @@ constexpr const char* Help =
     "  --save FILE   write the end state as a saved game FILE.gam with FILE.rng\n"
     "  --speed V     game speed 0..5 (default 5): calendar ticks per step\n"
     "  --wander W    every W steps, idle people walk to a nearby tile (default: never)\n"
+    "  --computers M the seats the computer plays in a new game, bit p = seat p\n"
+    "                (default 14: seats 1..3; 15 lets it play this machine's seat too)\n"
+    "  --difficulty D the computer opponents' level 1..3 (default 2)\n"
+    "  --players P   players in a new game, 1..4 (default 4)\n"
+    "  --report      stop when the game is won or lost and print the result, the\n"
+    "                year and per player its Haupthaus, building kinds and figures\n"
     "  --help        this text\n"
     "\n"
     "The last line is the final hash (16 hex digits). The same inputs print the same\n"
@@ -47,6 +56,50 @@ int Usage(const char* reason) {
   return 2;
 }
 
+int32_t BuildingKinds(int32_t p) {
+  int32_t kinds = 0;
+  for (int32_t count : Players[p].BuildingCounts) kinds += count > 0 ? 1 : 0;
+  return kinds;
+}
+
+// People whose route ended (or never began) away from their target: they wait for ever.
+int32_t StuckFigures(int32_t p) {
+  int32_t stuck = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const auto& fig = Figures[f];
+    if (fig.Owner != p || fig.Type > LastPersonType) continue;
+    const bool away = fig.X != fig.TargetX || fig.Y != fig.TargetY;
+    if (away && GameState.FigureRoute[f].WalkIndex == RouteFinished) ++stuck;
+  }
+  return stuck;
+}
+
+int32_t FigureTotal(int32_t p) {
+  int32_t total = 0;
+  for (int32_t t = 0; t <= LastPersonType; ++t) total += Players[p].FigureCounts[t];
+  return total;
+}
+
+void PrintReport(int32_t years) {
+  std::printf("result %d year %d month %d goal %d goal-player %d lose-reason %d\n", GameResult, years, GameState.Month,
+              GameState.GoalReached, GameState.GoalPlayer, GameState.LoseReason);
+  for (int32_t p = 0; p <= GameState.LastPlayerIndex && p < MaxPlayers; ++p) {
+    std::printf("player %d computer %d haupthaus %d kinds %d figures %d stuck %d money %d inhabitants %d\n", p,
+                Players[p].PlayerType != 0 ? 1 : 0, Players[p].BuildingCounts[btHaupthaus], BuildingKinds(p),
+                FigureTotal(p), StuckFigures(p), Players[p].Money, Players[p].Inhabitants);
+    std::printf("  buildings");
+    for (int32_t t = 0; t < BuildingTypeCount; ++t)
+      if (Players[p].BuildingCounts[t] > 0) std::printf(" %d:%d", t, Players[p].BuildingCounts[t]);
+    std::printf("\n  unlocked");
+    for (int32_t t = 0; t < BuildingTypeCount; ++t)
+      if (GameState.BuildingUnlocked[t][p] == 1) std::printf(" %d", t);
+    std::printf("\n  figures");
+    for (int32_t t = 0; t <= LastPersonType; ++t)
+      if (Players[p].FigureCounts[t] > 0) std::printf(" %d:%d", t, Players[p].FigureCounts[t]);
+    std::printf("\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,13 +108,17 @@ int main(int argc, char** argv) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   THeadlessStart start;
   int64_t steps = -1, every = 0;
-  bool seeded = false;
+  bool seeded = false, report = false;
   std::string save;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(Help, stdout);
       return 0;
+    }
+    if (arg == "--report") {
+      report = true;
+      continue;
     }
     if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
     const char* value = argv[++i];
@@ -88,6 +145,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--wander") {
       if (n < 0 || n > 1000000) return Usage("wander must be 0..1000000");
       start.WanderEvery = static_cast<int32_t>(n);
+    } else if (arg == "--computers") {
+      if (n < 0 || n > 15) return Usage("computers must be 0..15");
+      start.ComputerSeats = static_cast<uint32_t>(n);
+    } else if (arg == "--players") {
+      if (n < 1 || n > 4) return Usage("players must be 1..4");
+      start.LastPlayerIndex = static_cast<int32_t>(n) - 1;
+    } else if (arg == "--difficulty") {
+      if (n < 1 || n > 3) return Usage("difficulty must be 1..3");
+      start.Difficulty = static_cast<int32_t>(n);
     } else {
       return Usage(("unknown option " + arg).c_str());
     }
@@ -102,7 +168,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zavsim: %s\n", error.c_str());
     return 1;
   }
+  const int32_t startYear = GameState.Year;
   for (int64_t step = 1; step <= steps; ++step) {
+    if (report && GameResult != 0) break;
     RunHeadlessStep();
     if (every > 0 && step % every == 0) std::printf("step %" PRId64 " %016" PRIx64 "\n", step, LiveWorldHash());
   }
@@ -110,6 +178,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zavsim: %s\n", error.c_str());
     return 1;
   }
+  if (report) PrintReport(GameState.Year - startYear);
   std::printf("%016" PRIx64 "\n", LiveWorldHash());
   return 0;
 }
