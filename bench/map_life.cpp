@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/SampleSetFolder.h"
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
 #include "shell/AmbientSounds.h"
@@ -24,16 +25,9 @@
 namespace {
 
 struct TLivingMap {
-  std::string folder = WriteSet();
+  std::string folder = WriteSampleSetFolder();
   TSampleDisplay display{1};
 
-  static std::string WriteSet() {
-    char pattern[] = "/tmp/zav-bench-XXXXXX";
-    std::string folder = ::mkdtemp(pattern);
-    ::setenv("ZAV_HOME", folder.c_str(), 1);
-    WriteSamplePictures(folder);
-    return folder;
-  }
   TLivingMap() {
     ApplyScenarioMap(*GenerateSampleMap(3));
     for (auto& f : Figures) f = TFigureRecord{}, f.Owner = NoOwner;

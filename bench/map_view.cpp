@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/SampleSetFolder.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
 #include "shell/GameBindings.h"
@@ -22,16 +23,8 @@
 namespace {
 
 struct TBusyView {
-  std::string folder = WriteSet();
+  std::string folder = WriteSampleSetFolder();
   TSampleDisplay display{4};  // spring: chimneys smoke
-
-  static std::string WriteSet() {
-    char pattern[] = "/tmp/zav-bench-XXXXXX";
-    std::string folder = ::mkdtemp(pattern);
-    ::setenv("ZAV_HOME", folder.c_str(), 1);
-    WriteSamplePictures(folder);
-    return folder;
-  }
 
   TBusyView() {
     ApplyScenarioMap(*GenerateSampleMap(3));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/SampleSetFolder.h"
 #include "graphics/ColourConstants.h"
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
@@ -25,16 +26,8 @@
 namespace {
 
 struct TMapsOnDisplay {
-  std::string folder = WriteSet();
+  std::string folder = WriteSampleSetFolder();
   TSampleDisplay display{2};
-
-  static std::string WriteSet() {
-    char pattern[] = "/tmp/zav-bench-XXXXXX";
-    std::string folder = ::mkdtemp(pattern);
-    ::setenv("ZAV_HOME", folder.c_str(), 1);
-    WriteSamplePictures(folder);
-    return folder;
-  }
 
   TMapsOnDisplay() {
     ApplyScenarioMap(*GenerateSampleMap(3));

@@ -6,33 +6,36 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/WorldState.h"
-#include "shell/GameBindings.h"
 #include "simulation/Calendar.h"
 #include "simulation/SavedGame.h"
 #include "simulation/SavedGameCheck.h"
+#include "tools/FileBytes.h"
+#include "tools/HeadlessRun.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
-#include "world/Placement.h"
 #include "world/Random.h"
-#include "world/ScenarioMap.h"
-#include "world/Training.h"
 #include "world/ViewState.h"
 
-// Sample map `n` for four players, with its start buildings.
-inline void LoadSampleWorld(int32_t n) {
-  GameState.LastPlayerIndex = 3;
+// A new game for four players on sample map `n`, started as the game starts one
+// (its map read from ZAV_HOME, here the scratch folder), with its start buildings.
+inline void StartSampleGame(int32_t n) {
+  const std::string home = FuzzScratchFolder();
+  setenv("ZAV_HOME", home.c_str(), 1);
+  setenv("ZAV_WINDIR", home.c_str(), 1);
+  std::filesystem::create_directories(home + "/MAP");
+  const std::string map = home + "/MAP/World" + std::to_string(n) + ".map";
+  THeadlessStart start;
+  start.Scenario = n;
   std::string error;
-  if (!LoadScenarioMapBytes(EncodeScenarioMap(*GenerateSampleMap(n)), &error)) {
-    std::fprintf(stderr, "sample map refused: %s\n", error.c_str());
+  if (!tools::SaveFileBytes(map, EncodeScenarioMap(*GenerateSampleMap(n))) || !StartHeadlessGame(start, &error)) {
+    std::fprintf(stderr, "sample game %d does not start: %s\n", n, error.c_str());
     std::abort();
   }
-  for (const auto& b : GameState.StartBuildings)
-    if (b.Owner != NoOwner) PlaceBuilding(b.X, b.Y, b.Owner, 0, b.Type);
-  StartFreeTrainingAtType23();
 }
 
 class TSavedGameWorld {
@@ -44,10 +47,14 @@ class TSavedGameWorld {
     GameStepClock = clock_;
     RestoreRandomStates(streams_);
   }
-  bool Unchanged() const {
+  // Where the world first differs from the copy; empty when nothing does.
+  std::string FirstDifference() const {
     const TRandomStates now = CaptureRandomStates();
-    return world_.Unchanged() && std::memcmp(&ViewState, &view_, sizeof view_) == 0 &&
-           std::memcmp(&GameStepClock, &clock_, sizeof clock_) == 0 && std::memcmp(&now, &streams_, sizeof now) == 0;
+    if (std::string world = world_.FirstDifference(); !world.empty()) return world;
+    if (std::memcmp(&ViewState, &view_, sizeof view_) != 0) return "ViewState";
+    if (std::memcmp(&GameStepClock, &clock_, sizeof clock_) != 0) return "GameStepClock";
+    if (std::memcmp(&now, &streams_, sizeof now) != 0) return "the random streams";
+    return {};
   }
 
  private:
@@ -60,13 +67,16 @@ class TSavedGameWorld {
 // Made once per process: the sample world after a few hundred steps.
 inline const TSavedGameWorld& SavedGameWorld() {
   static const TSavedGameWorld* world = [] {
-    BindGameOutcalls();
-    LoadSampleWorld(5);
-    GameState.GameRunning = 1;
-    for (int32_t i = 0; i < 300; ++i) RunSimulationTick();
+    StartSampleGame(5);
+    for (int32_t i = 0; i < 300; ++i) RunHeadlessStep();
+    // A world whose game has ended would hide every rule that runs only while it goes on.
+    if (GameResult != 0) {
+      std::fprintf(stderr, "the sample game ended after %d steps\n", int(GameState.TickCounter));
+      std::abort();
+    }
     return new TSavedGameWorld;
   }();
   return *world;
 }
 inline void RestoreSavedGameWorld() { SavedGameWorld().Restore(); }
-inline bool SavedGameWorldUnchanged() { return SavedGameWorld().Unchanged(); }
+inline std::string SavedGameWorldDifference() { return SavedGameWorld().FirstDifference(); }

@@ -3,7 +3,7 @@
 // stream and flag a loader or the step may change, copied once and put back before
 // each input, so that an input's end depends on the input alone.
 #include <cstring>
-#include <type_traits>
+#include <string>
 #include <vector>
 
 #include "shell/ShellState.h"
@@ -18,57 +18,67 @@ class TWorldState {
  public:
   // Copies the world as it is now.
   TWorldState() {
-    Add(&GameState, sizeof GameState);
-    Add(Players, sizeof Players);
-    Add(Buildings, sizeof Buildings);
-    Add(Figures, sizeof Figures);
-    Add(BuildingTypes, sizeof BuildingTypes);
-    Add(&GroundLayer, sizeof GroundLayer);
-    Add(&ObjectLayer, sizeof ObjectLayer);
-    Add(&TerrainLayer, sizeof TerrainLayer);
-    Add(&FigureLayer, sizeof FigureLayer);
-    Add(&SectorLayer, sizeof SectorLayer);
-    Add(&BaseTerrainLayer, sizeof BaseTerrainLayer);
-    Add(&BuildingLayer, sizeof BuildingLayer);
-    Add(&TripleByteLayer, sizeof TripleByteLayer);
-    Add(&Weather, sizeof Weather);
-    Add(&GameResult, sizeof GameResult);
-    Add(&RememberedPanelPage, sizeof RememberedPanelPage);
-    Add(&StepInput, sizeof StepInput);
-    Add(&SessionStepCounter, sizeof SessionStepCounter);
-    Add(&LastPlacementPassed, sizeof LastPlacementPassed);
+    Add("GameState", &GameState, sizeof GameState);
+    Add("Players", &Players, sizeof Players);
+    Add("Buildings", &Buildings, sizeof Buildings);
+    Add("Figures", &Figures, sizeof Figures);
+    Add("BuildingTypes", &BuildingTypes, sizeof BuildingTypes);
+    Add("GroundLayer", &GroundLayer, sizeof GroundLayer);
+    Add("ObjectLayer", &ObjectLayer, sizeof ObjectLayer);
+    Add("TerrainLayer", &TerrainLayer, sizeof TerrainLayer);
+    Add("FigureLayer", &FigureLayer, sizeof FigureLayer);
+    Add("SectorLayer", &SectorLayer, sizeof SectorLayer);
+    Add("BaseTerrainLayer", &BaseTerrainLayer, sizeof BaseTerrainLayer);
+    Add("BuildingLayer", &BuildingLayer, sizeof BuildingLayer);
+    Add("TripleByteLayer", &TripleByteLayer, sizeof TripleByteLayer);
+    Add("Weather", &Weather, sizeof Weather);
+    Add("GameResult", &GameResult, sizeof GameResult);
+    Add("RememberedPanelPage", &RememberedPanelPage, sizeof RememberedPanelPage);
+    Add("StepInput", &StepInput, sizeof StepInput);
+    Add("SessionStepCounter", &SessionStepCounter, sizeof SessionStepCounter);
+    Add("LastPlacementPassed", &LastPlacementPassed, sizeof LastPlacementPassed);
     world_ = WorldRandom.State();
     presentation_ = PresentationRandom.State();
   }
 
-  // Puts the copy back (the panel's controls start anew).
+  // Puts the copy back (the panel's controls start anew first, as that also clears
+  // flags of the copy such as the game's result).
   void Restore() const {
-    for (const TPart& p : parts_) std::memcpy(p.Where, p.Copy.data(), p.Copy.size());
     ResetPanelLinks();
+    for (const TPart& p : parts_) std::memcpy(p.Where, p.Copy.data(), p.Copy.size());
     SetStates(world_, presentation_);
   }
 
   // True when nothing differs from the copy.
-  bool Unchanged() const {
-    for (const TPart& p : parts_)
-      if (std::memcmp(p.Where, p.Copy.data(), p.Copy.size()) != 0) return false;
-    return WorldRandom.State() == world_ && PresentationRandom.State() == presentation_;
+  bool Unchanged() const { return FirstDifference().empty(); }
+
+  // Where the world first differs from the copy ("Buildings byte 1234"); empty when
+  // nothing does.
+  std::string FirstDifference() const {
+    for (const TPart& p : parts_) {
+      if (std::memcmp(p.Where, p.Copy.data(), p.Copy.size()) == 0) continue;
+      const auto* now = static_cast<const uint8_t*>(p.Where);
+      for (size_t i = 0; i < p.Copy.size(); ++i)
+        if (now[i] != p.Copy[i]) return std::string(p.Name) + " byte " + std::to_string(i);
+    }
+    if (WorldRandom.State() != world_) return "the world stream";
+    if (PresentationRandom.State() != presentation_) return "the presentation stream";
+    return {};
   }
 
  private:
   struct TPart {
+    const char* Name;
     void* Where;
     std::vector<uint8_t> Copy;
   };
-  void Add(void* where, size_t size) {
+  void Add(const char* name, void* where, size_t size) {
     const auto* bytes = static_cast<const uint8_t*>(where);
-    parts_.push_back({where, std::vector<uint8_t>(bytes, bytes + size)});
+    parts_.push_back({name, where, std::vector<uint8_t>(bytes, bytes + size)});
   }
-  // The streams hold nothing but their state word.
   static void SetStates(uint64_t world, uint64_t presentation) {
-    static_assert(sizeof(TRandomStream) == sizeof(uint64_t) && std::is_trivially_copyable_v<TRandomStream>);
-    std::memcpy(&WorldRandom, &world, sizeof world);
-    std::memcpy(&PresentationRandom, &presentation, sizeof presentation);
+    WorldRandom.SetState(world);
+    PresentationRandom.SetState(presentation);
   }
   std::vector<TPart> parts_;
   uint64_t world_, presentation_;

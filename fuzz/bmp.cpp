@@ -80,6 +80,17 @@ void WriteSeeds(TSeedWriter& seeds) {
   seeds.Add("rle8.bmp", tools::WriteBmp(Picture(21, 9, 8), {.compression = BmpCompression::Rle8}));
   seeds.Add("rle4.bmp", tools::WriteBmp(Picture(21, 9, 4), {.compression = BmpCompression::Rle4}));
   seeds.Add("8bit-few-colours.bmp", tools::WriteBmp(Picture(6, 6, 8), {.colorsUsedOverride = 3}));
+  seeds.Add("8bit-gap.bmp", tools::WriteBmp(Picture(6, 6, 8), {.gapBeforePixels = 7}));
+  seeds.Add("rle8-gap.bmp",
+            tools::WriteBmp(Picture(21, 9, 8), {.compression = BmpCompression::Rle8, .gapBeforePixels = 2}));
+  tools::BmpImage bgr565 = Picture(9, 5, 16);
+  bgr565.masks[0] = 0x001F, bgr565.masks[1] = 0x07E0, bgr565.masks[2] = 0xF800;
+  seeds.Add("16bit-bgr565.bmp", tools::WriteBmp(bgr565));
+  seeds.Add("16bit-bgr565-v4.bmp", tools::WriteBmp(bgr565, {.infoHeaderSize = 108}));
+  tools::BmpImage xbgr = Picture(9, 5, 32);
+  xbgr.masks[0] = 0xFF, xbgr.masks[1] = 0xFF00, xbgr.masks[2] = 0xFF0000;
+  seeds.Add("32bit-xbgr-v5.bmp", tools::WriteBmp(xbgr, {.infoHeaderSize = 124}));
+  seeds.Add("8bit-v5.bmp", tools::WriteBmp(Picture(6, 6, 8), {.infoHeaderSize = 124}));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,6 @@
 // Scenario maps (.map) read into a running world: an accepted map must load
-// without a fault, and a refused one must leave the world exactly as it was.
+// without a fault into a world that a saved game of it brings back, and a refused
+// one must leave the world exactly as it was.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/WorldState.h"
 #include "shell/GameBindings.h"
+#include "simulation/SavedGame.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
 #include "world/ScenarioMap.h"
@@ -44,8 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TWorldState& world = World();
   world.Restore();
   std::string error;
-  if (!LoadScenarioMapBytes(std::span<const uint8_t>(data, size), &error) && !world.Unchanged()) {
-    std::fprintf(stderr, "refused map changed the world (%s)\n", error.c_str());
+  if (!LoadScenarioMapBytes(std::span<const uint8_t>(data, size), &error)) {
+    if (const std::string changed = world.FirstDifference(); !changed.empty()) {
+      std::fprintf(stderr, "refused map changed the world at %s (%s)\n", changed.c_str(), error.c_str());
+      std::abort();
+    }
+    return 0;
+  }
+  // What the map reader lets in must not make the game's saved games unreadable.
+  if (!CheckSavedGameImage(SaveGameImage(), &error)) {
+    std::fprintf(stderr, "a saved game of the loaded map is refused: %s\n", error.c_str());
     std::abort();
   }
   return 0;

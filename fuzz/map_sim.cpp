@@ -11,9 +11,8 @@
 #include "tools/FileBytes.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
+#include "world/MapBuildings.h"
 #include "world/NewGame.h"
-#include "world/Placement.h"
-#include "world/Training.h"
 
 ZAV_FUZZ_FIXED_SIZE(ScenarioMapFileSize)
 
@@ -34,13 +33,6 @@ const TWorldState& World() {
   return *world;
 }
 
-// What the shell does with the map's start buildings when a new game begins.
-void PlaceStartBuildings() {
-  for (const auto& b : GameState.StartBuildings)
-    if (b.Owner != NoOwner) PlaceBuilding(b.X, b.Y, b.Owner, 0, b.Type);
-  StartFreeTrainingAtType23();
-}
-
 }  // namespace
 
 void WriteSeeds(TSeedWriter& seeds) {
@@ -58,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   setup.MapName = "World0";
   setup.Seed = 4321;
   if (!StartNewGame(setup)) return 0;
-  PlaceStartBuildings();
+  PlaceMapBuildings();
   GameState.GameRunning = 1;
   for (int32_t i = 0; i < Steps; ++i) RunSimulationTick();
   return 0;

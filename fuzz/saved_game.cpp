@@ -14,7 +14,7 @@ void WriteSeeds(TSeedWriter& seeds) {
   seeds.Add("played.gam", SaveGameImage());
   RestoreSavedGameWorld();
   for (int32_t n : {0, 17}) {
-    LoadSampleWorld(n);
+    StartSampleGame(n);
     seeds.Add("World" + std::to_string(n) + ".gam", SaveGameImage());
   }
 }
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "the check said %d, the load %d (%s)\n", checked, loaded, error.c_str());
     std::abort();
   }
-  if (!loaded && !SavedGameWorldUnchanged()) {
-    std::fprintf(stderr, "refused saved game changed the world (%s)\n", error.c_str());
+  if (const std::string changed = loaded ? std::string() : SavedGameWorldDifference(); !changed.empty()) {
+    std::fprintf(stderr, "refused saved game changed the world at %s (%s)\n", changed.c_str(), error.c_str());
     std::abort();
   }
   return 0;

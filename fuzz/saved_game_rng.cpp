@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   RestoreSavedGameWorld();
   std::string error;
-  if (!RestoreStreamsFile(std::span<const uint8_t>(data, size), hash, &error) && !SavedGameWorldUnchanged()) {
-    std::fprintf(stderr, "refused side file changed the world (%s)\n", error.c_str());
+  if (RestoreStreamsFile(std::span<const uint8_t>(data, size), hash, &error)) return 0;
+  if (const std::string changed = SavedGameWorldDifference(); !changed.empty()) {
+    std::fprintf(stderr, "refused side file changed the world at %s (%s)\n", changed.c_str(), error.c_str());
     std::abort();
   }
   return 0;

@@ -10,6 +10,7 @@
 void BindGraphicsOutcalls() {
   BindMultiplayerOutcalls();
   SoundOutcalls.PlaySoundEffect = [](int32_t id) { PlaySoundEffect(uint32_t(id)); };
+  SoundOutcalls.PlayChannel1Sound = [](int32_t id) { PlayChannel1Sound(uint32_t(id)); };
   SoundOutcalls.PlayAttackSound = PlayAttackSound;
   SoundOutcalls.PlayFigureDeathSound = PlayFigureDeathSound;
   SoundOutcalls.RequestMusicTrack = [](int32_t track, int32_t request) {

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
+#include "platform/TextCase.h"
 #include "platform/Window.h"
 
 namespace launcher {
@@ -25,17 +26,11 @@ bool VirtualClock() {
   return v != nullptr && v[0] == '1';
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 }  // namespace
 
 void StoreLaunchArgs(const std::vector<std::string>& args) {
   LaunchArgs.fill(std::string());
-  for (size_t i = 1; i < args.size() && i < LaunchArgs.size(); ++i) LaunchArgs[i] = UpperCase(args[i]);
+  for (size_t i = 1; i < args.size() && i < LaunchArgs.size(); ++i) LaunchArgs[i] = platform::AsciiUpperCase(args[i]);
 }
 
 TLaunchChoice ChooseLaunch() {

@@ -1,6 +1,7 @@
 #include "multiplayer/CommandReceiver.h"
 
 #include "multiplayer/BuildingMessages.h"
+#include "multiplayer/ContractMessages.h"
 #include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
@@ -73,6 +74,8 @@ const TReceiver Receivers[] = {
     Request<TPlayerStocksRequest>(),
     Broadcast<TPlayerStocks>(),
     Broadcast<TDefenceDamage>(),
+    Request<TTradeContractsRequest>(),
+    Broadcast<TTradeContracts>(),
     Request<TPlayerStandingRequest>(),
     Broadcast<TPlayerStanding>(),
 };

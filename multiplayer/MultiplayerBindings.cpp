@@ -1,5 +1,6 @@
 #include "multiplayer/MultiplayerBindings.h"
 
+#include "multiplayer/ContractMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
@@ -10,6 +11,7 @@
 #include "simulation/SimulationBindings.h"
 #include "world/NetOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
+#include "world/TradeOutcalls.h"
 #include "world/WorldData.h"
 
 void BindNetOutcalls() {
@@ -37,11 +39,20 @@ void BindPlayerEconomyOutcalls() {
   PlayerEconomyOutcalls.SendPlayerStanding = SendPlayerStanding;
 }
 
+void BindTradeOutcalls() {
+  TradeOutcalls = TTradeOutcalls{
+      .SyncHarbourSellOffers = SyncHarbourSellOffers,
+      .SyncHarbourBuyRequests = SyncHarbourBuyRequests,
+      .SendTradeContracts = SendTradeContracts,
+  };
+}
+
 void BindMultiplayerOutcalls() {
   BindSimulationOutcalls();
   BindNetOutcalls();
   BindPlayerEconomyOutcalls();
   SeasonOutcalls.SendWeather = SendWeather;
+  BindTradeOutcalls();
   SeasonOutcalls.SendPlayerLost = SendPlayerLost;
   BoatOutcalls.ClearEdgeSpawnList = ClearEdgeSpawnList;
   BoatOutcalls.AddEdgeSpawn = [](int32_t x, int32_t y, int32_t owner, int32_t type) {

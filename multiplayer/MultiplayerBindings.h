@@ -9,3 +9,5 @@ void BindNetOutcalls();
 // Which players' own economy this machine runs, the offer board's sync and the
 // market prices the host sends.
 void BindPlayerEconomyOutcalls();
+// The harbour tables' syncs and the trade contracts' send.
+void BindTradeOutcalls();

@@ -53,4 +53,6 @@ enum TNetCode : int32_t {
   NetWorldSeed = 1031,
   NetPlayerSnapshotToHost = 1032,
   NetPlayerSnapshot = 1033,
+  NetTradeContractsToHost = 1040,
+  NetTradeContracts = 1041,
 };

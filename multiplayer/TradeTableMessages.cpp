@@ -1,5 +1,8 @@
 #include "multiplayer/TradeTableMessages.h"
 
+#include "world/BuildingDialogs.h"
+#include "world/HarbourTrade.h"
+#include "world/PanelLinks.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -15,8 +18,9 @@ TOfferEntry (&BoardOf(int32_t board))[OfferSlots] {
   }
 }
 
-bool ValidEntry(const TOfferEntry& e) {
-  const bool seller = e.Seller == NoOwner || IsPlayerIndex(e.Seller);
+// The harbour's tables also hold the consignments of the overseas trader.
+bool ValidEntry(const TOfferEntry& e, int32_t board) {
+  const bool seller = e.Seller == NoOwner || IsPlayerIndex(e.Seller) || (board != 0 && e.Seller == OverseasTrader);
   const bool good = e.Good == NoOwner || (e.Good >= 0 && e.Good < GoodsCount);
   return seller && good;
 }
@@ -36,7 +40,7 @@ TTradeTable<MessageCode, Board> TTradeTable<MessageCode, Board>::Current() {
 template <int32_t MessageCode, int32_t Board>
 bool TTradeTable<MessageCode, Board>::Check() const {
   for (const auto& e : Entries)
-    if (!ValidEntry(e)) return false;
+    if (!ValidEntry(e, Board)) return false;
   return true;
 }
 
@@ -46,6 +50,10 @@ void TTradeTable<MessageCode, Board>::Apply() const {
   for (int32_t i = 0; i < OfferSlots; ++i) {
     board[i] = Entries[static_cast<size_t>(i)];
   }
+  // A harbour page that shows the table follows it, so that its pictures name what stands.
+  const int32_t page = GetNotebookPage("AABauObjPanel");
+  if (Board == 1 && page == panel_page::HarbourBuy) ShowHarbourBuyPage();
+  if (Board == 2 && page == panel_page::HarbourSell) ShowHarbourSellPage();
 }
 
 template struct TTradeTable<NetOfferBoard, 0>;

@@ -2,7 +2,8 @@
 // The trade tables, each sent whole: the offer board (1014), the harbour's sell
 // offers (1015) and buy requests (1016) to all, and the same three as requests to
 // the host (1017 .. 1019). A table is taken only when every entry names a known
-// seller (or none) and a known good (or none).
+// seller (or none; in the harbour's tables also the overseas trader) and a known
+// good (or none).
 #include <array>
 #include <cstdint>
 

@@ -1,11 +1,18 @@
 #pragma once
 // Names compared the way Windows compares file, section, key and component
 // names: ASCII letters without regard to case, every other byte as it is.
+#include <string>
 #include <string_view>
 
 namespace platform {
 
 constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+inline std::string AsciiUpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return text;
+}
 
 constexpr bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -1,9 +1,12 @@
 #include "shell/BauSprDat.h"
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include "platform/Paths.h"
+#include "shell/BuildMenu.h"
 #include "world/DataPaths.h"
 #include "world/TypeTables.h"
 
@@ -27,7 +30,15 @@ void ReadBuildingSpriteFile(const std::string& path) {
   std::vector<uint8_t> bytes(size_t(bauspr::FileSize), 0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), bauspr::FileSize)) Fail(path, "cannot be read");
   BuildingSpriteData = ParseBuildingSpriteFile(bytes, path);
-  for (int32_t t = 0; t < BuildingTypeCount; ++t) BuildingTypes[t].SectorTestByte = BuildingSpriteData.Types[t].Group;
+  std::array<uint8_t, BuildingTypeCount> groups{};
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    BuildingTypes[t].SectorTestByte = BuildingSpriteData.Types[t].Group;
+    groups[t] = BuildingSpriteData.Types[t].Group;
+  }
+  // Not fatal: the menu offers the first seven; the data is to be mended.
+  for (int32_t g : OverfullBuildGroups(groups))
+    std::fprintf(stderr, "Zavrana: %s: build group %d holds more types than the menu's %d slots\n", path.c_str(), g,
+                 BuildSlotCount);
 }
 
 void ReadBuildingSpriteFile() { ReadBuildingSpriteFile(ProgramPath() + "BAUSPR.DAT"); }

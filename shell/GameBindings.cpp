@@ -6,6 +6,7 @@
 #include "graphics/MiniMapPicture.h"
 #include "graphics/Overview.h"
 #include "shell/AdvisorVideo.h"
+#include "shell/BuildMenu.h"
 #include "shell/MainForm.h"
 #include "shell/MapLifeBindings.h"
 #include "shell/MapPanelInput.h"
@@ -18,7 +19,10 @@
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/PanelState.h"
+#include "world/BuildingDialogs.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
+#include "world/WorldData.h"
 #include "world/WorldTypes.h"
 
 namespace {
@@ -28,13 +32,18 @@ void BindMapPanel() {
   MapViewOutcalls.TrackDragEnd = SetDragEnd;
   ShellOutcalls.DrawOverviewMaps = [] { ComposeFrameAndMaps(OverviewFrameX, OverviewFrameY); };
   ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
+  ShellOutcalls.SetBuildMenuGroup = [](int32_t group) {
+    if (MainForm != nullptr) SetBuildMenuGroup(*MainForm, group);
+  };
+  // A type became available while the menu is open: the last group-bar click again.
+  PlayerEconomyOutcalls.RefreshBuildMenu = [] {
+    if (MainForm != nullptr) SelectBuildingGroup(*MainForm, GameState.GroupBarClickX, GameState.GroupBarClickY);
+  };
   ShellOutcalls.PlayAdvisorVideo = PlayAdvisorVideo;
   // A remark shows the advisor's video in the panel besides the speech.
   SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t video) { PlayAdvisorVideo(video, speechId); };
   MapViewOutcalls.DrawVideoFrame = DrawVideoFrame;
-  ShellOutcalls.ShowStartView = [] {
-    if (MainForm != nullptr) MainForm->AABauObjPanel->SetPageIndex(MainForm->AABauObjPanel->FindPage("startview"));
-  };
+  ShellOutcalls.ShowStartView = ShowStartView;
   ShellOutcalls.LocalPlayerChanged = [] {
     UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
     RenewMiniMapSmallPicture();

@@ -62,51 +62,37 @@ struct TProgram {
 };
 TProgram Program;
 
-// Stand-in for the map-surface mouse input still to come: presses and releases on
-// the map view go to the map's click handlers.
-bool OnMap(int32_t x, int32_t y) { return x >= ViewLeft && x < ScreenWidth && y >= ViewTop && y < ScreenHeight; }
-
-void HandleInput(platform::TMessage& m) {
+// What the window's own handling keeps: the typed line, the close button and, while
+// the end pictures show, the mouse (a press goes to their buttons, whatever the
+// start-up flag, and nothing reaches the map or the panels under them). All else
+// goes on to the main window's controls, which the screen routes.
+bool HandleInput(platform::TMessage& m) {
   using namespace platform;
-  const int32_t x = LoWordSigned(m.LParam), y = HiWordSigned(m.LParam);
-  // The mini map, its buttons and the overview take their own mouse first.
-  const bool panel = !StartingUp && GameResult == 0 && RouteMapPanelMouse(m.Msg, x, y);
   switch (m.Msg) {
-    case WM_MOUSEMOVE:
-      GameState.MouseX = x, GameState.MouseY = y;
-      break;
-    case WM_LBUTTONDOWN:
-      // While the end pictures show, a press goes to their buttons, whatever the start-up flag.
-      if (GameResult > 0)
-        ClickMessageScreen(x, y);
-      else if (!panel && !StartingUp && OnMap(x, y))
-        ClickMap(x, y);
-      break;
-    case WM_LBUTTONUP:
-      if (!panel && !StartingUp && GameResult == 0 && OnMap(x, y)) SelectOrOrderFigures(x, y);
-      break;
-    case WM_RBUTTONDOWN:
-      if (!panel && !StartingUp) SetMapClickDone();
-      break;
-    case WM_RBUTTONUP:
-      if (!panel && !StartingUp) EndMapMouse();
-      break;
     case WM_CHAR:
       TypedLineCharacter(static_cast<char>(m.WParam));
-      break;
+      return false;
     case WM_CLOSE:
       QuitGame = 1;
-      return;  // the game closes through its own shutdown
+      return true;  // the game closes through its own shutdown
+    case WM_LBUTTONDOWN:
+      if (GameResult > 0) ClickMessageScreen(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
+      return GameResult > 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return GameResult > 0;
     default:
-      break;
+      return false;
   }
 }
 
+// Installed after the screen's hook: it sees every message first.
 void HookWindow(platform::Window& window) {
   platform::TWndMethod previous = window.GetWindowProc();
   window.SetWindowProc([previous](platform::TMessage& m) {
-    HandleInput(m);
-    if (m.Msg != platform::WM_CLOSE) previous(m);
+    if (!HandleInput(m)) previous(m);
   });
 }
 
@@ -171,9 +157,9 @@ bool StartUp() {
   AttachSoundDevices(*MainForm, Program.Window.get());
   BindGameOutcalls();
   ScriptedRunBound();
-  // The window's controls are painted over every presented frame and get the mouse
-  // and keys after the game's own routing (the map panels' input and the map view),
-  // which sees every message.
+  // The window's controls are painted over every presented frame and take the mouse
+  // (the map surface under them is a control too); the game's own hook sees every
+  // message first.
   Screen().Attach(*Program.Window);
   MainForm->Show();
   HookWindow(*Program.Window);

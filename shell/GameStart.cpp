@@ -4,6 +4,7 @@
 #include "multiplayer/SetupMessages.h"
 #include "shell/Settings.h"
 #include "world/GameFlags.h"
+#include "world/ScenarioTexts.h"
 #include "world/WorldData.h"
 
 TNewGameSetup NewGameSetupFromSettings() {
@@ -21,6 +22,7 @@ TNewGameSetup NewGameSetupFromSettings() {
     setup.MapName = "World" + std::to_string(SelectedScenario + 20);
     if (HostSeedKnown) setup.Seed = HostSeed;
   }
+  ScenarioTextSeat = setup.LocalPlayer;
   return setup;
 }
 

@@ -22,9 +22,27 @@ const char* ClassName(TControlKind kind) {
     case TControlKind::Notebook:
       return "TNotebook";
     case TControlKind::Panel:
-      return "TUiPanel";
+      return "TDisplayPanel";
+    case TControlKind::Surface:
+      return "TPaintBox";
   }
   return "";
+}
+
+// A panel over the display: the game draws its background into the display's
+// picture, so the panel paints none of its own, only its children.
+class TDisplayPanel : public TUiPanel {
+ public:
+  using TUiPanel::TUiPanel;
+
+ protected:
+  void Paint() override {}
+};
+
+void RegisterDisplayPanel() {
+  TClassRegistry& registry = TClassRegistry::Instance();
+  if (!registry.Known("TDisplayPanel"))
+    registry.RegisterClass("TDisplayPanel", "TUiPanel", [](TComponent* owner) { return new TDisplayPanel(owner); });
 }
 
 std::string NumberedName(const char* pattern, int32_t n) {
@@ -46,6 +64,7 @@ std::string PageLines(const TNotebookPages& book) {
 }  // namespace
 
 TFormDescription MainFormDescription() {
+  RegisterDisplayPanel();
   TFormDescription d;
   d.push_back({"TForm", "MainForm", "", {{"Width", 800}, {"Height", 600}, {"ShowsDisplay", true}}});
   for (const TStripLayout& strip : MainFormStrips)
@@ -105,6 +124,7 @@ void TMainForm::BindMembers() {
   MapPanel = &Named<TUiPanel>(*this, "MapPanel", "panel");
   BigMapPanel = &Named<TUiPanel>(*this, "BigMapPanel", "panel");
   AABottomPanel = &Named<TUiPanel>(*this, "AABottomPanel", "panel");
+  DXDraw = &Named<TControl>(*this, "DXDraw", "surface");
   gv04steuer = image("gv04steuer");
   Zollimage = image("Zollimage");
   topversorgung = image("topversorgung");

@@ -28,6 +28,7 @@ class TMainForm : public TForm {
   TUiPanel* MapPanel = nullptr;
   TUiPanel* BigMapPanel = nullptr;
   TUiPanel* AABottomPanel = nullptr;
+  TControl* DXDraw = nullptr;  // the drawing surface under everything: the map's mouse
 
   // Images whose cells are game settings or states.
   TUiImage* gv04steuer = nullptr;     // tax level 0..3
@@ -117,7 +118,7 @@ void FreeMainForm();
 
 // --- The layout table (MainFormLayout.cpp)
 
-enum class TControlKind : uint8_t { Image, SimpleLabel, Notebook, Panel };
+enum class TControlKind : uint8_t { Image, SimpleLabel, Notebook, Panel, Surface };
 
 struct TStripLayout {
   const char* name;

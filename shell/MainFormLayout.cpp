@@ -40,6 +40,9 @@ constexpr uint16_t Button = 2;      // released / pressed
 const std::initializer_list<TControlLayout> MainFormControls = {
     // name, kind, left, top, width, height, parent, page, strip, own cells[, count, step, visible, first]
 
+    // The drawing surface: the map view and all that is drawn; the controls lie over it.
+    {"DXDraw", K::Surface, 0, 0, 800, 606, "", -1, "", 0},
+
     // Mini map and its buttons.
     {"MapPanel", K::Panel, 0, 0, 200, 220, "", -1, "", 0, 1, 0, false},
     {"BigMapImage", K::Image, 15, 201, 54, 19, "MapPanel", -1, "MapP", 0},
@@ -49,8 +52,11 @@ const std::initializer_list<TControlLayout> MainFormControls = {
 
     // Side panel.
     {"AABauObjPanel", K::Notebook, 0, 220, 200, 318, "", -1, "", 0, 1, 0, false},
-    // 0 build menu
-    {"BauGrImage", K::Image, 0, 0, 200, 40, "AABauObjPanel", 0, "", 8},
+    // 0 build menu: two rows of three slots, the seventh centred below, the group bar at the foot
+    {"BauObj#Image", K::Image, 6, 21, 60, 56, "AABauObjPanel", 0, "PicClipBauObj", 0, 3, 64, false},
+    {"BauObj#Image", K::Image, 6, 93, 60, 56, "AABauObjPanel", 0, "PicClipBauObj", 0, 3, 64, false, 4},
+    {"BauObj7Image", K::Image, 70, 165, 60, 56, "AABauObjPanel", 0, "PicClipBauObj", 0, 1, 0, false},
+    {"BauGrImage", K::Image, 0, 248, 200, 72, "AABauObjPanel", 0, "", 8},
     // 1 market buy page
     {"Kaufen_billig_Image", K::Image, 4, 260, 46, 24, "AABauObjPanel", 1, "", Button},
     {"Kaufen_wenig_Image", K::Image, 52, 260, 46, 24, "AABauObjPanel", 1, "", Button},
@@ -80,11 +86,16 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"Statistikeinwohner", K::SimpleLabel, 10, 60, 80, 16, "AABauObjPanel", 4, "", 0},
     // 5 options and saving
     {"AAOptionsNotebook", K::Notebook, 0, 0, 200, 152, "AABauObjPanel", 5, "", 0},
+    {"Spielbeenden", K::Image, 0, 152, 200, 98, "AABauObjPanel", 5, "", 1},
+    {"OptionsUnten", K::Image, 0, 249, 200, 69, "AABauObjPanel", 5, "OptionsUntenClip", 0},
+    {"OptionsSpeedImage", K::Image, 4, 264, 46, 46, "AABauObjPanel", 5, "", 1},
+    {"OptionsVolumeImage", K::Image, 52, 264, 46, 46, "AABauObjPanel", 5, "", 1},
+    {"OptionsDetailImage", K::Image, 100, 264, 46, 46, "AABauObjPanel", 5, "", 1},
+    {"OptionsLoadSaveImage", K::Image, 152, 264, 46, 46, "AABauObjPanel", 5, "", 1},
     // Each options page's picture lies under its buttons.
     {"OptionsSpeedButtons", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 0, "", 1},
     {"OptionsVolumenButtons", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 1, "", 1},
     {"OptionsDetailbuttons", K::Image, 0, 0, 200, 152, "AAOptionsNotebook", 2, "", 1},
-    {"Spielbeenden", K::Image, 0, 0, 200, 100, "AAOptionsNotebook", 3, "", 1},
     {"SaveExitQQ", K::Image, 0, 0, 200, 100, "AAOptionsNotebook", 3, "", 1},
     {"GameExitOk", K::Image, 20, 110, 60, 30, "AAOptionsNotebook", 3, "", Button},
     {"GameExitNo", K::Image, 120, 110, 60, 30, "AAOptionsNotebook", 3, "", Button},
@@ -111,6 +122,7 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"verk2gesamt", K::SimpleLabel, 130, 240, 60, 16, "AABauObjPanel", 7, "", 0},
     // 8 selected figure
     {"mvbaubutton", K::Image, 0, 40, 200, 125, "AABauObjPanel", 8, "", 3},
+    // The selected figure's picture, name and the building it puts up (places provisional).
     {"UiImage1", K::Image, 0, 0, 200, 40, "AABauObjPanel", 8, "", 1},
     {"Spielfigurenlabel", K::SimpleLabel, 10, 170, 180, 16, "AABauObjPanel", 8, "", 0},
     {"UiImage3", K::Image, 60, 190, 80, 80, "AABauObjPanel", 8, "", 40},
@@ -151,6 +163,7 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"BInfogut#", K::Image, 4, 10, 30, 26, "AABauObjPanel", 16, "", GoodCells, 10, 0, true, 0},
     {"BInfogut#", K::Image, 4, 10, 30, 26, "AABauObjPanel", 17, "", GoodCells, 10, 0, true, 10},
     {"g#", K::Image, 40, 10, 30, 26, "AABauObjPanel", 16, "", 5, 40, 0},
+    {"g#", K::Image, 40, 10, 30, 26, "AABauObjPanel", 17, "", 5, 40, 0, true, 41},
 
     // Building pages (one page per building type).
     {"HandelszentrumImage22", K::Image, 0, 0, 200, 150, "AAGebaeudeNoteBook", 22, "", Button},
@@ -264,4 +277,65 @@ const std::initializer_list<TNotebookPages> MainFormNotebooks = {
 };
 
 // control, event, handler
-const std::initializer_list<TMainFormEvent> MainFormEvents = {};
+const std::initializer_list<TMainFormEvent> MainFormEvents = {
+    // The drawing surface and the maps.
+    {"DXDraw", "OnMouseDown", "DXDrawMouseDown"},
+    {"DXDraw", "OnMouseMove", "DXDrawMouseMove"},
+    {"DXDraw", "OnMouseUp", "DXDrawMouseUp"},
+    {"DXDraw", "OnClick", "DXDrawClick"},
+    {"MapPanel", "OnMouseDown", "MapPanelMouseDown"},
+    {"MapPanel", "OnMouseMove", "MapPanelMouseMove"},
+    {"MapPanel", "OnMouseUp", "MapPanelMouseUp"},
+    {"BigMapImage", "OnClick", "BigMapImageClick"},
+    {"BigMapImage", "OnMouseMove", "PanelMouseMove"},
+    {"SEKImage", "OnClick", "SEKImageClick"},
+    {"SEKImage", "OnMouseMove", "PanelMouseMove"},
+    {"GeoImage", "OnClick", "GeoImageClick"},
+    {"GeoImage", "OnMouseMove", "PanelMouseMove"},
+    {"BigMapPanel", "OnMouseDown", "BigMapPanelMouseDown"},
+    {"BigMapPanel", "OnMouseMove", "BigMapPanelMouseMove"},
+    {"BigMapPanel", "OnClick", "BigMapPanelClick"},
+    // The bottom bar's tabs.
+    {"OptionsImage", "OnMouseDown", "OptionsImageMouseDown"},
+    {"OptionsImage", "OnMouseMove", "PanelMouseMove"},
+    {"InfoImage", "OnMouseDown", "InfoImageMouseDown"},
+    {"InfoImage", "OnMouseMove", "PanelMouseMove"},
+    {"StatistikImage", "OnMouseDown", "StatistikImageMouseDown"},
+    {"StatistikImage", "OnMouseMove", "PanelMouseMove"},
+    {"HandelsImage", "OnMouseDown", "HandelsImageMouseDown"},
+    {"HandelsImage", "OnMouseMove", "PanelMouseMove"},
+    {"BauImage", "OnMouseDown", "BauImageMouseDown"},
+    {"BauImage", "OnMouseMove", "PanelMouseMove"},
+    {"AABauObjPanel", "OnMouseMove", "PanelMouseMove"},
+    // The options page.
+    {"OptionsSpeedImage", "OnMouseDown", "OptionsSpeedImageMouseDown"},
+    {"OptionsSpeedImage", "OnMouseMove", "PanelMouseMove"},
+    {"OptionsVolumeImage", "OnMouseDown", "OptionsVolumeImageMouseDown"},
+    {"OptionsVolumeImage", "OnMouseMove", "PanelMouseMove"},
+    {"OptionsDetailImage", "OnMouseDown", "OptionsDetailImageMouseDown"},
+    {"OptionsDetailImage", "OnMouseMove", "PanelMouseMove"},
+    {"OptionsLoadSaveImage", "OnMouseDown", "OptionsLoadSaveImageMouseDown"},
+    {"OptionsLoadSaveImage", "OnMouseMove", "PanelMouseMove"},
+    {"OptionsUnten", "OnMouseMove", "PanelMouseMove"},
+    {"Spielbeenden", "OnClick", "SpielbeendenClick"},
+    {"Spielbeenden", "OnMouseMove", "PanelMouseMove"},
+    {"GameExitOk", "OnClick", "GameExitOkClick"},
+    {"GameExitNo", "OnClick", "GameExitNoClick"},
+    // The build menu.
+    {"BauObj1Image", "OnMouseDown", "BauObj1ImageMouseDown"},
+    {"BauObj2Image", "OnMouseDown", "BauObj2ImageMouseDown"},
+    {"BauObj3Image", "OnMouseDown", "BauObj3ImageMouseDown"},
+    {"BauObj4Image", "OnMouseDown", "BauObj4ImageMouseDown"},
+    {"BauObj5Image", "OnMouseDown", "BauObj5ImageMouseDown"},
+    {"BauObj6Image", "OnMouseDown", "BauObj6ImageMouseDown"},
+    {"BauObj7Image", "OnMouseDown", "BauObj7ImageMouseDown"},
+    {"BauObj1Image", "OnMouseMove", "BauObj1ImageMouseMove"},
+    {"BauObj2Image", "OnMouseMove", "BauObj2ImageMouseMove"},
+    {"BauObj3Image", "OnMouseMove", "BauObj3ImageMouseMove"},
+    {"BauObj4Image", "OnMouseMove", "BauObj4ImageMouseMove"},
+    {"BauObj5Image", "OnMouseMove", "BauObj5ImageMouseMove"},
+    {"BauObj6Image", "OnMouseMove", "BauObj6ImageMouseMove"},
+    {"BauObj7Image", "OnMouseMove", "BauObj7ImageMouseMove"},
+    {"BauGrImage", "OnMouseDown", "BauGrImageMouseDown"},
+    {"BauGrImage", "OnMouseMove", "BauGrImageMouseMove"},
+};

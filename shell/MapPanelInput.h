@@ -1,8 +1,7 @@
 #pragma once
 // The mouse on the mini map, its three buttons under it and the overview map: the
-// main window's handlers of these controls. The window's input comes here first;
-// a control that took a press keeps the mouse until the release, as a window
-// holding the capture does.
+// main window's handlers of these controls. Points are relative to the control;
+// buttons are MouseLeft / MouseRight.
 #include <cstdint>
 
 // The top-left cell of the 26 x 36 cell window the overview shows under the mouse.
@@ -11,9 +10,14 @@ extern int32_t OverviewFrameY;
 // Set while the mini map shows the sector or the terrain map.
 extern uint8_t MapOverlayFlag;
 
-// A mouse message at window point (x, y); true when one of these controls took it
-// (the map surface then does not see it).
-bool RouteMapPanelMouse(uint32_t message, int32_t x, int32_t y);
+void MapPanelMouseDown(int32_t button, int32_t x, int32_t y);
+void MapPanelMouseMove(int32_t x, int32_t y);
+void MapPanelMouseUp(int32_t button);
+void BigMapImageClick();
+void SEKImageClick();
+void GeoImageClick();
+void BigMapPanelMouseDown(int32_t button, int32_t x, int32_t y);
+void BigMapPanelClick();
 
 // The overview panel's mouse move at panel point (x, y): the preview window's
 // top-left cell, kept inside the map.
@@ -27,5 +31,5 @@ void UpdateMapOverlayFlag();
 // play shows further right than the whole screen does.
 void PlaceOverviewPanel();
 
-// Forgets a held mouse (a new game, tests).
+// Forgets the preview window's place (a new game, tests).
 void ResetMapPanelInput();

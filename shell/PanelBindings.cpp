@@ -33,6 +33,10 @@ int32_t FormControlWidth(std::string_view name) { return Form().Control(name).Wi
 
 void SetFormControlWidth(std::string_view name, int32_t width) { Form().Control(name).SetWidth(width); }
 
+void SetFormControlBounds(std::string_view name, int32_t left, int32_t top, int32_t width, int32_t height) {
+  if (TControl* control = Form().FindControl(name)) control->SetBounds(left, top, width, height);
+}
+
 }  // namespace
 
 void BindPanelLinks() {
@@ -47,6 +51,7 @@ void BindPanelLinks() {
       .SetNotebookPage = SetFormNotebookPage,
       .GetControlWidth = FormControlWidth,
       .SetControlWidth = SetFormControlWidth,
+      .SetControlBounds = SetFormControlBounds,
       .ResetWindow = FreeMainForm,
   };
 }

@@ -20,6 +20,7 @@
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Window.h"
+#include "shell/BuildMenu.h"
 #include "shell/GameTick.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
@@ -28,6 +29,7 @@
 #include "simulation/GameTimerOutcalls.h"
 #include "world/ChatLines.h"
 #include "world/GameFlags.h"
+#include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -146,10 +148,7 @@ std::string Quoted(const std::string& s) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\u%04x", c);
       out += buf;
-    } else if (c >= 128) {  // the texts are Windows-1252; the dump is UTF-8
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else {  // the program's texts are UTF-8 already, as the dump is
       out += static_cast<char>(c);
     }
   }
@@ -167,7 +166,9 @@ void WriteDump(const std::string& file) {
   if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
 }
 
-void RunAction(const TScriptAction& a) {
+}  // namespace
+
+bool RunInputAction(const TScriptAction& a) {
   if (a.Verb == "key" || a.Verb == "tap") {
     const int32_t vk = a.Args.empty() ? 0 : VirtualKey(a.Args[0]);
     const std::string how = a.Args.size() > 1 ? a.Args[1] : "";
@@ -177,7 +178,17 @@ void RunAction(const TScriptAction& a) {
     SendMouse(std::atoi(a.Args[0].c_str()), std::atoi(a.Args[1].c_str()), a.Args[2], a.Args[3]);
   } else if (a.Verb == "text") {
     SendText(a.Text);
-  } else if (a.Verb == "dump" && !a.Args.empty()) {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+void RunAction(const TScriptAction& a) {
+  if (RunInputAction(a)) return;
+  if (a.Verb == "dump" && !a.Args.empty()) {
     WriteDump(a.Args[0]);
   } else if (a.Verb == "screenshot") {
     SaveScreenshot();
@@ -267,6 +278,19 @@ std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std
   return actions;
 }
 
+std::vector<TScriptAction> ReadEnvironmentScript() {
+  const char* file = std::getenv("ZAV_SCRIPT");
+  if (file == nullptr || *file == '\0') return {};
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(std::string("cannot read the script ") + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto actions = ParseScript(text.str(), &error);
+  if (!actions) throw std::runtime_error(error);
+  return std::move(*actions);
+}
+
 void StartScriptedRun() {
   GameTicksRun = 0;
   Run.StoppedTicks = 0;
@@ -274,16 +298,8 @@ void StartScriptedRun() {
   Run.Virtual = v != nullptr && v[0] == '1';
   if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
-  if (const char* file = std::getenv("ZAV_SCRIPT"); file != nullptr && *file != '\0') {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(std::string("cannot read the script ") + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto actions = ParseScript(text.str(), &error);
-    if (!actions) throw std::runtime_error(error);
-    Run.Actions.assign(actions->begin(), actions->end());
-  }
+  const std::vector<TScriptAction> actions = ReadEnvironmentScript();
+  Run.Actions.assign(actions.begin(), actions.end());
   MainLoopIdle = ScriptIdle;
   MainLoopFramePresented = [] { ScriptStep(); };
   LockstepBoundary = [](int64_t stepsDone) { RunActionsDue(stepsDone); };
@@ -336,8 +352,17 @@ std::string GameSnapshotJson() {
   j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
+  j << "  \"goalTexts\": [" << Quoted(GetLabelText("Ziellabel1")) << ", " << Quoted(GetLabelText("Ziellabel2"))
+    << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
+  j << "  \"buildGroup\": " << int32_t(BuildMenuGroup) << ",\n";
+  j << "  \"buildSlots\": [";  // the types the shown slots offer
+  for (int32_t n = 1, shown = 0; n <= BuildSlotCount; ++n) {
+    const TUiImage* slot = MainForm ? MainForm->FindImage("BauObj" + std::to_string(n) + "Image") : nullptr;
+    if (slot != nullptr && slot->Visible()) j << (shown++ ? ", " : "") << int32_t(ViewState.BuildMenuSlots[n - 1]);
+  }
+  j << "],\n";
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";

@@ -35,6 +35,14 @@ struct TScriptAction {
 // error naming its number.
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error);
 
+// The actions of the ZAV_SCRIPT file, none without one; throws std::runtime_error
+// for a script that cannot be read or parsed.
+std::vector<TScriptAction> ReadEnvironmentScript();
+
+// Runs a key, tap, mouse or text action through the main window; false for any
+// other verb (the caller runs those it knows).
+bool RunInputAction(const TScriptAction& a);
+
 // Reads the environment and sets the loop's idle wait, the timer and the script up.
 // Throws std::runtime_error for a script that cannot be read.
 void StartScriptedRun();

@@ -5,6 +5,7 @@
 #include "simulation/MissionGoals.h"
 #include "simulation/SeasonOutcalls.h"
 #include "world/GameFlags.h"
+#include "world/PlayerStocks.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
 
@@ -56,13 +57,6 @@ void RunLoseTests() {
   if (player.Inhabitants < LeastInhabitants + margin) Lose(lrFewInhabitants, "Sie haben zu wenig Einwohner");
   if (!HasPrince(local) && player.BuildingCounts[btHaupthaus] < 1) Lose(lrNoRuler, nullptr);
   if (player.Standing < LeastStanding) Lose(lrNoStanding, nullptr);
-}
-
-void ClampPlayerStocks() {
-  for (auto& player : Players) {
-    for (auto& stock : player.Stocks) stock = std::max(stock, 0);
-    for (auto& made : player.Production) made = std::max(made, 0);
-  }
 }
 
 void RunEndTests() {

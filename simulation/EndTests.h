@@ -24,5 +24,3 @@ extern std::string GameEndMessage;
 void RunEndTests();
 // The lose tests of the local player; the first that fails stands.
 void RunLoseTests();
-// Negative stocks and production figures of every player become 0.
-void ClampPlayerStocks();

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "world/HarbourTrade.h"
+
 namespace {
 
 constexpr int32_t MaxDirection = 12;
-constexpr int32_t MaxGoal = 40;
 constexpr int32_t MaxStanding = 46;
 constexpr int32_t MaxYear = 1000000;
 constexpr int32_t MaxCounter = 1 << 30;
@@ -92,10 +93,10 @@ bool CheckLayers(const TSavedWorld& w, std::string* error) {
   return true;
 }
 
-bool CheckBoard(const TOfferEntry (&board)[OfferSlots], const char* name, std::string* error) {
+bool CheckBoard(const TOfferEntry (&board)[OfferSlots], const char* name, bool harbour, std::string* error) {
   for (int32_t i = 0; i < OfferSlots; ++i) {
     const auto& e = board[i];
-    if (!IsOwnerOrFree(e.Seller))
+    if (!IsOwnerOrFree(e.Seller) && !(harbour && e.Seller == OverseasTrader))
       return Fail(error, std::string(name) + " " + Num(i) + " hat den Anbieter " + Num(e.Seller));
     if (e.Seller != NoOwner && (e.Good < 0 || e.Good >= GoodsCount) && e.Good != NoOwner)
       return Fail(error, std::string(name) + " " + Num(i) + " hat die Ware " + Num(e.Good));
@@ -113,12 +114,13 @@ bool CheckGameState(const TSavedWorld& w, std::string* error) {
     if (job.Owner != NoOwner && !IsFigureType(job.PersonType))
       return Fail(error, "Ausbildung " + Num(j) + " hat den Typ " + Num(job.PersonType));
   }
-  if (!CheckBoard(g.OfferBoard, "Marktangebot", error) || !CheckBoard(g.HarbourSellOffers, "Hafenangebot", error) ||
-      !CheckBoard(g.HarbourBuyRequests, "Hafennachfrage", error))
+  if (!CheckBoard(g.OfferBoard, "Marktangebot", false, error) ||
+      !CheckBoard(g.HarbourSellOffers, "Hafenangebot", true, error) ||
+      !CheckBoard(g.HarbourBuyRequests, "Hafennachfrage", true, error))
     return false;
   for (int32_t p = 0; p < MaxPlayers; ++p) {
     const std::string who = "Spieler " + Num(p);  // four players: cheap enough
-    if (g.GoalIds[p] < 0 || g.GoalIds[p] > MaxGoal) return Fail(error, who + " hat das Ziel " + Num(g.GoalIds[p]));
+    if (!IsGoalId(g.GoalIds[p])) return Fail(error, who + " hat das Ziel " + Num(g.GoalIds[p]));
     if (g.HomeSector[p] < 0 || g.HomeSector[p] > 255)
       return Fail(error, who + " hat den Sektor " + Num(g.HomeSector[p]));
     if (!InsideMap(g.StartTiles[p][0], g.StartTiles[p][1]))

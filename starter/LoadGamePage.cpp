@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* EmptySlot = "------";
 
-void Click(int32_t id) {
-  if (StarterClick) StarterClick(id);
-}
-
 bool SlotFileExists(int32_t slot) {
   return platform::FileExists(platform::ResolvePath(GetGamesPath("SAVED" + std::to_string(slot) + ".GAM")));
 }
@@ -31,7 +27,7 @@ void ClearPick() {
 }  // namespace
 
 void StartLoadGameSetup() {
-  Click(0);
+  PlayStarterClick(0);
   NetworkChoice = 0;
   SkipEnabled = 0;
   PageDone = 0;
@@ -69,7 +65,7 @@ void LoadSlotClick(int32_t index) {
     ClearPick();
     return;
   }
-  Click(2);
+  PlayStarterClick(2);
   LoadGamePos = index + 1;
   LitLoadSlot = index;
   StartAllowed = 1;
@@ -78,12 +74,12 @@ void LoadSlotClick(int32_t index) {
 
 void StartLoadClick() {
   if (!StartAllowed) return;
-  Click(0);
+  PlayStarterClick(0);
   PageDone = StartFlag = SkipEnabled = 1;
 }
 
 void BackLoadClick() {
-  Click(0);
+  PlayStarterClick(0);
   LoadGamePos = -1;
   PageDone = 1;
   StartFlag = SkipEnabled = 0;

@@ -13,16 +13,16 @@ namespace starter {
 TScenarioTextSource ScenarioTextSource;
 std::function<void(int32_t id)> StarterClick;
 
+void PlayStarterClick(int32_t id) {
+  if (StarterClick) StarterClick(id);
+}
+
 namespace {
 
 constexpr std::array<int32_t, 4> ScrollRestCell{0, 2, 0, 2};
 // A held scroll button repeats after 500 ms, then every 150 ms (timer ticks of 25 ms).
 constexpr int32_t HoldDelayTicks = 20;
 constexpr int32_t RepeatTicks = 6;
-
-void Click(int32_t id) {
-  if (StarterClick) StarterClick(id);
-}
 
 bool CampaignShown() { return Choice.ShowFinished != 0; }
 int32_t ShownSelection() { return CampaignShown() ? Choice.SelectedSingle : Choice.SelectedNetwork; }
@@ -114,7 +114,7 @@ void StartSinglePlayerSetup() {
   NetworkChoice = 0;
   SkipEnabled = 0;
   PageDone = 0;
-  Click(0);
+  PlayStarterClick(0);
   InitStarterPlayers();
   const uint8_t showFinished = Choice.ShowFinished;
   const std::array<int32_t, 2> listTop = Choice.ListTop;
@@ -168,7 +168,7 @@ void ScenarioRowClick(int32_t row) {
     UpdateStartButton();
     return;
   }
-  Click(3);
+  PlayStarterClick(3);
   (campaign ? Choice.SelectedSingle : Choice.SelectedNetwork) = number;
   Choice.PlayersInScenario = ScenarioPlayerLimit(campaign, number);
   ResetPlayerSlots(campaign);
@@ -178,7 +178,7 @@ void ScenarioRowClick(int32_t row) {
 
 void GoalButtonClick() {
   if (ShownSelection() < 1) return;
-  Click(3);
+  PlayStarterClick(3);
   Choice.ShowDescription = 0;
   Choice.GoalCell = 3;
   Choice.DescriptionCell = 0;
@@ -186,7 +186,7 @@ void GoalButtonClick() {
 
 void DescriptionButtonClick() {
   if (ShownSelection() < 1) return;
-  Click(3);
+  PlayStarterClick(3);
   Choice.ShowDescription = 1;
   Choice.DescriptionCell = 1;
   Choice.GoalCell = 2;
@@ -194,7 +194,7 @@ void DescriptionButtonClick() {
 
 void CampaignListClick() {
   if (CampaignShown()) return;
-  Click(3);
+  PlayStarterClick(3);
   Choice.ShowFinished = 1;
   Choice.FinishedCell = 2;
   Choice.FreeCell = 1;
@@ -209,7 +209,7 @@ void CampaignListClick() {
 
 void FreeListClick() {
   if (!CampaignShown()) return;
-  Click(3);
+  PlayStarterClick(3);
   Choice.ShowFinished = 0;
   Choice.FreeCell = 3;
   Choice.FinishedCell = 0;
@@ -219,7 +219,7 @@ void FreeListClick() {
 bool PressScrollButton(TScrollButton button) {
   if (button < ListUp || button > TextDown || !CanMove(button)) return false;
   Choice.ScrollCell[size_t(button)] = ScrollRestCell[size_t(button)] + 1;
-  Click(2);
+  PlayStarterClick(2);
   Choice.ScrollHeld[size_t(button)] = true;
   Choice.ScrollHeldTicks[size_t(button)] = 0;
   // A click moves at once; holding the button repeats the move.
@@ -246,7 +246,7 @@ bool StarterTimerTick() {
 void PlayerSlotClick(int32_t slot) {
   if (NetworkChoice != 0 || CampaignShown() || Choice.SelectedNetwork < 1) return;
   if (slot < 0 || slot >= std::min(Choice.PlayersInScenario, StarterPlayers)) return;
-  Click(3);
+  PlayStarterClick(3);
   int32_t& cell = Choice.SlotCell[size_t(slot)];
   if (cell == SlotComputer) {
     const int32_t old = Choice.LocalSlot - 1;
@@ -273,7 +273,7 @@ void PlayerNameEntered(const std::string& name) {
 
 void LevelClick(int32_t level) {
   if (level < 1 || level > 3 || level == Choice.Level) return;
-  Click(3);
+  PlayStarterClick(3);
   Choice.Level = level;
 }
 
@@ -285,14 +285,15 @@ void StartSingleClick() {
 }
 
 void BackSingleClick() {
-  Click(0);
+  PlayStarterClick(0);
   PageDone = 1;
   StartFlag = 0;
   SkipEnabled = 0;
 }
 
 bool SingleStartAllowed() {
-  if (ShownSelection() < 1 || LocalPlayer().Name == DefaultPlayerName) return false;
+  // An empty name would leave the player nameless in the game: the default is no choice either.
+  if (ShownSelection() < 1 || LocalPlayer().Name.empty() || LocalPlayer().Name == DefaultPlayerName) return false;
   if (CampaignShown()) return Choice.PlayersInUse == Choice.PlayersInScenario;
   return Choice.LocalSlot > 0 && Choice.PlayersInUse >= 2;
 }

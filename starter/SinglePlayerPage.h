@@ -25,6 +25,7 @@ int32_t ScenarioPlayerLimit(bool campaign, int32_t number);
 
 // Click sounds (ids 0..3); unbound: silent.
 extern std::function<void(int32_t id)> StarterClick;
+void PlayStarterClick(int32_t id);
 
 // The page as it opens: players drawn anew, slot 1 local, level 1, nothing selected.
 void StartSinglePlayerSetup();

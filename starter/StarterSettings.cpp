@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/SysInfo.h"
+#include "platform/TextCase.h"
 #include "shell/IniManage.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
@@ -27,12 +28,6 @@ std::string ReadStringWithDefault(const char* key, const std::string& fallback) 
   return WriteIniString(key, fallback);
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 }  // namespace
 
 int32_t StarterAttenuation(int32_t level) {
@@ -40,7 +35,7 @@ int32_t StarterAttenuation(int32_t level) {
 }
 
 void CheckStarterSourceDrive(const std::string& drive) {
-  const std::string upper = UpperCase(drive);
+  const std::string upper = platform::AsciiUpperCase(drive);
   const char letter = upper.empty() ? '\0' : static_cast<char>(upper[0] - 'A' + 'a');
   if (upper.size() != 2 || upper[1] != ':' || letter < 'a' || letter > 'z')
     throw std::runtime_error(StarterNotInstalledMessage);
@@ -55,7 +50,7 @@ void ReadSettings() {
     throw std::runtime_error(StarterNotInstalledMessage);
   }
   CheckStarterSourceDrive(drive);
-  SourceDrive = UpperCase(drive);
+  SourceDrive = platform::AsciiUpperCase(drive);
   Language = ReadWithDefault("Language", 0);
   DetailLevel = ReadWithDefault("DetailLevel", 0);
   MusicVolume = ReadWithDefault("MusicVolume", 5, "MUSICVOLUME");

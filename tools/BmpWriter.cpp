@@ -100,14 +100,32 @@ std::vector<uint8_t> EncodeRle(const std::vector<uint32_t>& indexes, int32_t wid
   return out;
 }
 
+BmpImage Rgb565Image(int32_t width, int32_t height) {
+  BmpImage image;
+  image.width = width;
+  image.height = height;
+  image.bitCount = 16;
+  image.masks[0] = 0xF800;
+  image.masks[1] = 0x07E0;
+  image.masks[2] = 0x001F;
+  image.pixels.reserve(size_t(width) * size_t(height));
+  return image;
+}
+
 std::vector<uint8_t> WriteBmp(const BmpImage& img, const BmpOptions& opt) {
-  const bool masks = (img.bitCount == 16 || img.bitCount == 32) && (img.masks[0] | img.masks[1] | img.masks[2]) != 0 &&
-                     !opt.coreHeader;
-  const std::size_t entries = img.bitCount <= 8 ? img.palette.size() : 0;
+  const bool rle = opt.compression != BmpCompression::None;
+  const bool hasMasks = (img.bitCount == 16 || img.bitCount == 32) && (img.masks[0] | img.masks[1] | img.masks[2]) != 0;
+  const uint32_t headerSize = opt.coreHeader ? 12 : opt.infoHeaderSize;
+  if ((rle && opt.topDown) || (opt.coreHeader && (rle || hasMasks)) ||
+      (headerSize != 12 && headerSize != 40 && headerSize != 108 && headerSize != 124))
+    return {};
+  const bool masksAfterHeader = hasMasks && headerSize == 40;
+  std::vector<BmpColor> table = img.bitCount <= 8 ? img.palette : std::vector<BmpColor>{};
+  if (opt.coreHeader && img.bitCount <= 8) table.resize(std::size_t(1) << img.bitCount);
   const int entryBytes = opt.coreHeader ? 3 : 4;
 
   std::vector<uint8_t> pixels;
-  if (opt.compression != BmpCompression::None) {
+  if (rle) {
     pixels = EncodeRle(img.pixels, img.width, img.height, opt.compression == BmpCompression::Rle8 ? 8 : 4);
   } else {
     for (int32_t i = 0; i < img.height; ++i) {
@@ -117,8 +135,8 @@ std::vector<uint8_t> WriteBmp(const BmpImage& img, const BmpOptions& opt) {
     }
   }
 
-  const uint32_t headerSize = opt.coreHeader ? 12 : 40;
-  const uint32_t offBits = 14 + headerSize + (masks ? 12 : 0) + uint32_t(entries) * uint32_t(entryBytes);
+  const uint32_t offBits = 14 + headerSize + (masksAfterHeader ? 12 : 0) +
+                           uint32_t(table.size()) * uint32_t(entryBytes) + opt.gapBeforePixels;
   platform::TByteWriter w;
   w.U8('B');
   w.U8('M');
@@ -139,30 +157,42 @@ std::vector<uint8_t> WriteBmp(const BmpImage& img, const BmpOptions& opt) {
     w.U16(uint16_t(img.bitCount));
     const uint32_t compression = opt.compression == BmpCompression::Rle8   ? 1
                                  : opt.compression == BmpCompression::Rle4 ? 2
-                                 : masks                                   ? 3
+                                 : hasMasks                                ? 3
                                                                            : 0;
     w.U32(compression);
     w.U32(uint32_t(pixels.size()));
     w.I32(2835);
     w.I32(2835);
-    w.U32(opt.colorsUsedOverride >= 0 ? uint32_t(opt.colorsUsedOverride) : uint32_t(entries));
+    w.U32(opt.colorsUsedOverride >= 0 ? uint32_t(opt.colorsUsedOverride) : uint32_t(table.size()));
     w.U32(0);
   }
-  if (masks) {
+  if (headerSize >= 108) {
+    for (uint32_t m : img.masks) w.U32(hasMasks ? m : 0);
+    w.U32(0);                                  // alpha mask
+    w.U32(0x73524742);                         // colour space "sRGB"
+    for (int i = 0; i < 9 + 3; ++i) w.U32(0);  // end points and gamma, unused with sRGB
+    if (headerSize == 124) {
+      w.U32(4);                      // rendering intent: pictures
+      w.U32(0), w.U32(0), w.U32(0);  // no profile; reserved
+    }
+  }
+  if (masksAfterHeader) {
     for (uint32_t m : img.masks) w.U32(m);
   }
-  for (std::size_t i = 0; i < entries; ++i) {
-    w.U8(img.palette[i].b);
-    w.U8(img.palette[i].g);
-    w.U8(img.palette[i].r);
+  for (const BmpColor& c : table) {
+    w.U8(c.b);
+    w.U8(c.g);
+    w.U8(c.r);
     if (!opt.coreHeader) w.U8(0);
   }
+  for (uint32_t i = 0; i < opt.gapBeforePixels; ++i) w.U8(0xA5);
   w.Bytes(pixels.data(), pixels.size());
   return w.Take();
 }
 
 bool SaveBmp(const std::string& path, const BmpImage& image, const BmpOptions& options) {
   const std::vector<uint8_t> bytes = WriteBmp(image, options);
+  if (bytes.empty()) return false;
   std::ofstream f(path, std::ios::binary);
   if (!f) return false;
   f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -1,7 +1,8 @@
 #pragma once
-// Writes BMP files: 1, 4, 8, 16, 24 and 32 bits, info (40-byte) or core (12-byte)
-// header, bottom-up or top-down rows, bit-field masks, RLE8 and RLE4. Used by the
-// sample data set for its pictures and by tests as their fixture builder.
+// Writes BMP files: 1, 4, 8, 16, 24 and 32 bits, info (40, 108 or 124-byte) or core
+// (12-byte) header, bottom-up or top-down rows, bit-field masks, RLE8 and RLE4, and
+// a gap before the pixels. Used by the sample data set for its pictures and by tests
+// as their fixture builder.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,10 +35,20 @@ struct BmpOptions {
   // Overrides the header's colour count (0 = the palette's size). Tests use it to
   // write files whose count disagrees with the table.
   int64_t colorsUsedOverride = -1;
+  // 40, or 108 and 124 for the longer info headers, which hold the masks themselves.
+  uint32_t infoHeaderSize = 40;
+  uint32_t gapBeforePixels = 0;  // bytes between the colour table and the pixels
 };
 
+// An empty 16-bit picture with the display's 5-6-5 channel masks; the caller adds
+// width x height pixels.
+BmpImage Rgb565Image(int32_t width, int32_t height);
+
+// The file's bytes; empty for what the format cannot hold: RLE rows from the top,
+// RLE or masks with a core header, or an info header size other than 40, 108, 124.
+// A core header's colour table has all 2^bits entries (it cannot say fewer).
 std::vector<uint8_t> WriteBmp(const BmpImage& image, const BmpOptions& options = {});
-// Writes the file; false when it cannot be written.
+// Writes the file; false when it cannot be written or the format cannot hold it.
 bool SaveBmp(const std::string& path, const BmpImage& image, const BmpOptions& options = {});
 
 // RLE data of index rows (from the top, `width` values each), bottom row first as the

@@ -278,7 +278,7 @@ class TMapGenerator {
       m_.Stocks[p][gFisch] = 100;
       m_.Stocks[p][gVieh] = 50;
       m_.Stocks[p][gTon] = 50;
-      m_.GoalIds[p] = scenario_ % 40 + 1;
+      m_.GoalIds[p] = SampleGoalOf(scenario_);
     }
   }
 
@@ -329,14 +329,18 @@ std::unique_ptr<TScenarioMap> GenerateSampleMap(int32_t scenario) {
   return map;
 }
 
-bool WriteSampleMaps(const std::string& folder, std::string* error) {
+std::string MakeSampleMapFolder(const std::string& folder, std::string* error) {
   const std::string mapFolder = folder + "/MAP";
   std::error_code failed;
   std::filesystem::create_directories(mapFolder, failed);
-  if (failed) {
-    if (error != nullptr) *error = "cannot create " + mapFolder;
-    return false;
-  }
+  if (!failed) return mapFolder;
+  if (error != nullptr) *error = "cannot create " + mapFolder;
+  return "";
+}
+
+bool WriteSampleMaps(const std::string& folder, std::string* error) {
+  const std::string mapFolder = MakeSampleMapFolder(folder, error);
+  if (mapFolder.empty()) return false;
   for (int32_t s = 0; s < SampleScenarioCount; ++s) {
     const auto map = GenerateSampleMap(s);
     if (!WriteScenarioMap(mapFolder + "/World" + std::to_string(s) + ".map", *map, error)) return false;

@@ -30,6 +30,11 @@ struct TFootprintSize {
 };
 TFootprintSize SampleFootprint(int32_t type);
 
+// The mission goal of a sample map: goal n for World n (1..40), goal 1 for World0.
+// The starter shows the text block of scenario n - 1 and the game the block of the
+// map's goal, so the two agree only when World n carries goal n.
+constexpr int32_t SampleGoalOf(int32_t scenario) { return scenario >= 1 && scenario <= 40 ? scenario : 1; }
+
 std::unique_ptr<TScenarioMap> GenerateSampleMap(int32_t scenario);
 
 // The same map, but the seats in `seats` (bit p = seat p) start without their
@@ -38,3 +43,5 @@ std::unique_ptr<TScenarioMap> GenerateFoundingMap(int32_t scenario, uint32_t sea
 
 // Writes folder/MAP/World<n>.map for every scenario; false with the reason.
 bool WriteSampleMaps(const std::string& folder, std::string* error = nullptr);
+// The MAP folder below `folder`, made when missing; "" (with the reason) when it cannot be.
+std::string MakeSampleMapFolder(const std::string& folder, std::string* error = nullptr);

@@ -2,11 +2,13 @@
 
 #include "tools/SampleScreens.h"
 #include "tools/SampleSprites.h"
+#include "tools/StarterScreens.h"
 
 bool WriteSamplePictures(const std::string& folder, std::string* error) {
   tools::TSampleOutput out(folder);
   tools::WriteSampleSprites(out);
   tools::WriteSampleScreens(out);
+  tools::WriteStarterScreens(out);
   if (!out.Ok() && error) *error = out.Error();
   return out.Ok();
 }

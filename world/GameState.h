@@ -185,7 +185,7 @@ struct TGameState {
   int32_t ClickedBuildingType;  // type of the shown building
   uint8_t Reserved1375220[16];
   int32_t TradeContracts[4][11][5];  // per player; first word of a record: partner, 255 = empty
-  int32_t Word1376116;
+  int32_t SubsidyGood;  // the good the subsidy page shows, 0..19
   int32_t Subsidies[4][20];
   int32_t SectorInfluence[4][17];
   uint8_t Byte1376712;
@@ -252,8 +252,8 @@ struct TGameState {
   int32_t OfferQuantity;  // offer quantity of the sell page
   int32_t OfferPrice;
   uint8_t Reserved1507588[4];
-  int32_t LastHarbourPage;  // 0..11
-  int32_t SaleDivisor;      // storage capacity div 38 of the good last gauged
+  int32_t LastHarbourPage;  // the last page of the harbour page shown
+  int32_t SaleDivisor;  // storage capacity div 38 of the good last gauged
   int32_t Word1507600;
   int32_t Word1507604;
   int32_t TickCounter;
@@ -353,7 +353,7 @@ static_assert(offsetof(TGameState, Word1375192) == 1375192);
 static_assert(offsetof(TGameState, Word1375196) == 1375196);
 static_assert(offsetof(TGameState, ClickedBuildingType) == 1375216);
 static_assert(offsetof(TGameState, TradeContracts) == 1375236);
-static_assert(offsetof(TGameState, Word1376116) == 1376116);
+static_assert(offsetof(TGameState, SubsidyGood) == 1376116);
 static_assert(offsetof(TGameState, Subsidies) == 1376120);
 static_assert(offsetof(TGameState, SectorInfluence) == 1376440);
 static_assert(offsetof(TGameState, Byte1376712) == 1376712);

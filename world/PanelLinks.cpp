@@ -8,6 +8,7 @@ bool NotVisible(std::string_view) { return false; }
 void DropVisible(std::string_view, bool) {}
 std::string NoText(std::string_view) { return {}; }
 void DropText(std::string_view, std::string_view) {}
+void DropBounds(std::string_view, int32_t, int32_t, int32_t, int32_t) {}
 void NoWindow() {}
 
 }  // namespace
@@ -24,6 +25,7 @@ TPanelLinks UnboundPanelLinks() {
       .SetNotebookPage = DropCell,
       .GetControlWidth = NoCell,
       .SetControlWidth = DropCell,
+      .SetControlBounds = DropBounds,
       .ResetWindow = NoWindow,
   };
 }

@@ -25,6 +25,7 @@ struct TPanelLinks {
   void (*SetNotebookPage)(std::string_view notebook, int32_t page);
   int32_t (*GetControlWidth)(std::string_view control);
   void (*SetControlWidth)(std::string_view control, int32_t width);
+  void (*SetControlBounds)(std::string_view control, int32_t left, int32_t top, int32_t width, int32_t height);
   // Frees the window; the next use makes it again.
   void (*ResetWindow)();
 };
@@ -50,6 +51,9 @@ inline void SetNotebookPage(std::string_view notebook, int32_t page) { PanelLink
 
 inline int32_t GetControlWidth(std::string_view control) { return PanelLinks.GetControlWidth(control); }
 inline void SetControlWidth(std::string_view control, int32_t width) { PanelLinks.SetControlWidth(control, width); }
+inline void SetControlBounds(std::string_view control, int32_t left, int32_t top, int32_t width, int32_t height) {
+  PanelLinks.SetControlBounds(control, left, top, width, height);
+}
 
 std::string GetStatusText();
 void SetStatusText(std::string_view text);

@@ -18,82 +18,110 @@ constexpr uint16_t ObjectLowering = 500;
 constexpr uint16_t VariedGround = 1795;
 constexpr uint8_t FootprintCovered = 255;
 
-bool Fail(std::string* error, std::string text) {
-  if (error != nullptr) *error = "Szenariokarte ungültig: " + std::move(text);
-  return false;
-}
-
 std::string Tile(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-int32_t EffectiveHomeSector(int32_t fileNumber) { return fileNumber == 0 ? 255 : fileNumber; }
+// Counts the entries left out and keeps the reason of the first. The reason is
+// made only for that one: a damaged file may have a bad entry in every cell.
+class TIgnored {
+ public:
+  explicit TIgnored(std::string* first) : first_(first) {}
+  template <typename Reason>
+  void Add(Reason reason) {
+    if (count_++ == 0 && first_ != nullptr) *first_ = reason();
+  }
+  int32_t Count() const { return count_; }
 
-// A used start record: its owner a player, its type in range, its tile on the map.
-bool ValidateStartRecord(const std::string& what, uint16_t owner, bool typeValid, uint16_t type, int32_t x, int32_t y,
-                         std::string* error) {
-  if (!IsPlayerIndex(owner)) return Fail(error, what + " hat den Besitzer " + std::to_string(owner));
-  if (!typeValid) return Fail(error, what + " hat den Typ " + std::to_string(type));
-  if (!InsideMap(x, y)) return Fail(error, what + " liegt außerhalb der Karte " + Tile(x, y));
-  return true;
+ private:
+  std::string* first_;
+  int32_t count_ = 0;
+};
+
+// Why a used start record cannot be used: its owner, type or tile would index
+// outside the world's tables; empty when it can.
+std::string StartRecordFault(uint16_t owner, bool typeValid, uint16_t type, int32_t x, int32_t y) {
+  if (!IsPlayerIndex(owner)) return "den Besitzer " + std::to_string(owner);
+  if (!typeValid) return "den Typ " + std::to_string(type);
+  if (!InsideMap(x, y)) return "das Feld " + Tile(x, y);
+  return {};
 }
 
-bool ValidateStartRecords(const TScenarioMap& map, std::string* error) {
+void IgnoreBadStartBuildings(TScenarioMap& map, TIgnored& ignored) {
   for (int32_t i = 0; i < BuildingSlots; ++i) {
-    const auto& b = map.StartBuildings[i];
-    if (b.Owner != NoOwner && !ValidateStartRecord("Startgebäude " + std::to_string(i), b.Owner, IsBuildingType(b.Type),
-                                                   b.Type, b.X, b.Y, error))
-      return false;
+    auto& b = map.StartBuildings[i];
+    if (b.Owner == NoOwner) continue;
+    const std::string fault = StartRecordFault(b.Owner, IsBuildingType(b.Type), b.Type, b.X, b.Y);
+    if (fault.empty()) continue;
+    ignored.Add([&] { return "Startgebäude " + std::to_string(i) + " hat " + fault; });
+    b.Owner = NoOwner;
+  }
+}
+
+// Start figures and the figure layer must name each other: a cell names a used
+// figure standing there, and a used figure stands in the cell of its tile. A
+// figure that is not there is put there when the cell is empty; when another
+// figure holds the cell it stays out, as two figures never share a tile.
+void IgnoreBadFigures(TScenarioMap& map, TIgnored& ignored) {
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    auto& r = map.Figures[f];
+    if (r.Owner == NoOwner) continue;
+    const std::string fault = StartRecordFault(r.Owner, IsFigureType(r.Type), r.Type, r.X, r.Y);
+    if (fault.empty()) continue;
+    ignored.Add([&] { return "Figur " + std::to_string(f) + " hat " + fault; });
+    r = TMapFigure{};
+  }
+  for (int32_t i = 0; i < MapCells; ++i) {
+    const uint16_t f = map.FigureLayer[i];
+    if (f == 0) continue;
+    const int32_t x = i / MapSize, y = i % MapSize;
+    if (IsFigureSlot(f) && map.Figures[f].Owner != NoOwner && CellIndex(map.Figures[f].X, map.Figures[f].Y) == i)
+      continue;
+    ignored.Add(
+        [&] { return "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f) + ", die dort nicht steht"; });
+    map.FigureLayer[i] = 0;
   }
   for (int32_t f = 1; f < FigureSlots; ++f) {
-    const auto& r = map.Figures[f];
+    auto& r = map.Figures[f];
     if (r.Owner == NoOwner) continue;
-    if (!ValidateStartRecord("Figur " + std::to_string(f), r.Owner, IsFigureType(r.Type), r.Type, r.X, r.Y, error))
-      return false;
-    // A figure missing from the figure layer would share its tile with another
-    // (the first to walk off clears the other's cell) and could never be found there.
-    if (map.FigureLayer[CellIndex(r.X, r.Y)] != f)
-      return Fail(error, "Figur " + std::to_string(f) + " fehlt auf der Figurenebene bei " + Tile(r.X, r.Y));
-  }
-  return true;
-}
-
-bool ValidateLayers(const TScenarioMap& map, std::string* error) {
-  for (int32_t x = 0; x < MapSize; ++x) {
-    for (int32_t y = 0; y < MapSize; ++y) {
-      const int32_t i = CellIndex(x, y);
-      const uint16_t f = map.FigureLayer[i];
-      if (f != 0) {
-        if (!IsFigureSlot(f)) return Fail(error, "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f));
-        const auto& r = map.Figures[f];
-        if (r.Owner == NoOwner || r.X != x || r.Y != y)
-          return Fail(error,
-                      "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f) + ", die dort nicht steht");
-      }
-      // Values below 32,768 without the effect bits name a building slot.
-      const uint16_t o = map.Objects[i];
-      if (o < 32768 && (o & 0x1800) == 0 && o >= BuildingSlots)
-        return Fail(error, "Objektebene " + Tile(x, y) + " nennt Gebäude " + std::to_string(o));
+    uint16_t& cell = map.FigureLayer[CellIndex(r.X, r.Y)];
+    if (cell == f) continue;
+    ignored.Add([&] { return "Figur " + std::to_string(f) + " fehlt auf der Figurenebene bei " + Tile(r.X, r.Y); });
+    if (cell == 0) {
+      cell = static_cast<uint16_t>(f);
+    } else {
+      r = TMapFigure{};
     }
   }
-  return true;
 }
 
-bool ValidatePlayerBlocks(const TScenarioMap& map, int32_t lastPlayerIndex, std::string* error) {
+void IgnoreBadObjects(TScenarioMap& map, TIgnored& ignored) {
+  for (int32_t i = 0; i < MapCells; ++i) {
+    // Values below 32,768 without the effect bits name a building slot.
+    const uint16_t o = map.Objects[i];
+    if (o >= 32768 || (o & 0x1800) != 0 || o < BuildingSlots) continue;
+    ignored.Add(
+        [&] { return "Objektebene " + Tile(i / MapSize, i % MapSize) + " nennt Gebäude " + std::to_string(o); });
+    map.Objects[i] = 0;
+  }
+}
+
+// A goal the game does not know is no goal; a start tile off the map is the
+// nearest tile on it, which is where the view would go for it anyway. Home
+// sectors stand as they are: the renumbering gives a number that matches no tile,
+// or that an earlier player already took, no home area.
+void IgnoreBadPlayerValues(TScenarioMap& map, TIgnored& ignored) {
   for (int32_t p = 0; p < MaxPlayers; ++p) {
     const std::string who = "Spieler " + std::to_string(p);
-    if (map.GoalIds[p] < 0 || map.GoalIds[p] > 40)
-      return Fail(error, who + " hat das Ziel " + std::to_string(map.GoalIds[p]));
-    if (!InsideMap(map.StartTiles[p][0], map.StartTiles[p][1]))
-      return Fail(error, who + " hat das Startfeld " + Tile(map.StartTiles[p][0], map.StartTiles[p][1]));
-    if (map.HomeSectors[p] < 0 || map.HomeSectors[p] > 255)
-      return Fail(error, who + " hat den Sektor " + std::to_string(map.HomeSectors[p]));
+    if (!IsGoalId(map.GoalIds[p])) {
+      ignored.Add([&] { return who + " hat das Ziel " + std::to_string(map.GoalIds[p]); });
+      map.GoalIds[p] = 0;
+    }
+    auto& [x, y] = map.StartTiles[p];
+    if (!InsideMap(x, y)) {
+      ignored.Add([&] { return who + " hat das Startfeld " + Tile(map.StartTiles[p][0], map.StartTiles[p][1]); });
+      x = std::clamp(x, 0, MapSize - 1);
+      y = std::clamp(y, 0, MapSize - 1);
+    }
   }
-  const int32_t last = std::min(std::max(lastPlayerIndex, 0), MaxPlayers - 1);
-  for (int32_t p = 0; p <= last; ++p)
-    for (int32_t q = p + 1; q <= last; ++q)
-      if (EffectiveHomeSector(map.HomeSectors[p]) == EffectiveHomeSector(map.HomeSectors[q]))
-        return Fail(error, "Spieler " + std::to_string(p) + " und " + std::to_string(q) + " haben denselben Sektor " +
-                               std::to_string(EffectiveHomeSector(map.HomeSectors[p])));
-  return true;
 }
 
 void CopyStartFigure(int32_t f, const TMapFigure& r) {
@@ -131,9 +159,13 @@ bool DecodeScenarioMap(std::span<const uint8_t> bytes, TScenarioMap& map, std::s
   return stream.Ok();
 }
 
-bool ValidateScenarioMap(const TScenarioMap& map, int32_t lastPlayerIndex, std::string* error) {
-  return ValidateStartRecords(map, error) && ValidateLayers(map, error) &&
-         ValidatePlayerBlocks(map, lastPlayerIndex, error);
+int32_t IgnoreBadEntries(TScenarioMap& map, std::string* first) {
+  TIgnored ignored(first);
+  IgnoreBadStartBuildings(map, ignored);
+  IgnoreBadFigures(map, ignored);
+  IgnoreBadObjects(map, ignored);
+  IgnoreBadPlayerValues(map, ignored);
+  return ignored.Count();
 }
 
 void ApplyScenarioMap(const TScenarioMap& map) {
@@ -184,7 +216,7 @@ void ApplyScenarioMap(const TScenarioMap& map) {
 bool LoadScenarioMapBytes(std::span<const uint8_t> bytes, std::string* error) {
   auto map = NewScenarioMap();
   if (!DecodeScenarioMap(bytes, *map, error)) return false;
-  if (!ValidateScenarioMap(*map, GameState.LastPlayerIndex, error)) return false;
+  IgnoreBadEntries(*map);
   ApplyScenarioMap(*map);
   return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Reading a scenario map into the world. The file is read whole into a buffer and
-// checked before anything of the live world changes: a missing, short or long
-// file, or values that would index outside the world's tables, give an error text
-// and leave the world as it was.
+// Reading a scenario map into the world. The file is read whole into a buffer;
+// only a missing, short or long file is refused (with an error text, the world as
+// it was). Values are taken as they stand, entry by entry: an entry that would
+// index outside the world's tables is left out and the rest of the map is used.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,21 +14,23 @@
 // ScenarioMapFileSize.
 bool DecodeScenarioMap(std::span<const uint8_t> bytes, TScenarioMap& map, std::string* error);
 
-// Checks every value the world would use as an index: owners 0..3 (or 255),
-// building types 0..39, figure types 0..28, tiles 0..223, figure layer cells that
-// name a used figure standing there (and every used figure named by the cell of
-// its tile), object cells that would name a building slot
-// beyond 511, goal ids 0..40, home sectors 0..255 and distinct for players
-// 0..lastPlayerIndex.
-bool ValidateScenarioMap(const TScenarioMap& map, int32_t lastPlayerIndex, std::string* error);
+// Leaves out every entry the world would use as an index outside its tables and
+// returns how many (the first one's reason in `first`): a start building or figure
+// whose owner is not 0..3, whose type is unknown or whose tile is off the map
+// (the slot stays free); a figure layer cell naming no used figure standing there
+// (the cell empties); a used figure not in the cell of its tile (put there when
+// the cell is empty, else left out); an object cell naming a building slot beyond
+// 511 (the cell empties); a goal outside 0..40 (no goal); a start tile off the map
+// (the nearest tile on it).
+int32_t IgnoreBadEntries(TScenarioMap& map, std::string* first = nullptr);
 
-// Copies a checked map into the world and post-processes it: footprints inverted,
-// objects from 33,268 lowered by 500, terrain from the base terrain, fertility
-// 255, player values, start figures (counted in their owners' figure counts),
+// Copies a map, its bad entries left out, into the world and post-processes it:
+// footprints inverted, objects from 33,268 lowered by 500, terrain from the base
+// terrain, fertility 255, player values, start figures (counted in their owners' figure counts),
 // the local player's stocks, the sectors renumbered, ground 1795 varied.
 void ApplyScenarioMap(const TScenarioMap& map);
 
-// Loads a map from a buffer or a native file path: decode, validate, apply.
+// Loads a map from a buffer or a native file path: decode, leave out bad entries, apply.
 bool LoadScenarioMapBytes(std::span<const uint8_t> bytes, std::string* error);
 bool LoadScenarioMapFile(const std::string& path, std::string* error);
 

@@ -5,6 +5,8 @@
 
 struct TSoundOutcalls {
   void (*PlaySoundEffect)(int32_t id);
+  // The page clicks' sound on channel 1.
+  void (*PlayChannel1Sound)(int32_t id);
   void (*PlayAttackSound)(int32_t x, int32_t y);
   void (*PlayFigureDeathSound)(int32_t x, int32_t y);
   // Sets the music state: WantedTrack := track, MusicChangeRequest := request.

@@ -129,3 +129,5 @@ constexpr bool IsBuildingType(int32_t t) { return t >= 0 && t < BuildingTypeCoun
 constexpr bool IsFigureType(int32_t t) { return t >= 0 && t < FigureTypeCount; }
 constexpr bool IsBuildingSlot(int32_t s) { return s >= 1 && s < BuildingSlots; }
 constexpr bool IsFigureSlot(int32_t f) { return f >= 1 && f < FigureSlots; }
+// Mission goals are 1..40; 0 is none.
+constexpr bool IsGoalId(int32_t g) { return g >= 0 && g <= 40; }

@@ -1,6 +1,7 @@
 #include "graphics/dx/DIB.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -562,17 +563,22 @@ void TDIB::Assign(const TGraphic* source) {
 // ---- Reading and writing ------------------------------------------------------------------
 
 void TDIB::LoadFromStream(TStream& stream) {
+  const int64_t start = stream.Position();
   uint8_t fileHeader[14];
   const int64_t got = stream.Read(fileHeader, 14);
   if (got == 0) return;
   if (got < 14 || fileHeader[0] != 'B' || fileHeader[1] != 'M') throw EInvalidGraphic(MsgBadDIB);
-  ReadData(stream);
+  // Where the pixels start; 0, as some writers leave it, means right after the colours.
+  const uint32_t offBits = TByteReader(std::span<const uint8_t>(fileHeader + 10, 4)).U32();
+  ReadImage(stream, offBits == 0 ? -1 : start + int64_t(offBits));
 }
 
-void TDIB::ReadData(TStream& stream) {
+void TDIB::ReadData(TStream& stream) { ReadImage(stream, -1); }
+
+void TDIB::ReadImage(TStream& stream, int64_t pixelsAt) {
   auto* image = new TDIBSharedImage;
   try {
-    ReadBody(stream, *image);
+    ReadBody(stream, *image, pixelsAt);
   } catch (...) {
     delete image;
     throw;
@@ -581,7 +587,90 @@ void TDIB::ReadData(TStream& stream) {
   Changed();
 }
 
-void TDIB::ReadBody(TStream& stream, TDIBSharedImage& image) const {
+namespace {
+
+// The fields of an info header of any of the sizes the format has had.
+struct TInfoHeader {
+  int32_t Width = 0, Height = 0, BitCount = 0;
+  uint32_t Compression = BI_RGB, ColorsUsed = 0, SizeImage = 0;
+  int32_t EntryBytes = 4;  // of a colour table entry
+  bool Masks = false;      // the three channel masks below were given
+  uint32_t ChannelMasks[3] = {};
+};
+
+// 12 (core), 40 (info, masks after it), 52 and 56 (masks inside), 108 and 124
+// (masks, colour space and profile inside; only the masks are used).
+bool KnownHeaderSize(uint32_t size) {
+  return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+TInfoHeader ReadInfoHeader(TStream& stream, uint32_t headerSize) {
+  auto fail = [] { throw EInvalidGraphic(MsgBadDIB); };
+  TInfoHeader h;
+  if (!KnownHeaderSize(headerSize)) fail();
+  uint8_t b[120] = {};
+  if (!stream.ReadBuffer(b, headerSize - 4)) fail();
+  TByteReader r(b);
+  if (headerSize == 12) {
+    h.Width = r.U16();
+    h.Height = r.U16();
+    r.U16();  // planes
+    h.BitCount = r.U16();
+    h.EntryBytes = 3;
+    return h;
+  }
+  h.Width = r.I32();
+  h.Height = r.I32();
+  r.U16();  // planes
+  h.BitCount = r.U16();
+  h.Compression = r.U32();
+  h.SizeImage = r.U32();
+  r.I32(), r.I32();  // resolution
+  h.ColorsUsed = r.U32();
+  r.U32();  // important colours
+  if (h.Compression != BI_BITFIELDS) return h;
+  h.Masks = true;
+  if (headerSize > 40) {
+    for (uint32_t& m : h.ChannelMasks) m = r.U32();
+    return h;
+  }
+  uint8_t m[12];
+  if (!stream.ReadBuffer(m, 12)) fail();
+  TByteReader mr(m);
+  for (uint32_t& mask : h.ChannelMasks) mask = mr.U32();
+  return h;
+}
+
+// The channels of a bit-field picture moved from where its masks put them to where
+// `format` has them (same widths): a blue-green-red 5-6-5 or an XBGR file then
+// keeps its colours.
+void MoveChannelsIntoPlace(TDIBSharedImage& image, const uint32_t (&masks)[3], const TDIBPixelFormat& format) {
+  const uint32_t target[3] = {format.RedMask, format.GreenMask, format.BlueMask};
+  if (std::equal(masks, masks + 3, target)) return;
+  int32_t shift[3], targetShift[3];
+  uint32_t width[3];
+  for (int c = 0; c < 3; ++c) {
+    shift[c] = masks[c] == 0 ? 0 : std::countr_zero(masks[c]);
+    targetShift[c] = std::countr_zero(target[c]);
+    width[c] = target[c] >> targetShift[c];
+  }
+  const int32_t bytes = image.BitCount / 8;
+  for (int32_t y = 0; y < image.Height; ++y) {
+    uint8_t* row = image.PBits + std::ptrdiff_t(y) * image.WidthBytes;
+    for (int32_t x = 0; x < image.Width; ++x) {
+      uint8_t* at = row + std::ptrdiff_t(x) * bytes;
+      uint32_t pixel = 0;
+      for (int32_t i = 0; i < bytes; ++i) pixel |= uint32_t(at[i]) << (8 * i);
+      uint32_t moved = 0;
+      for (int c = 0; c < 3; ++c) moved |= (((pixel & masks[c]) >> shift[c]) & width[c]) << targetShift[c];
+      for (int32_t i = 0; i < bytes; ++i) at[i] = uint8_t(moved >> (8 * i));
+    }
+  }
+}
+
+}  // namespace
+
+void TDIB::ReadBody(TStream& stream, TDIBSharedImage& image, int64_t pixelsAt) const {
   const bool memoryImage = image_->MemoryImage;
   auto fail = [] { throw EInvalidGraphic(MsgBadDIB); };
   uint8_t sizeBytes[4];
@@ -591,75 +680,47 @@ void TDIB::ReadBody(TStream& stream, TDIBSharedImage& image) const {
     return;  // the empty image
   }
   if (got < 4) fail();
-  const uint32_t headerSize = TByteReader(sizeBytes).U32();
-
-  int32_t width = 0, height = 0, bitCount = 0;
-  uint32_t compression = BI_RGB, clrUsed = 0, sizeImage = 0;
-  int entryBytes = 4;
-  if (headerSize == 12) {
-    uint8_t b[8];
-    if (!stream.ReadBuffer(b, 8)) fail();
-    TByteReader r(b);
-    width = r.U16();
-    height = r.U16();
-    r.U16();  // planes
-    bitCount = r.U16();
-    entryBytes = 3;
-  } else if (headerSize == 40) {
-    uint8_t b[36];
-    if (!stream.ReadBuffer(b, 36)) fail();
-    TByteReader r(b);
-    width = r.I32();
-    height = r.I32();
-    r.U16();  // planes
-    bitCount = r.U16();
-    compression = r.U32();
-    sizeImage = r.U32();
-    r.I32(), r.I32();  // resolution
-    clrUsed = r.U32();
-    r.U32();  // important colours
-  } else {
-    fail();
-  }
+  const TInfoHeader h = ReadInfoHeader(stream, TByteReader(sizeBytes).U32());
+  const int32_t width = h.Width, height = h.Height, bitCount = h.BitCount;
+  const uint32_t compression = h.Compression;
   // Sizes a damaged file may carry: refused before anything is allocated or decoded.
   if (width <= 0 || height == 0 || height == INT32_MIN || !PictureSizeAllowed(width, std::abs(height))) fail();
   if ((compression == BI_RLE8 && bitCount != 8) || (compression == BI_RLE4 && bitCount != 4)) fail();
   if (compression > BI_BITFIELDS) fail();
+  // The pixels may not start inside the headers.
+  const int64_t headersEnd = stream.Position();
+  if (pixelsAt >= 0 && (pixelsAt < headersEnd || pixelsAt > stream.Size())) fail();
 
-  TDIBPixelFormat format;
-  if (compression == BI_BITFIELDS) {
-    uint8_t b[12];
-    if (!stream.ReadBuffer(b, 12)) fail();
-    TByteReader r(b);
-    const uint32_t red = r.U32(), green = r.U32(), blue = r.U32();
-    format = PixelFormatFromMasks(red, green, blue);
-  } else {
-    format = bitCount == 16 ? MakePixelFormat(5, 5, 5) : MakePixelFormat(8, 8, 8);
-  }
+  const TDIBPixelFormat format = h.Masks ? PixelFormatFromMasks(h.ChannelMasks[0], h.ChannelMasks[1], h.ChannelMasks[2])
+                                 : bitCount == 16 ? MakePixelFormat(5, 5, 5)
+                                                  : MakePixelFormat(8, 8, 8);
 
-  uint32_t colors = clrUsed;
+  uint32_t colors = h.ColorsUsed;
   if (colors == 0 && bitCount <= 8) colors = 1u << bitCount;
   const uint32_t kept = std::min<uint32_t>(colors, 256);
   TRGBQuads table{};
   for (uint32_t i = 0; i < kept; ++i) {
     uint8_t e[4] = {};
-    if (!stream.ReadBuffer(e, entryBytes)) fail();
-    table[i] = entryBytes == 3 ? MakeRGBQuad(e[2], e[1], e[0]) : RGBQUAD{e[0], e[1], e[2], e[3]};
+    if (!stream.ReadBuffer(e, h.EntryBytes)) fail();
+    table[i] = h.EntryBytes == 3 ? MakeRGBQuad(e[2], e[1], e[0]) : RGBQUAD{e[0], e[1], e[2], e[3]};
   }
   // Entries beyond 256 are skipped, so that the pixels are not read from the table.
-  const int64_t excess = int64_t(colors - kept) * entryBytes;
+  const int64_t excess = int64_t(colors - kept) * h.EntryBytes;
   if (excess > stream.Remaining()) fail();
   stream.SetPosition(stream.Position() + excess);
+  // The file header tells where the pixels are: after a gap, or after a longer
+  // table than the colours in use.
+  if (pixelsAt >= 0) stream.SetPosition(pixelsAt);
 
   const bool compressed = compression == BI_RLE8 || compression == BI_RLE4;
   image.NewImage(width, std::abs(height), bitCount, format, table, memoryImage, compressed);
 
   if (compressed) {
-    if (sizeImage > kMaxRleBytes || int64_t(sizeImage) > stream.Remaining()) fail();
-    image.Memory.assign(sizeImage, 0);
-    if (!stream.ReadBuffer(image.Memory.data(), sizeImage)) fail();
+    if (h.SizeImage > kMaxRleBytes || int64_t(h.SizeImage) > stream.Remaining()) fail();
+    image.Memory.assign(h.SizeImage, 0);
+    if (!stream.ReadBuffer(image.Memory.data(), h.SizeImage)) fail();
     image.PBits = image.Memory.data();
-    reinterpret_cast<BITMAPINFOHEADER*>(image.BitmapInfoBlock.data())->biSizeImage = sizeImage;
+    reinterpret_cast<BITMAPINFOHEADER*>(image.BitmapInfoBlock.data())->biSizeImage = h.SizeImage;
     return;
   }
   if (image.Size > stream.Remaining()) fail();
@@ -669,6 +730,7 @@ void TDIB::ReadBody(TStream& stream, TDIBSharedImage& image) const {
     for (int32_t y = 0; y < image.Height; ++y)
       if (!stream.ReadBuffer(image.TopPBits + std::ptrdiff_t(y) * image.NextLine, image.WidthBytes)) fail();
   }
+  if (h.Masks) MoveChannelsIntoPlace(image, h.ChannelMasks, format);
 }
 
 void TDIB::SaveToStream(TStream& stream) const {

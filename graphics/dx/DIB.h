@@ -167,7 +167,9 @@ class TDIB : public TGraphic {
  private:
   void SetImage(TDIBSharedImage* value);
   void Changing(bool pixelAccess);
-  void ReadBody(TStream& stream, TDIBSharedImage& image) const;
+  // The pixels at `pixelsAt` in the stream, or right after the colour table when -1.
+  void ReadImage(TStream& stream, int64_t pixelsAt);
+  void ReadBody(TStream& stream, TDIBSharedImage& image, int64_t pixelsAt) const;
   void WriteBody(TStream& stream) const;
 
   std::unique_ptr<TCanvas> canvas_;

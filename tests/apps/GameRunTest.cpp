@@ -79,8 +79,10 @@ TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
   EXPECT_GE(Value(d, "framesPresented"), 1);
   EXPECT_EQ(Value(d, "gameFrames"), Value(d, "framesPresented"));
   EXPECT_EQ(Value(d, "result"), 0);
-  EXPECT_GE(Value(d, "buildings"), 1);      // the map's start buildings stand
-  EXPECT_EQ(Value(d, "sidePanelPage"), 9);  // a new game opens on the start view
+  EXPECT_GE(Value(d, "buildings"), 1);  // the map's start buildings stand
+  // A new game shows the start view, then the panel refresh at the end of the
+  // start-up opens the build menu.
+  EXPECT_EQ(Value(d, "sidePanelPage"), 0);
 }
 
 TEST_F(GameRun, ABadSourceDriveEndsWithAMessageAndNoHandOver) {
@@ -140,6 +142,30 @@ TEST_F(GameRun, TypedMoneyAndAClickOnTheMapPlaceABuilding) {
   EXPECT_EQ(Value(b, "placementType"), 255);
   EXPECT_EQ(Value(b, "buildings"), Value(a, "buildings") + 1);
   EXPECT_LT(Value(b, "money"), Value(a, "money"));
+}
+
+// A building by clicks alone: the build tab, a right click on the map (the build
+// menu), the "Handel" band of the group bar, the first slot (the Ausbildungshaus),
+// then the map until the building stands; the money falls by its cost.
+TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
+  std::string script =
+      "at 20 mouse 180 570 left click\nat 22 mouse 500 300 right click\n"
+      "at 24 mouse 180 500 left click\nat 25 dump " +
+      At("g.json") + "\nat 26 mouse 36 269 left click\nat 26 dump " + At("a.json") + "\n";
+  int tick = 28;
+  for (const char* point : {"400 300", "600 400", "500 250", "700 300", "350 450"})
+    script += "at " + std::to_string(tick++) + " mouse " + point + " left click\n";
+  script += "at 40 dump " + At("b.json") + "\n";
+  const TRun run = Start(Installed, script, 45);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string g = Dump("g.json"), a = Dump("a.json"), b = Dump("b.json");
+  EXPECT_EQ(Value(g, "sidePanelPage"), 0);
+  EXPECT_EQ(Value(g, "buildGroup"), 1);
+  EXPECT_NE(g.find("\"buildSlots\": [0, "), std::string::npos) << g;
+  EXPECT_EQ(Value(a, "placementType"), 0);
+  EXPECT_EQ(Value(b, "placementType"), 255);
+  EXPECT_EQ(Value(b, "buildings"), Value(a, "buildings") + 1);
+  EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
 }
 
 // How a game ends: the typed command, the key that leaves the first picture, what
@@ -203,6 +229,25 @@ TEST_F(GameRun, KeysScrollTheViewAndChangeTheSpeed) {
   ASSERT_TRUE(std::regex_search(a, ma, scroll) && std::regex_search(b, mb, scroll));
   EXPECT_GT(std::stoi(mb[1]), std::stoi(ma[1]));
   EXPECT_NE(run.Ini.find("GameSpeed=4"), std::string::npos) << run.Ini;  // 3 by default, one up
+}
+
+TEST_F(GameRun, KeysOpenTheReportPagesAndTheGoalTexts) {
+  const TRun run = Start(Installed,
+                         "at 10 tap I\nat 14 tap I\nat 18 dump " + At("goal.json") + "\nat 20 tap S\nat 24 dump " +
+                             At("stat.json") + "\nat 26 tap 8\nat 30 dump " + At("house.json") +
+                             "\nat 32 tap B\nat 36 dump " + At("build.json") + "\n",
+                         60);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string goal = Dump("goal.json");
+  EXPECT_EQ(Value(goal, "sidePanelPage"), 15);
+  // World0 carries mission goal 1; its text block comes from the sample SZtext.dat.
+  EXPECT_NE(goal.find("\"goalTexts\": [\"Lagern Sie mehr als 1500 Korn.\", \"Genau 1500 reichen nicht.\"]"),
+            std::string::npos)
+      << goal;
+  EXPECT_EQ(Value(Dump("stat.json"), "sidePanelPage"), 4);
+  EXPECT_NE(Dump("house.json").find("\"statusText\": \"Dieses Haus ist noch nicht gebaut\""), std::string::npos);
+  EXPECT_EQ(Value(Dump("build.json"), "sidePanelPage"), 0);
+  EXPECT_EQ(run.Stderr.find("Szenariotexte"), std::string::npos) << run.Stderr;
 }
 
 TEST_F(GameRun, WithoutTheModeWordCommandsAreChat) {

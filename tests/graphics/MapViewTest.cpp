@@ -192,9 +192,11 @@ TEST_F(MapView, BuildingAnimationsWithOddDataStayInTheirTables) {
   Sprite(spKamin1, 8, 6, 6);
   Sprite(spFire1 + 1, 8, 6, 6);
   Sprite(spHausExp, 10, 20, 20);
-  PlaceBuilding(1, 0, 10, 0, btSchmiede, 60, 40, 0x2000);  // anchor left of the view: AX < 0 for flags
+  Sprite(spBox, 4, 10, 8);
+  ConstructionPictures[2] = TConstructionPicture{12, 10, MakeCoded(12, 30), 3, 1};
+  PlaceBuilding(1, 10, 10, 0, btSchmiede, 60, 40, 0x2000);
   Buildings[1].OutputRate = 1;
-  Buildings[1].Counters[0] = 2;  // fire
+  Buildings[1].Counters[0] = 2;  // fire at point 2
   ViewState.GroundSet = 1;
   TBuildingSpriteRecord& data = BuildingSpriteData.Types[btSchmiede];
   data.PhaseCountMinus1 = 5;
@@ -202,19 +204,60 @@ TEST_F(MapView, BuildingAnimationsWithOddDataStayInTheirTables) {
   data.Phases[1].FrameCount = 3;
   data.Phases[1].Frames.fill(200);  // frames beyond the count
   data.FlagCount = 300;
-  data.Chimneys[0] = {5, 5, 0};
+  data.Chimneys[0] = {30, 5, 0};
+  data.Chimneys[1] = {NoPoint, 0, 0};
   data.FirePoints[1] = {10, 10};
-  BuildingPictures[btSchmiede].Phases[0] = MakeCoded(10, 10);
-  BuildingPictures[btSchmiede].Phases[1] = MakeCoded(10, 30);
+  data.Scaffold = {3, 4};
+  data.ScaffoldPicture = 2;
+  data.Box = 1;
+  constexpr uint32_t PhaseColour = 0x7777;
+  BuildingPictures[btSchmiede].Phases[0] = MakeSolid(10, 10, PhaseColour);
+  BuildingPictures[btSchmiede].Phases[1] = MakeSolid(10, 30, PhaseColour);
   Buildings[1].Words[3] = 64;  // step beyond the frame list
-  SetMapObject(0, 10, 1);
-  ViewState.ScrollX = 0;
-  ViewState.OriginX = -7;  // so that AX is far left of the screen
+  const int32_t ax = AnchorX(10), top = AnchorY(10) - 40;
+  auto phaseShown = [&] {
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x)
+        if (At(x, y) == PhaseColour) return true;
+    return false;
+  };
+
   DrawMapObjects();
-  Buildings[1].Counters[0] = 7;
+  EXPECT_FALSE(phaseShown());
+  EXPECT_EQ(At(ax + 10, top + 10), Coded(0, 0));  // the flames at the fire point
+  EXPECT_EQ(At(ax + 35, top + 10), Coded(5, 5));  // chimney smoke, frame 0
+  EXPECT_EQ(At(ax + 20, top + 30), 0x2000u);      // no explosion below fire 5
+  EXPECT_EQ(At(ax + 30, top - 8), 0u);            // no box while it produces
+
+  FrameSurface->Fill(0);
+  Buildings[1].Counters[0] = 7;  // exploding: frame 2, and no flames
+  Buildings[1].OutputRate = 0;
   DrawMapObjects();
+  EXPECT_EQ(At(ax + 15, top + 15), Coded(15, 2 * 20 + 15));
+  EXPECT_EQ(At(ax + 20, top + 30), 0x2000u);     // below the explosion
+  EXPECT_EQ(At(ax + 35, top + 10), 0x2000u);     // no smoke without output
+  EXPECT_EQ(At(ax + 25, top - 8), Coded(0, 0));  // the box over the middle, frame 0
+
+  FrameSurface->Fill(0);
+  Buildings[1].ConstructionStage = 1;
+  DrawMapObjects();
+  EXPECT_EQ(At(ax + 3, top + 4), Coded(0, 10));  // the scaffold's frame 1
+  EXPECT_EQ(At(ax + 20, top + 30), 0x2001u);     // stage 1 of the building
+  EXPECT_EQ(At(ax + 15, top + 15), 0x2001u);     // no explosion while it is built
+
+  // A second chimney with the anchor left of the screen: its frame (i x ax) mod 8
+  // still lies in the strip.
+  FrameSurface->Fill(0);
+  Buildings[1].ConstructionStage = 0;
+  Buildings[1].Counters[0] = 0;
+  Buildings[1].OutputRate = 1;
+  data.Chimneys[1] = {500, 5, 0};
+  ViewState.OriginX = 20;  // column 10 ten columns left of the origin
+  const int32_t farAx = AnchorX(10);
+  ASSERT_EQ(farAx, -84);
+  DrawMapObjects();
+  EXPECT_EQ(At(farAx + 500, top + 5), Coded(0, 4 * 6));  // -84 mod 8 = 4
   ViewState.OriginX = 0;
-  SUCCEED();
 }
 
 TEST_F(MapView, OwnerFlagFramesFromNegativePositionsStayInTheStrip) {

@@ -108,13 +108,7 @@ class SampleFrame : public ::testing::Test {
     DrawMapViewFrame();
   }
   void Save(const std::string& name, TDirectDrawSurface* surface = FrameSurface) {
-    tools::BmpImage image;
-    image.width = 800;
-    image.height = 600;
-    image.bitCount = 16;
-    image.masks[0] = 0xF800;
-    image.masks[1] = 0x07E0;
-    image.masks[2] = 0x001F;
+    tools::BmpImage image = tools::Rgb565Image(800, 600);
     for (int32_t y = 0; y < 600; ++y)
       for (int32_t x = 0; x < 800; ++x) image.pixels.push_back(surface->Pixels(x, y));
     EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
+
 #include "fixtures/WorldFixture.h"
 #include "graphics/Drawing.h"
 #include "graphics/MiniMapPicture.h"
@@ -18,31 +20,37 @@ namespace {
 
 using namespace platform;
 
-class MapPanelInputTest : public ::testing::Test {
+class MapPanelInputTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    fixture::ResetWorld();
-    BindPanelLinks();
-    CreateMainForm();
+    MainWindowTest::SetUp();
+    // The map surface under the panels does nothing that would move the view.
+    StartingUp = 1;
     MainForm->MapPanel->SetVisible(true);
     MainForm->BigMapImage->SetCell(1);
     MainForm->SEKImage->SetCell(2);
     MainForm->GeoImage->SetCell(5);
     MiniMap = TMiniMapState{};
     MiniMap.SectorMapMode = 1;
-    ResetMapPanelInput();
     WindowedMode = 1;
     SetViewScrollLimits(800, 600);
     SetViewScroll(0, 0);
   }
   void TearDown() override {
-    FreeMainForm();
-    PanelLinks = UnboundPanelLinks();
+    StartingUp = 0;
+    MainWindowTest::TearDown();
     MiniMap = TMiniMapState{};
-    ResetMapPanelInput();
   }
-  static bool Send(uint32_t message, int32_t x, int32_t y) { return RouteMapPanelMouse(message, x, y); }
-  static void Click(int32_t x, int32_t y) {
+  // Sends the message through the window; true when a control of the maps took it
+  // (not the drawing surface under them).
+  bool Send(uint32_t message, int32_t x, int32_t y) {
+    const TControl* target = Reaches(x, y);
+    if (message == WM_MOUSEMOVE) Input().Move(x, y);
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) Press(x, y, message == WM_RBUTTONDOWN);
+    if (message == WM_LBUTTONUP || message == WM_RBUTTONUP) Release(x, y, message == WM_RBUTTONUP);
+    return target != nullptr && target != MainForm->DXDraw;
+  }
+  void Click(int32_t x, int32_t y) {
     Send(WM_LBUTTONDOWN, x, y);
     Send(WM_LBUTTONUP, x, y);
   }
@@ -55,12 +63,14 @@ TEST_F(MapPanelInputTest, TheMiniMapHoldsTheMouseWhileItIsDragged) {
   // Out over the map view the mini map keeps the mouse: the view follows to the edge.
   EXPECT_TRUE(Send(WM_MOUSEMOVE, 500, 400));
   EXPECT_EQ(ViewState.ScrollX, 5582);
+  EXPECT_EQ(GetStatusText(), "Übersichtskarte");
   EXPECT_TRUE(Send(WM_LBUTTONUP, 500, 400));
   EXPECT_FALSE(MiniMap.Dragging);
   // Released, the map view has its mouse back.
   EXPECT_FALSE(Send(WM_MOUSEMOVE, 500, 400));
   EXPECT_FALSE(Send(WM_LBUTTONDOWN, 500, 400));
-  EXPECT_EQ(GetStatusText(), "Übersichtskarte");
+  Send(WM_LBUTTONUP, 500, 400);
+  EXPECT_EQ(GetStatusText(), "");  // the map surface empties the status line
 }
 
 TEST_F(MapPanelInputTest, AHiddenMiniMapTakesNothing) {

@@ -8,7 +8,9 @@
 #include "fixtures/WorldFixture.h"
 #include "simulation/Calendar.h"
 #include "simulation/DayJobs.h"
+#include "world/EconomyOutcalls.h"
 #include "world/GameFlags.h"
+#include "world/PageOutcalls.h"
 #include "world/Random.h"
 
 namespace {
@@ -150,11 +152,16 @@ TEST_F(StepTest, F4ComesFromTheTicksInput) {
 }
 
 TEST_F(StepTest, DemolishButtonsResetWhenTheCountdownReachesOne) {
-  GameState.DemolishCountdown = 2;
-  RunSimulationTick();
-  EXPECT_EQ(GameState.DemolishCountdown, 1);
-  RunSimulationTick();
-  EXPECT_EQ(GameState.DemolishCountdown, 0);
+  static int32_t resets;
+  resets = 0;
+  PageOutcalls.ResetDemolishImages = [] { ++resets; };
+  GameState.DemolishCountdown = 3;
+  const int32_t expected[][2] = {{2, 0}, {1, 1}, {0, 1}, {0, 1}};  // countdown, resets after each step
+  for (const auto& [countdown, count] : expected) {
+    RunSimulationTick();
+    EXPECT_EQ(GameState.DemolishCountdown, countdown);
+    EXPECT_EQ(resets, count) << "at countdown " << countdown;
+  }
 }
 
 std::vector<std::string> JobNames(int32_t day) {
@@ -202,14 +209,35 @@ TEST(DayJobsTest, ScheduleOfTheMonth) {
   EXPECT_TRUE(JobNames(30).empty());
 }
 
+// Counts the economy passes of days 3, 4 and 5.
+struct TDayPasses {
+  static inline int32_t Milestones, Feed, Scores, Storage, Prices;
+  static void Record() {
+    Milestones = Feed = Scores = Storage = Prices = 0;
+    EconomyOutcalls.CheckPlayerMilestones = [] { ++Milestones; };
+    EconomyOutcalls.FeedPopulation = [] { ++Feed; };
+    EconomyOutcalls.ComputePlayerScores = [] { ++Scores; };
+    EconomyOutcalls.UpdateStorageFill = [] { ++Storage; };
+    EconomyOutcalls.AdjustMarketPrices = [] { ++Prices; };
+  }
+};
+
 TEST_F(StepTest, EachNewDayRunsItsJobOnceAndASkippedDayNone) {
+  TDayPasses::Record();
   GameState.Day = 3;
   GameState.LastDay = 2;
   RunSimulationTick();
+  RunSimulationTick();  // still day 3
   EXPECT_EQ(GameState.LastDay, 3);
+  EXPECT_EQ(TDayPasses::Milestones, 1);
   GameState.Day = 5;  // day 4 passed between two steps
   RunSimulationTick();
   EXPECT_EQ(GameState.LastDay, 5);
+  EXPECT_EQ(TDayPasses::Feed, 0);  // day 4's jobs
+  EXPECT_EQ(TDayPasses::Scores, 0);
+  EXPECT_EQ(TDayPasses::Storage, 1);  // day 5's
+  EXPECT_EQ(TDayPasses::Prices, 1);
+  EXPECT_EQ(TDayPasses::Milestones, 1);
 }
 
 TEST_F(StepTest, TheClockRunsTheCalendarByGameSpeedAndTheStepAtAFixedRate) {

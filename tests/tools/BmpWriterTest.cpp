@@ -60,4 +60,58 @@ TEST(BmpWriter, HeaderFieldsAndLayout) {
   EXPECT_EQ(top[25], 0xFF);  // negative height
 }
 
+TEST(BmpWriter, WhatTheFormatCannotHoldIsRefused) {
+  tools::BmpImage img;
+  img.width = 2;
+  img.height = 2;
+  img.bitCount = 8;
+  img.palette.resize(4);
+  img.pixels = {0, 1, 2, 3};
+  using tools::BmpCompression;
+  EXPECT_TRUE(tools::WriteBmp(img, {.topDown = true, .compression = BmpCompression::Rle8}).empty());
+  EXPECT_TRUE(tools::WriteBmp(img, {.coreHeader = true, .compression = BmpCompression::Rle8}).empty());
+  EXPECT_TRUE(tools::WriteBmp(img, {.infoHeaderSize = 64}).empty());
+  EXPECT_FALSE(
+      tools::SaveBmp(testing::TempDir() + "/refused.bmp", img, {.topDown = true, .compression = BmpCompression::Rle8}));
+  EXPECT_FALSE(tools::WriteBmp(img, {.compression = BmpCompression::Rle8}).empty());
+  img.bitCount = 16;
+  img.palette.clear();
+  img.masks[0] = 0xF800, img.masks[1] = 0x07E0, img.masks[2] = 0x001F;
+  EXPECT_TRUE(tools::WriteBmp(img, {.coreHeader = true}).empty());
+}
+
+TEST(BmpWriter, CoreHeaderTableHasEveryEntry) {
+  tools::BmpImage img;
+  img.width = 2;
+  img.height = 1;
+  img.bitCount = 4;
+  img.palette = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  img.pixels = {2, 1};
+  const std::vector<uint8_t> f = tools::WriteBmp(img, {.coreHeader = true});
+  ASSERT_EQ(f.size(), 14u + 12u + 16 * 3u + 4u);
+  EXPECT_EQ(f[10], 14 + 12 + 16 * 3);  // pixel offset
+  EXPECT_EQ(f[14 + 12 + 2 * 3], 9);    // entry 2, blue first
+  EXPECT_EQ(f[14 + 12 + 15 * 3], 0);   // padding entries are black
+  EXPECT_EQ(f[14 + 12 + 16 * 3], 0x21);
+}
+
+TEST(BmpWriter, LongInfoHeadersHoldTheMasks) {
+  tools::BmpImage img;
+  img.width = 1;
+  img.height = 1;
+  img.bitCount = 16;
+  img.pixels = {0x1234};
+  img.masks[0] = 0x001F, img.masks[1] = 0x07E0, img.masks[2] = 0xF800;
+  for (const uint32_t size : {108u, 124u}) {
+    const std::vector<uint8_t> f = tools::WriteBmp(img, {.infoHeaderSize = size, .gapBeforePixels = 2});
+    ASSERT_EQ(f.size(), 14u + size + 2u + 4u) << size;
+    EXPECT_EQ(f[14], size);
+    EXPECT_EQ(f[30], 3);     // bit fields
+    EXPECT_EQ(f[54], 0x1F);  // red mask inside the header
+    EXPECT_EQ(f[63], 0xF8);  // blue mask
+    EXPECT_EQ(f[10], 14 + size + 2);
+    EXPECT_EQ(f[14 + size + 2], 0x34);
+  }
+}
+
 }  // namespace

@@ -25,8 +25,10 @@ TEST_P(SampleMapTest, ReadsBackAndPassesTheChecks) {
   ASSERT_EQ(bytes.size(), ScenarioMapFileSize);
   auto back = NewScenarioMap();
   ASSERT_TRUE(DecodeScenarioMap(bytes, *back, nullptr));
-  std::string error;
-  EXPECT_TRUE(ValidateScenarioMap(*back, MaxPlayers - 1, &error)) << error;
+  std::string first;
+  EXPECT_EQ(IgnoreBadEntries(*back, &first), 0) << first;
+  for (int32_t p = 0; p < MaxPlayers; ++p)
+    for (int32_t q = p + 1; q < MaxPlayers; ++q) EXPECT_NE(back->HomeSectors[p], back->HomeSectors[q]) << p << q;
   EXPECT_EQ(EncodeScenarioMap(*GenerateSampleMap(GetParam())), bytes) << "generation is deterministic";
 }
 
@@ -69,7 +71,7 @@ TEST_P(SampleMapTest, SectorsAndSeats) {
     EXPECT_EQ(M().HomeSectors[p], 128 + p);
     const auto& tile = M().StartTiles[p];
     EXPECT_EQ(M().Sectors[CellIndex(tile[0], tile[1])], 128 + p);
-    EXPECT_EQ(M().GoalIds[p], GetParam() % 40 + 1);
+    EXPECT_EQ(M().GoalIds[p], GetParam() == 0 ? 1 : GetParam());
     EXPECT_GT(M().PlayerValues[p][PlayerValueMoney], 0);
     EXPECT_GT(M().PlayerValues[p][PlayerValueInhabitants], 0);
     EXPECT_GT(M().Stocks[p][gKorn], 0);
@@ -154,8 +156,8 @@ TEST(SampleMapsTest, TheSetCoversEveryScenarioAndEveryGoal) {
 
 TEST(MapWriterTest, BlankMapAndFootprints) {
   auto map = NewBlankScenarioMap();
-  std::string error;
-  EXPECT_TRUE(ValidateScenarioMap(*map, MaxPlayers - 1, &error)) << error;
+  std::string first;
+  EXPECT_EQ(IgnoreBadEntries(*map, &first), 0) << first;
   SetFootprintMask(*map, btMarkt, 3, 2);
   int32_t covered = 0;
   for (int32_t c = 0; c < 8; ++c)

@@ -147,82 +147,139 @@ TEST(ScenarioMapTest, WriterAndReaderAgreeFieldForField) {
   EXPECT_EQ(bytes[624720 + 12], 131);
 }
 
-struct TBadMap {
+// A map with one bad entry: the entry is left out, the rest of the map is used.
+struct TBadEntry {
   const char* What;
   int32_t LastPlayerIndex;
   std::function<void(TScenarioMap&)> Spoil;
+  int32_t Ignored;  // entries left out
+  std::function<bool()> Holds;
 };
 
-class ScenarioMapRejectTest : public testing::TestWithParam<TBadMap> {};
+class ScenarioMapBadEntryTest : public testing::TestWithParam<TBadEntry> {};
 
-TEST_P(ScenarioMapRejectTest, LeavesTheWorldAsItWas) {
+TEST_P(ScenarioMapBadEntryTest, IsLeftOutAndTheMapIsUsed) {
   ResetWorldForLoad(0, GetParam().LastPlayerIndex);
-  for (auto& g : GroundLayer.Cells) g = 42;
-  Players[1].Money = 4242;
-  Figures[5].Owner = 2;
-  const TWorldSnapshot before;
   auto map = NewBlankScenarioMap();
+  map->Ground[CellIndex(3, 5)] = 1234;
   GetParam().Spoil(*map);
+  auto copy = std::make_unique<TScenarioMap>(*map);
+  std::string first;
+  EXPECT_EQ(IgnoreBadEntries(*copy, &first), GetParam().Ignored) << first;
   std::string error;
-  EXPECT_FALSE(Load(*map, &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_TRUE(before.Unchanged());
+  ASSERT_TRUE(Load(*map, &error)) << error;
+  EXPECT_TRUE(GetParam().Holds());
+  EXPECT_EQ(GetMapGround(3, 5), 1234);
+  // Every figure let in stands in the cell of its tile.
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    if (Figures[f].Owner == NoOwner) continue;
+    EXPECT_EQ(GetMapFigure(Figures[f].X, Figures[f].Y), f) << f;
+  }
 }
 
+bool FreeFigure(int32_t f) { return Figures[f].Owner == NoOwner; }
+
 INSTANTIATE_TEST_SUITE_P(
-    Values, ScenarioMapRejectTest,
-    testing::Values(TBadMap{"figure type 29", 3,
-                            [](TScenarioMap& m) {
-                              m.Figures[4] = {0, 29, 5, 5};
-                            }},
-                    TBadMap{"figure owner 4", 3,
-                            [](TScenarioMap& m) {
-                              m.Figures[4] = {4, 0, 5, 5};
-                            }},
-                    TBadMap{"figure outside", 3,
-                            [](TScenarioMap& m) {
-                              m.Figures[4] = {0, 0, 224, 5};
-                            }},
-                    TBadMap{"figure above", 3,
-                            [](TScenarioMap& m) {
-                              m.Figures[4] = {0, 0, 5, -1};
-                            }},
-                    TBadMap{"building type 40", 3,
-                            [](TScenarioMap& m) {
-                              m.StartBuildings[0] = {5, 5, 0, 40};
-                            }},
-                    TBadMap{"building owner 4", 3,
-                            [](TScenarioMap& m) {
-                              m.StartBuildings[0] = {5, 5, 4, 0};
-                            }},
-                    TBadMap{"building outside", 3,
-                            [](TScenarioMap& m) {
-                              m.StartBuildings[511] = {-3, 5, 1, 0};
-                            }},
-                    TBadMap{"figure layer 401", 3, [](TScenarioMap& m) { m.FigureLayer[CellIndex(1, 1)] = 401; }},
-                    TBadMap{"figure layer names a free slot", 3, [](TScenarioMap& m) { m.FigureLayer[7] = 3; }},
-                    TBadMap{"figure layer names a figure elsewhere", 3,
-                            [](TScenarioMap& m) {
-                              m.Figures[3] = {0, 0, 5, 5};
-                              m.FigureLayer[CellIndex(5, 6)] = 3;
-                            }},
-                    TBadMap{"figure missing from the figure layer", 3,
-                            [](TScenarioMap& m) {
-                              m.Figures[3] = {0, 0, 5, 5};
-                              m.Figures[4] = {1, 0, 5, 5};
-                              m.FigureLayer[CellIndex(5, 5)] = 3;
-                            }},
-                    TBadMap{"object naming slot 600", 3, [](TScenarioMap& m) { m.Objects[0] = 600; }},
-                    TBadMap{"goal 41", 3, [](TScenarioMap& m) { m.GoalIds[2] = 41; }},
-                    TBadMap{"start tile outside", 3, [](TScenarioMap& m) { m.StartTiles[1][1] = 224; }},
-                    TBadMap{"home sector 256", 3, [](TScenarioMap& m) { m.HomeSectors[3] = 256; }},
-                    TBadMap{"two players one sector", 1, [](TScenarioMap& m) { m.HomeSectors[1] = m.HomeSectors[0]; }},
-                    TBadMap{"0 and 255 are one sector", 2,
-                            [](TScenarioMap& m) {
-                              m.HomeSectors[0] = 0;
-                              m.HomeSectors[2] = 255;
-                            }}),
-    [](const testing::TestParamInfo<TBadMap>& info) { return "Case" + std::to_string(info.index); });
+    Values, ScenarioMapBadEntryTest,
+    testing::Values(
+        TBadEntry{"figure type 29", 3,
+                  [](TScenarioMap& m) {
+                    m.Figures[4] = {0, 29, 5, 5};
+                    m.FigureLayer[CellIndex(5, 5)] = 4;
+                  },
+                  2, [] { return FreeFigure(4) && GetMapFigure(5, 5) == 0 && Players[0].FigureCounts[0] == 0; }},
+        TBadEntry{"figure owner 4", 3,
+                  [](TScenarioMap& m) {
+                    m.Figures[4] = {4, 0, 5, 5};
+                  },
+                  1, [] { return FreeFigure(4); }},
+        TBadEntry{"figure outside", 3,
+                  [](TScenarioMap& m) {
+                    m.Figures[4] = {0, 0, 224, 5};
+                  },
+                  1, [] { return FreeFigure(4); }},
+        TBadEntry{"figure above", 3,
+                  [](TScenarioMap& m) {
+                    m.Figures[4] = {0, 0, 5, -1};
+                  },
+                  1, [] { return FreeFigure(4); }},
+        TBadEntry{"building type 40", 3,
+                  [](TScenarioMap& m) {
+                    m.StartBuildings[0] = {5, 5, 0, 40};
+                  },
+                  1, [] { return GameState.StartBuildings[0].Owner == NoOwner; }},
+        TBadEntry{
+            "building owner 4", 3,
+            [](TScenarioMap& m) {
+              m.StartBuildings[0] = {5, 5, 4, 0};
+              m.StartBuildings[1] = {9, 9, 1, btMarkt};
+            },
+            1, [] { return GameState.StartBuildings[0].Owner == NoOwner && GameState.StartBuildings[1].Owner == 1; }},
+        TBadEntry{"building outside", 3,
+                  [](TScenarioMap& m) {
+                    m.StartBuildings[511] = {-3, 5, 1, 0};
+                  },
+                  1, [] { return GameState.StartBuildings[511].Owner == NoOwner; }},
+        TBadEntry{"figure layer 401", 3, [](TScenarioMap& m) { m.FigureLayer[CellIndex(1, 1)] = 401; }, 1,
+                  [] { return GetMapFigure(1, 1) == 0; }},
+        TBadEntry{"figure layer names a free slot", 3, [](TScenarioMap& m) { m.FigureLayer[7] = 3; }, 1,
+                  [] { return FigureLayer.Cells[7] == 0 && FreeFigure(3); }},
+        TBadEntry{"figure layer names a figure elsewhere", 3,
+                  [](TScenarioMap& m) {
+                    m.Figures[3] = {0, 0, 5, 5};
+                    m.FigureLayer[CellIndex(5, 5)] = 3;
+                    m.FigureLayer[CellIndex(5, 6)] = 3;
+                  },
+                  1, [] { return GetMapFigure(5, 6) == 0 && GetMapFigure(5, 5) == 3 && Figures[3].Owner == 0; }},
+        TBadEntry{"start figure missing from an empty cell", 3,
+                  [](TScenarioMap& m) {
+                    m.Figures[3] = {1, 2, 5, 5};
+                  },
+                  1,
+                  [] { return GetMapFigure(5, 5) == 3 && Figures[3].Owner == 1 && Players[1].FigureCounts[2] == 1; }},
+        TBadEntry{"start figure on another's cell", 3,
+                  [](TScenarioMap& m) {
+                    m.Figures[3] = {0, 0, 5, 5};
+                    m.Figures[4] = {1, 0, 5, 5};
+                    m.FigureLayer[CellIndex(5, 5)] = 3;
+                  },
+                  1,
+                  [] {
+                    return GetMapFigure(5, 5) == 3 && Figures[3].Owner == 0 && FreeFigure(4) &&
+                           Players[1].FigureCounts[0] == 0;
+                  }},
+        TBadEntry{"object naming slot 600", 3, [](TScenarioMap& m) { m.Objects[0] = 600; }, 1,
+                  [] { return ObjectLayer.Cells[0] == 0; }},
+        TBadEntry{"goal 99", 3, [](TScenarioMap& m) { m.GoalIds[2] = 99; }, 1,
+                  [] { return GameState.GoalIds[2] == 0 && GameState.GoalIds[1] == 1; }},
+        TBadEntry{"goal -1", 3, [](TScenarioMap& m) { m.GoalIds[0] = -1; }, 1,
+                  [] { return GameState.GoalIds[0] == 0; }},
+        TBadEntry{"start field of a seat not in play", 1,
+                  [](TScenarioMap& m) {
+                    m.StartTiles[3][0] = -1;
+                    m.StartTiles[3][1] = 20;
+                  },
+                  1, [] { return GameState.StartTiles[3][0] == 0 && GameState.StartTiles[3][1] == 20; }},
+        TBadEntry{"start field below the map", 3, [](TScenarioMap& m) { m.StartTiles[1][1] = 224; }, 1,
+                  [] { return GameState.StartTiles[1][0] == 20 && GameState.StartTiles[1][1] == 223; }},
+        // Home sectors are no index: a number no tile has gives no home area, and
+        // of two players with one number the first takes the area.
+        TBadEntry{"home sector 256", 3, [](TScenarioMap& m) { m.HomeSectors[3] = 256; }, 0,
+                  [] { return GameState.HomeSector[3] == 3 && GetMapSector(0, 0) == 150; }},
+        TBadEntry{"two seats with home sector 0", 1,
+                  [](TScenarioMap& m) {
+                    m.HomeSectors[0] = m.HomeSectors[1] = 0;
+                    m.Sectors[CellIndex(7, 7)] = 255;
+                  },
+                  0, [] { return GetMapSector(7, 7) == 0 && GameState.HomeSector[1] == 1; }},
+        TBadEntry{"0 and 255 are one sector", 2,
+                  [](TScenarioMap& m) {
+                    m.HomeSectors[0] = 0;
+                    m.HomeSectors[2] = 255;
+                    m.Sectors[CellIndex(7, 7)] = 255;
+                  },
+                  0, [] { return GetMapSector(7, 7) == 0 && GameState.HomeSector[2] == 2; }}),
+    [](const testing::TestParamInfo<TBadEntry>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ScenarioMapTest, SharedSectorOfAPlayerNotTakingPartIsAccepted) {
   ResetWorldForLoad(0, 1);

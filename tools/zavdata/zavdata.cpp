@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/SampleMaps.h"
+#include "tools/SampleScenarioTexts.h"
 #include "tools/ZavDataPictures.h"
 #include "tools/ZavDataSounds.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   std::string error;
-  if (!WriteSampleMaps(folder, &error) || !WriteSamplePictures(folder, &error) || !WriteSampleSounds(folder, &error)) {
+  if (!WriteSampleMaps(folder, &error) || !tools::WriteSampleScenarioTexts(folder, &error) ||
+      !WriteSamplePictures(folder, &error) || !WriteSampleSounds(folder, &error)) {
     std::fprintf(stderr, "zavdata: %s\n", error.c_str());
     return 1;
   }

@@ -99,10 +99,22 @@ TEST(DIBRead, EveryDepthAndLayoutReadsBack) {
       {"top-down 4 bits", 4, 16, {true}, {}},
       {"core header 8 bits", 8, 256, {false, true}, {}},
       {"core header 24 bits", 24, 0, {false, true}, {}},
+      {"core header 4 bits, 3 colours", 4, 3, {false, true}, {}},
+      {"108-byte header 8 bits", 8, 256, {.infoHeaderSize = 108}, {}},
+      {"108-byte header 16 bits with 5-6-5 fields", 16, 0, {.infoHeaderSize = 108}, {0xF800, 0x07E0, 0x001F}},
+      {"124-byte header 24 bits", 24, 0, {.infoHeaderSize = 124}, {}},
+      {"124-byte header top-down 32 bits with fields",
+       32,
+       0,
+       {.topDown = true, .infoHeaderSize = 124},
+       {0xFF0000, 0xFF00, 0xFF}},
+      {"gap before the pixels", 8, 256, {.gapBeforePixels = 6}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     BmpImage img = Picture(7, 5, c.bits, c.palette);
+    if (c.palette > 0)
+      for (auto& p : img.pixels) p %= uint32_t(c.palette);
     std::copy(c.masks, c.masks + 3, img.masks);
     TDIB dib;
     Load(dib, tools::WriteBmp(img, c.options));
@@ -141,6 +153,67 @@ TEST(DIBRead, ColourCountZeroMeansFullTableAndAbove256IsCut) {
   EXPECT_EQ(dib.ColorTable[15].rgbRed, small.palette[15].r);
   EXPECT_EQ(dib.ColorTable[16].rgbRed, 0);
   EXPECT_EQ(PixelsOf(dib), small.pixels);
+}
+
+TEST(DIBRead, PixelsStartWhereTheFileHeaderSays) {
+  // A full table of 256 entries of which 16 are in use: the pixels follow the table.
+  BmpImage img = Picture(6, 3, 8, 256);
+  for (auto& p : img.pixels) p %= 16;
+  TDIB dib;
+  Load(dib, tools::WriteBmp(img, {.colorsUsedOverride = 16}));
+  EXPECT_EQ(PixelsOf(dib), img.pixels);
+  EXPECT_EQ(dib.ColorTable[15].rgbGreen, img.palette[15].g);
+  EXPECT_EQ(dib.ColorTable[16].rgbGreen, 0);
+  // A gap of a few bytes, RLE data after a gap, and an offset of 0 (right after the table).
+  Load(dib, tools::WriteBmp(img, {.gapBeforePixels = 10}));
+  EXPECT_EQ(PixelsOf(dib), img.pixels);
+  Load(dib, tools::WriteBmp(img, {.compression = BmpCompression::Rle8, .gapBeforePixels = 3}));
+  EXPECT_EQ(DecodedPixels(dib), img.pixels);
+  std::vector<uint8_t> noOffset = tools::WriteBmp(img);
+  std::fill(noOffset.begin() + 10, noOffset.begin() + 14, 0);
+  Load(dib, noOffset);
+  EXPECT_EQ(PixelsOf(dib), img.pixels);
+}
+
+// Masks in any order: the channels are moved to where the picture's format has them.
+TEST(DIBRead, BitFieldMasksAreUsedWithTheirPositions) {
+  struct Case {
+    const char* name;
+    int32_t bits;
+    uint32_t masks[3];
+    uint32_t (*expected)(uint32_t);
+    uint32_t headerSize;
+  };
+  const Case cases[] = {
+      {"blue-green-red 5-6-5",
+       16,
+       {0x001F, 0x07E0, 0xF800},
+       [](uint32_t v) { return (v & 0x1F) << 11 | (v & 0x07E0) | (v >> 11 & 0x1F); },
+       40},
+      {"blue-green-red 5-5-5 in a 124-byte header",
+       16,
+       {0x001F, 0x03E0, 0x7C00},
+       [](uint32_t v) { return (v & 0x1F) << 10 | (v & 0x03E0) | (v >> 10 & 0x1F); },
+       124},
+      {"XBGR",
+       32,
+       {0x0000FF, 0x00FF00, 0xFF0000},
+       [](uint32_t v) { return (v & 0xFF) << 16 | (v & 0xFF00) | (v >> 16 & 0xFF); },
+       40},
+      {"RGBX", 32, {0xFF000000, 0x00FF0000, 0x0000FF00}, [](uint32_t v) { return v >> 8; }, 108},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BmpImage img = Picture(5, 4, c.bits);
+    if (c.bits == 32)
+      for (auto& p : img.pixels) p = p * 2654435761u;  // every byte in use
+    std::copy(c.masks, c.masks + 3, img.masks);
+    TDIB dib;
+    Load(dib, tools::WriteBmp(img, {.infoHeaderSize = c.headerSize}));
+    std::vector<uint32_t> expected;
+    for (uint32_t v : img.pixels) expected.push_back(c.expected(v));
+    EXPECT_EQ(PixelsOf(dib), expected);
+  }
 }
 
 TEST(DIBRead, NegativeHeightGivesTheSamePictureAsPositive) {
@@ -247,7 +320,9 @@ TEST(DIBRead, BrokenFilesAreInvalidAndLeaveTheDIBAsItWas) {
       {"10 bytes", std::vector<uint8_t>(good.begin(), good.begin() + 10)},
       {"not BM", patched(0, {'B', 'A'})},
       {"header cut", std::vector<uint8_t>(good.begin(), good.begin() + 16)},
-      {"header size 108", patched(14, {108, 0, 0, 0})},
+      {"header size 64", patched(14, {64, 0, 0, 0})},
+      {"pixels inside the header", patched(10, {20, 0, 0, 0})},
+      {"pixels beyond the file", patched(10, {0xFF, 0xFF, 0, 0})},
       {"info header cut", std::vector<uint8_t>(good.begin(), good.begin() + 40)},
       {"colour table cut", std::vector<uint8_t>(good.begin(), good.begin() + 14 + 40 + 100)},
       {"pixels cut", std::vector<uint8_t>(good.begin(), good.end() - 1)},

@@ -1,0 +1,94 @@
+// Player-command records as a peer sends them, received over a game in play on the
+// host (requests) and on a client (the host's broadcasts). A record may change the
+// world only as its checks allow: after it, a saved game of the world still loads,
+// and a record that is no command changes nothing. The first byte of an input
+// chooses the side, the rest is the record.
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "fuzz/SavedGameWorld.h"
+#include "multiplayer/BuildingMessages.h"
+#include "multiplayer/CommandReceiver.h"
+#include "multiplayer/DefenceDamageMessage.h"
+#include "multiplayer/FigureMessages.h"
+#include "multiplayer/GameMessages.h"
+#include "multiplayer/MarketMessages.h"
+#include "multiplayer/MoneyMessages.h"
+#include "multiplayer/TradeTableMessages.h"
+#include "world/GameFlags.h"
+#include "world/PanelLinks.h"
+
+namespace {
+
+constexpr uint8_t OnHost = 1, OnClient = 0;
+
+TRecordingTransport& Transport() {
+  static TRecordingTransport transport;
+  return transport;
+}
+
+template <typename Message>
+void AddSeed(TSeedWriter& seeds, const char* name, uint8_t side, const Message& message = {}) {
+  std::vector<uint8_t> input{side};
+  const std::vector<uint8_t> record = EncodeMessage(message);
+  input.insert(input.end(), record.begin(), record.end());
+  seeds.Add(std::string(name) + (side == OnHost ? "-host" : "-client"), input);
+}
+
+}  // namespace
+
+void WriteSeeds(TSeedWriter& seeds) {
+  SavedGameWorld();
+  AddSeed<TPlaceBuildingRequest>(seeds, "place-building", OnHost);
+  AddSeed<TPlaceBuilding>(seeds, "place-building", OnClient);
+  AddSeed<TCreateFigure>(seeds, "create-figure", OnClient);
+  AddSeed<TCreateFigureRequest>(seeds, "create-figure", OnHost);
+  AddSeed<TSetFigureDestination>(seeds, "destination", OnClient);
+  AddSeed<TSetFigureDestinationRequest>(seeds, "destination", OnHost);
+  AddSeed<TReleaseFigureRequest>(seeds, "release", OnHost);
+  AddSeed<TReleaseFigure>(seeds, "release", OnClient);
+  AddSeed<TDemolishBuildingRequest>(seeds, "demolish", OnHost);
+  AddSeed<TDemolishBuilding>(seeds, "demolish", OnClient);
+  AddSeed<TPlayerLost>(seeds, "lost", OnClient);
+  AddSeed<TSetFigureTargetBuildingRequest>(seeds, "target-building", OnHost);
+  AddSeed<TSetFigureTargetBuilding>(seeds, "target-building", OnClient);
+  AddSeed<TSetFigureTargetFigureRequest>(seeds, "target-figure", OnHost);
+  AddSeed<TSetFigureTargetFigure>(seeds, "target-figure", OnClient);
+  AddSeed<TWeather>(seeds, "weather", OnClient);
+  AddSeed<TCreditRequest>(seeds, "credit", OnHost);
+  AddSeed<TChargeRequest>(seeds, "charge", OnHost);
+  AddSeed<TCharge>(seeds, "charge", OnClient);
+  AddSeed<TCredit>(seeds, "credit", OnClient);
+  AddSeed<TOfferBoardTable>(seeds, "offer-board", OnClient);
+  AddSeed<THarbourSellTable>(seeds, "harbour-sell", OnClient);
+  AddSeed<THarbourBuyTable>(seeds, "harbour-buy", OnClient);
+  AddSeed<TMarketPrices>(seeds, "prices", OnClient);
+  AddSeed<TPlayerStocksRequest>(seeds, "stocks", OnHost);
+  AddSeed<TPlayerStocks>(seeds, "stocks", OnClient);
+  AddSeed<TDefenceDamage>(seeds, "defence-damage", OnClient);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  RestoreSavedGameWorld();
+  Transport().Sent.clear();
+  SetNetTransport(&Transport());
+  PlayerIds = {1, 2, 3, 4};
+  NetworkGame = 1;
+  IsHost = data[0] & 1;
+  const bool command = ReceiveCommandRecord(std::span<const uint8_t>(data + 1, size - 1));
+  NetworkGame = IsHost = 0;  // as the copy has them
+  std::string error;
+  if (!command) {
+    if (const std::string changed = SavedGameWorldDifference(); !changed.empty()) {
+      std::fprintf(stderr, "a record that is no command changed the world at %s\n", changed.c_str());
+      std::abort();
+    }
+  } else if (!CheckSavedGameImage(SaveGameImage(), &error)) {
+    std::fprintf(stderr, "a received record left a world no saved game takes: %s\n", error.c_str());
+    std::abort();
+  }
+  return 0;
+}

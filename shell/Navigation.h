@@ -1,0 +1,26 @@
+#pragma once
+// The side panel's navigation: the five tabs of the bottom bar, the options tabs,
+// leaving the game, and the status-line texts the tabs show under the mouse.
+#include <cstdint>
+#include <string_view>
+
+class TMainForm;
+
+// The bottom bar's tabs.
+void ClickOptionsTab(TMainForm& form);
+void ClickInfoTab();
+void ClickStatisticsTab();
+void ClickBuildTab();
+void ClickTradeTab(TMainForm& form, bool rightButton);
+// The options page's tabs: 0 speed, 1 volume, 2 detail, 3 load and save.
+void ClickOptionsPageTab(TMainForm& form, int32_t tab);
+// The leave-game button, its confirmation and its refusal.
+void ClickLeaveGame(TMainForm& form);
+void ClickLeaveGameNo(TMainForm& form);
+void ClickLeaveGameOk(TMainForm& form);
+
+// The status text a control shows under the mouse ("" for none of these).
+std::string_view HoverText(std::string_view control);
+// A panel control hovered at window point (x, y): its text, and the point for
+// edge scrolling.
+void HoverPanelControl(std::string_view control, int32_t formX, int32_t formY);

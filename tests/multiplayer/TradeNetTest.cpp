@@ -1,0 +1,178 @@
+// Harbour trade and trade contracts in a network game: every money move, stock
+// and table change goes out once, by the single / host / client rule.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "fixtures/WorldFixture.h"
+#include "multiplayer/CommandReceiver.h"
+#include "multiplayer/ContractMessages.h"
+#include "multiplayer/MultiplayerBindings.h"
+#include "multiplayer/TradeTableMessages.h"
+#include "world/HarbourTrade.h"
+#include "world/SubsidyPage.h"
+#include "world/TradeContracts.h"
+
+namespace {
+
+using TSent = std::vector<std::pair<int32_t, bool>>;  // code, to the host
+
+class TradeNetTest : public fixture::WorldTest {
+ protected:
+  void SetUp() override {
+    fixture::WorldTest::SetUp();
+    BindPlayerEconomyOutcalls();
+    BindTradeOutcalls();
+    for (auto& e : GameState.HarbourSellOffers) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
+    for (auto& e : GameState.HarbourBuyRequests) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
+    for (auto& row : GameState.TradeContracts)
+      for (auto& r : row) r[0] = NoPartner;
+    GameState.LastPlayerIndex = 3;
+    for (int32_t g = 0; g < GoodsCount; ++g) GameState.MarketPrices[g] = 60;
+    ContractProposal = TTradeContract{};
+  }
+  void TearDown() override {
+    NetworkGame = 0;
+    IsHost = 0;
+    fixture::UnbindOutcalls();
+    BindNetOutcalls();
+    BindPanelLinks();
+  }
+  static void Role(bool host) {
+    NetworkGame = 1;
+    IsHost = host ? 1 : 0;
+  }
+  static TSent Sent() {
+    TSent sent;
+    for (const auto& m : fixture::SentMessages()) sent.emplace_back(m.Code, m.ToHost);
+    return sent;
+  }
+};
+
+TEST_F(TradeNetTest, AClientsPurchaseGoesToTheHostOnce) {
+  Role(false);
+  GameState.LocalPlayer = 1;
+  Players[1].Money = 500;
+  GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, 6, 10, 7, 0, 0};
+  ASSERT_TRUE(BuyHarbourOffer(1, 0));
+  EXPECT_EQ(Players[1].Stocks[6], 10);  // the buyer's stock is its own machine's
+  EXPECT_EQ(Players[1].Money, 500);     // the money waits for the host's charge
+  EXPECT_EQ(Sent(),
+            (TSent{{NetPlayerStocksToHost, true}, {NetChargeToHost, true}, {NetHarbourSellOffersToHost, true}}));
+  EXPECT_EQ(fixture::SentMessages()[1].Words[0], 1);
+  EXPECT_EQ(fixture::SentMessages()[1].Words[1], 70);
+}
+
+TEST_F(TradeNetTest, TheHostAppliesAPurchaseAndTellsEveryone) {
+  Role(true);
+  Players[0].Money = 500;
+  Players[2].Money = 0;
+  Players[0].Stocks[4] = 30;
+  GameState.HarbourBuyRequests[5] = TOfferEntry{2, 4, 30, 3, 0, 0};
+  ASSERT_TRUE(SellToHarbourOffer(0, 5));
+  EXPECT_EQ(Players[0].Money, 590);
+  EXPECT_EQ(Players[2].Money, -90);
+  EXPECT_EQ(Sent(),
+            (TSent{{NetPlayerStocks, false}, {NetCredit, false}, {NetCharge, false}, {NetHarbourBuyRequests, false}}));
+}
+
+TEST_F(TradeNetTest, HarbourTablesTakeTheOverseasTraderButNoStranger) {
+  Role(false);
+  THarbourSellTable table;
+  for (auto& e : table.Entries) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
+  table.Entries[0] = TOfferEntry{OverseasTrader, 3, 20, 9, 0, 0};
+  SetNotebookPage("AABauObjPanel", 10);
+  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(table)));
+  EXPECT_EQ(GameState.HarbourSellOffers[0].Seller, OverseasTrader);
+  EXPECT_EQ(GetImageCell("hgut1"), 3);  // the open buy page follows the table
+  EXPECT_EQ(HarbourEntryOfPicture(THarbourBoard::SellOffers, 0), 0);
+  table.Entries[0].Seller = 5;
+  table.Entries[0].Good = 4;
+  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(table)));
+  EXPECT_EQ(GameState.HarbourSellOffers[0].Good, 3);
+  TOfferBoardTable board;
+  for (auto& e : board.Entries) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
+  board.Entries[0] = TOfferEntry{OverseasTrader, 3, 20, 9, 0, 0};
+  GameState.OfferBoard[0].Seller = NoOwner;
+  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(board)));
+  EXPECT_EQ(GameState.OfferBoard[0].Seller, NoOwner);  // the market knows no overseas trader
+}
+
+TEST_F(TradeNetTest, AContractReachesEveryMachineThroughTheHost) {
+  // The client's side: the accepted contract goes to the host as the player's row.
+  Role(false);
+  GameState.LocalPlayer = 1;
+  GameState.SelectedContractSlot = 0;
+  ContractProposal = TTradeContract{3, 5, 1, 2, 24};
+  ASSERT_TRUE(AnswerTradeContract());
+  ASSERT_EQ(Sent(), (TSent{{NetTradeContractsToHost, true}}));
+  const std::vector<uint8_t> request = fixture::Transport().Sent[0].Bytes;
+  // The host takes it, applies it and sends it on.
+  fixture::ResetWorld();
+  BindPlayerEconomyOutcalls();
+  BindTradeOutcalls();
+  for (auto& row : GameState.TradeContracts)
+    for (auto& r : row) r[0] = NoPartner;
+  Role(true);
+  EXPECT_TRUE(ReceiveCommandRecord(request));
+  EXPECT_EQ(GetTradeContract(1, 0).Partner, 3);
+  EXPECT_EQ(GetTradeContract(1, 0).Months, 24);
+  ASSERT_EQ(Sent(), (TSent{{NetTradeContracts, false}}));
+  const std::vector<uint8_t> broadcast = fixture::Transport().Sent[0].Bytes;
+  // Another client takes the broadcast; the client whose row it is keeps its own.
+  Role(false);
+  GameState.LocalPlayer = 2;
+  SetTradeContract(1, 0, TTradeContract{});
+  EXPECT_TRUE(ReceiveCommandRecord(broadcast));
+  EXPECT_EQ(GetTradeContract(1, 0).Good, 5);
+  GameState.LocalPlayer = 1;
+  SetTradeContract(1, 0, TTradeContract{2, 9, 1, 1, 6});
+  EXPECT_TRUE(ReceiveCommandRecord(broadcast));
+  EXPECT_EQ(GetTradeContract(1, 0).Good, 9);
+}
+
+TEST_F(TradeNetTest, AContractRowThatTheRulesDoNotKnowIsRefused) {
+  Role(false);
+  GameState.LocalPlayer = 0;
+  const struct {
+    const char* Name;
+    int32_t Player;
+    TTradeContract Record;
+  } cases[] = {
+      {"a partner of the player itself", 2, {2, 5, 1, 1, 6}},
+      {"months off the steps", 2, {1, 5, 1, 1, 7}},
+      {"a level above 3", 2, {1, 5, 4, 1, 6}},
+      {"good 20", 2, {1, 20, 1, 1, 6}},
+      {"a player out of range", 4, {1, 5, 1, 1, 6}},
+      {"a partner out of range", 2, {9, 5, 1, 1, 6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTradeContracts row = TTradeContracts::Current(2);
+    row.Player = c.Player;
+    const int32_t* r = &c.Record.Partner;
+    for (int32_t w = 0; w < 5; ++w) row.Row[static_cast<size_t>(15 + w)] = r[w];
+    EXPECT_FALSE(row.Check());
+    EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(row)));
+    EXPECT_EQ(GetTradeContract(2, 3).Partner, NoPartner);
+  }
+}
+
+TEST_F(TradeNetTest, FeesAreChargedByTheAuthorityOnce) {
+  for (const bool host : {false, true}) {
+    SCOPED_TRACE(host ? "host" : "client");
+    fixture::ClearSent();
+    Role(host);
+    GameState.LocalPlayer = 0;
+    Players[0].Money = 1000;
+    SetTradeContract(0, 1, TTradeContract{1, 5, 1, 1, 18});
+    GameState.SelectedContractSlot = 1;
+    ClickTradeCentre(40, 130);
+    EXPECT_EQ(Players[0].Money, host ? 820 : 1000);
+    EXPECT_EQ(Sent(), host ? (TSent{{NetCharge, false}, {NetTradeContracts, false}})
+                           : (TSent{{NetChargeToHost, true}, {NetTradeContractsToHost, true}}));
+  }
+}
+
+}  // namespace

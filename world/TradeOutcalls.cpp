@@ -1,0 +1,11 @@
+#include "world/TradeOutcalls.h"
+
+TTradeOutcalls UnboundTradeOutcalls() {
+  return TTradeOutcalls{
+      .SyncHarbourSellOffers = [] {},
+      .SyncHarbourBuyRequests = [] {},
+      .SendTradeContracts = [](int32_t) {},
+  };
+}
+
+TTradeOutcalls TradeOutcalls = UnboundTradeOutcalls();
