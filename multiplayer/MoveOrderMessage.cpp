@@ -1,5 +1,6 @@
 #include "multiplayer/MoveOrderMessage.h"
 
+#include "multiplayer/NetRole.h"
 #include "world/MapHelpers.h"
 
 TMoveOrders MoveOrderList;
@@ -20,5 +21,14 @@ bool AddMoveOrder(int32_t figure, int32_t x, int32_t y) {
 }
 
 void SendMoveOrders() {
-  if (MoveOrderList.LastIndex >= 0) SendToAll(MoveOrderList);
+  if (MoveOrderList.LastIndex < 0) return;
+  const TMoveOrders orders = MoveOrderList;
+  auto decide = [orders] {
+    orders.Apply();
+    SendToAll(orders);
+  };
+  if (InHostStep())
+    DeferToStepEnd(decide);
+  else
+    decide();
 }

@@ -36,4 +36,6 @@ extern TMoveOrders MoveOrderList;
 void ClearMoveOrderList();
 // False (and nothing added) when the list is full.
 bool AddMoveOrder(int32_t figure, int32_t x, int32_t y);
+// The host's orders of this step: applied and sent when the step ends, where the
+// clients take them too (at once outside a step). Nothing when the list is empty.
 void SendMoveOrders();

@@ -42,6 +42,8 @@ TSharedStateParts SharedStateParts() {
     for (const TFigureRecord& f : Figures) {
       TFigureRecord copy = f;
       copy.Selected = 0;  // what this machine's player picked
+      // The animals' wandering is decided by the host alone; the others get its orders.
+      copy.WanderCountdown = 0;
       h.AddValue(copy);
     }
     parts.Figures = h.Value();

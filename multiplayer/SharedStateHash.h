@@ -1,8 +1,8 @@
 #pragma once
 // A hash of the state every machine of a network game must hold alike: buildings,
-// figures (without this machine's selection), the map layers, each player's
-// record, the unlocks, the market prices, the trade boards and the weather. Two
-// machines in step give the same value at the same step.
+// figures (without this machine's selection and the host's wandering counts), the
+// map layers, each player's record, the unlocks, the market prices, the trade
+// boards and the weather. Two machines in step give the same value at the same step.
 #include <cstdint>
 
 uint64_t SharedStateHash();

@@ -9,6 +9,7 @@
 #include "components/Controls.h"
 #include "multiplayer/DPlayerOutcalls.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetSetupDialog.h"
 #include "multiplayer/NetStartup.h"
 #include "multiplayer/NetState.h"
@@ -156,7 +157,11 @@ bool RunNetworkSetup() {
 void BindNetworkOutcalls() {
   ShellOutcalls.RunNetworkDialog = RunNetworkSetup;
   ShellOutcalls.SendStartFigures = NetSendStartFigures;
+  MapLifeOutcalls.ClearStartFigureList = ClearStartFigureList;
   MapLifeOutcalls.AddStartFigure = [](int32_t x, int32_t y, int32_t type) { AddStartFigure(x, y, type); };
+  MapLifeOutcalls.ClearMoveOrderList = ClearMoveOrderList;
+  MapLifeOutcalls.AddMoveOrder = [](int32_t figure, int32_t x, int32_t y) { AddMoveOrder(figure, x, y); };
+  MapLifeOutcalls.SendMoveOrders = SendMoveOrders;
   ShellOutcalls.WaitForAllPlayersReady = NetWaitForAllPlayersReady;
   SessionOutcalls = TSessionOutcalls{
       .StartingUp = [] { return StartingUp != 0; },

@@ -6,6 +6,7 @@
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/ChatMessage.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SessionOutcalls.h"
@@ -325,6 +326,34 @@ TEST_F(NetSessionTest, TheHostsDecisionsInsideAStepWaitForItsEnd) {
   EXPECT_EQ(Players[1].Money, 10300);
   NetOutcalls.NetCreditMoney(1, 5);  // between steps: at once
   EXPECT_EQ(Players[1].Money, 10305);
+}
+
+// The animals' orders the host lists in a step reach its own figures where the
+// clients take them: when the step ends.
+TEST_F(NetSessionTest, TheHostsAnimalOrdersWaitForTheStepsEnd) {
+  AsHost();
+  PlayerIds = {HostId, Client1, 0, 0};
+  const int32_t wolf = CreateFigure(40, 40, 0, ftWolf);
+  ASSERT_GT(wolf, 0);
+  ASSERT_TRUE(TakeLockstepTick());
+  fixture::ClearSent();
+  ClearMoveOrderList();
+  SendMoveOrders();  // an empty list sends nothing
+  ASSERT_TRUE(AddMoveOrder(wolf, 50, 44));
+  SendMoveOrders();
+  EXPECT_EQ(Figures[wolf].TargetX, 40);
+  EXPECT_TRUE(Raw().empty());
+  FinishLockstepTick();
+  EXPECT_EQ(Figures[wolf].TargetX, 50);
+  EXPECT_EQ(Figures[wolf].TargetY, 44);
+  ASSERT_EQ(Raw().size(), 1u);
+  EXPECT_EQ(Raw()[0].Code(), NetMoveOrders);
+  fixture::ClearSent();
+  ClearMoveOrderList();
+  ASSERT_TRUE(AddMoveOrder(wolf, 41, 40));
+  SendMoveOrders();  // between steps: at once
+  EXPECT_EQ(Figures[wolf].TargetX, 41);
+  EXPECT_EQ(Raw().size(), 1u);
 }
 
 TEST_F(NetSessionTest, TheStartHandshake) {
