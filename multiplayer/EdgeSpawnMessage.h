@@ -39,9 +39,9 @@ struct TEdgeSpawns {
   // A count within the list and the table; entries and records are checked one by
   // one when applied.
   bool Check() const;
-  // The table and count into the view; each spawn created; a raider (24) or boat
-  // (25) takes the direction of its edge record (owner, owner + 4) into the
-  // figure that record names.
+  // The table and count into the view; each spawn created; a fishing boat (24) or
+  // trade boat (25) takes the direction and goal of its edge record (owner + 4,
+  // owner) into the figure that record names.
   void Apply() const;
 };
 
