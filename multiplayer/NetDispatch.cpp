@@ -5,6 +5,7 @@
 #include "multiplayer/EdgeSpawnMessage.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
@@ -103,6 +104,15 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
       return;
     case NetPlayerSnapshot:
       ClientApplies<TPlayerSnapshot>(record);
+      return;
+    // A money request names an account: the host checks it against the sender.
+    case NetCreditToHost:
+      if (const auto m = DecodeMessage<TCreditRequest>(record); m && host && NetworkGame == 1)
+        ReceiveMoneyRequestOnHost(senderId, *m);
+      return;
+    case NetChargeToHost:
+      if (const auto m = DecodeMessage<TChargeRequest>(record); m && host && NetworkGame == 1)
+        ReceiveMoneyRequestOnHost(senderId, *m);
       return;
     default:
       ReceiveCommandRecord(record);

@@ -9,6 +9,7 @@
 #include "components/Controls.h"
 #include "multiplayer/DPlayerOutcalls.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetSetupDialog.h"
 #include "multiplayer/NetStartup.h"
@@ -138,6 +139,7 @@ bool NetWaitForAllPlayersReady() {
 
 bool RunNetworkSetup() {
   ResetLockstepQueue();  // before anything of the new game can arrive
+  ResetMoneyTransfers();
   TNetSetupDialog dialog;
   ActiveSetupDialog = &dialog;
   dialog.SaveName = SaveName;

@@ -356,6 +356,39 @@ TEST_F(NetSessionTest, TheHostsAnimalOrdersWaitForTheStepsEnd) {
   EXPECT_EQ(Raw().size(), 1u);
 }
 
+// A client's money requests: its own account, or the other side of the transfer
+// its previous request began (harbour trade between players); nothing else.
+TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersAccountOrItsTransfer) {
+  struct TStep {
+    int32_t Sender, Code, Player, Amount;
+    int32_t Money[4];  // after the step
+  };
+  const TStep steps[] = {
+      {Client1, NetCreditToHost, 1, 100, {10000, 10100, 10000, 10000}},  // its own
+      {Client1, NetCreditToHost, 2, 100, {10000, 10100, 10000, 10000}},  // another's alone
+      {Client1, NetChargeToHost, 1, 50, {10000, 10050, 10000, 10000}},   // buys ...
+      {Client1, NetCreditToHost, 2, 60, {10000, 10050, 10000, 10000}},   // ... but pays another sum
+      {Client1, NetChargeToHost, 1, 50, {10000, 10000, 10000, 10000}},
+      {Client1, NetCreditToHost, 2, 50, {10000, 10000, 10050, 10000}},  // the seller gets it
+      {Client1, NetCreditToHost, 2, 50, {10000, 10000, 10050, 10000}},  // once
+      {Client1, NetCreditToHost, 1, 30, {10000, 10030, 10050, 10000}},  // sells ...
+      {Client2, NetChargeToHost, 3, 30, {10000, 10030, 10050, 10000}},  // (another sender's request)
+      {Client1, NetChargeToHost, 3, 30, {10000, 10030, 10050, 9970}},   // ... and the buyer pays
+      {Client1, NetChargeToHost, 0, 30, {10000, 10030, 10050, 9970}},   // the host's account
+      {77, NetCreditToHost, 0, 30, {10000, 10030, 10050, 9970}},        // nobody's
+  };
+  AsHost();
+  PlayerIds = {HostId, Client1, Client2, 0};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const TStep& step = steps[i];
+    ReceiveNetMessage(step.Sender, Record({step.Code, step.Player, step.Amount}, 12));
+    for (int32_t p = 0; p < 4; ++p) EXPECT_EQ(Players[p].Money, step.Money[p]) << "step " << i << " player " << p;
+  }
+  AsClient();  // a client takes no request
+  ReceiveNetMessage(HostId, Record({NetCreditToHost, 1, 5}, 12));
+  EXPECT_EQ(Players[1].Money, 10030);
+}
+
 TEST_F(NetSessionTest, TheStartHandshake) {
   AsHost();
   NumRemotePlayers = 0;
