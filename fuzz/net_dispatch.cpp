@@ -13,6 +13,7 @@
 #include "fuzz/NetRecords.h"
 #include "fuzz/WorldState.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
@@ -56,6 +57,7 @@ const TRun& Start() {
 void ResetNetwork(bool host) {
   ResetNetSetupState();
   ResetLockstepQueue();
+  ResetMoneyTransfers();
   NetworkGame = 1;
   IsHost = host ? 1 : 0;
   GamePaused = 0;
