@@ -29,6 +29,7 @@
 #include "shell/MainLoop.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
+#include "shell/NetworkGame.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
 #include "shell/ScriptedRun.h"
@@ -189,6 +190,7 @@ bool StartUp() {
   const uint8_t relaunchBefore = NoRelaunch;
   OpenCdAudio(*MainForm->MP);
   NoRelaunch = relaunchBefore;
+  NetworkDialogOutput = Program.Window.get();
   if (NetworkGame == 1 && !ShellOutcalls.RunNetworkDialog()) return false;  // 16.
   ComputeColorWords();                                                      // 17.
   LoadInterfaceBitmaps(*MainForm);

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "components/Controls.h"
+#include "components/Forms.h"
 #include "multiplayer/DPlayerOutcalls.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/MoneyMessages.h"
@@ -18,10 +20,12 @@
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StartFigureMessage.h"
 #include "platform/Messages.h"
+#include "platform/Window.h"
 #include "shell/GameTick.h"
 #include "shell/IniManage.h"
 #include "shell/MainForm.h"
 #include "shell/MapLifeOutcalls.h"
+#include "shell/NetworkForm.h"
 #include "shell/OptionsPage.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
@@ -135,7 +139,36 @@ bool NetWaitForAllPlayersReady() {
   return WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)));
 }
 
+// The player's own way through the set-up on its form, shown on the game's window
+// until the dialog ends.
+bool RunPaintedSetup(TNetSetupDialog& dialog) {
+  TNetworkForm form(dialog);
+  form.SetScenarioTitles(NetworkScenarioTitles());
+  form.Show();
+  constexpr int32_t Width = 800, Height = 600;
+  std::vector<uint16_t> frame(size_t(Width) * Height);
+  auto last = std::chrono::steady_clock::now();
+  while (dialog.Result() == TSetupResult::Open && !QuitGame) {
+    platform::WaitMessage(10);
+    platform::ProcessMessages();
+    const auto now = std::chrono::steady_clock::now();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
+    if (elapsed >= DialogTimerMs) {
+      dialog.Tick(static_cast<uint32_t>(elapsed));
+      last = now;
+    }
+    form.Refresh();
+    std::fill(frame.begin(), frame.end(), uint16_t{0});
+    Screen().Compose(frame.data(), Width, Height, Width);
+    NetworkDialogOutput->Show(frame.data(), Width, Height);
+  }
+  form.Hide();
+  return dialog.Result() == TSetupResult::Start;
+}
+
 }  // namespace
+
+platform::ScreenOutput* NetworkDialogOutput = nullptr;
 
 bool RunNetworkSetup() {
   ResetLockstepQueue();  // before anything of the new game can arrive
@@ -145,11 +178,18 @@ bool RunNetworkSetup() {
   dialog.SaveName = SaveName;
   const bool host = Env("ZAV_NET_ROLE", IsHost ? "host" : "join") == "host";
   const uint32_t waitMs = static_cast<uint32_t>(std::max(EnvNumber("ZAV_NET_WAIT_MS", 120000), 1));
-  dialog.Open(Env("ZAV_NET_NAME", NetWorkPlayername), host ? "" : Env("ZAV_NET_JOIN", NetWorkHostname));
-  if (PlayerName == UnnamedPlayer) dialog.ConfirmPlayerName("Spieler");
-  dialog.ChooseProvider();
-  bool started = dialog.Page() == TSetupPage::HostClient && (host ? Hosting(dialog, waitMs) : Joining(dialog, waitMs));
-  started = started && dialog.Result() == TSetupResult::Start;
+  const bool painted = std::getenv("ZAV_NET_ROLE") == nullptr && NetworkDialogOutput != nullptr;
+  bool started = false;
+  if (painted) {
+    dialog.Open(NetWorkPlayername, NetWorkHostname);
+    started = RunPaintedSetup(dialog);
+  } else {
+    dialog.Open(Env("ZAV_NET_NAME", NetWorkPlayername), host ? "" : Env("ZAV_NET_JOIN", NetWorkHostname));
+    if (PlayerName == UnnamedPlayer) dialog.ConfirmPlayerName("Spieler");
+    dialog.ChooseProvider();
+    started = dialog.Page() == TSetupPage::HostClient && (host ? Hosting(dialog, waitMs) : Joining(dialog, waitMs));
+    started = started && dialog.Result() == TSetupResult::Start;
+  }
   if (!started && !dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
   if (!started) std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
   ActiveSetupDialog = nullptr;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "fixtures/LoopbackSession.h"
+#include "fixtures/SetupDialogScope.h"
 #include "multiplayer/DXPlayAS.h"
 #include "multiplayer/NetStartup.h"
 #include "multiplayer/NetState.h"
@@ -24,25 +25,8 @@ std::vector<std::string> SavedNames;
 class NetSetupDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = platform::DPlaySettings();
-    platform::DPlaySettings() = loopback::Settings();
     SavedNames.clear();
     dialog.SaveName = [](const std::string& name) { SavedNames.push_back(name); };
-    NetworkGame = 1;
-    ActiveSetupDialog = &dialog;
-    // As the program binds them during the set-up.
-    SessionOutcalls.StartingUp = [] { return true; };
-    SessionOutcalls.ShowStartButton = [](bool shown) { ActiveSetupDialog->ShowStartButton(shown); };
-  }
-  void TearDown() override {
-    ReleaseNetworkObjects();
-    platform::DiscardMessages();
-    ActiveSetupDialog = nullptr;
-    SessionOutcalls = UnboundSessionOutcalls();
-    platform::DPlaySettings() = saved_;
-    ResetNetSetupState();
-    NetworkGame = 0;
-    IsHost = 0;
   }
   // Runs the dialog's timer until the condition holds (or two seconds passed).
   bool TickUntil(const std::function<bool()>& done) {
@@ -57,7 +41,7 @@ class NetSetupDialogTest : public ::testing::Test {
   }
 
   TNetSetupDialog dialog;
-  platform::TDPlaySettings saved_;
+  TSetupDialogScope scope_{dialog};
 };
 
 }  // namespace
