@@ -1,11 +1,13 @@
 // The harbour pages and the scenario texts: a full harbour table ordered and drawn
-// (headless: the controls' writes go nowhere), and SZtext.dat read and decoded.
+// (headless: the controls' writes go nowhere), a sell request hovered, and
+// SZtext.dat read and decoded.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "shell/HarbourButtons.h"
 #include "tools/SampleScenarioTexts.h"
 #include "world/HarbourTrade.h"
 #include "world/ScenarioTexts.h"
@@ -31,6 +33,19 @@ void BM_ShowFullHarbourBuyPage(benchmark::State& state) {
   for (auto _ : state) ShowHarbourBuyPage();
 }
 BENCHMARK(BM_ShowFullHarbourBuyPage);
+
+// The mouse over a sell picture: the request's labels and the two stock gauges
+// (headless: the gauges' places are computed and dropped).
+void BM_HoverHarbourSellRequest(benchmark::State& state) {
+  for (int32_t i = 0; i < OfferSlots; ++i)
+    GameState.HarbourBuyRequests[i] = TOfferEntry{OverseasTrader, (i * 7) % 20, 10, 30, i, 0};
+  Players[0].StorageCapacity[0] = 380;
+  Players[0].Stocks[0] = 300;
+  GameState.HarbourPageShown = 0;
+  ShowHarbourSellPage();
+  for (auto _ : state) HoverHarbourSellButton(0);
+}
+BENCHMARK(BM_HoverHarbourSellRequest);
 
 void BM_ReadAndDecodeScenarioTexts(benchmark::State& state) {
   const std::string folder = std::filesystem::temp_directory_path() / "zav_bench_sztext";

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "components/MPlayer.h"
+#include "graphics/SoundChannelSet.h"
 #include "graphics/dx/DXSoundComponent.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -65,15 +66,10 @@ int32_t Chance(int32_t n) {
   return SoundShellOutcalls.Random ? SoundShellOutcalls.Random(n) : PresentationRandomInt(n);
 }
 
-bool ValidChannel(int32_t channel) { return channel >= 0 && channel < SoundChannelCount; }
-TAudioFileStream* Channel(int32_t channel) { return ValidChannel(channel) ? SoundChannels[channel] : nullptr; }
-
 bool InView(int32_t x, int32_t y) {
   return x >= ViewState.OriginX - 31 && x <= ViewState.OriginX + 31 && y >= ViewState.OriginY - 31 &&
          y <= ViewState.OriginY + 31;
 }
-
-bool reportedMissingFile = false;
 
 }  // namespace
 
@@ -104,134 +100,48 @@ std::string SoundFileName(uint32_t id) {
 
 // ---- Set-up and channels ------------------------------------------------------------
 
-int32_t SetupSound() {
-  if (SoundComponent && !SoundComponent->Initialized()) {
-    try {
-      SoundComponent->Initialize();
-      SoundOn = true;
-    } catch (const std::exception&) {
-      SoundOn = false;
-    }
-  }
-  if (!SoundOn) return 1;
-  platform::WAVEFORMATEX format;
-  MakePcmFormat(format, 22050, 16, 2);
-  SoundComponent->Primary()->SetFormat(format);
-  for (int32_t c = 0; c < SoundChannelCount; ++c) {
-    FreeSoundChannel(c);
-    SoundChannels[c] = new TAudioFileStream(SoundComponent->DirectSound());
-  }
-  return 0;
+namespace {
+
+TSoundChannelSet& Channels() {
+  static TSoundChannelSet set(SoundOn, SoundChannels, ChannelVolumes, ChannelInUse);
+  return set;
 }
 
-void ShutdownSound() {
-  for (int32_t c = 0; c < SoundChannelCount; ++c) {
-    delete SoundChannels[c];
-    SoundChannels[c] = nullptr;
-    ChannelInUse[c] = false;
-  }
-  SoundOn = false;
-}
+}  // namespace
 
+int32_t SetupSound() { return Channels().Setup(SoundComponent); }
+void ShutdownSound() { Channels().Shutdown(); }
 int32_t LoadChannelFile(const std::string& path, int32_t channel) {
   if (!SoundOn) return 1;
-  TAudioFileStream* stream = Channel(channel);
-  if (!stream) return 0;
-  try {
-    stream->SetFileName(path);
-  } catch (const std::exception& e) {
-    // A missing or broken sound costs that sound, not the game.
-    if (!reportedMissingFile) std::fprintf(stderr, "Sound %s: %s\n", path.c_str(), e.what());
-    reportedMissingFile = true;
-  }
+  Channels().Load(path, channel);
   return 0;
 }
-
-int32_t StartChannel(int32_t channel) {
-  if (!SoundOn) return 1;
-  TAudioFileStream* stream = Channel(channel);
-  if (stream && stream->WaveStream()) {
-    try {
-      stream->Play();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "Sound %s: %s\n", stream->FileName().c_str(), e.what());
-    }
-  }
-  return 0;
-}
-
-int32_t StopChannel(int32_t channel) {
-  if (!SoundOn) return 1;
-  if (TAudioFileStream* stream = Channel(channel)) {
-    stream->Stop();
-    if (stream->WaveStream()) stream->SetPosition(0);
-  }
-  return 0;
-}
-
-int32_t FreeSoundChannel(int32_t channel) {
-  if (!SoundOn) return 1;
-  if (!ValidChannel(channel)) return 0;
-  delete SoundChannels[channel];
-  SoundChannels[channel] = nullptr;
-  return 0;
-}
-
-int32_t SetChannelLooped(bool looped, int32_t channel) {
-  if (!SoundOn) return 1;
-  if (TAudioFileStream* stream = Channel(channel)) stream->SetLooped(looped);
-  return 0;
-}
-
-int32_t SetChannelStreamVolume(int32_t value, int32_t channel) {
-  if (!SoundOn) return 1;
-  if (TAudioFileStream* stream = Channel(channel)) stream->SetVolume(value);
-  return 0;
-}
-
-bool ChannelIdle(int32_t channel) {
-  if (!SoundOn) return false;
-  TAudioFileStream* stream = Channel(channel);
-  return stream && !stream->Playing();
-}
-
-void SetChannelVolume(int32_t level, int32_t channel) {
-  level = std::clamp(level, 0, 100);
-  channel = std::clamp(channel, 0, SoundChannelCount - 1);
-  ChannelVolumes[channel] = level;
-  if (SoundOn && ChannelInUse[channel]) SetChannelStreamVolume(-100 * level, channel);
-}
+int32_t StartChannel(int32_t channel) { return Channels().Start(channel); }
+int32_t StopChannel(int32_t channel) { return Channels().StopAndRewind(channel); }
+int32_t FreeSoundChannel(int32_t channel) { return Channels().Free(channel); }
+int32_t SetChannelLooped(bool looped, int32_t channel) { return Channels().SetLooped(looped, channel); }
+int32_t SetChannelStreamVolume(int32_t value, int32_t channel) { return Channels().SetGain(value, channel); }
+bool ChannelIdle(int32_t channel) { return Channels().Idle(channel); }
+void SetChannelVolume(int32_t level, int32_t channel) { Channels().SetVolume(level, channel); }
 
 void FadeOutChannel(int32_t milliseconds, int32_t channel) {
-  if (!SoundOn || !ValidChannel(channel) || ChannelVolumes[channel] > 100) return;
-  for (int32_t level = ChannelVolumes[channel]; level <= 100; ++level) {
-    SetChannelVolume(level, channel);
+  if (!Channels().Valid(channel) || ChannelVolumes[channel] > 100) return;
+  Channels().FadeOut(channel, [milliseconds] {
     const int32_t d = milliseconds / 10;
     for (int32_t i = 0; i < d; ++i) {
       Pump(9);
       std::this_thread::sleep_for(std::chrono::milliseconds(d));
     }
-  }
+  });
 }
 
-void ReleaseChannel(int32_t channel) {
-  if (!SoundOn || !ValidChannel(channel) || !ChannelInUse[channel] || !ChannelIdle(channel)) return;
-  ChannelInUse[channel] = false;
-  StopChannel(channel);
-}
+void ReleaseChannel(int32_t channel) { Channels().Release(channel); }
 
 // ---- Players ------------------------------------------------------------------------
 
 namespace {
 
-void StartOnChannel(uint32_t id, int32_t channel) {
-  ReleaseChannel(channel);
-  LoadChannelFile(SoundFileName(id), channel);
-  SetChannelLooped(false, channel);
-  ChannelInUse[channel] = true;
-  SetChannelVolume(ChannelVolumes[channel], channel);
-  StartChannel(channel);
-}
+void StartOnChannel(uint32_t id, int32_t channel) { Channels().Play(SoundFileName(id), channel, false); }
 
 }  // namespace
 

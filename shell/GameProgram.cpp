@@ -32,6 +32,7 @@
 #include "shell/NetworkGame.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
+#include "shell/SavePage.h"
 #include "shell/ScriptedRun.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
@@ -77,11 +78,14 @@ bool HandleInput(platform::TMessage& m) {
       QuitGame = 1;
       return true;  // the game closes through its own shutdown
     case WM_LBUTTONDOWN:
+      PressOutsideNameEdit(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
       if (GameResult > 0) ClickMessageScreen(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
+      return GameResult > 0;
+    case WM_RBUTTONDOWN:
+      PressOutsideNameEdit(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
       return GameResult > 0;
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
       return GameResult > 0;
     default:

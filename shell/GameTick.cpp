@@ -15,6 +15,7 @@
 #include "platform/Keyboard.h"
 #include "shell/AdvisorVideo.h"
 #include "shell/OptionsPage.h"
+#include "shell/SavePage.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
@@ -205,6 +206,10 @@ void CloseTypedLine() {
 void PollKeyboard() {
   using namespace platform;
   bool (*pressed)(int) = [](int vk) { return (GetAsyncKeyState(vk) & 1) != 0; };
+  if (NameEditHasKeyboard()) {  // the keys type a saved game's name
+    for (int vk = 1; vk < 256; ++vk) GetAsyncKeyState(vk);
+    return;
+  }
   if (ChatInputActive) {
     if (pressed(VK_ESCAPE)) CloseTypedLine();
     if (pressed(VK_BACK) && !ChatInput.empty()) ChatInput.pop_back();

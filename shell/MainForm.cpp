@@ -25,6 +25,8 @@ const char* ClassName(TControlKind kind) {
       return "TDisplayPanel";
     case TControlKind::Surface:
       return "TPaintBox";
+    case TControlKind::Edit:
+      return "TEdit";
   }
   return "";
 }
@@ -99,10 +101,20 @@ TFormDescription MainFormDescription() {
   d.push_back({"TUiHiTimer", "UiGameTimer", "", {}});
   d.push_back({"TMediaPlayer", "MP", "", {{"Visible", false}}});
   // The events each control hands to the window's handlers.
-  for (const TMainFormEvent& e : MainFormEvents) {
-    auto it = std::find_if(d.begin(), d.end(), [&](const TComponentDesc& c) { return c.name == e.control; });
-    if (it == d.end()) throw EFormLoadError(std::string("an event for the unknown control ") + e.control);
+  // A control named with '#' stands for the whole numbered row (1, 2, ... as far as
+  // the controls go), all bound to the one handler.
+  auto bind = [&d](const std::string& control, const TMainFormEvent& e) {
+    auto it = std::find_if(d.begin(), d.end(), [&](const TComponentDesc& c) { return c.name == control; });
+    if (it == d.end()) return false;
     it->props.push_back({e.event, On(e.handler)});
+    return true;
+  };
+  for (const TMainFormEvent& e : MainFormEvents) {
+    const bool row = std::string_view(e.control).find('#') != std::string_view::npos;
+    int32_t bound = 0;
+    if (!row) bound = bind(e.control, e) ? 1 : 0;
+    for (int32_t n = 1; row && bind(NumberedName(e.control, n), e); ++n) ++bound;
+    if (bound == 0) throw EFormLoadError(std::string("an event for the unknown control ") + e.control);
   }
   return d;
 }

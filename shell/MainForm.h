@@ -118,7 +118,7 @@ void FreeMainForm();
 
 // --- The layout table (MainFormLayout.cpp)
 
-enum class TControlKind : uint8_t { Image, SimpleLabel, Notebook, Panel, Surface };
+enum class TControlKind : uint8_t { Image, SimpleLabel, Notebook, Panel, Surface, Edit };
 
 struct TStripLayout {
   const char* name;
@@ -148,7 +148,7 @@ struct TNotebookPages {
 
 // A control's event bound to a handler of the window by name.
 struct TMainFormEvent {
-  const char* control;
+  const char* control;  // "hgut#": every control of the numbered row hgut1, hgut2, ...
   const char* event;    // "OnClick", "OnMouseDown", ...
   const char* handler;  // a name of MainFormHandlers()
 };

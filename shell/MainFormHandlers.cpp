@@ -3,10 +3,12 @@
 
 #include "graphics/Overview.h"
 #include "shell/BuildMenu.h"
+#include "shell/HarbourButtons.h"
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
 #include "shell/Navigation.h"
+#include "shell/SavePage.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
 
@@ -104,5 +106,7 @@ THandlerTable MainFormHandlers() {
   AddMapPanel(t);
   AddNavigation(t);
   AddBuildMenu(t);
+  AddSavePage(t);
+  AddHarbourButtons(t);
   return t;
 }

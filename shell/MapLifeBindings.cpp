@@ -11,7 +11,9 @@
 #include "shell/ShellOutcalls.h"
 #include "shell/SidePanelActions.h"
 #include "shell/WeatherFields.h"
+#include "simulation/BoatOutcalls.h"
 #include "simulation/EdgeFigures.h"
+#include "world/HarbourTrade.h"
 #include "world/PageOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/ViewState.h"
@@ -34,6 +36,8 @@ void StartMapLife() {
 }  // namespace
 
 void BindMapLife() {
+  // A trade boat at the local player's harbour: its consignments on the buy page.
+  BoatOutcalls.ShowHarbourBuyPage = ShowHarbourBuyPage;
   TMapViewOutcalls& v = MapViewOutcalls;
   v.CountAmbientSource = CountAmbientSource;
   v.CountVisibleCellTerrain = CountVisibleCellTerrain;

@@ -5,6 +5,7 @@
 
 #include "graphics/DSSTREAM.h"
 #include "shell/MainForm.h"
+#include "shell/SavePage.h"
 #include "shell/ShellState.h"
 #include "world/MapHelpers.h"
 #include "world/PageOutcalls.h"
@@ -84,6 +85,7 @@ void ClickOptionsPageTab(TMainForm& form, int32_t tab) {
     below->SetCell(tab);
   }
   form.AAOptionsNotebook->SetPageIndex(OptionsPages[tab]);
+  if (OptionsPages[tab] == OptionsSaveGame) OpenSavePage(form);
 }
 
 void ClickLeaveGame(TMainForm& form) { form.AAOptionsNotebook->SetPageIndex(OptionsConfirmExit); }

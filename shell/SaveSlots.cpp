@@ -20,7 +20,7 @@ bool Fail(std::string* error, std::string text) {
 std::string Key(const char* name, int32_t slot) { return name + std::to_string(slot); }
 
 // Date and hours:minutes, as the slot list shows them.
-std::string Stamp() { return platform::DateText() + "," + platform::TimeText().substr(0, 5); }
+std::string Stamp(std::time_t when) { return platform::DateText(when) + "," + platform::TimeText(when); }
 
 // Runs `work` on section GAMES of QEN.INI, leaving the file as it found it.
 template <typename Work>
@@ -35,28 +35,25 @@ auto InGamesSection(Work work) {
 
 }  // namespace
 
-bool SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* error) {
+std::string SavedSlotName(std::string_view typedName, std::time_t when) {
+  if (typedName.empty() || typedName == EmptySlot || typedName == UnknownSlot) return "ZAV, " + Stamp(when);
+  return std::string(typedName);
+}
+
+bool SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* error, std::time_t when) {
   if (NetworkGame == 1) return Fail(error, "Im Netzwerkspiel kann nicht gespeichert werden");
   if (slot < 1 || slot > SavedGameSlots) return Fail(error, "Kein Speicherplatz " + std::to_string(slot));
-  const std::string stamp = Stamp();
-  std::string name(typedName);
-  if (name.empty() || name == EmptySlot || name == UnknownSlot) name = "ZAV, " + stamp;
+  const std::string name = SavedSlotName(typedName, when);
   if (!SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), error)) return false;
   InGamesSection([&] {
     WriteIniString(Key("SAVED", slot), name);
-    return WriteIniString(Key("SAVEDTIME", slot), stamp);
+    return WriteIniString(Key("SAVEDTIME", slot), Stamp(when));
   });
   return true;
 }
 
 std::string ChooseSaveSlot(int32_t slot) {
   if (slot < 1 || slot > SavedGameSlots) return std::string(EmptySlot);
-  return InGamesSection([&] {
-    std::string name = ReadIniString(Key("SAVED", slot));
-    if (name.empty() || name == UnknownSlot) {
-      name = WriteIniString(Key("SAVED", slot), EmptySlot);
-      WriteIniString(Key("SAVEDTIME", slot), EmptySlot);
-    }
-    return name;
-  });
+  std::string name = InGamesSection([&] { return ReadIniString(Key("SAVED", slot)); });
+  return name.empty() || name == UnknownSlot ? std::string(EmptySlot) : name;
 }

@@ -31,6 +31,7 @@
 #include "world/GameFlags.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
+#include "world/TradeContracts.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -252,7 +253,7 @@ void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
 }  // namespace
 
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
-  static const char* Verbs[] = {"key", "tap", "mouse", "typed", "dump", "screenshot", "crash"};
+  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash"};
   std::vector<TScriptAction> actions;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -356,6 +357,11 @@ std::string GameSnapshotJson() {
     << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
+  j << "  \"buildingPage\": " << PageOf("AAGebaeudeNoteBook") << ",\n";
+  j << "  \"contractPartners\": [";  // the local player's ten contract slots, 255 = empty
+  for (int32_t slot = 0; slot < ContractButtons; ++slot)
+    j << (slot ? ", " : "") << GetTradeContract(local, slot).Partner;
+  j << "],\n";
   j << "  \"buildGroup\": " << int32_t(BuildMenuGroup) << ",\n";
   j << "  \"buildSlots\": [";  // the types the shown slots offer
   for (int32_t n = 1, shown = 0; n <= BuildSlotCount; ++n) {

@@ -8,6 +8,7 @@
 #include "simulation/BoatSteps.h"
 #include "world/Figures.h"
 #include "world/GameFlags.h"
+#include "world/HarbourTrade.h"
 #include "world/MapLayers.h"
 #include "world/Random.h"
 #include "world/SoundOutcalls.h"
@@ -178,7 +179,10 @@ void MoveFishingBoat(TEdgeFigureRecord& rec) {
 }
 
 void ArriveAtHarbour(TEdgeFigureRecord& rec) {
-  if (Figures[rec.Figure].Owner == GameState.LocalPlayer) {
+  const int32_t owner = Figures[rec.Figure].Owner;
+  // Every player's boat trades, whoever watches: the authority fills the tables.
+  TradeBoatArrived(owner);
+  if (owner == GameState.LocalPlayer) {
     BoatOutcalls.ShowHarbourBuyPage();
     SoundOutcalls.PlaySoundEffect(HarbourArrivalSound);
   }

@@ -1,5 +1,6 @@
 #include "starter/StarterProgram.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "components/Forms.h"
+#include "graphics/dx/DXSoundComponent.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -19,8 +21,10 @@
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "starter/SinglePlayerPage.h"
+#include "starter/StarterDump.h"
 #include "starter/StarterForm.h"
 #include "starter/StarterSettings.h"
+#include "starter/StarterSound.h"
 #include "starter/StarterState.h"
 #include "world/GameFlags.h"
 
@@ -52,13 +56,27 @@ TStarterScript ReadScript() {
   return script;
 }
 
-// The starter's waits; a scripted run on the virtual clock skips them.
+bool VirtualClock() { return EnvOn("ZAV_VIRTUAL_CLOCK"); }
+
+// The start-up's waits: Esc or a click (Timer1's tag) cuts them short; a scripted
+// run on the virtual clock skips them.
 void StarterWait(uint32_t ms) {
-  if (EnvOn("ZAV_VIRTUAL_CLOCK")) {
+  if (VirtualClock()) {
     PumpMessages(9);
     return;
   }
-  DelayMs(ms);
+  const uint64_t end = platform::GetTickCount64() + ms;
+  while (platform::GetTickCount64() < end && Timer1Tag < SkipTag) {
+    PumpMessages(9);
+    platform::WaitMessage(10);
+  }
+}
+
+void SoundDelay(uint32_t ms) {
+  if (VirtualClock())
+    PumpMessages(9);
+  else
+    DelayMs(ms);
 }
 
 class TStarterProgram {
@@ -72,10 +90,12 @@ class TStarterProgram {
   void ShutdownStarter();
 
   std::unique_ptr<platform::Window> window_;
+  TDXSound sound_;
   std::unique_ptr<TStarterForm> form_;
   std::vector<uint16_t> back_ = std::vector<uint16_t>(size_t(Width) * Height, 0);
   TStarterScript script_;
   bool shutdownDone_ = false;
+  int32_t clicksPlayed_ = 0;
 };
 
 void TStarterProgram::Present() { window_->Show(back_.data(), Width, Height); }
@@ -107,6 +127,13 @@ void TStarterProgram::StartUp() {
   });
   window_->Show();
   Present();
+  // Sound that cannot start leaves the starter silent, not ended.
+  sound_.AutoInitialize = false;
+  sound_.SetOptions({soGlobalFocus});
+  sound_.SetOwnerForm(window_.get());
+  StarterSoundDelay = SoundDelay;
+  SetupStarterSound(&sound_);
+  StarterClick = [this](int32_t id) { clicksPlayed_ += PlayClick(uint32_t(id), false) ? 1 : 0; };
   SkipEnabled = 1;
   // 4. The loading picture while the rest comes up.
   form_->ShowLoadingPicture();
@@ -116,7 +143,9 @@ void TStarterProgram::StartUp() {
   StarterWait(1000);
   form_->LoadPagePictures();
   StarterWait(platform::GlobalMemoryStatus().TotalPhys / 1024000 > 63 ? 500 : 2000);
-  // 10. The start page.
+  // 10. The menu music and the start page.
+  PrepareMusic(MenuMusicId, MenuMusicChannel, true);
+  StartMusicChannel(MenuMusicChannel);
   form_->ShowPage(TStarterPage::Start);
   QuitFlag = 0;
   StartFlag = 0;
@@ -125,11 +154,19 @@ void TStarterProgram::StartUp() {
 
 void TStarterProgram::WaitForChoice() {
   // 11. Pump until the player has chosen or left.
+  uint64_t last = platform::GetTickCount64();
   while (!StartFlag && !QuitFlag) {
-    while (script_.Next < script_.Actions.size() && script_.Actions[script_.Next].Tick <= script_.Rounds)
-      RunInputAction(script_.Actions[script_.Next++]);
+    while (script_.Next < script_.Actions.size() && script_.Actions[script_.Next].Tick <= script_.Rounds) {
+      const TScriptAction& a = script_.Actions[script_.Next++];
+      if (RunInputAction(a)) continue;
+      if (a.Verb == "dump" && !a.Args.empty() && !WriteStarterDump(a.Args[0], *form_, clicksPlayed_))
+        std::fprintf(stderr, "Zavrana: %s cannot be written\n", a.Args[0].c_str());
+    }
     PumpMessages(9);
     if (StarterTimerTick()) form_->Refresh();
+    const uint64_t now = platform::GetTickCount64();
+    form_->AdvanceCredits(VirtualClock() ? 25 : int32_t(std::min<uint64_t>(now - last, 1000)));
+    last = now;
     Present();
     ++script_.Rounds;
     if (script_.MaxRounds >= 0 && script_.Rounds >= script_.MaxRounds) QuitFlag = 1;
@@ -137,6 +174,11 @@ void TStarterProgram::WaitForChoice() {
   }
   // The choice reaches the game through QEN.INI only.
   if (StartFlag) SaveStarterSettings();
+  // 12. The last click plays out, the music fades.
+  WaitForClick();
+  PumpMessages(1);
+  FadeOutChannel(20, MenuMusicChannel);
+  StopMusicChannel(MenuMusicChannel);
 }
 
 void TStarterProgram::ShutdownStarter() {
@@ -144,6 +186,11 @@ void TStarterProgram::ShutdownStarter() {
   shutdownDone_ = true;
   if (form_) form_->Hide();
   Screen().Detach();
+  StarterClick = nullptr;
+  ShutdownStarterSound();
+  sound_.Finalize();
+  sound_.SetOwnerForm(nullptr);
+  StarterSoundDelay = nullptr;
   if (HadScreensaver) ScreensaverOn();
 }
 

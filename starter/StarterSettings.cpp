@@ -8,6 +8,7 @@
 #include "shell/IniManage.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
+#include "starter/StarterSound.h"
 #include "starter/StarterState.h"
 #include "world/DataPaths.h"
 #include "world/GameFlags.h"
@@ -55,6 +56,7 @@ void ReadSettings() {
   DetailLevel = ReadWithDefault("DetailLevel", 0);
   MusicVolume = ReadWithDefault("MusicVolume", 5, "MUSICVOLUME");
   SoundVolume = ReadWithDefault("SoundVolume", 5, "SOUNDVOLUME");
+  ApplyStarterVolumes(MusicVolume, SoundVolume);
   ScrollSpeed = ReadWithDefault("ScrollSpeed", 1);
   GameSpeed = ReadWithDefault("GameSpeed", 3);
   NetworkGame = ReadWithDefault("NetWorkGame", 0);

@@ -11,6 +11,7 @@ uint8_t PageDone = 0;
 uint8_t StartAllowed = 0;
 uint8_t SkipEnabled = 0;
 int32_t NetworkChoice = 0;
+int32_t Timer1Tag = 0;
 uint8_t HadScreensaver = 0;
 int32_t ScenarioReached = 1;
 std::array<uint8_t, CampaignScenarios> ScenarioOpen{};
@@ -29,6 +30,7 @@ void ResetStarterState() {
   StartFlag = QuitFlag = PageDone = StartAllowed = SkipEnabled = 0;
   NetworkChoice = 0;
   HadScreensaver = 0;
+  Timer1Tag = 0;
   ScenarioReached = 1;
   ScenarioOpen.fill(0);
   StarterPlayerTable.fill(TStarterPlayer{});

@@ -37,6 +37,10 @@ extern uint8_t StartAllowed;
 extern uint8_t SkipEnabled;
 extern int32_t NetworkChoice;
 extern uint8_t HadScreensaver;
+// "Timer1"'s tag: Esc or a click on the form while SkipEnabled is set makes it
+// SkipTag, which cuts the start-up's waits short.
+extern int32_t Timer1Tag;
+inline constexpr int32_t SkipTag = 5;
 
 // Progress through the campaign: [Szenario] Position, at least 1.
 extern int32_t ScenarioReached;

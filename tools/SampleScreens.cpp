@@ -72,7 +72,7 @@ TCellSize CellSize(const std::string& file) {
       {"OptMusVo.bmp", {30, 16}},    {"OptSpdBt.bmp", {200, 152}}, {"OptGamSp.bmp", {30, 16}},
       {"OptScrSp.bmp", {30, 16}},    {"HandWare.bmp", {64, 24}},   {"OptionBt.Bmp", {40, 62}},
       {"Infobt.bmp", {40, 62}},      {"BauenBt.bmp", {40, 62}},    {"Handelbt.bmp", {40, 62}},
-      {"Statisbt.bmp", {40, 62}},    {"Powerbt.bmp", {40, 20}},    {"SaveBank.bmp", {46, 30}},
+      {"Statisbt.bmp", {40, 62}},    {"Powerbt.bmp", {40, 20}},    {"SaveBank.bmp", {24, 20}},
       {"SavBnkBa.bmp", {200, 152}},  {"SavokBtn.bmp", {80, 24}},   {"optsaved.bmp", {200, 152}},
       {"SavExOk.bmp", {60, 24}},     {"SavExNo.bmp", {60, 24}},    {"SavExtQQ.Bmp", {200, 152}},
       {"BauGrpIm.Bmp", {200, 40}},
@@ -379,6 +379,12 @@ const std::vector<TSampleStrip>& SampleInterfaceStrips() {
     return s;
   }();
   return strips;
+}
+
+bool WriteSamplePanelPictures(TSampleOutput& out) {
+  WriteInterface(out);
+  WriteView(out);
+  return out.Ok();
 }
 
 bool WriteSampleScreens(TSampleOutput& out) {

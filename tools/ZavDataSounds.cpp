@@ -376,6 +376,22 @@ bool WriteSampleSounds(const std::string& folder, std::string* error) {
   }
   for (int32_t n = 2; n <= 6; ++n)
     out.SaveBytes("VIDEO\\Video" + std::to_string(n) + ".avi", tools::WriteAvi(AdvisorVideo(n)));
+  // The starter's music: the menu tune (played from the data disc) and the game's
+  // theme, each in the program folder and on the disc.
+  const struct {
+    const char* Name;
+    int32_t Key, Seconds;
+  } starterMusic[] = {{"startmen.dat", 16, 24}, {"ZAV.DAT", 17, 24}};
+  for (const auto& m : starterMusic) {
+    tools::WaveSound music;
+    music.rate = MusicRate;
+    music.channels = 1;
+    music.bits = 8;
+    music.samples = MusicTrack(m.Key, m.Seconds);
+    const auto bytes = tools::WriteWave(music);
+    out.SaveBytes(std::string("MUSIC\\") + m.Name, bytes);
+    out.SaveBytes(std::string("DATA\\MUSIC\\") + m.Name, bytes);
+  }
   if (!out.Ok() && error) *error = out.Error();
   return out.Ok();
 }

@@ -12,6 +12,16 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "simulation/SavedGame.h"
+#include "tools/HeadlessRun.h"
+#include "world/BuildingDialogs.h"
+#include "world/DataPaths.h"
+#include "world/HarbourTrade.h"
+#include "world/MapLayers.h"
+#include "world/Placement.h"
+#include "world/TradeContracts.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -353,6 +363,178 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_EQ(Pixel565(shots[0], 440 + 147, 58 + 124 + 10), FrameColour);
   // Closed again: the map view stands there.
   EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
+}
+
+// Keys as a keyboard gives them: the key down, its character, the key up.
+std::string TypeKeys(int tick, const std::string& text) {
+  std::string script;
+  for (char c : text) {
+    const std::string key = c == ' ' ? "SPACE" : std::string(1, char(std::toupper(static_cast<unsigned char>(c))));
+    script += "at " + std::to_string(tick) + " key " + key + " down\n";
+    script += "at " + std::to_string(tick) + " text " + std::string(1, c) + "\n";
+    script += "at " + std::to_string(tick) + " key " + key + " up\n";
+  }
+  return script;
+}
+
+// Saving by clicks and typing: the options tab, the save tab, slot 3, the name field
+// (emptied, then a name typed whose letters are game keys too), Enter. A second run
+// with LoadGamePos=3 starts from that save.
+TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
+  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED3.gam";
+  std::remove(saved.c_str());
+  std::string script =
+      "at 20 tap P\nat 22 mouse 20 570 left click\nat 24 mouse 172 504 left click\n"
+      "at 26 mouse 64 260 left click\nat 27 dump " +
+      At("chosen.json") + "\nat 28 mouse 100 328 left click\n";
+  for (int i = 0; i < 6; ++i) script += "at 29 tap BACK\n";
+  script += TypeKeys(30, "Burg3") + "at 31 dump " + At("typed.json") + "\nat 32 tap RETURN\nat 34 dump " +
+            At("saved.json") + "\n";
+  const TRun first = Start(Installed, script, 40);
+  ASSERT_EQ(first.ExitCode, 0) << first.Stderr;
+  const std::string chosen = Dump("chosen.json"), typed = Dump("typed.json"), done = Dump("saved.json");
+  EXPECT_EQ(Value(chosen, "optionsPage"), 4);
+  // The letters went into the name: neither B (build menu) nor 3 (a house jump) acted.
+  EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
+  EXPECT_NE(typed.find("\"paused\": true"), std::string::npos);
+  EXPECT_EQ(Value(done, "optionsPage"), 4);  // back from "Saved"
+  EXPECT_NE(first.Ini.find("SAVED3=Burg3"), std::string::npos) << first.Ini;
+  EXPECT_NE(first.Ini.find("SAVEDTIME3="), std::string::npos) << first.Ini;
+  ASSERT_TRUE(std::ifstream(saved).good());
+
+  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n", "at 0 dump " + At("loaded.json") + "\n", 5);
+  std::remove(saved.c_str());
+  ASSERT_EQ(second.ExitCode, 0) << second.Stderr;
+  const std::string loaded = Dump("loaded.json");
+  EXPECT_EQ(Calendar(loaded), Calendar(done));
+  EXPECT_EQ(Value(loaded, "money"), Value(done, "money"));
+  EXPECT_EQ(Value(loaded, "buildings"), Value(done, "buildings"));
+}
+
+// ---- Harbour trade and a trade contract by clicks, on a saved game made here
+
+// A game with a finished Handelszentrum and Hafen of the local player, a ship's
+// consignment to buy and a request to fill, saved into slot `slot`. The screen
+// points where a click after the jump to each house (digit keys 4 and 5) meets it.
+struct TTradeGame {
+  bool Ok = false;
+  std::string Error;
+  int32_t CentreX = 0, CentreY = 0, HarbourX = 0, HarbourY = 0;
+  int32_t Money = 0, Holz = 0, Stein = 0;
+};
+
+// A screen point whose left press selects building `slot` with the view as it stands
+// (the map click's own tile arithmetic), away from every figure.
+bool PointOnBuilding(int32_t slot, int32_t& sx, int32_t& sy) {
+  for (int32_t y = 100; y < 580; y += 4)
+    for (int32_t x = 230; x < 780; x += 4) {
+      const int32_t column = x / TileWidth + ViewState.OriginX - 7;
+      const int32_t row = y / TileHeight + ViewState.OriginY - 2;
+      if (!InsideMap(column, row) || GetMapBuilding(column, row) != slot || GetMapTerrain(column, row) >= 41) continue;
+      bool figure = false;
+      for (int32_t dx = -2; dx <= 3; ++dx)
+        for (int32_t dy = -2; dy <= 3; ++dy)
+          figure |=
+              InsideMap(column + dx, row + 1 + dy) && FigureLayer.Cells[CellIndex(column + dx, row + 1 + dy)] != 0;
+      if (figure) continue;
+      sx = x, sy = y;
+      return true;
+    }
+  return false;
+}
+
+int32_t PlaceFinished(int32_t type) {
+  for (int32_t y = 2; y < MapSize - 12; ++y)
+    for (int32_t x = 2; x < MapSize - 10; ++x)
+      if (TestBuildingSite(x, y, 0, 1000000, 0, type) == TSiteFault::None && PlaceBuilding(x, y, 0, 0, type))
+        for (int32_t s = 1; s < BuildingSlots; ++s)
+          if (Buildings[s].Owner == 0 && Buildings[s].Type == type) return s;
+  return 0;
+}
+
+TTradeGame MakeTradeGame(int32_t slot) {
+  TTradeGame game;
+  setenv("ZAV_HOME", ZAV_DATA, 1);
+  THeadlessStart start;
+  start.Scenario = 0;
+  start.Seed = 7;
+  start.LastPlayerIndex = 1;
+  start.ComputerSeats = 0b10;
+  if (!StartHeadlessGame(start, &game.Error)) return game;
+  SetViewScrollLimits(800, 600);
+  const int32_t centre = PlaceFinished(btHandelszentrum), harbour = PlaceFinished(btHafen);
+  if (centre == 0 || harbour == 0) {
+    game.Error = "no site for the Handelszentrum or the Hafen";
+    return game;
+  }
+  ShowHouseOfType(btHafen);
+  const bool harbourSeen = PointOnBuilding(harbour, game.HarbourX, game.HarbourY);
+  ShowHouseOfType(btHandelszentrum);  // the view the save keeps
+  if (!harbourSeen || !PointOnBuilding(centre, game.CentreX, game.CentreY)) {
+    game.Error = "no free point on the buildings";
+    return game;
+  }
+  for (TOfferEntry* table : {GameState.HarbourSellOffers, GameState.HarbourBuyRequests})
+    for (int32_t i = 0; i < OfferSlots; ++i) table[i] = TOfferEntry{NoOwner, NoOwner, 0, 0, i, 0};
+  GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, gHolz, 10, 5, 0, 0};
+  GameState.HarbourBuyRequests[0] = TOfferEntry{OverseasTrader, gStein, 20, 3, 0, 0};
+  for (int32_t k = 0; k < ContractSlots; ++k) SetTradeContract(0, k, TTradeContract{});
+  Players[0].Stocks[gStein] = 50;
+  game.Money = Players[0].Money;
+  game.Holz = Players[0].Stocks[gHolz];
+  game.Stein = Players[0].Stocks[gStein];
+  game.Ok = SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), &game.Error);
+  return game;
+}
+
+long long Entry(const std::string& json, const std::string& key, size_t index) {
+  std::smatch m;
+  if (!std::regex_search(json, m, std::regex("\"" + key + "\": \\[([-0-9, ]*)\\]"))) return -999999;
+  std::stringstream list(m[1].str());
+  std::string item;
+  for (size_t i = 0; std::getline(list, item, ','); ++i)
+    if (i == index) return std::stoll(item);
+  return -999999;
+}
+
+// The trade centre: its first contract slot, the terms set by the arrows on the
+// right (partner, good, price, quantity, months), the offer. The harbour: its buy
+// area, the ship's Holz bought, the sell page, the Stein request filled.
+TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
+  constexpr int32_t Slot = 12;
+  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED12";
+  const TTradeGame game = MakeTradeGame(Slot);
+  ASSERT_TRUE(game.Ok) << game.Error;
+  const auto point = [](int32_t x, int32_t y) { return std::to_string(x) + " " + std::to_string(y); };
+  std::string script = "at 2 tap 4\nat 3 mouse " + point(game.CentreX, game.CentreY) + " left click\nat 4 dump " +
+                       At("centre.json") + "\nat 5 mouse 19 309 left click\nat 6 dump " + At("terms.json") + "\n";
+  int tick = 7;
+  for (int y : {127, 151, 175, 198, 221})
+    script += "at " + std::to_string(tick++) + " mouse 190 " + std::to_string(220 + y) + " left click\n";
+  script += "at 13 dump " + At("proposal.json") + "\nat 14 mouse 100 478 left click\nat 15 dump " +
+            At("contract.json") + "\nat 16 tap 5\nat 17 mouse " + point(game.HarbourX, game.HarbourY) +
+            " left click\nat 18 mouse 100 358 left click\n" + "at 19 dump " + At("buypage.json") +
+            "\nat 20 mouse 50 382 left click\nat 21 dump " + At("bought.json") +
+            "\nat 22 mouse 50 512 left click\nat 23 mouse 50 410 left click\nat 24 dump " + At("sold.json") + "\n";
+  const TRun run = Start(Installed + "[Szenario]\nLoadGamePos=12\n", script, 30);
+  std::remove((saved + ".gam").c_str());
+  std::remove((saved + ".rng").c_str());
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string centre = Dump("centre.json"), terms = Dump("terms.json"), contract = Dump("contract.json");
+  EXPECT_EQ(Value(centre, "sidePanelPage"), 6) << centre;
+  EXPECT_EQ(Value(centre, "buildingPage"), btHandelszentrum);
+  EXPECT_EQ(Value(terms, "sidePanelPage"), 13);
+  EXPECT_EQ(Value(contract, "sidePanelPage"), 6);  // back on the trade centre's page
+  EXPECT_EQ(Entry(contract, "contractPartners", 0), 1) << Dump("proposal.json") << contract;
+  EXPECT_EQ(Entry(contract, "contractPartners", 1), 255);
+
+  const std::string buy = Dump("buypage.json"), bought = Dump("bought.json"), sold = Dump("sold.json");
+  EXPECT_EQ(Value(buy, "sidePanelPage"), 10) << buy;
+  EXPECT_EQ(Entry(bought, "stocks", gHolz), game.Holz + 10);
+  EXPECT_EQ(Value(bought, "money"), Value(buy, "money") - 50);
+  EXPECT_EQ(Value(sold, "sidePanelPage"), 11);
+  EXPECT_EQ(Entry(sold, "stocks", gStein), game.Stein - 20);
+  EXPECT_EQ(Value(sold, "money"), Value(bought, "money") + 60);
 }
 
 }  // namespace

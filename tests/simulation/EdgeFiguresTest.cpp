@@ -2,6 +2,7 @@
 // boat's whole journey, fishing boats, and the records' bounds.
 #include "simulation/EdgeFigures.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <utility>
@@ -19,6 +20,16 @@ namespace {
 std::vector<int32_t> Sounds;
 int32_t BuyPageShown = 0;
 std::vector<std::pair<std::string, int32_t>> NetCalls;
+
+void EmptyHarbourTables() {
+  for (TOfferEntry* table : {GameState.HarbourSellOffers, GameState.HarbourBuyRequests})
+    for (int32_t i = 0; i < OfferSlots; ++i) table[i] = TOfferEntry{NoOwner, NoOwner, 0, 0, i, 0};
+}
+
+int32_t UsedEntries(const TOfferEntry (&table)[OfferSlots]) {
+  return static_cast<int32_t>(
+      std::count_if(std::begin(table), std::end(table), [](const TOfferEntry& e) { return e.Seller != NoOwner; }));
+}
 
 class EdgeFiguresTest : public testing::Test {
  protected:
@@ -333,6 +344,7 @@ TEST_F(EdgeFiguresTest, WanderTargetsFollowTheDrawTable) {
 // A trade boat comes in, is heard and shown at its own harbour, waits, sails out
 // and is gone; the next one waits for the countdown.
 TEST_F(EdgeFiguresTest, ATradeBoatsWholeJourney) {
+  EmptyHarbourTables();
   Water(0, 0, MapSize, 60);
   Harbour(0, 100, 40);
   SpawnEdgeFigures();
@@ -349,6 +361,8 @@ TEST_F(EdgeFiguresTest, ATradeBoatsWholeJourney) {
   EXPECT_GT(in, 28 * 10);  // a pixel per call, and the nearest entry is more than 10 tiles away
   EXPECT_EQ(Sounds, std::vector<int32_t>{56});
   EXPECT_EQ(BuyPageShown, 1);
+  EXPECT_EQ(UsedEntries(GameState.HarbourSellOffers), 1);  // the boat brought a consignment and asks for one
+  EXPECT_EQ(UsedEntries(GameState.HarbourBuyRequests), 1);
   EXPECT_GE(rec.Wait, 600);
   EXPECT_LE(rec.Wait, 1470);
   EXPECT_EQ(Figures[boat].TargetX, rec.EntryX);
@@ -364,6 +378,7 @@ TEST_F(EdgeFiguresTest, ATradeBoatsWholeJourney) {
 }
 
 TEST_F(EdgeFiguresTest, AnotherPlayersBoatDoesNotArriveAtAForeignHarbour) {
+  EmptyHarbourTables();
   Water(0, 0, MapSize, 60);
   Harbour(1, 100, 40);
   SpawnEdgeFigures();
@@ -372,6 +387,7 @@ TEST_F(EdgeFiguresTest, AnotherPlayersBoatDoesNotArriveAtAForeignHarbour) {
   EXPECT_GT(MovesUntil([&] { return rec.Returning == 1; }, 200000), 0);
   EXPECT_TRUE(Sounds.empty());  // the local player neither hears nor sees it
   EXPECT_EQ(BuyPageShown, 0);
+  EXPECT_EQ(UsedEntries(GameState.HarbourSellOffers), 1);  // yet it trades for its owner
 }
 
 TEST_F(EdgeFiguresTest, FishingBoatsSpawnWanderRestAndGoWithTheirHut) {

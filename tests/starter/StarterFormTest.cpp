@@ -1,15 +1,19 @@
-// The starter's window as the player works it with the mouse: the start menu, the
-// single-player and saved-game pages; each page is saved as a picture.
+// The starter's window as the player works it with the mouse and keys: the start
+// menu and its credits roll, the single-player, saved-game and network pages; each
+// page is saved as a picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "components/ScreenFixture.h"
 #include "fixtures/SettingsFixture.h"
+#include "graphics/dx/DIB.h"
 #include "shell/Settings.h"
 #include "starter/LoadGamePage.h"
+#include "starter/NetworkPages.h"
 #include "starter/SinglePlayerPage.h"
 #include "starter/StarterForm.h"
+#include "starter/StarterPictures.h"
 #include "starter/StarterSettings.h"
 #include "starter/StarterState.h"
 #include "tools/BmpWriter.h"
@@ -48,10 +52,20 @@ class StarterFormTest : public SettingsFixture {
     form_.Hide();
     ScenarioTextSource = nullptr;
     StarterClick = nullptr;
+    StarterNetOutcalls = {};
   }
 
   // Clicks the middle of a control through the window.
   void ClickOn(const TControl* c) { input_.Click(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2); }
+  static uint16_t Cell(const TUiImage* image) { return image->Cell(); }
+  // The composed pixel at the centre of an image equals the centre of its cell in the strip.
+  bool ShowsCell(const TUiImage* image, uint16_t cell) {
+    const TComposed frame(800, 600, platform::RGB(0, 0, 0));
+    const TUiClip& clip = image->ActiveClip();
+    TBitmap* bitmap = const_cast<TUiClip&>(clip).GetCellByIndex(cell);
+    return frame.At(image->Left() + image->Width() / 2, image->Top() + image->Height() / 2) ==
+           Px(bitmap->Canvas()->Pixel(image->Width() / 2, image->Height() / 2));
+  }
 
   void SavePage(const std::string& name) {
     const TComposed frame(800, 600, platform::RGB(0, 0, 0));
@@ -66,24 +80,43 @@ class StarterFormTest : public SettingsFixture {
   std::vector<int32_t> clicks_;
 };
 
+TEST_F(StarterFormTest, EveryStripHoldsItsPictureInItsGrid) {
+  for (const TStarterPicture& p : StarterPictures) {
+    if (p.Clip[0] == 0) continue;
+    const TUiPicClip* strip = form_.Strip(p.Clip);
+    ASSERT_NE(strip, nullptr) << p.Clip;
+    EXPECT_TRUE(strip->Clip.HasPicture()) << p.File;
+    EXPECT_EQ(strip->Clip.Columns(), p.Columns) << p.File;
+    EXPECT_EQ(strip->Clip.Rows(), p.Rows) << p.File;
+    EXPECT_EQ(strip->Clip.CellWidth(), p.CellWidth) << p.File;
+    EXPECT_EQ(strip->Clip.CellHeight(), p.CellHeight) << p.File;
+  }
+}
+
+TEST_F(StarterFormTest, AStripThatDoesNotFitItsGridIsRefused) {
+  tools::TSampleOutput pictures(Folder().Path() + "/prog");
+  ASSERT_TRUE(pictures.Save("GRAPH\\SZENARIO\\PLAYSTAR.BMP", tools::TCanvas24(180, 41)));
+  EXPECT_THROW(form_.LoadPagePictures(), std::runtime_error);
+}
+
 TEST_F(StarterFormTest, TheMenuImagesLightUnderThePointerAndOpenTheirPages) {
-  TStarterButton* single = form_.MenuImages[0];
+  TUiImage* single = form_.MenuImages[1];
+  for (TUiImage* image : form_.MenuImages) EXPECT_EQ(Cell(image), MenuDark);
   input_.Move(single->Left() + 5, single->Top() + 5);
-  EXPECT_TRUE(single->Hovered());
-  const TComposed lit(800, 600, platform::RGB(0, 0, 0));
-  EXPECT_EQ(lit.At(single->Left() + 2, single->Top() + 2), Px(single->LitColor));
+  EXPECT_EQ(Cell(single), MenuLit);
+  EXPECT_EQ(Cell(form_.MenuImages[0]), MenuDark);
+  EXPECT_TRUE(ShowsCell(single, MenuLit));
   SavePage("StartPage");
-  input_.Move(5, 5);
-  EXPECT_FALSE(single->Hovered());
-  EXPECT_EQ(TComposed(800, 600, platform::RGB(0, 0, 0)).At(single->Left() + 2, single->Top() + 2),
-            Px(single->DarkColor));
+  input_.Move(5, 5);  // over the menu picture
+  EXPECT_EQ(Cell(single), MenuDark);
+  EXPECT_TRUE(ShowsCell(single, MenuDark));
 
   ClickOn(single);
   EXPECT_EQ(form_.Page(), TStarterPage::SinglePlayer);
   EXPECT_FALSE(single->Visible());
   ClickOn(form_.BackSingle);
   EXPECT_EQ(form_.Page(), TStarterPage::Start);
-  ClickOn(form_.MenuImages[1]);
+  ClickOn(form_.MenuImages[2]);
   EXPECT_EQ(form_.Page(), TStarterPage::LoadGame);
   ClickOn(form_.BackLoad);
   EXPECT_EQ(form_.Page(), TStarterPage::Start);
@@ -96,6 +129,7 @@ TEST_F(StarterFormTest, TheLoadingPictureCoversTheFormUntilAPageShows) {
   EXPECT_TRUE(form_.LoadingShown());
   EXPECT_FALSE(form_.MenuImages[0]->Visible());
   EXPECT_EQ(TComposed(800, 600, platform::RGB(0, 0, 0)).At(400, 230), Px(platform::RGB(0, 0, 248)));
+  SavePage("LoadingPicture");
   form_.ShowPage(TStarterPage::Start);
   EXPECT_FALSE(form_.LoadingShown());
   EXPECT_TRUE(form_.MenuImages[0]->Visible());
@@ -105,32 +139,100 @@ TEST_F(StarterFormTest, ExitLeavesWithoutAStartAndTheNetworkChoiceHandsOver) {
   ClickOn(form_.MenuImages[3]);
   EXPECT_EQ(QuitFlag, 1);
   EXPECT_EQ(StartFlag, 0);
+  EXPECT_EQ(Cell(form_.MenuImages[3]), MenuLit);
+  // While leaving, the pointer lights nothing.
+  input_.Move(form_.MenuImages[1]->Left() + 5, form_.MenuImages[1]->Top() + 5);
+  EXPECT_EQ(Cell(form_.MenuImages[1]), MenuDark);
   QuitFlag = 0;
-  ClickOn(form_.MenuImages[2]);
+  ClickOn(form_.MenuImages[0]);
   EXPECT_EQ(StartFlag, 1);
   EXPECT_EQ(NetworkGame, 1);
   EXPECT_EQ(LoadGamePos, -1);
   EXPECT_EQ(clicks_, (std::vector<int32_t>{1, 0}));
 }
 
+TEST_F(StarterFormTest, EscOrAClickCutsTheStartUpWaitsShortOnlyWhileSkippingIsAllowed) {
+  SkipEnabled = 0;
+  input_.Key(SDLK_ESCAPE);
+  EXPECT_EQ(Timer1Tag, 0);
+  SkipEnabled = 1;
+  input_.Key(SDLK_ESCAPE);
+  EXPECT_EQ(Timer1Tag, SkipTag);
+  Timer1Tag = 0;
+  input_.Click(5, 5);
+  EXPECT_EQ(Timer1Tag, SkipTag);
+}
+
+TEST_F(StarterFormTest, TheCreditsRollOverTheMenuAndEndOnEscOrAClick) {
+  ASSERT_TRUE(form_.CreditsImage->Visible());
+  ClickOn(form_.CreditsImage);
+  ASSERT_TRUE(form_.Credits().Running);
+  for (TUiImage* image : form_.MenuImages) EXPECT_FALSE(image->Visible());
+  EXPECT_FALSE(form_.CreditsImage->Visible());
+  form_.AdvanceCredits(11005);  // 1,100 steps: the strip is full height, its line 501 at the top
+  EXPECT_EQ(form_.Credits().Step, 1100);
+  SavePage("CreditsRoll");
+  // The strip lands at x 223 and is cut at the screen's edge; left of it the background.
+  const TComposed frame(800, 600, platform::RGB(0, 0, 0));
+  TDIB strip;
+  strip.LoadFromFile(Folder().Path() + "/prog/GRAPH/MENU600S.bmp");
+  TBitmap source;
+  source.SetSize(strip.Width(), strip.Height());
+  source.Canvas()->Draw(0, 0, &strip);
+  for (const auto& [x, y] : {std::pair{223, 599}, std::pair{400, 140}, std::pair{799, 300}})
+    EXPECT_EQ(frame.At(x, y), Px(source.Canvas()->Pixel(x - 223, 501 + y))) << x << "," << y;
+  input_.Key(SDLK_ESCAPE);
+  EXPECT_FALSE(form_.Credits().Running);
+  for (TUiImage* image : form_.MenuImages) EXPECT_TRUE(image->Visible());
+  EXPECT_FALSE(form_.CreditsImage->Visible());
+  // With the credits image hidden a click on the picture rolls them again; a click ends them.
+  input_.Click(100, 100);
+  EXPECT_TRUE(form_.Credits().Running);
+  input_.Click(100, 100);
+  EXPECT_FALSE(form_.Credits().Running);
+  // A roll ends by itself when the strip has passed.
+  input_.Click(100, 100);
+  form_.AdvanceCredits(CreditsSteps * CreditsStepMs);
+  EXPECT_FALSE(form_.Credits().Running);
+  EXPECT_TRUE(form_.MenuImages[0]->Visible());
+}
+
 TEST_F(StarterFormTest, TheStartButtonShowsOnlyForAChoiceThatMayStart) {
-  ClickOn(form_.MenuImages[0]);
+  ClickOn(form_.MenuImages[1]);
   EXPECT_FALSE(form_.StartSingle->Visible());  // nothing selected yet
-  ClickOn(form_.ScenarioRows[4]);              // scenario 5 is locked (Position 3)
+  EXPECT_EQ(Cell(form_.FinishedButton), 2);
+  EXPECT_EQ(Cell(form_.FreeButton), 1);
+  EXPECT_EQ(Cell(form_.DescriptionButton), 1);
+  EXPECT_EQ(Cell(form_.GoalButton), 2);
+  EXPECT_EQ(Cell(form_.Levels[0]), 1);
+  EXPECT_EQ(form_.ScenarioRows[4]->TextColor, 0x00000000u);  // scenario 5 is locked (Position 3)
+  ClickOn(form_.ScenarioRows[4]);
   EXPECT_FALSE(form_.StartSingle->Visible());
   ClickOn(form_.ScenarioRows[1]);
   EXPECT_EQ(Choice.SelectedSingle, 2);
-  EXPECT_TRUE(form_.ScenarioRows[1]->Lit);
+  EXPECT_EQ(form_.ScenarioRows[1]->TextColor, 0x0000FFFFu);
   EXPECT_EQ(form_.TextRows[0]->Text, "Zeile 1");
-  ClickOn(form_.ScrollButtons[ListDown]);  // one step per press
-  EXPECT_EQ(form_.ScenarioRows[0]->Caption, "2  Szenario 2");
-  EXPECT_TRUE(form_.ScenarioRows[0]->Lit);
+  // A campaign scenario takes every seat: slot 1 the player, the rest the computer, flags flying.
+  EXPECT_EQ(Cell(form_.PlayerSlots[0]), SlotLocal);
+  EXPECT_EQ(Cell(form_.PlayerSlots[3]), SlotComputer);
+  EXPECT_EQ(Cell(form_.PlayerFlags[2]), 5);
+  EXPECT_EQ(form_.PlayerLabels[0]->Text, "Anna");
+  input_.Button(form_.ScrollButtons[ListDown]->Left() + 5, form_.ScrollButtons[ListDown]->Top() + 5, true);
+  EXPECT_EQ(Cell(form_.ScrollButtons[ListDown]), 3);  // pressed while held
+  EXPECT_TRUE(ShowsCell(form_.ScrollButtons[ListDown], 3));
+  input_.Button(form_.ScrollButtons[ListDown]->Left() + 5, form_.ScrollButtons[ListDown]->Top() + 5, false);
+  EXPECT_EQ(Cell(form_.ScrollButtons[ListDown]), 2);
+  EXPECT_EQ(form_.ScenarioRows[0]->Text, "2.  Szenario 2");
   ClickOn(form_.ScrollButtons[ListUp]);
-  EXPECT_EQ(form_.ScenarioRows[0]->Caption, "1  Szenario 1");
+  EXPECT_EQ(form_.ScenarioRows[0]->Text, "1.  Szenario 1");
   ClickOn(form_.GoalButton);
+  EXPECT_EQ(Cell(form_.GoalButton), 3);
+  EXPECT_EQ(Cell(form_.DescriptionButton), 0);
   EXPECT_EQ(form_.TextRows[0]->Text, "Baue eine Stadt");
   ClickOn(form_.Levels[2]);
   EXPECT_EQ(Choice.Level, 3);
+  EXPECT_EQ(Cell(form_.Levels[2]), 1);
+  EXPECT_EQ(Cell(form_.Levels[0]), 0);
   EXPECT_EQ(form_.NameEdit->Text(), "Anna");
   ClickOn(form_.NameEdit);
   for (int i = 0; i < 4; ++i) input_.Key(SDLK_BACKSPACE);
@@ -144,18 +246,85 @@ TEST_F(StarterFormTest, TheStartButtonShowsOnlyForAChoiceThatMayStart) {
   EXPECT_EQ(StartFlag, 1);
 }
 
+TEST_F(StarterFormTest, TheFreeListSeatsPlayersSlotBySlot) {
+  ClickOn(form_.MenuImages[1]);
+  ClickOn(form_.FreeButton);
+  EXPECT_EQ(Cell(form_.FreeButton), 3);
+  EXPECT_EQ(Cell(form_.FinishedButton), 0);
+  ClickOn(form_.ScenarioRows[6]);
+  EXPECT_EQ(Choice.SelectedNetwork, 7);
+  EXPECT_EQ(Cell(form_.PlayerSlots[1]), SlotEmpty);
+  ClickOn(form_.PlayerSlots[1]);  // empty -> computer
+  ClickOn(form_.PlayerSlots[1]);  // computer -> the player, who leaves slot 1 to the computer
+  EXPECT_EQ(Cell(form_.PlayerSlots[1]), SlotLocal);
+  EXPECT_EQ(Cell(form_.PlayerSlots[0]), SlotComputer);
+  EXPECT_EQ(form_.PlayerLabels[1]->Text, "Anna");
+  EXPECT_EQ(Cell(form_.PlayerFlags[3]), 6);  // slot 4 still empty: flag furled
+  EXPECT_TRUE(form_.StartSingle->Visible());
+  SavePage("SinglePlayerFreeList");
+}
+
 TEST_F(StarterFormTest, ASavedGameSlotIsPickedOnlyWhenItsFileIsThere) {
   Folder().Write("prog/GAMES/SAVED3.GAM", "x");
-  ClickOn(form_.MenuImages[1]);
-  ClickOn(form_.LoadSlotButtons[0]);  // no file: nothing to start
+  Folder().Write("prog/GAMES/SAVED12.GAM", "x");
+  ClickOn(form_.MenuImages[2]);
+  EXPECT_EQ(Cell(form_.LoadSlotImages[2]), 4);
+  EXPECT_EQ(Cell(form_.LoadSlotImages[11]), 6);
+  ClickOn(form_.LoadSlotImages[0]);  // no file: nothing to start
   EXPECT_FALSE(form_.StartLoad->Visible());
-  ClickOn(form_.LoadSlotButtons[2]);
-  EXPECT_TRUE(form_.LoadSlotButtons[2]->Lit);
+  ClickOn(form_.LoadSlotLabels[2]);  // the label picks its slot
+  EXPECT_EQ(Cell(form_.LoadSlotImages[2]), 5);
+  EXPECT_TRUE(ShowsCell(form_.LoadSlotImages[2], 5));
   ASSERT_TRUE(form_.StartLoad->Visible());
   EXPECT_EQ(LoadGamePos, 3);
   SavePage("LoadGamePage");
   ClickOn(form_.StartLoad);
   EXPECT_EQ(StartFlag, 1);
+}
+
+TEST_F(StarterFormTest, TheNetworkPagesSayWhenNoSessionIsThere) {
+  form_.ShowPage(TStarterPage::MultiPlayer);
+  EXPECT_EQ(NetworkChoice, 1);
+  EXPECT_EQ(form_.NetStatus->Text, NetworkNotAvailable);
+  EXPECT_EQ(Cell(form_.NetPlayerSlots[0]), NetSlotHuman);        // this machine's player alone
+  EXPECT_EQ(form_.NetPlayerLabels[0]->Text, DefaultPlayerName);  // the network name of QEN.INI
+  EXPECT_EQ(Cell(form_.NetPlayerSlots[1]), NetSlotFree);
+  EXPECT_FALSE(form_.PlayerSlots[0]->Visible());  // the single-player seats stay hidden
+  ClickOn(form_.ScenarioRows[2]);                 // the free scenarios
+  EXPECT_EQ(Choice.SelectedNetwork, 3);
+  EXPECT_FALSE(form_.NetOk5->Visible());
+  ClickOn(form_.NetOk5);  // hidden: nothing starts
+  EXPECT_EQ(StartFlag, 0);
+  SavePage("MultiPlayerPage");
+  ClickOn(form_.MultiZurueckImage);
+  EXPECT_EQ(form_.Page(), TStarterPage::Start);
+  EXPECT_EQ(PageDone, 1);
+  EXPECT_EQ(NetworkChoice, 0);
+  EXPECT_EQ(Choice.ShowFinished, 1);
+  EXPECT_EQ(clicks_, (std::vector<int32_t>{3, 2}));
+}
+
+TEST_F(StarterFormTest, AReadySessionStartsTheNetworkGame) {
+  StarterNetOutcalls.SessionText = [] { return std::string("Alle Spieler sind bereit"); };
+  StarterNetOutcalls.SessionReady = [] { return true; };
+  StarterNetOutcalls.Slot = [](int32_t seat) {
+    return seat < 3 ? TNetSlot{seat == 2 ? NetSlotComputer : NetSlotHuman, "Spieler " + std::to_string(seat + 1)}
+                    : TNetSlot{};
+  };
+  form_.ShowPage(TStarterPage::MultiPlayer);
+  EXPECT_FALSE(form_.NetOk5->Visible());  // the host still has to choose the scenario
+  ClickOn(form_.ScenarioRows[0]);
+  ASSERT_TRUE(form_.NetOk5->Visible());
+  EXPECT_EQ(Cell(form_.NetPlayerSlots[2]), NetSlotComputer);
+  form_.ShowPage(TStarterPage::MultiPlayerClient);
+  EXPECT_EQ(form_.NetClientStatus->Text, "Alle Spieler sind bereit");
+  EXPECT_FALSE(form_.ScenarioRows[0]->Visible());
+  ASSERT_TRUE(form_.NetOk5->Visible());
+  SavePage("MultiPlayerClientPage");
+  ClickOn(form_.NetOk5);
+  EXPECT_EQ(StartFlag, 1);
+  EXPECT_EQ(NetworkChoice, 1);
+  EXPECT_EQ(SkipEnabled, 1);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The options page "SaveGame": sixteen slot buttons, the name of the chosen slot
+// (typed into a field), and the save button; a save shows the page "Saved" for a
+// moment. Nothing of it works in a network game.
+#include <cstdint>
+#include <string>
+
+#include "components/FormLoader.h"
+
+class TMainForm;
+
+extern int32_t SaveSlot;        // the chosen slot 1..16, -1 for none
+extern std::string SaveName;    // the name typed or read for it
+extern uint8_t NameEditActive;  // the name field has the keyboard: no game keys
+
+// The page opened: no slot chosen, the buttons plain, the field hidden.
+void OpenSavePage(TMainForm& form);
+// A slot button: its name read (an empty slot reads "------", and nothing is
+// written yet), shown in the label and the field, the button lit, the save ready.
+void ChooseSaveSlotButton(TMainForm& form, int32_t slot);
+// Saves into the chosen slot: the file first, then its name and time in QEN.INI;
+// "Saved" is shown meanwhile. A failure is told on the status line and keeps the
+// slot chosen. Does nothing without a slot, in a network game, or while a save runs.
+// True when the game was saved.
+bool SaveChosenSlot(TMainForm& form);
+// Enter in the name field: the name taken, the field closed, then the save.
+void CommitGameName(TMainForm& form);
+
+// Whether the name field holds the keyboard now. A field that has gone out of
+// sight (another page, another tab) loses it.
+bool NameEditHasKeyboard();
+// A mouse press at the window point: anywhere but on the name field, the field
+// loses the keyboard.
+void PressOutsideNameEdit(int32_t x, int32_t y);
+
+// How the page waits while "Saved" is shown (the message pump by default; tests
+// wait for nothing).
+extern void (*SavedPageWait)(uint32_t ms);
+
+// The handlers of the page, by the names the window's events bind.
+void AddSavePage(THandlerTable& table);

@@ -1,0 +1,205 @@
+// The save page through the window: a slot chosen by its button (its name read,
+// nothing written), saved by the button or by Enter in the name field, a failed
+// save told and the slot kept, no save inside a save, and the name field giving
+// the keyboard back when it goes out of sight or the mouse presses elsewhere.
+#include "shell/SavePage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "SamplePictures.h"
+#include "components/StdControls.h"
+#include "shell/IniManage.h"
+#include "shell/Navigation.h"
+#include "simulation/SavedGame.h"
+#include "world/SoundOutcalls.h"
+
+namespace {
+
+std::vector<int32_t> Sounds;
+
+class SavePageTest : public MainWindowTest {
+ protected:
+  SavePageTest() : windir_("ZAV_WINDIR", folder_.Path() + "/win"), home_("ZAV_HOME", folder_.Path() + "/prog") {}
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    IniFolder.clear();
+    CloseIniFile();
+    NetworkGame = 0;
+    SoundOutcalls.PlaySoundEffect = [](int32_t id) { Sounds.push_back(id); };
+    SavedPageWait = [](uint32_t) {};
+    folder_.Write("win/QEN.INI", "[GAMES]\r\nSAVED7=Burg\r\nSAVEDTIME7=01.02.2026,10:00\r\n");
+    MainForm->AABauObjPanel->SetVisible(true);
+    MainForm->AABauObjPanel->SetPageIndex(5);
+    ClickOptionsPageTab(*MainForm, 3);
+    Sounds.clear();
+  }
+  void TearDown() override {
+    NetworkGame = 0;
+    SavedPageWait = [](uint32_t) {};
+    SoundOutcalls = UnboundSoundOutcalls();
+    CloseIniFile();
+    MainWindowTest::TearDown();
+  }
+  std::string Ini() const {
+    std::ifstream in(folder_.Path() + "/win/QEN.INI", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string Saved(int32_t slot) const { return folder_.Path() + "/prog/GAMES/SAVED" + std::to_string(slot) + ".gam"; }
+  void ClickSlot(int32_t slot) { Click(4 + 24 * ((slot - 1) % 8) + 12, 220 + 30 + 24 * ((slot - 1) / 8) + 10); }
+  void ClickName() { Click(100, 220 + 108); }
+  static std::vector<int32_t> SlotCells() {
+    std::vector<int32_t> cells;
+    for (int32_t k = 1; k <= 16; ++k) cells.push_back(MainForm->SaveBank(k)->Cell());
+    return cells;
+  }
+  static std::vector<int32_t> Plain() {
+    std::vector<int32_t> cells;
+    for (int32_t k = 1; k <= 16; ++k) cells.push_back(k - 1);
+    return cells;
+  }
+  static TEdit& Field() { return dynamic_cast<TEdit&>(MainForm->Control("GameName")); }
+  static int32_t SaveButton() { return MainForm->Image("SaveOkBtn").Cell(); }
+
+  TTempFolder folder_;
+  TScopedEnv windir_, home_;
+};
+
+TEST_F(SavePageTest, ChoosingASlotShowsItsNameAndWritesNothing) {
+  const std::string before = Ini();
+  EXPECT_EQ(SaveSlot, -1);
+  EXPECT_EQ(SaveButton(), 0);
+  EXPECT_FALSE(Field().Visible());
+  const struct {
+    int32_t Slot;
+    const char* Name;
+  } table[] = {{3, "------"}, {7, "Burg"}, {16, "------"}};
+  for (const auto& row : table) {
+    ClickSlot(row.Slot);
+    EXPECT_EQ(SaveSlot, row.Slot);
+    std::vector<int32_t> lit = Plain();
+    lit[size_t(row.Slot - 1)] = row.Slot + 15;
+    EXPECT_EQ(SlotCells(), lit);
+    EXPECT_EQ(MainForm->Label("GameNameLabel").Caption(), row.Name);
+    EXPECT_EQ(Field().Text(), row.Name);
+    EXPECT_TRUE(Field().Visible());
+    EXPECT_EQ(SaveButton(), 1);
+  }
+  EXPECT_EQ(Ini(), before);
+
+  NetworkGame = 1;  // nothing in a network game
+  ClickSlot(2);
+  EXPECT_EQ(SaveSlot, 16);
+}
+
+TEST_F(SavePageTest, TheSaveButtonSavesTheChosenSlot) {
+  Press(100, 220 + 136);  // no slot chosen: no pressed state, no sound
+  EXPECT_EQ(SaveButton(), 0);
+  Release(100, 220 + 136);
+  EXPECT_FALSE(std::filesystem::exists(Saved(7)));
+  ClickSlot(7);
+  Press(100, 220 + 136);
+  EXPECT_EQ(SaveButton(), 2);
+  EXPECT_EQ(Sounds, std::vector<int32_t>{31});
+  Release(100, 220 + 136);
+  EXPECT_EQ(std::filesystem::file_size(Saved(7)), SavedGameSize);
+  EXPECT_NE(Ini().find("SAVED7=Burg\r\n"), std::string::npos) << Ini();
+  EXPECT_EQ(Ini().find("SAVEDTIME7=01.02.2026,10:00"), std::string::npos) << Ini();  // a new time
+  EXPECT_EQ(SaveSlot, -1);
+  EXPECT_EQ(SlotCells(), Plain());
+  EXPECT_EQ(SaveButton(), 0);
+  EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 4);
+  EXPECT_FALSE(Field().Visible());
+}
+
+TEST_F(SavePageTest, EnterInTheNameFieldSavesAtOnceUnderTheTypedName) {
+  ClickSlot(3);
+  ClickName();
+  EXPECT_TRUE(Field().Focused());
+  EXPECT_TRUE(NameEditHasKeyboard());
+  for (int i = 0; i < 6; ++i) Input().Key(SDLK_BACKSPACE);
+  Input().Text("Lager am Fluss und mehr");  // at most 16 characters stay
+  EXPECT_EQ(SaveName, "Lager am Fluss u");
+  Input().Key(SDLK_RETURN);
+  EXPECT_TRUE(std::filesystem::exists(Saved(3)));
+  EXPECT_NE(Ini().find("SAVED3=Lager am Fluss u\r\n"), std::string::npos) << Ini();
+  EXPECT_EQ(MainForm->Label("GameNameLabel").Caption(), "Lager am Fluss u");
+  EXPECT_FALSE(NameEditHasKeyboard());
+  EXPECT_EQ(SaveSlot, -1);
+
+  ClickSlot(4);  // "------" becomes the default name
+  Click(100, 220 + 136);
+  EXPECT_NE(Ini().find("SAVED4=ZAV, "), std::string::npos) << Ini();
+  EXPECT_EQ(MainForm->Label("GameNameLabel").Caption().rfind("ZAV, ", 0), 0u);
+}
+
+TEST_F(SavePageTest, TheNameFieldGivesTheKeyboardBack) {
+  ClickSlot(5);
+  ClickName();
+  ASSERT_TRUE(NameEditHasKeyboard());
+  ClickOptionsPageTab(*MainForm, 0);  // another options page: out of sight
+  EXPECT_FALSE(NameEditHasKeyboard());
+  EXPECT_FALSE(Field().Focused());
+
+  ClickOptionsPageTab(*MainForm, 3);
+  ClickSlot(5);
+  ClickName();
+  ASSERT_TRUE(NameEditHasKeyboard());
+  PressOutsideNameEdit(100, 220 + 108);  // on the field: it keeps the keys
+  EXPECT_TRUE(NameEditHasKeyboard());
+  PressOutsideNameEdit(500, 300);  // on the map
+  EXPECT_FALSE(NameEditHasKeyboard());
+  EXPECT_EQ(NameEditActive, 0);
+}
+
+TEST_F(SavePageTest, AFailedSaveIsToldAndKeepsTheSlot) {
+  std::filesystem::create_directories(folder_.Path() + "/prog/GAMES/SAVED5.gam.tmp");
+  const std::string before = Ini();
+  ClickSlot(5);
+  Click(100, 220 + 136);
+  EXPECT_EQ(GetStatusText().rfind("Das Spiel konnte nicht gespeichert werden", 0), 0u) << GetStatusText();
+  EXPECT_EQ(Ini(), before);
+  EXPECT_EQ(SaveSlot, 5);
+  EXPECT_EQ(SaveButton(), 1);
+  EXPECT_TRUE(Field().Visible());
+  EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 4);
+}
+
+TEST_F(SavePageTest, NothingSavesOrChangesInsideASave) {
+  static int32_t waits = 0;
+  waits = 0;
+  SavedPageWait = [](uint32_t) {
+    ++waits;
+    // Clicks that come while "Saved" is shown: another slot, the save again.
+    ChooseSaveSlotButton(*MainForm, 9);
+    EXPECT_FALSE(SaveChosenSlot(*MainForm));
+    EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 5);
+  };
+  ClickSlot(6);
+  EXPECT_TRUE(SaveChosenSlot(*MainForm));
+  EXPECT_EQ(waits, 1);
+  EXPECT_EQ(SaveSlot, -1);
+  EXPECT_FALSE(std::filesystem::exists(Saved(9)));
+  EXPECT_EQ(Ini().find("SAVED9"), std::string::npos);
+}
+
+TEST_F(SavePageTest, ThePageWithItsPictures) {
+  const TSamplePictures pictures;
+  ASSERT_TRUE(pictures.Ok());
+  pictures.Load(*MainForm, "SaveBank.bmp", "SaveBankClip", 2, 16);
+  pictures.Load(*MainForm, "SavBnkBa.bmp", "SaveBankImage");
+  pictures.Load(*MainForm, "SavokBtn.bmp", "SaveOkBtn", 3, 1);
+  pictures.Load(*MainForm, "optsaved.bmp", "OptSavedImage");
+  OpenSavePage(*MainForm);
+  ClickSlot(7);
+  ClickName();
+  SaveScreenFrame("save-page");
+  EXPECT_EQ(MainForm->SaveBank(7)->Cell(), 22);
+}
+
+}  // namespace
