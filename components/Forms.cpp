@@ -222,7 +222,15 @@ bool TScreen::HandleMessage(const platform::TMessage& m) {
   }
 }
 
+// A handler may change its control's cursor (the map surface does on every move):
+// the pointer shows it at once, not only when it enters the next control.
 bool TScreen::Mouse(const platform::TMessage& m) {
+  const bool taken = RouteMouse(m);
+  UpdateCursor();
+  return taken;
+}
+
+bool TScreen::RouteMouse(const platform::TMessage& m) {
   const POINT p{platform::LoWordSigned(m.LParam), platform::HiWordSigned(m.LParam)};
   mouse_ = p;
   const TShiftState shift = MouseShift(m.WParam);
@@ -345,7 +353,13 @@ platform::CursorHandle* TScreen::Cursors(TCursor index) const {
 }
 
 void TScreen::SetCursors(TCursor index, platform::CursorHandle* cursor) {
-  cursors_[index] = cursor;
+  // No handle takes the number out again: it shows the arrow.
+  if (cursor != nullptr)
+    cursors_[index] = cursor;
+  else
+    cursors_.erase(index);
+  // The pointer may show the number whose picture changed.
+  pictureChanged_ = pictureChanged_ || index == shownCursor_;
   UpdateCursor();
 }
 
@@ -377,12 +391,13 @@ void TScreen::SetCursor(TCursor value) {
 void TScreen::UpdateCursor() {
   TCursor want = cursor_;
   for (const TControl* c = hover_; want == crDefault && c != nullptr; c = c->Parent()) want = c->Cursor;
-  if (want == shownCursor_) return;
+  if (want == shownCursor_ && !pictureChanged_) return;
+  pictureChanged_ = false;
   const bool wasHidden = shownCursor_ == crNone;
   shownCursor_ = want;
   if (window_ == nullptr) return;  // no pointer to change without a window
   if (want == crNone) {
-    platform::ShowCursor(false);
+    if (!wasHidden) platform::ShowCursor(false);
     return;
   }
   if (wasHidden) platform::ShowCursor(true);

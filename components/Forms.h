@@ -70,6 +70,9 @@ class TScreen {
   void SetCursor(TCursor value);
   // The cursor shown now (what the pointer's control or the forced one asks for).
   TCursor ShownCursor() const { return shownCursor_; }
+  // Shows what the controls ask for now; for code that changed a control's Cursor
+  // outside the mouse's own messages (those show it when their handlers return).
+  void RefreshCursor() { UpdateCursor(); }
 
   // ---- Hints
   bool ShowHints = true;
@@ -94,6 +97,7 @@ class TScreen {
 
  private:
   bool Mouse(const platform::TMessage& m);
+  bool RouteMouse(const platform::TMessage& m);
   bool Key(const platform::TMessage& m);
   void SetHover(TControl* control);
   void UpdateCursor();
@@ -110,6 +114,7 @@ class TScreen {
   std::map<std::string, TCursor> cursorNumbers_{{"Normal", crNormal}, {"Angriff", crAngriff}};
   TCursor cursor_ = crDefault;
   TCursor shownCursor_ = crDefault;
+  bool pictureChanged_ = false;
   std::string hintText_;
   TControl* hintControl_ = nullptr;
   bool hintShowing_ = false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
@@ -254,6 +255,13 @@ struct CursorHandle {
   bool system = false;
 };
 
+namespace {
+HCURSOR& CurrentCursor() {
+  static HCURSOR current = nullptr;
+  return current;
+}
+}  // namespace
+
 HCURSOR LoadCursor(int id) {
   SDL_SystemCursor which = SDL_SYSTEM_CURSOR_ARROW;
   switch (id) {
@@ -304,21 +312,36 @@ HCURSOR CreateCursorFromPixels(const uint16_t* pixels, int width, int height, in
   return new CursorHandle{cursor, false};
 }
 
+HCURSOR CreateCursorFromArgb(const uint32_t* pixels, int width, int height, int hotX, int hotY) {
+  if (!pixels || width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, pixels + size_t(y) * size_t(width), size_t(width) * 4);
+  // A video driver without pointer pictures (the headless one) still gets the
+  // cursor: the program registers and selects it, the pointer just keeps its look.
+  SDL_Cursor* cursor = SDL_CreateColorCursor(s, hotX, hotY);
+  SDL_FreeSurface(s);
+  return new CursorHandle{cursor, false};
+}
+
 bool DestroyCursor(HCURSOR cursor) {
   if (!cursor || cursor->system) return false;
-  if (SDL_GetCursor() == cursor->cursor) SDL_SetCursor(SDL_GetDefaultCursor());
-  SDL_FreeCursor(cursor->cursor);
+  if (CurrentCursor() == cursor) CurrentCursor() = nullptr;
+  if (cursor->cursor && SDL_GetCursor() == cursor->cursor) SDL_SetCursor(SDL_GetDefaultCursor());
+  if (cursor->cursor) SDL_FreeCursor(cursor->cursor);
   delete cursor;
   return true;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-  static HCURSOR current = nullptr;
-  HCURSOR old = current;
-  current = cursor;
+  HCURSOR old = CurrentCursor();
+  CurrentCursor() = cursor;
   if (cursor && cursor->cursor) SDL_SetCursor(cursor->cursor);
   return old;
 }
+
+HCURSOR GetCursor() { return CurrentCursor(); }
 
 int ShowCursor(bool show) {
   static int count = 0;

@@ -103,8 +103,14 @@ HCURSOR LoadCursor(int id);
 // A cursor from 16-bit pixels of the display's format; pixels equal to `key` are
 // transparent. Freed with DestroyCursor.
 HCURSOR CreateCursorFromPixels(const uint16_t* pixels, int width, int height, int hotX, int hotY, uint16_t key);
+// A cursor from 0xAARRGGBB pixels, rows from the top (alpha 0 is transparent).
+// Freed with DestroyCursor. Under a video driver that shows no pointer pictures
+// the cursor exists and can be set; the pointer keeps its look.
+HCURSOR CreateCursorFromArgb(const uint32_t* pixels, int width, int height, int hotX, int hotY);
 bool DestroyCursor(HCURSOR cursor);
 HCURSOR SetCursor(HCURSOR cursor);
+// The cursor last set.
+HCURSOR GetCursor();
 // Shows (true) or hides the pointer; returns the new display count as Windows does.
 int ShowCursor(bool show);
 // Positions in client (= screen) coordinates of the 800 x 600 picture.

@@ -7,6 +7,8 @@
 #include "graphics/Overview.h"
 #include "shell/AdvisorVideo.h"
 #include "shell/BuildMenu.h"
+#include "shell/GameCursors.h"
+#include "shell/GameTick.h"
 #include "shell/MainForm.h"
 #include "shell/MapLifeBindings.h"
 #include "shell/MapPanelInput.h"
@@ -22,6 +24,7 @@
 #include "world/BuildingDialogs.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
+#include "world/ViewOutcalls.h"
 #include "world/WorldData.h"
 #include "world/WorldTypes.h"
 
@@ -30,6 +33,7 @@ namespace {
 // start page and what hangs on the local player's view of the map.
 void BindMapPanel() {
   MapViewOutcalls.TrackDragEnd = SetDragEnd;
+  MapViewOutcalls.HideMouseCursor = HideMapCursor;
   ShellOutcalls.DrawOverviewMaps = [] { ComposeFrameAndMaps(OverviewFrameX, OverviewFrameY); };
   ShellOutcalls.UpdateMapOverlayFlag = UpdateMapOverlayFlag;
   ShellOutcalls.SetBuildMenuGroup = [](int32_t group) {
@@ -44,6 +48,8 @@ void BindMapPanel() {
   SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t video) { PlayAdvisorVideo(video, speechId); };
   MapViewOutcalls.DrawVideoFrame = DrawVideoFrame;
   ShellOutcalls.ShowStartView = ShowStartView;
+  // A finished Holzfällerhütte marks the trees around it; the tick ages the marks.
+  ViewOutcalls.MarkNearbyObjects = MarkNearbyObjects;
   ShellOutcalls.LocalPlayerChanged = [] {
     UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
     RenewMiniMapSmallPicture();

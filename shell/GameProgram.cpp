@@ -22,6 +22,7 @@
 #include "platform/Window.h"
 #include "shell/BauSprDat.h"
 #include "shell/GameBindings.h"
+#include "shell/GameCursors.h"
 #include "shell/GameStart.h"
 #include "shell/GameTick.h"
 #include "shell/InterfaceBitmaps.h"
@@ -156,7 +157,7 @@ void RunLoaders() {
 
 // Steps 1..36 of the start-up; false when it ends early (the shutdown follows).
 bool StartUp() {
-  StartingUp = 1;  // 1. (the cursors are the system's until the cursor pictures exist)
+  StartingUp = 1;  // 1.
   Program.Window = std::make_unique<platform::Window>("Zavrana");
   CreateMainForm();
   AttachSoundDevices(*MainForm, Program.Window.get());
@@ -168,6 +169,7 @@ bool StartUp() {
   Screen().Attach(*Program.Window);
   MainForm->Show();
   HookWindow(*Program.Window);
+  LoadGameCursors();
   Program.Window->Show();                        // 2.
   IniFolder = platform::WindowsFolder() + "\\";  // 3.
   ReadBuildingSpriteFile();                      // 4.
@@ -201,7 +203,7 @@ bool StartUp() {
   ApplySettings();
   ShowLoadingScreen();  // 18.
   PumpMessages(9);
-  platform::ShowCursor(false);                                // 19.
+  SetGameCursor(crNone);                                      // 19.
   RunLoaders();                                               // 20.
   SeedShiftRandomB(static_cast<uint32_t>(Random(99999999)));  // 21.
   SeedShiftRandomA(static_cast<uint32_t>(Random(99999999)));
@@ -247,9 +249,12 @@ bool StartUp() {
   } else {
     ViewState.LoadedGroundSet = NoGroundSet;
   }
-  ShellOutcalls.UpdateMapOverlayFlag();                                           // 34.
-  if (NetworkGame == 1 && !ShellOutcalls.WaitForAllPlayersReady()) return false;  // 35.
-  platform::ShowCursor(true);                                                     // 36.
+  ShellOutcalls.UpdateMapOverlayFlag();  // 34.
+  if (NetworkGame == 1) {                // 35.
+    SetGameCursor(crHourGlass);
+    if (!ShellOutcalls.WaitForAllPlayersReady()) return false;
+  }
+  SetGameCursor(crNormal);  // 36.
   MainForm->UiGameTimer->SetOnTimer([](TObject*) { UiGameTimerTimer(); });
   MainForm->UiGameTimer->SetInterval(20);
   MainForm->UiGameTimer->SetEnabled(true);
@@ -281,6 +286,7 @@ void ReleaseProgram() {
   MainDXSound().SetOwnerForm(nullptr);
   SoundComponent = nullptr;
   MusicPlayer = nullptr;
+  ReleaseProgramCursors();
   Screen().Detach();
   FreeMainForm();
   Program.Window.reset();

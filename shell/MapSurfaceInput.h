@@ -6,10 +6,11 @@
 #include <cstdint>
 
 #include "components/Controls.h"
+#include "components/Forms.h"
 
 // The two cursors of the map: own or empty ground, and a foreign unit or building.
-constexpr TCursor MapCursorNormal = 1;
-constexpr TCursor MapCursorAttack = 2;
+constexpr TCursor MapCursorNormal = crNormal;
+constexpr TCursor MapCursorAttack = crAngriff;
 
 // The map tile under a surface point; false over the side panel and the top bar,
 // which lie left of and above the view.

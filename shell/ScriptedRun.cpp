@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "components/Controls.h"
+#include "components/Forms.h"
 #include "graphics/FrameState.h"
 #include "graphics/MiniMapPicture.h"
 #include "multiplayer/Lockstep.h"
@@ -370,6 +371,7 @@ std::string GameSnapshotJson() {
   }
   j << "],\n";
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
+  j << "  \"cursor\": " << Screen().ShownCursor() << ",\n";
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";

@@ -15,6 +15,7 @@
 #include "platform/Process.h"
 #include "platform/TextCase.h"
 #include "platform/Window.h"
+#include "shell/GameCursors.h"
 #include "shell/IniManage.h"
 #include "shell/ScriptedRun.h"
 #include "shell/Settings.h"
@@ -120,6 +121,7 @@ void TStarterProgram::StartUp() {
   window_->SetMode(EnvOn("ZAV_FULLSCREEN"), Width, Height);
   form_ = std::make_unique<TStarterForm>();
   Screen().Attach(*window_);
+  RegisterProgramCursors();
   window_->SetWindowProc([previous = window_->GetWindowProc()](platform::TMessage& m) {
     // Closing the window is leaving the starter: nothing starts.
     if (m.Msg == platform::WM_CLOSE) QuitFlag = 1;
@@ -147,6 +149,8 @@ void TStarterProgram::StartUp() {
   PrepareMusic(MenuMusicId, MenuMusicChannel, true);
   StartMusicChannel(MenuMusicChannel);
   form_->ShowPage(TStarterPage::Start);
+  form_->Cursor = crNormal;
+  Screen().SetCursor(crNormal);
   QuitFlag = 0;
   StartFlag = 0;
   Present();
@@ -185,6 +189,8 @@ void TStarterProgram::ShutdownStarter() {
   if (shutdownDone_) return;
   shutdownDone_ = true;
   if (form_) form_->Hide();
+  Screen().SetCursor(crDefault);
+  ReleaseProgramCursors();
   Screen().Detach();
   StarterClick = nullptr;
   ShutdownStarterSound();

@@ -1,5 +1,6 @@
 #include "tools/ZavDataPictures.h"
 
+#include "tools/SampleCursors.h"
 #include "tools/SampleScreens.h"
 #include "tools/SampleSprites.h"
 #include "tools/StarterScreens.h"
@@ -9,6 +10,7 @@ bool WriteSamplePictures(const std::string& folder, std::string* error) {
   tools::WriteSampleSprites(out);
   tools::WriteSampleScreens(out);
   tools::WriteStarterScreens(out);
+  tools::WriteSampleCursors(out);
   if (!out.Ok() && error) *error = out.Error();
   return out.Ok();
 }

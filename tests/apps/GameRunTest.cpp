@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -46,10 +47,10 @@ class GameRun : public ::testing::Test {
     folder_.Write("QEN.INI", ini);
     const std::string scriptPath = folder_.Write("script", script);
     const std::string f = folder_.Path();
-    const std::string command =
-        "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" + f +
-        " ZAV_SPAWN_LOG=" + f + "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
-        " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
+    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" + home_ +
+                                " ZAV_CDROM=" + home_ + " ZAV_WINDIR=" + f + " ZAV_SPAWN_LOG=" + f +
+                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
+                                " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
     TRun run;
     const int status = std::system(command.c_str());
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -73,6 +74,7 @@ class GameRun : public ::testing::Test {
   }
 
   TTempFolder folder_;
+  std::string home_ = ZAV_DATA;  // the program folder with the data set
 };
 
 const std::string Installed = "[STARTUP]\nSourceDrv=Z:\n";
@@ -100,6 +102,26 @@ TEST_F(GameRun, ABadSourceDriveEndsWithAMessageAndNoHandOver) {
   EXPECT_NE(run.ExitCode, 0);
   EXPECT_NE(run.Stderr.find("nicht installiert"), std::string::npos) << run.Stderr;
   EXPECT_EQ(run.SpawnLog, "");
+}
+
+// A data file missing from the installation ends the start-up through the one
+// guard around it: a message naming the file, the shutdown, an exit that is not 0,
+// and the way back to the starter.
+TEST_F(GameRun, AMissingPictureEndsTheStartUpWithAMessage) {
+  namespace fs = std::filesystem;
+  const fs::path data = ZAV_DATA, copy = fs::path(folder_.Path()) / "program";
+  fs::create_directories(copy / "GRAPH");
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().filename() != "GRAPH") fs::create_symlink(entry.path(), copy / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(data / "GRAPH"))
+    if (entry.path().filename() != "LOAD600.bmp")
+      fs::create_symlink(entry.path(), copy / "GRAPH" / entry.path().filename());
+  home_ = copy.string();
+  const TRun run = Start(Installed, "at 1 dump " + At("never.json") + "\n");
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Stderr.find("LOAD600.bmp"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
+  EXPECT_EQ(Value(Dump("never.json"), "framesPresented"), 0);  // written at the end: no frame of play
 }
 
 TEST_F(GameRun, PauseFreezesTheCalendar) {
@@ -363,6 +385,31 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_EQ(Pixel565(shots[0], 440 + 147, 58 + 124 + 10), FrameColour);
   // Closed again: the map view stands there.
   EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
+}
+
+// The map's cursor follows what lies under the pointer: the home's Ausbildungshaus
+// (top left of the start view) and open grass show "Normal" to their owner and the
+// building "Angriff" to another player; a drag with the right button hides the
+// pointer until the release.
+TEST_F(GameRun, TheCursorShowsWhoOwnsWhatLiesUnderIt) {
+  const TRun run = Start(Installed,
+                         "at 10 mouse 260 160 left move\nat 10 dump " + At("own.json") +
+                             "\nat 11 mouse 500 250 left move\nat 11 dump " + At("grass.json") +
+                             "\nat 12 typed larquesimod\nat 16 typed player 2\n"
+                             "at 22 mouse 260 160 left move\nat 22 dump " +
+                             At("foreign.json") + "\nat 23 mouse 500 250 left move\nat 23 dump " + At("open.json") +
+                             "\nat 24 mouse 500 300 right down\nat 25 mouse 540 330 right move\nat 25 dump " +
+                             At("drag.json") + "\nat 26 mouse 540 330 right up\nat 26 dump " + At("up.json") + "\n",
+                         40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("cursor"), std::string::npos) << run.Stderr;  // both pictures read
+  const struct {
+    const char* Dump;
+    long long Cursor;
+  } expected[] = {{"own.json", 1},  {"grass.json", 1}, {"foreign.json", 2},
+                  {"open.json", 1}, {"drag.json", -1}, {"up.json", 1}};
+  for (const auto& e : expected) EXPECT_EQ(Value(Dump(e.Dump), "cursor"), e.Cursor) << e.Dump;
+  EXPECT_EQ(Value(Dump("foreign.json"), "localPlayer"), 1);
 }
 
 // Keys as a keyboard gives them: the key down, its character, the key up.

@@ -1,6 +1,7 @@
 // The game in a real X server: the test starts its own Xvfb, runs `zav` there with
-// SDL's X11 driver, clicks with xdotool through the server, reads the window's
-// picture back with xwd and types the exit command. Without Xvfb, xdotool or xwd
+// SDL's X11 driver, clicks with xdotool through the server (a side-panel tab, the
+// overview, the mini map), reads the window's picture back with xwd and types the
+// exit command. Without Xvfb, xdotool or xwd
 // on the machine the test is skipped.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -85,6 +86,12 @@ class TChild {
   bool ended_ = false;
 };
 
+// A number of a dump: "key": value.
+long long Value(const std::string& json, const std::string& key) {
+  std::smatch m;
+  return std::regex_search(json, m, std::regex("\"" + key + "\": (-?[0-9]+)")) ? std::stoll(m[1]) : -999999;
+}
+
 // An X window dump: the 24-bit colour of a window point.
 struct TWindowPicture {
   std::string Bytes;
@@ -117,6 +124,11 @@ struct TWindowPicture {
   }
 };
 
+// The side panel's background, not a page on it.
+bool Bluish(uint32_t c) { return (c & 0xFF) > (c >> 16) + 40; }
+// The wood of the tabs and pages.
+bool Brownish(uint32_t c) { return (c >> 16) > (c & 0xFF) + 30; }
+
 bool NearFrameColour(uint32_t c) {  // RGB(255, 255, 128) through 16 bits
   return (c >> 16) >= 240 && ((c >> 8) & 0xFF) >= 240 && (c & 0xFF) >= 110 && (c & 0xFF) <= 140;
 }
@@ -135,9 +147,10 @@ class XServerRun : public ::testing::Test {
     return TWindowPicture(ReadAll(file));
   }
   // Captures until the picture shows what is asked (the game draws 50 frames a second).
-  TWindowPicture CaptureWhen(const std::function<bool(const TWindowPicture&)>& shows) {
+  TWindowPicture CaptureWhen(const std::function<bool(const TWindowPicture&)>& shows,
+                             std::chrono::milliseconds limit = 10s) {
     TWindowPicture picture("");
-    Within(10s, [&] {
+    Within(limit, [&] {
       picture = Capture();
       return picture.Valid && shows(picture);
     });
@@ -148,7 +161,7 @@ class XServerRun : public ::testing::Test {
   std::string display_, window_;
 };
 
-TEST_F(XServerRun, RealClicksMoveTheViewAndTheWindowShowsTheGame) {
+TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
   const std::string f = folder_.Path();
   TChild server([&] {
     std::freopen((f + "/display").c_str(), "w", stdout);
@@ -183,16 +196,44 @@ TEST_F(XServerRun, RealClicksMoveTheViewAndTheWindowShowsTheGame) {
   window_ = X("timeout 30 xdotool search --sync --name '^Zavrana$' | head -n 1");
   ASSERT_FALSE(window_.empty()) << ReadAll(f + "/stderr");
 
-  // The map view and the side panel with the sector map of the mini map.
-  const TWindowPicture start = CaptureWhen([](const TWindowPicture& p) { return p.ColoursIn(200, 48, 800, 600) > 20; });
+  // The map view and the side panel with the sector map of the mini map, once the
+  // bottom bar's tabs show (the loading picture is blue there).
+  const TWindowPicture start = CaptureWhen(
+      [](const TWindowPicture& p) {
+        return Brownish(p.At(30, 545)) && Brownish(p.At(190, 545)) && p.ColoursIn(200, 48, 800, 600) > 20;
+      },
+      30s);
   ASSERT_TRUE(start.Valid) << "no window picture";
   EXPECT_EQ(start.Width, 800u);
   EXPECT_GT(start.ColoursIn(200, 48, 800, 600), 20u);
   EXPECT_GE(start.ColoursIn(10, 19, 190, 199), 2u);
   EXPECT_NE(start.At(100, 400), 0u);
 
-  // The overview button under the mini map opens the overview over the view (clicked
-  // again while the game may still be starting up and ignoring the mouse).
+  // The options tab of the bottom bar (clicked again while the game may still be
+  // starting up and ignoring the mouse) lights up in place of the build tab and
+  // puts the options page over the side panel's blue.
+  EXPECT_TRUE(Bluish(start.At(100, 300))) << std::hex << start.At(100, 300);
+  const uint32_t unlitTab = start.At(30, 545), litTab = start.At(190, 545);
+  EXPECT_NE(unlitTab, litTab);
+  auto optionsShown = [&](const TWindowPicture& p) {
+    return p.At(30, 545) == litTab && p.At(190, 545) == unlitTab && !Bluish(p.At(100, 300));
+  };
+  TWindowPicture options("");
+  Within(30s, [&] {
+    Tool("mousemove --window " + window_ + " 20 569 click 1");
+    Tool("mousemove --window " + window_ + " 600 300");
+    return Within(2s, [&] {
+      options = Capture();
+      return optionsShown(options);
+    });
+  });
+  EXPECT_EQ(options.At(30, 545), litTab);
+  EXPECT_EQ(options.At(190, 545), unlitTab);
+  EXPECT_FALSE(Bluish(options.At(100, 300))) << std::hex << options.At(100, 300);
+  EXPECT_FALSE(Bluish(options.At(100, 420))) << std::hex << options.At(100, 420);
+  EXPECT_GT(options.ColoursIn(200, 48, 800, 600), 20u);  // the map view stays
+
+  // The overview button under the mini map opens the overview over the view.
   auto shown = [](const TWindowPicture& p) { return p.At(431, 49) == 0 && NearFrameColour(p.At(587, 190)); };
   TWindowPicture open("");
   Within(30s, [&] {
@@ -228,6 +269,9 @@ TEST_F(XServerRun, RealClicksMoveTheViewAndTheWindowShowsTheGame) {
   EXPECT_EQ(std::stoi(m[1]), static_cast<int>(131 * 34.4596));
   EXPECT_EQ(std::stoi(m[2]), static_cast<int>(118 * 24.888));
   EXPECT_NE(end.find("\"overviewOpen\": false"), std::string::npos);
+  EXPECT_EQ(Value(end, "sidePanelPage"), 5) << end;  // the options page
+  // Both cursors were read and made for the X server's pointer.
+  EXPECT_EQ(ReadAll(f + "/stderr").find("cursor"), std::string::npos) << ReadAll(f + "/stderr");
 }
 
 }  // namespace

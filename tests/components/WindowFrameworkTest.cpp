@@ -272,6 +272,50 @@ TEST_F(FrameworkTest, ARestingPointerShowsTheHintAndControlsSetTheCursor) {
   EXPECT_EQ(Screen().ShownCursor(), crAngriff);
 }
 
+// A handler that changes its control's cursor (the map does over every tile) shows
+// it at once; a new picture for the shown number replaces the pointer's; a number
+// without a picture shows the arrow.
+TEST_F(FrameworkTest, TheCursorFollowsItsControlAndItsPicture) {
+  TWindowInput input;
+  platform::HCURSOR first = platform::LoadCursor(platform::IDC_CROSS);
+  const uint32_t dot[4] = {0xFF102030, 0, 0, 0xFF102030};
+  platform::HCURSOR second = platform::CreateCursorFromArgb(dot, 2, 2, 0, 0);
+  ASSERT_NE(second, nullptr);
+  Screen().SetNamedCursor("Angriff", first);
+  // Chooses its cursor on every move, as the map surface does by what lies under it.
+  struct TChooser : TBox {
+    using TBox::TBox;
+    TCursor Next = crDefault;
+    void MouseMove(TShiftState, int32_t, int32_t) override { Cursor = Next; }
+  };
+  auto* map = new TChooser(&form, "map", &form, {70, 10, 100, 40}, clGray);
+  map->Next = crAngriff;
+  input.Move(80, 20);
+  EXPECT_EQ(Screen().ShownCursor(), crAngriff);
+  EXPECT_EQ(platform::GetCursor(), first);
+  map->Next = crDefault;
+  input.Move(81, 20);
+  EXPECT_EQ(Screen().ShownCursor(), crDefault);
+  map->Next = crAngriff;
+  input.Move(82, 20);
+  Screen().SetNamedCursor("Angriff", second);
+  EXPECT_EQ(platform::GetCursor(), second);
+  Screen().SetNamedCursor("Angriff", nullptr);
+  EXPECT_EQ(platform::GetCursor(), Screen().Cursors(crArrow));
+  map->Cursor = crNone;
+  Screen().RefreshCursor();
+  EXPECT_EQ(Screen().ShownCursor(), crNone);
+  map->Cursor = crDefault;
+  Screen().RefreshCursor();
+  EXPECT_EQ(Screen().ShownCursor(), crDefault);
+  map->Cursor = crAngriff;
+  Screen().SetNamedCursor("Angriff", second);
+  EXPECT_EQ(platform::GetCursor(), second);
+  EXPECT_TRUE(platform::DestroyCursor(second));  // the pointer lets go of it
+  EXPECT_EQ(platform::GetCursor(), nullptr);
+  Screen().SetNamedCursor("Angriff", nullptr);
+}
+
 TEST(Notebook, PagesHoldTheirControlsAndShowOneAtATime) {
   TForm form;
   TNotebook* book = new TNotebook(&form);
