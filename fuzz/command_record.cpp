@@ -12,6 +12,7 @@
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/CommandReceiver.h"
 #include "multiplayer/DefenceDamageMessage.h"
+#include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
@@ -68,6 +69,8 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<TPlayerStocksRequest>(seeds, "stocks", OnHost);
   AddSeed<TPlayerStocks>(seeds, "stocks", OnClient);
   AddSeed<TDefenceDamage>(seeds, "defence-damage", OnClient);
+  AddSeed<TMarkDepositRequest>(seeds, "deposit", OnHost);
+  AddSeed<TMarkDeposit>(seeds, "deposit", OnClient);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

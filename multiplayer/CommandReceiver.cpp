@@ -3,6 +3,7 @@
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/ContractMessages.h"
 #include "multiplayer/DefenceDamageMessage.h"
+#include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
@@ -76,6 +77,8 @@ const TReceiver Receivers[] = {
     Broadcast<TTradeContracts>(),
     Request<TPlayerStandingRequest>(),
     Broadcast<TPlayerStanding>(),
+    Request<TMarkDepositRequest>(),
+    Broadcast<TMarkDeposit>(),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "multiplayer/MultiplayerBindings.h"
 
 #include "multiplayer/ContractMessages.h"
+#include "multiplayer/DepositMessages.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
@@ -28,6 +29,7 @@ void BindNetOutcalls() {
       .NetCreditMoney = NetCreditMoney,
       .NetChargeMoney = NetChargeMoney,
       .CreateFigureNetAware = CreateFigureNetAware,
+      .NetMarkDeposit = NetMarkDeposit,
   };
 }
 

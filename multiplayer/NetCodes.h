@@ -55,4 +55,6 @@ enum TNetCode : int32_t {
   NetPlayerSnapshot = 1033,
   NetTradeContractsToHost = 1040,
   NetTradeContracts = 1041,
+  NetDepositMarkToHost = 1042,
+  NetDepositMark = 1043,
 };

@@ -19,6 +19,7 @@
 #include "shell/ShellOutcalls.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
+#include "shell/TrainingPanel.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/PanelState.h"
 #include "world/BuildingDialogs.h"
@@ -54,6 +55,7 @@ void BindMapPanel() {
     UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);
     RenewMiniMapSmallPicture();
     ApplyStateToPanelImages();
+    RestoreTrainingPanel();
   };
 }
 }  // namespace

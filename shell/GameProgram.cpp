@@ -40,6 +40,7 @@
 #include "shell/ShellState.h"
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
+#include "shell/TrainingPanel.h"
 #include "simulation/Calendar.h"
 #include "simulation/PanelState.h"
 #include "world/EconomyOutcalls.h"
@@ -259,6 +260,7 @@ bool StartUp() {
   MainForm->UiGameTimer->SetInterval(20);
   MainForm->UiGameTimer->SetEnabled(true);
   ApplyStateToPanelImages();
+  RestoreTrainingPanel();
   DrawMapViewFrame();
   GameState.DraggingFlag = 0;
   GameState.GameRunning = 1;

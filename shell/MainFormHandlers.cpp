@@ -9,6 +9,7 @@
 #include "shell/MapSurfaceInput.h"
 #include "shell/Navigation.h"
 #include "shell/SavePage.h"
+#include "shell/TrainingUnitHandlers.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
 
@@ -108,5 +109,6 @@ THandlerTable MainFormHandlers() {
   AddBuildMenu(t);
   AddSavePage(t);
   AddHarbourButtons(t);
+  AddTrainingAndUnitHandlers(t);
   return t;
 }

@@ -28,8 +28,10 @@
 #include "shell/Screenshot.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "simulation/Unlocks.h"
 #include "world/ChatLines.h"
 #include "world/GameFlags.h"
+#include "world/MapLayers.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
 #include "world/TradeContracts.h"
@@ -166,6 +168,52 @@ void WriteDump(const std::string& file) {
   std::ofstream out(file);
   out << GameSnapshotJson();
   if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
+}
+
+// The local player's training, buildings and people, and where the view stands:
+// enough for a script's author to aim clicks at them.
+void WriteTrainingAndPeople(std::ostringstream& j, int32_t local) {
+  j << "  \"origin\": [" << ViewState.OriginX << ", " << ViewState.OriginY << "],\n";
+  j << "  \"selectedBuilding\": " << GameState.SelectedBuilding << ",\n";
+  j << "  \"trainingButtons\": [";
+  for (int32_t type = 0, shown = 0; type <= LastPersonType; ++type) {
+    const char* name = TrainingButtonName(type);
+    const TControl* button = name != nullptr && MainForm ? MainForm->FindControl(name) : nullptr;
+    if (button != nullptr && button->Visible()) j << (shown++ ? ", " : "") << Quoted(name);
+  }
+  j << "],\n";
+  j << "  \"trainingJobs\": [";  // type, time left, tile
+  bool first = true;
+  for (const TTrainingJob& t : GameState.TrainingJobs) {
+    if (t.Owner != local) continue;
+    j << (first ? "" : ", ") << "[" << t.PersonType << ", " << t.Remaining << ", " << t.X << ", " << t.Y << "]";
+    first = false;
+  }
+  j << "],\n";
+  j << "  \"ownBuildings\": [";  // slot, type, anchor tile, a tile it covers (the middle one)
+  first = true;
+  for (int32_t s = 1; s < BuildingSlots; ++s) {
+    if (Buildings[s].Owner != local) continue;
+    int64_t sx = 0, sy = 0, n = 0;
+    for (int32_t x = 0; x < MapSize; ++x)
+      for (int32_t y = 0; y < MapSize; ++y)
+        if (GetMapBuilding(x, y) == s) sx += x, sy += y, ++n;
+    if (n == 0) continue;
+    j << (first ? "" : ", ") << "[" << s << ", " << Buildings[s].Type << ", " << Buildings[s].X << ", "
+      << Buildings[s].Y << ", " << sx / n << ", " << sy / n << "]";
+    first = false;
+  }
+  j << "],\n";
+  j << "  \"ownFigures\": [";  // slot, type, tile, selected, target tile
+  first = true;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const TFigureRecord& r = Figures[f];
+    if (r.Owner != local) continue;
+    j << (first ? "" : ", ") << "[" << f << ", " << r.Type << ", " << r.X << ", " << r.Y << ", " << r.Selected << ", "
+      << r.TargetX << ", " << r.TargetY << "]";
+    first = false;
+  }
+  j << "],\n";
 }
 
 }  // namespace
@@ -377,6 +425,7 @@ std::string GameSnapshotJson() {
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
   j << "  \"overviewOpen\": " << (MiniMap.OverviewOpen ? "true" : "false") << ",\n";
   j << "  \"advisorVideo\": " << (AdvisorVideoOn ? "true" : "false") << ",\n";
+  WriteTrainingAndPeople(j, local);
   j << "  \"miniMapMode\": " << (MiniMap.SectorMapMode ? 1 : MiniMap.TerrainMapMode ? 2 : 0) << ",\n";
   j << "  \"step\": " << LockstepSteps << ",\n";
   j << "  \"sharedHash\": \"" << std::hex << SharedStateHash() << std::dec << "\",\n";

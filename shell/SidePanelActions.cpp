@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "graphics/Drawing.h"
+#include "graphics/MapClick.h"
 #include "graphics/SpriteTables.h"
 #include "shell/MainForm.h"
 #include "shell/ShellOutcalls.h"
+#include "shell/UnitPage.h"
 #include "simulation/Population.h"
 #include "world/MapLayers.h"
 #include "world/NetOutcalls.h"
@@ -19,13 +21,6 @@
 namespace {
 
 constexpr int32_t FigurePage = 8;
-
-struct TFigureBuilding {
-  int32_t Figure, Building;
-};
-constexpr TFigureBuilding FigureBuildings[] = {{0, 2},   {1, 1},   {4, 10},  {5, 6},   {6, 7},
-                                               {7, 11},  {8, 9},   {9, 15},  {10, 19}, {15, 24},
-                                               {17, 34}, {18, 35}, {19, 30}, {20, 31}, {23, 4}};
 
 // The one figure the local player has selected; 0 when none or several are.
 int32_t SingleSelectedFigure() {
@@ -94,9 +89,8 @@ void PlaceGaugeControl(const char* control, const TGaugePlace& place) {
 }
 
 int32_t BuildingOfFigureType(int32_t figureType) {
-  for (const TFigureBuilding& fb : FigureBuildings)
-    if (fb.Figure == figureType) return fb.Building;
-  return NoBuildType;
+  const int32_t building = FoundedBuildingType(figureType);
+  return building < 0 ? NoBuildType : building;
 }
 
 int32_t BuildableByFigure() {
@@ -106,6 +100,8 @@ int32_t BuildableByFigure() {
 }
 
 void ShowSelectedFigureInfo() {
+  // A button armed for the unit shown before must not act on this one.
+  DisarmUnitPage();
   SetImageCell("UiImage1", 0);
   SetNotebookPage("AABauObjPanel", FigurePage);
   const int32_t f = SingleSelectedFigure();

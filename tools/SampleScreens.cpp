@@ -282,10 +282,11 @@ void WriteView(TSampleOutput& out) {
   save("hvimage", Panel(40, 80, "HV"));
   static const char* const people[4] = {"m-b", "m-r", "m-g", "m-v"};
   for (int32_t p = 0; p < 4; ++p) {
-    TCanvas24 c(64, 48 * 23);
+    // One 50 x 62 picture per person type, the training buttons' size.
+    TCanvas24 c(50, 62 * 23);
     for (int32_t i = 0; i < 23; ++i) {
-      c.Button(0, i * 48, 64, 48, OwnerColor(p), false);
-      c.TextIn(2, i * 48 + 2, 60, 44, FigureTypeNames[size_t(i)], 12, Parchment, true);
+      c.Button(0, i * 62, 50, 62, OwnerColor(p), false);
+      c.TextIn(2, i * 62 + 2, 46, 58, FigureTypeNames[size_t(i)], 11, Parchment, true);
     }
     save(people[p], c);
   }

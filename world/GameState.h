@@ -122,7 +122,7 @@ struct TGameState {
   int32_t ProgressCountdown;
   int32_t ProgressLevel;
   int32_t Countdown3992;  // a step countdown, set by rules outside the step
-  uint8_t Reserved3996[4];
+  int32_t DismissArmed;   // 1 after the first click of the unit page's dismiss button
   int32_t BuilderFigure;  // the figure ordered to found a building
   int32_t AdvisorButtonCooldown;
   int32_t SavedPanelCells[5];
@@ -185,7 +185,7 @@ struct TGameState {
   int32_t ClickedBuildingType;  // type of the shown building
   uint8_t Reserved1375220[16];
   int32_t TradeContracts[4][11][5];  // per player; first word of a record: partner, 255 = empty
-  int32_t SubsidyGood;  // the good the subsidy page shows, 0..19
+  int32_t SubsidyGood;               // the good the subsidy page shows, 0..19
   int32_t Subsidies[4][20];
   int32_t SectorInfluence[4][17];
   uint8_t Byte1376712;
@@ -253,7 +253,7 @@ struct TGameState {
   int32_t OfferPrice;
   uint8_t Reserved1507588[4];
   int32_t LastHarbourPage;  // the last page of the harbour page shown
-  int32_t SaleDivisor;  // storage capacity div 38 of the good last gauged
+  int32_t SaleDivisor;      // storage capacity div 38 of the good last gauged
   int32_t Word1507600;
   int32_t Word1507604;
   int32_t TickCounter;
@@ -294,6 +294,7 @@ static_assert(offsetof(TGameState, FishingWater) == 3936);
 static_assert(offsetof(TGameState, ProgressCountdown) == 3984);
 static_assert(offsetof(TGameState, ProgressLevel) == 3988);
 static_assert(offsetof(TGameState, Countdown3992) == 3992);
+static_assert(offsetof(TGameState, DismissArmed) == 3996);
 static_assert(offsetof(TGameState, BuilderFigure) == 4000);
 static_assert(offsetof(TGameState, AdvisorButtonCooldown) == 4004);
 static_assert(offsetof(TGameState, SavedPanelCells) == 4008);

@@ -22,12 +22,6 @@ const std::array<int32_t, BuildingTypeCount> BuildingRangeTable = [] {
   return t;
 }();
 
-const std::array<std::string_view, 23> TrainingLabelNames = {
-    "gv0lbauer",    "gv0ljaeger", "gv0lkund",       "gv0lSicher",   "gv0lGounverneur", "gv0lHolz",
-    "gv0lErz",      "gv0lZinn",   "gv0lStein",      "gv0lpriester", "gv0lgold",        "gv0lEroberer",
-    "gv0lHaendler", "",           "gv0lSchmuggler", "gv0lFischer",  "gv0lWachman",     "gv0lKohle",
-    "gv0lLehm",     "gv0lWein",   "gv0lSeide",      "gv0lsaboteur", "gv0lspion"};
-
 bool BuildingRangeFrameRect(int32_t type, TScreenRect& rect) {
   if (!IsBuildingType(type) || BuildingRangeTable[type] == 0) return false;
   const int32_t r = BuildingRangeTable[type];
@@ -53,7 +47,8 @@ void PlaceObjectAtSelectedFigure(int32_t kind) {
   const auto& fig = Figures[figure];
   if (GetMapObject(fig.X, fig.Y) != 0) return;
   if (kind < 2) return;
-  SetMapObject(fig.X, fig.Y, static_cast<uint16_t>(0x8029 + (kind - 2)));
+  // The marker is part of the shared map: it goes through the host.
+  NetOutcalls.NetMarkDeposit(figure, kind);
 }
 
 void SetFigureDestination(int32_t figure, int32_t x, int32_t y) {
@@ -96,6 +91,6 @@ bool CancelTrainingJob(int32_t player, int32_t type) {
 
 void CancelTrainingByButton(int32_t player, int32_t type) {
   if (type < 0 || type > ftSpion || type == ftReiter) return;
-  if (!IsControlVisible(TrainingLabelNames[type])) return;
+  if (!IsControlVisible(TrainingLabel(type))) return;
   CancelTrainingJob(player, type);
 }

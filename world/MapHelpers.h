@@ -38,9 +38,6 @@ void SetCursorX(int32_t x);
 void SetCursorY(int32_t x, int32_t y);
 void SetCursorY2(int32_t x, int32_t y);
 
-// The training-count label of each person type 0..22 ("" for 13, which has none).
-extern const std::array<std::string_view, 23> TrainingLabelNames;
-
 // Clears the player's first training job of the type and refunds half its cost to
 // the local player; false when there is none.
 bool CancelTrainingJob(int32_t player, int32_t type);

@@ -21,6 +21,8 @@ struct TNetOutcalls {
   void (*NetChargeMoney)(int32_t player, int32_t amount);
   // Single game: the figure is created here; host: created and broadcast; client: requested.
   void (*CreateFigureNetAware)(int32_t x, int32_t y, int32_t owner, int32_t type);
+  // A deposit marker (kind 2..7) on the tile the figure stands on.
+  void (*NetMarkDeposit)(int32_t figure, int32_t kind);
 };
 
 extern TNetOutcalls NetOutcalls;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -582,6 +583,71 @@ TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
   EXPECT_EQ(Value(sold, "sidePanelPage"), 11);
   EXPECT_EQ(Entry(sold, "stocks", gStein), game.Stein - 20);
   EXPECT_EQ(Value(sold, "money"), Value(bought, "money") + 60);
+}
+
+// The numbers of the first entry of the dump's list `key` that matches `entry` (a
+// pattern of numbers and "(-?[0-9]+)" groups); nothing when none matches.
+std::optional<std::vector<long long>> ListEntry(const std::string& json, const std::string& key,
+                                                const std::string& entry) {
+  std::smatch line, m;
+  if (!std::regex_search(json, line, std::regex("\"" + key + "\": \\[(.*)\\],?\n"))) return std::nullopt;
+  const std::string list = line[1];
+  if (!std::regex_search(list, m, std::regex("(^|, )\\[" + entry + "\\]"))) return std::nullopt;
+  std::vector<long long> numbers;
+  for (size_t i = 2; i < m.size(); ++i) numbers.push_back(std::stoll(m[i]));
+  return numbers;
+}
+
+// A figure trained and sent by clicks alone: a click on the Ausbildungshaus opens
+// its page, one on the Bauer button starts the training; the new Bauer comes out
+// five rows below the building, a click selects it (the unit page), a click on a
+// free tile sends it there.
+TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
+  const std::string n = "(-?[0-9]+)";
+  const TRun look = Start(Installed, "at 10 dump " + At("start.json") + "\n", 12);
+  ASSERT_EQ(look.ExitCode, 0) << look.Stderr;
+  const std::string start = Dump("start.json");
+  std::smatch o;
+  ASSERT_TRUE(std::regex_search(start, o, std::regex("\"origin\": \\[([0-9]+), ([0-9]+)\\]"))) << start;
+  const long long ox = std::stoll(o[1]), oy = std::stoll(o[2]);
+  // slot, type 0, anchor, a tile it covers
+  const auto school = ListEntry(start, "ownBuildings", n + ", 0, " + n + ", " + n + ", " + n + ", " + n);
+  ASSERT_TRUE(school && school->size() == 5u) << start;
+  EXPECT_NE(start.find("\"MovBauer\""), std::string::npos) << start;  // the first building unlocked it
+  // Screen points of the map's click rules: a press looks for a building two rows
+  // and a figure one row above the point's tile, counted from 7 columns left; the
+  // release orders to the tile one column further right.
+  const auto press = [&](long long tx, long long ty, long long rowsUp) {
+    return std::to_string((tx - ox + 7) * 28 + 14) + " " + std::to_string((ty - oy + rowsUp) * 20 + 10);
+  };
+  const std::vector<long long>& s = *school;
+  const long long jobX = s[1], jobY = std::min(s[2] + 5, 223LL);
+  const long long goalX = jobX + 6, goalY = jobY + 3;
+  const std::string script =
+      "at 20 mouse " + press(s[3], s[4], 2) + " left click\nat 22 dump " + At("page.json") +
+      // The Bauer button: the first of the Ausbildungshaus page (side panel 0,220; page 0,60; button 0,2).
+      "\nat 24 mouse 25 310 left click\nat 26 dump " + At("job.json") + "\nat 400 mouse " + press(jobX, jobY, 1) +
+      " left click\nat 402 dump " + At("chosen.json") + "\nat 404 mouse " + press(goalX - 1, goalY, 1) +
+      " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " + At("there.json") + "\n";
+  const TRun run = Start(Installed, script, 1210);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string page = Dump("page.json"), job = Dump("job.json"), chosen = Dump("chosen.json");
+  EXPECT_EQ(Value(page, "sidePanelPage"), 6);
+  EXPECT_EQ(Value(page, "buildingPage"), 0);
+  EXPECT_EQ(Value(page, "selectedBuilding"), s[0]);
+  const std::string tile = std::to_string(jobX) + ", " + std::to_string(jobY);
+  EXPECT_TRUE(ListEntry(job, "trainingJobs", "0, 3, " + tile)) << job;  // a Bauer, 3 steps, below the building
+  EXPECT_EQ(Value(job, "money"), Value(page, "money") - 600);           // a Bauer's training
+  EXPECT_NE(job.find("\"lastSounds\": [63, 66]"), std::string::npos) << job;
+  // The trained Bauer on that tile, selected.
+  const auto bauer = ListEntry(chosen, "ownFigures", n + ", 0, " + tile + ", 1, " + n + ", " + n);
+  ASSERT_TRUE(bauer) << chosen;
+  EXPECT_EQ(Value(chosen, "sidePanelPage"), 8);
+  EXPECT_NE(chosen.find("\"trainingJobs\": []"), std::string::npos) << chosen;
+  const std::string me = std::to_string(bauer->at(0)) + ", 0, ";
+  const std::string goal = std::to_string(goalX) + ", " + std::to_string(goalY);
+  EXPECT_TRUE(ListEntry(Dump("sent.json"), "ownFigures", me + n + ", " + n + ", 1, " + goal)) << Dump("sent.json");
+  EXPECT_TRUE(ListEntry(Dump("there.json"), "ownFigures", me + goal + ", 1, " + goal)) << Dump("there.json");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/CommandReceiver.h"
 #include "multiplayer/DefenceDamageMessage.h"
+#include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
@@ -66,8 +67,9 @@ using TMessages =
                    TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
                    THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
                    TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
-                   TPlayerStandingRequest, TStartGame, TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed,
-                   TGamePause, TStartFigures, TMoveOrders, TPlayerSnapshot, TPlayerSnapshotRequest>;
+                   TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TStartGame, TAllReady, TReadyToHost,
+                   TGameSetup, TPlayerCount, TWorldSeed, TGamePause, TStartFigures, TMoveOrders, TPlayerSnapshot,
+                   TPlayerSnapshotRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {

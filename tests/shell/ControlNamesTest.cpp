@@ -12,6 +12,7 @@
 #include "shell/PanelBindings.h"
 #include "world/MapHelpers.h"
 #include "world/PanelLinks.h"
+#include "world/Training.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ TEST_F(ControlNamesTest, EveryNameTheCodeUsesIsAControlOfItsKind) {
     else
       EXPECT_NO_THROW(MainForm->Control(u.name)) << u.file << ": " << u.name;
   }
-  for (std::string_view label : TrainingLabelNames)
-    if (!label.empty()) {
+  for (int32_t type = 0; type <= ftSpion; ++type)
+    if (const std::string_view label = TrainingLabel(type); !label.empty()) {
       EXPECT_NO_THROW(MainForm->Label(label)) << label;
     }
   // The pictures' targets: panels, shared strips and images.

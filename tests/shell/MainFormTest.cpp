@@ -101,10 +101,11 @@ TEST_F(MainFormTest, LabelsKeepTheirTextsAndVisibility) {
     ASSERT_NE(label, nullptr) << name;
     int changes = 0;
     label->OnChange = [&](TObject*) { ++changes; };
+    const bool shown = label->Visible();  // a count label starts hidden
     label->SetCaption(1234);
-    label->SetVisible(false);
+    label->SetVisible(!shown);
     EXPECT_EQ(label->Caption(), "1234") << name;
-    EXPECT_FALSE(label->Visible()) << name;
+    EXPECT_EQ(label->Visible(), !shown) << name;
     EXPECT_EQ(changes, 2) << name;
     label->OnChange = nullptr;
   }

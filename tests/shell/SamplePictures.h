@@ -42,9 +42,10 @@ class TSamplePictures {
   bool ok_ = false;
 };
 
-// The screen composed over a dark picture, written for a person to look at.
-inline void SaveScreenFrame(const std::string& name) {
-  const TComposed frame(800, 600, platform::RGB(16, 24, 40));
+// The screen composed over a plain picture (dark unless named), written for a
+// person to look at.
+inline void SaveScreenFrame(const std::string& name, platform::COLORREF background = platform::RGB(16, 24, 40)) {
+  const TComposed frame(800, 600, background);
   tools::BmpImage image;
   image.width = 800, image.height = 600, image.bitCount = 16;
   image.masks[0] = 0xF800, image.masks[1] = 0x07E0, image.masks[2] = 0x001F;

@@ -8,6 +8,7 @@
 #include "shell/MainForm.h"
 #include "shell/PanelBindings.h"
 #include "world/NewGameTables.h"
+#include "world/Training.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -28,7 +29,7 @@ class MapHelpersTest : public testing::Test {
   // The training-count label of a person type on the main window.
   static TControl* TrainingLabel(int32_t type) {
     CreateMainForm();
-    const std::string_view name = TrainingLabelNames[type];
+    const std::string_view name = ::TrainingLabel(type);
     if (TControl* found = MainForm->FindControl(name)) return found;
     auto* label = new TUiLabel(MainForm);
     label->SetName(name);
