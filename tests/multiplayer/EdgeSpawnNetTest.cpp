@@ -108,7 +108,9 @@ TEST_F(EdgeSpawnNetTest, AClientsBoatsGoWhereTheHostsGo) {
   EXPECT_TRUE(BoatState() == hostAfterSpawn);
   for (int32_t step = 0; step < 3000; ++step) {
     MoveEdgeFigures();
-    if (step % 100 == 99) ASSERT_TRUE(BoatState() == hostMoves[static_cast<size_t>(step / 100)]) << step;
+    if (step % 100 == 99) {
+      ASSERT_TRUE(BoatState() == hostMoves[static_cast<size_t>(step / 100)]) << step;
+    }
   }
 }
 

@@ -59,17 +59,15 @@ struct TNumbering {
 template <typename Message>
 class MessageLayoutTest : public testing::Test {};
 
-using TMessages =
-    testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
-                   TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination,
-                   TSetFigureDestinationRequest, TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest,
-                   TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
-                   TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
-                   THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
-                   TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TStartGame, TAllReady, TReadyToHost,
-                   TGameSetup, TPlayerCount, TWorldSeed, TGamePause, TStartFigures, TMoveOrders, TPlayerSnapshot,
-                   TPlayerSnapshotRequest>;
+using TMessages = testing::Types<
+    TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
+    TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination, TSetFigureDestinationRequest,
+    TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest, TSetFigureTargetFigure, TSetFigureTargetFigureRequest,
+    TLockstepTick, TLockstepAck, TPlayerLost, TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest,
+    TOfferBoardTable, THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
+    TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
+    TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TStartGame, TAllReady, TReadyToHost, TGameSetup,
+    TPlayerCount, TWorldSeed, TGamePause, TStartFigures, TMoveOrders, TPlayerSnapshot, TPlayerSnapshotRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {
