@@ -87,6 +87,7 @@ class TControl : public TUiComponent {
   TFont Font;
   std::string Hint;
   bool ShowHint = false;
+  bool HintBeside = false;  // the hint shows at the control's right edge, not below the pointer
   TCursor Cursor = crDefault;
 
   // Controls with a window of their own (panels, notebooks, the form).

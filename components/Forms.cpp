@@ -1,6 +1,7 @@
 #include "components/Forms.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
@@ -418,6 +419,7 @@ void TScreen::Idle(uint32_t nowMs) {
   if (nowMs - hoverSince_ < HintPause) return;
   hintControl_ = hover_;
   hintText_ = c->Hint;
+  hintBeside_ = c->HintBeside ? std::optional(c->ClientToScreen(platform::POINT{c->Width() + 4, 0})) : std::nullopt;
   hintSince_ = nowMs;
   hintShowing_ = true;
   platform::RequestPresent();
@@ -436,9 +438,9 @@ void TScreen::PaintHint(uint16_t* pixels, int32_t width, int32_t height, int32_t
   canvas.Font.Color = clBlack;
   const std::string& text = hintText_;
   const int32_t w = canvas.TextWidth(text) + 6, h = canvas.TextHeight(text) + 4;
-  // Below the pointer, kept on the screen.
-  int32_t x = std::clamp(mouse_.x, 0, std::max(0, width - w));
-  int32_t y = mouse_.y + 20;
+  // Below the pointer (or beside its control), kept on the screen.
+  int32_t x = std::clamp(hintBeside_ ? hintBeside_->x : mouse_.x, 0, std::max(0, width - w));
+  int32_t y = hintBeside_ ? std::clamp(hintBeside_->y, 0, std::max(0, height - h)) : mouse_.y + 20;
   if (y + h > height) y = std::max(0, mouse_.y - h - 2);
   hintRect_ = RECT{x, y, x + w, y + h};
   canvas.Brush.Color = TColor(0xE1FFFF);  // the pale yellow of hint windows

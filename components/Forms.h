@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,7 @@ class TScreen {
   uint32_t hoverSince_ = 0, hintSince_ = 0, now_ = 0;
   platform::POINT mouse_{};
   platform::RECT hintRect_{};
+  std::optional<platform::POINT> hintBeside_;  // where a hint shown beside its control starts
   platform::Window* window_ = nullptr;
   platform::TWndMethod previousProc_;
 };

@@ -16,6 +16,7 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/GameFlags.h"
@@ -71,6 +72,8 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<TDefenceDamage>(seeds, "defence-damage", OnClient);
   AddSeed<TMarkDepositRequest>(seeds, "deposit", OnHost);
   AddSeed<TMarkDeposit>(seeds, "deposit", OnClient);
+  AddSeed(seeds, "market-purchase", OnHost, TMarketPurchaseRequest{{{1, 0, 2, 3, 10, 7}}});
+  AddSeed(seeds, "market-purchase", OnClient, TMarketPurchaseMade{{{1, 0, 2, 3, 10, 7}}});
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

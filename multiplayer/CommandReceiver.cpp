@@ -7,6 +7,7 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/StandingMessages.h"
@@ -79,6 +80,8 @@ const TReceiver Receivers[] = {
     Broadcast<TPlayerStanding>(),
     Request<TMarkDepositRequest>(),
     Broadcast<TMarkDeposit>(),
+    Request<TMarketPurchaseRequest>(),
+    Broadcast<TMarketPurchaseMade>(),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "multiplayer/ContractMessages.h"
 #include "multiplayer/DepositMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/NetRole.h"
@@ -13,6 +14,7 @@
 #include "simulation/EdgeFigures.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
+#include "world/MarketOutcalls.h"
 #include "world/NetOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/TradeOutcalls.h"
@@ -42,6 +44,8 @@ void BindPlayerEconomyOutcalls() {
   PlayerEconomyOutcalls.SendMarketPrices = SendMarketPrices;
   PlayerEconomyOutcalls.SendPlayerStocks = SendPlayerStocks;
   PlayerEconomyOutcalls.SendPlayerStanding = SendPlayerStanding;
+  MarketOutcalls.RequestPurchase = RequestMarketPurchase;
+  MarketOutcalls.AnnouncePurchase = AnnounceMarketPurchase;
 }
 
 void BindTradeOutcalls() {

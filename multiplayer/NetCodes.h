@@ -57,4 +57,6 @@ enum TNetCode : int32_t {
   NetTradeContracts = 1041,
   NetDepositMarkToHost = 1042,
   NetDepositMark = 1043,
+  NetMarketPurchaseToHost = 1044,
+  NetMarketPurchase = 1045,
 };

@@ -2,6 +2,7 @@
 
 #include "world/BuildingDialogs.h"
 #include "world/HarbourTrade.h"
+#include "world/MarketBuyPage.h"
 #include "world/PanelLinks.h"
 #include "world/WorldData.h"
 
@@ -54,6 +55,7 @@ void TTradeTable<MessageCode, Board>::Apply() const {
   const int32_t page = GetNotebookPage("AABauObjPanel");
   if (Board == 1 && page == panel_page::HarbourBuy) ShowHarbourBuyPage();
   if (Board == 2 && page == panel_page::HarbourSell) ShowHarbourSellPage();
+  if (Board == 0 && page == MarketBuyPanelPage) DrawMarketBuyPage(GameState.BuyMode);
 }
 
 template struct TTradeTable<NetOfferBoard, 0>;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/MainForm.h"
+#include "shell/SidePanelActions.h"
 #include "world/NewGameTables.h"
 #include "world/PanelLinks.h"
 #include "world/ShortString.h"
@@ -18,8 +19,6 @@ uint8_t BuildMenuGroup = NoBuildGroup;
 namespace {
 
 constexpr int32_t SlotTextLength = 32;
-constexpr int32_t BandWidth = 40;
-constexpr int32_t BandGroups[] = {2, 4, 3, 0, 1};
 constexpr int32_t SoundSlot = 62;
 constexpr int32_t SoundTab = 31;
 
@@ -60,11 +59,16 @@ void RefillBuildMenu(TMainForm& form) {
   for (int32_t t = 0; t < BuildingTypeCount && filled < BuildSlotCount; ++t) {
     if (!Offered(t, player)) continue;
     ++filled;
+    const std::string text = BuildSlotText(t);
     if (TUiImage* slot = Slot(form, filled)) {
       slot->SetCell(t);
       slot->SetVisible(true);
+      // Resting on the slot shows its text beside it too, clear of the other slots.
+      slot->Hint = text;
+      slot->ShowHint = true;
+      slot->HintBeside = true;
     }
-    SetShortString(GameState.BuildSlotTexts[filled - 1], BuildSlotText(t));
+    SetShortString(GameState.BuildSlotTexts[filled - 1], text);
     ViewState.BuildMenuSlots[filled - 1] = static_cast<uint8_t>(t);
   }
 }
@@ -86,12 +90,11 @@ void ChooseBuildSlot(int32_t n) {
   ClearFigureSelection();
 }
 
-int32_t BuildGroupOfBand(int32_t x) { return BandGroups[std::clamp(x / BandWidth, 0, 4)]; }
-
 void SelectBuildingGroup(TMainForm& form, int32_t x, int32_t y) {
   (void)y;  // the bands run across the whole height of the bar
-  if (TUiImage* bar = form.FindImage("BauGrImage")) bar->SetCell(std::clamp(x / BandWidth, 0, 4));
-  SetBuildMenuGroup(form, BuildGroupOfBand(x));
+  const TBuildGroupChoice choice = BuildGroupAt(x);
+  if (TUiImage* bar = form.FindImage("BauGrImage")) bar->SetCell(static_cast<uint16_t>(choice.Cell));
+  SetBuildMenuGroup(form, choice.Group);
 }
 
 void ClickBuildGroupBar(TMainForm& form, int32_t x, int32_t y) {

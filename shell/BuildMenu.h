@@ -30,9 +30,8 @@ void ShowBuildSlotHint(int32_t n);
 // Slot n (1..7) pressed: its type is chosen for placement unless the money does
 // not reach its cost (then the choice is dropped with a refusal on the status line).
 void ChooseBuildSlot(int32_t n);
-// The group bar: bands of 40 pixels choose 2, 4, 3, 0, 1 from the left; the bar
-// shows the cell of its band.
-int32_t BuildGroupOfBand(int32_t x);
+// The group bar: the band under x chooses the group (BuildGroupAt) and the bar
+// shows the band's cell.
 void SelectBuildingGroup(TMainForm& form, int32_t x, int32_t y);
 // The group bar pressed at (x, y): remembered for the refill when a type becomes
 // available, then the group chosen.

@@ -31,6 +31,7 @@
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
 #include "shell/NetworkGame.h"
+#include "shell/PanelBitmaps.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
 #include "shell/SavePage.h"
@@ -41,10 +42,12 @@
 #include "shell/SoundBindings.h"
 #include "shell/Support.h"
 #include "shell/TrainingPanel.h"
+#include "shell/WindowEvents.h"
 #include "simulation/Calendar.h"
 #include "simulation/PanelState.h"
 #include "world/EconomyOutcalls.h"
 #include "world/FigureStepTables.h"
+#include "world/GameStartOutcalls.h"
 #include "world/MapBuildings.h"
 #include "world/Random.h"
 #include "world/SidePanel.h"
@@ -79,6 +82,13 @@ bool HandleInput(platform::TMessage& m) {
     case WM_CLOSE:
       QuitGame = 1;
       return true;  // the game closes through its own shutdown
+    case WM_ACTIVATE:
+      if (MainForm == nullptr) return false;
+      if ((m.WParam & 0xFFFF) == WA_INACTIVE)
+        FormDeactivate(*MainForm);
+      else
+        FormActivate();
+      return false;
     case WM_LBUTTONDOWN:
       PressOutsideNameEdit(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
       if (GameResult > 0) ClickMessageScreen(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
@@ -163,6 +173,9 @@ bool StartUp() {
   CreateMainForm();
   AttachSoundDevices(*MainForm, Program.Window.get());
   BindGameOutcalls();
+  // The panel pictures belong to the shown window: runs without one (the tools)
+  // keep the stand-in.
+  GameStartOutcalls.LoadPanelBitmaps = LoadPanelBitmaps;
   ScriptedRunBound();
   // The window's controls are painted over every presented frame and take the mouse
   // (the map surface under them is a control too); the game's own hook sees every

@@ -21,28 +21,31 @@ TUiClip* StripOf(TMainForm& form, const TInterfaceBitmap& b) {
   return nullptr;
 }
 
-void LoadEntry(TMainForm& form, const TInterfaceBitmap& b) {
+// The picture as the display's format, which the window composes fastest.
+void ReadPicture(TBitmap& picture, const char* file, uint16_t rows, uint16_t columns) {
   PumpMessages(9);
-  const std::string path = GetGraphicsPath(b.File);
+  const std::string path = GetGraphicsPath(file);
   if (!platform::FileExists(path)) throw EResourceError(path + ": file not found");
   int32_t w = 0, h = 0;
-  LoadInterfacePicture(b.File, path, w, h);
-  // A grid of 0 keeps the one cell a fresh picture has; one that does not divide
-  // the picture is refused, as the strip would cut cells of different sizes.
-  const uint16_t rows = b.Rows ? b.Rows : 1, columns = b.Columns ? b.Columns : 1;
+  LoadInterfacePicture(file, path, w, h);
+  // A grid that does not divide the picture is refused, as the strip would cut
+  // cells of different sizes.
   if (w < 1 || h < 1 || w % columns != 0 || h % rows != 0)
     throw EResourceError(path + ": " + std::to_string(w) + " x " + std::to_string(h) + " is not a grid of " +
                          std::to_string(rows) + " x " + std::to_string(columns) + " cells");
-  // The picture goes in as the display's format, which the window composes fastest.
-  TBitmap picture;
   picture.SetSize(w, h);
-  picture.Canvas()->Draw(0, 0, InterfacePicture(b.File));
+  picture.Canvas()->Draw(0, 0, InterfacePicture(file));
+}
+
+void LoadEntry(TMainForm& form, const TInterfaceBitmap& b) {
+  // A grid of 0 keeps the one cell a fresh picture has.
+  const uint16_t rows = b.Rows ? b.Rows : 1, columns = b.Columns ? b.Columns : 1;
   if (b.Kind == TInterfaceTarget::Panel) {
+    TBitmap picture;
+    ReadPicture(picture, b.File, rows, columns);
     if (auto* panel = dynamic_cast<TUiPanel*>(form.FindComponent(b.Target))) panel->SetBitmap(&picture);
   } else if (TUiClip* strip = StripOf(form, b)) {
-    strip->SetBitmap(&picture);  // a grid of one cell
-    strip->SetRows(rows);
-    strip->SetColumns(columns);
+    LoadStripPicture(*strip, b.File, rows, columns);
   }
 }
 
@@ -53,6 +56,14 @@ void ShowPage(TNotebook* book, const char* page) {
 }
 
 }  // namespace
+
+void LoadStripPicture(TUiClip& strip, const char* file, uint16_t rows, uint16_t columns) {
+  TBitmap picture;
+  ReadPicture(picture, file, rows, columns);
+  strip.SetBitmap(&picture);  // a grid of one cell
+  strip.SetRows(rows);
+  strip.SetColumns(columns);
+}
 
 void LoadInterfaceBitmaps(TMainForm& form) {
   for (int32_t i = 0; i < InterfaceBitmapCount; ++i) {

@@ -33,6 +33,7 @@ extern const std::array<TInterfaceCollection, 3> InterfaceCollections;
 
 class TMainForm;
 class TDIB;
+class TUiClip;
 class TDXImageList;
 
 // The image lists of the main window that the picture collections go into.
@@ -50,3 +51,6 @@ TDIB* InterfacePicture(const char* file);
 // returned), and the three collections into the image lists.
 void LoadInterfacePicture(const char* file, const std::string& path, int32_t& width, int32_t& height);
 void LoadInterfaceCollections();
+// A picture below the graphics folder into a strip of rows x columns cells; a
+// missing file, or one the grid does not divide, raises EResourceError naming it.
+void LoadStripPicture(TUiClip& strip, const char* file, uint16_t rows, uint16_t columns);

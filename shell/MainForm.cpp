@@ -1,7 +1,10 @@
 #include "shell/MainForm.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+
+#include "shell/PanelBitmaps.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -54,6 +57,19 @@ std::string NumberedName(const char* pattern, int32_t n) {
   return name;
 }
 
+// The number `name` has in the place of the pattern's '#' ("" for a pattern
+// without one that is the name itself); none when the name does not fit.
+std::optional<std::string> PatternNumber(std::string_view pattern, std::string_view name) {
+  const size_t hash = pattern.find('#');
+  if (hash == std::string_view::npos) return pattern == name ? std::optional<std::string>("") : std::nullopt;
+  const std::string_view head = pattern.substr(0, hash), tail = pattern.substr(hash + 1);
+  if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return {};
+  const std::string_view number = name.substr(head.size(), name.size() - head.size() - tail.size());
+  for (char ch : number)
+    if (ch < '0' || ch > '9') return {};
+  return std::string(number);
+}
+
 std::string Size(int32_t width, int32_t height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 std::string PageLines(const TNotebookPages& book) {
@@ -81,6 +97,7 @@ TFormDescription MainFormDescription() {
       TComponentDesc c{ClassName(row.kind), NumberedName(row.name, row.first + i), parent, {}};
       c.props = {{"Left", row.left + i * row.step}, {"Top", row.top}, {"Width", row.width}, {"Height", row.height}};
       if (!row.visible) c.props.push_back({"Visible", false});
+      if (row.tag != 0 || row.tagStep != 0) c.props.push_back({"Tag", row.tag + i * row.tagStep});
       // The map renderer draws the mini map and the overview map into the display's
       // picture where these panels lie; they only hold their buttons.
       if (c.name == "MapPanel" || c.name == "BigMapPanel") c.props.push_back({"Transparent", true});
@@ -96,25 +113,27 @@ TFormDescription MainFormDescription() {
         }
       }
       d.push_back(std::move(c));
+      // Page backgrounds lie under everything else on their pages.
+      for (TComponentDesc& background : PanelBackgroundsOf(d.back().name)) d.push_back(std::move(background));
     }
   }
   d.push_back({"TUiHiTimer", "UiGameTimer", "", {}});
   d.push_back({"TMediaPlayer", "MP", "", {{"Visible", false}}});
   // The events each control hands to the window's handlers.
-  // A control named with '#' stands for the whole numbered row (1, 2, ... as far as
-  // the controls go), all bound to the one handler.
-  auto bind = [&d](const std::string& control, const TMainFormEvent& e) {
-    auto it = std::find_if(d.begin(), d.end(), [&](const TComponentDesc& c) { return c.name == control; });
-    if (it == d.end()) return false;
-    it->props.push_back({e.event, On(e.handler)});
-    return true;
-  };
+  // A control named with '#' stands for each numbered control of that pattern (the
+  // whole numbered row); a '#' in its handler's name takes the same number, else
+  // all are bound to the one handler.
   for (const TMainFormEvent& e : MainFormEvents) {
-    const bool row = std::string_view(e.control).find('#') != std::string_view::npos;
-    int32_t bound = 0;
-    if (!row) bound = bind(e.control, e) ? 1 : 0;
-    for (int32_t n = 1; row && bind(NumberedName(e.control, n), e); ++n) ++bound;
-    if (bound == 0) throw EFormLoadError(std::string("an event for the unknown control ") + e.control);
+    bool bound = false;
+    for (TComponentDesc& c : d) {
+      const std::optional<std::string> number = PatternNumber(e.control, c.name);
+      if (!number) continue;
+      std::string handler = e.handler;
+      if (const size_t hash = handler.find('#'); hash != std::string::npos) handler.replace(hash, 1, *number);
+      c.props.push_back({e.event, On(handler)});
+      bound = true;
+    }
+    if (!bound) throw EFormLoadError(std::string("an event for the unknown control ") + e.control);
   }
   return d;
 }

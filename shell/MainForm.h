@@ -137,7 +137,9 @@ struct TControlLayout {
   int32_t count = 1;   // numbered controls: how many
   int32_t step = 0;    // numbered controls: the horizontal distance between them
   bool visible = true;
-  int32_t first = 1;  // numbered controls: the number of the first
+  int32_t first = 1;    // numbered controls: the number of the first
+  int32_t tag = 0;      // the Tag of the (first) control
+  int32_t tagStep = 0;  // numbered controls: what the Tag grows by from one to the next
 };
 
 struct TNotebookPages {

@@ -7,9 +7,12 @@
 #include "shell/MainForm.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapSurfaceInput.h"
+#include "shell/MarketPages.h"
 #include "shell/Navigation.h"
+#include "shell/OptionsPage.h"
 #include "shell/SavePage.h"
 #include "shell/TrainingUnitHandlers.h"
+#include "world/BuildingDialogs.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
 
@@ -75,8 +78,8 @@ void AddNavigation(THandlerTable& t) {
   t["InfoImageMouseDown"] = Down(ClickInfoTab);
   t["StatistikImageMouseDown"] = Down(ClickStatisticsTab);
   t["BauImageMouseDown"] = Down(ClickBuildTab);
-  t["HandelsImageMouseDown"] =
-      TMouseEvent([](TObject*, TMouseButton b, TShiftState, int32_t, int32_t) { ClickTradeTab(Form(), b == mbRight); });
+  t["HandelsImageMouseDown"] = TMouseEvent(
+      [](TObject*, TMouseButton b, TShiftState, int32_t, int32_t) { ClickTradeTab(Form(), ButtonNumber(b)); });
   t["OptionsSpeedImageMouseDown"] = Down([] { ClickOptionsPageTab(Form(), 0); });
   t["OptionsVolumeImageMouseDown"] = Down([] { ClickOptionsPageTab(Form(), 1); });
   t["OptionsDetailImageMouseDown"] = Down([] { ClickOptionsPageTab(Form(), 2); });
@@ -84,6 +87,13 @@ void AddNavigation(THandlerTable& t) {
   t["SpielbeendenClick"] = Click([] { ClickLeaveGame(Form()); });
   t["GameExitNoClick"] = Click([] { ClickLeaveGameNo(Form()); });
   t["GameExitOkClick"] = Click([] { ClickLeaveGameOk(Form()); });
+  // Push buttons show their pressed cell while held; the click acts.
+  t["PushButtonMouseDown"] = TMouseEvent([](TObject* sender, TMouseButton, TShiftState, int32_t, int32_t) {
+    if (auto* button = dynamic_cast<TUiImage*>(sender)) PressPushButton(*button);
+  });
+  t["PushButtonMouseUp"] = TMouseEvent([](TObject* sender, TMouseButton, TShiftState, int32_t, int32_t) {
+    if (auto* button = dynamic_cast<TUiImage*>(sender)) button->SetCell(0);
+  });
 }
 
 void AddBuildMenu(THandlerTable& t) {
@@ -99,6 +109,35 @@ void AddBuildMenu(THandlerTable& t) {
       TMouseMoveEvent([](TObject*, TShiftState, int32_t x, int32_t) { ShowBuildingGroupHint(x); });
 }
 
+// The option bars: the pressed image's Tag is the value it stands for.
+TMouseEvent BarPress(void (*act)(bool rightButton, int32_t tag)) {
+  return [act](TObject* sender, TMouseButton b, TShiftState, int32_t, int32_t) {
+    if (auto* image = dynamic_cast<TComponent*>(sender)) act(b == mbRight, image->Tag);
+  };
+}
+
+void AddOptionBars(THandlerTable& t) {
+  t["GameSpeedImage0MouseDown"] = BarPress([](bool, int32_t tag) { ClickGameSpeed(tag); });
+  t["ScrollSpeedImage0MouseDown"] = BarPress([](bool, int32_t tag) { ClickScrollSpeed(tag); });
+  t["MusicVolumeImage0MouseDown"] = BarPress(ClickMusicVolume);
+  t["SoundVolumeImage0MouseDown"] = BarPress(ClickSoundVolume);
+  t["GfxDetailImage0MouseDown"] = BarPress([](bool, int32_t tag) { ClickDetail(tag); });
+}
+
+// The top bar and the info pages' tabs.
+void AddTopBar(THandlerTable& t) {
+  t["topstdbuttonMouseDown"] = Down(ShowTopBarMoneyPage);
+  t["topgeldbuttonMouseDown"] = Down(ShowTopBarStandardPage);
+  for (int32_t n = 1; n <= 9; ++n)
+    t["toph" + std::to_string(n) + "imageMouseDown"] = TMouseEvent(
+        [n](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { ShowHouseOfType(HouseTypeOfTopBarPicture(n)); });
+  const TMouseEvent infoTabs = [](TObject*, TMouseButton, TShiftState, int32_t x, int32_t y) {
+    ClickStatisticsTabs(x, y);
+  };
+  for (const char* name : {"infomenue1", "infomenue2", "infomenue3", "infoimage4", "infoimage5", "AABauObjPanel"})
+    t[std::string(name) + "MouseDown"] = infoTabs;
+}
+
 }  // namespace
 
 THandlerTable MainFormHandlers() {
@@ -107,8 +146,11 @@ THandlerTable MainFormHandlers() {
   AddMapPanel(t);
   AddNavigation(t);
   AddBuildMenu(t);
+  AddOptionBars(t);
+  AddTopBar(t);
   AddSavePage(t);
   AddHarbourButtons(t);
   AddTrainingAndUnitHandlers(t);
+  AddMarketPageHandlers(t);
   return t;
 }

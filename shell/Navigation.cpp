@@ -4,10 +4,13 @@
 #include <string>
 
 #include "graphics/DSSTREAM.h"
+#include "graphics/Overview.h"
 #include "shell/MainForm.h"
+#include "shell/OptionsPage.h"
 #include "shell/SavePage.h"
 #include "shell/ShellState.h"
 #include "world/MapHelpers.h"
+#include "world/MarketBuyPage.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
@@ -17,7 +20,7 @@ namespace {
 
 constexpr int32_t SoundTab = 31;
 constexpr int32_t NoMarket = 5000;
-constexpr int32_t PageMarketBuy = 1, PageMarketSell = 2, PageOptions = 5;
+constexpr int32_t PageOptions = 5;
 constexpr int32_t OptionsPages[] = {0, 1, 2, 4};  // per options tab; 3 is the exit's confirmation
 constexpr int32_t OptionsConfirmExit = 3, OptionsSaveGame = 4;
 constexpr const char* BottomTabs[] = {"OptionsImage", "InfoImage", "StatistikImage", "HandelsImage", "BauImage"};
@@ -57,6 +60,12 @@ bool OnTopBar(std::string_view control) {
          control == "topstdbutton" || control == "topgeldbutton";
 }
 
+// The mini map's buttons name themselves only; the map under them keeps its own
+// pointer.
+bool OnMiniMap(std::string_view control) {
+  return control == "BigMapImage" || control == "SEKImage" || control == "GeoImage";
+}
+
 }  // namespace
 
 void ClickOptionsTab(TMainForm& form) {
@@ -68,13 +77,18 @@ void ClickInfoTab() { PageOutcalls.ShowInfoPage(); }
 void ClickStatisticsTab() { PageOutcalls.OpenStatisticsPage(); }
 void ClickBuildTab() { PageOutcalls.OpenBuildMenu(); }
 
-void ClickTradeTab(TMainForm& form, bool rightButton) {
+void ClickTradeTab(TMainForm& form, int32_t button) {
   if (GameState.LocalMarktSlot == NoMarket) {
     SetStatusText("Zum Handeln ist ein Markt erforderlich");
     return;
   }
+  if (button != MouseLeft && button != MouseRight) return;  // the middle button opens nothing
+  if (button == MouseLeft) {
+    OpenMarketBuyPage();  // lights the tab itself
+    return;
+  }
   LightTab(form, "HandelsImage");
-  form.AABauObjPanel->SetPageIndex(rightButton ? PageMarketSell : PageMarketBuy);
+  OpenMarketSellPage();
 }
 
 void ClickOptionsPageTab(TMainForm& form, int32_t tab) {
@@ -99,6 +113,11 @@ void ClickLeaveGameOk(TMainForm& form) {
   WaitForChannel0();  // bounded: a stuck speech channel cannot hold the exit
 }
 
+void PressPushButton(TUiImage& button) {
+  SoundOutcalls.PlaySoundEffect(SoundTab);
+  button.SetCell(1);
+}
+
 std::string_view HoverText(std::string_view control) {
   for (const THover& h : HoverTexts)
     if (control == h.Control) return h.Text;
@@ -106,8 +125,12 @@ std::string_view HoverText(std::string_view control) {
 }
 
 void HoverPanelControl(std::string_view control, int32_t formX, int32_t formY) {
-  if (const std::string_view text = HoverText(control); !text.empty()) SetStatusText(text);
+  if (const std::string_view text = HoverText(control); !text.empty())
+    SetStatusText(text);
+  else if (const std::string bar = OptionsBarHoverText(control); !bar.empty())
+    SetStatusText(bar);
   // The edge scrolling reads screen points: the form's, not the control's own.
+  if (OnMiniMap(control)) return;
   if (OnTopBar(control))
     SetCursorY(formX, formY);
   else

@@ -5,19 +5,24 @@
 #include <string_view>
 
 class TMainForm;
+class TUiImage;
 
 // The bottom bar's tabs.
 void ClickOptionsTab(TMainForm& form);
 void ClickInfoTab();
 void ClickStatisticsTab();
 void ClickBuildTab();
-void ClickTradeTab(TMainForm& form, bool rightButton);
+// The trade tab with a mouse button (MouseLeft: the buy page, MouseRight: the
+// sell page); without a market only the refusal.
+void ClickTradeTab(TMainForm& form, int32_t button);
 // The options page's tabs: 0 speed, 1 volume, 2 detail, 3 load and save.
 void ClickOptionsPageTab(TMainForm& form, int32_t tab);
 // The leave-game button, its confirmation and its refusal.
 void ClickLeaveGame(TMainForm& form);
 void ClickLeaveGameNo(TMainForm& form);
 void ClickLeaveGameOk(TMainForm& form);
+// A push button pressed: its click sound and its pressed cell (1) until released.
+void PressPushButton(TUiImage& button);
 
 // The status text a control shows under the mouse ("" for none of these).
 std::string_view HoverText(std::string_view control);

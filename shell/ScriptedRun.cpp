@@ -26,12 +26,15 @@
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
 #include "shell/Screenshot.h"
+#include "shell/Settings.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/Unlocks.h"
 #include "world/ChatLines.h"
 #include "world/GameFlags.h"
 #include "world/MapLayers.h"
+#include "world/MarketBuyPage.h"
+#include "world/OfferBoard.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
 #include "world/TradeContracts.h"
@@ -401,11 +404,23 @@ std::string GameSnapshotJson() {
   j << "  \"playerBuildings\": [" << owned[0] << ", " << owned[1] << ", " << owned[2] << ", " << owned[3] << "],\n";
   j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
+  int32_t offers = 0;  // the market board, and what the buy page's first picture offers
+  for (const TOfferEntry& e : GameState.OfferBoard) offers += IsMarketOffer(e) ? 1 : 0;
+  j << "  \"offers\": " << offers << ",\n";
+  j << "  \"localMarkt\": " << GameState.LocalMarktSlot << ",\n";
+  const int32_t shown = OfferOfPicture(0);
+  const TOfferEntry first = shown >= 0 ? GameState.OfferBoard[shown] : TOfferEntry{-1, -1, 0, 0, 0, 0};
+  j << "  \"firstOffer\": [" << first.Seller << ", " << first.Good << ", " << first.Quantity << ", " << first.UnitPrice
+    << "],\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
   j << "  \"goalTexts\": [" << Quoted(GetLabelText("Ziellabel1")) << ", " << Quoted(GetLabelText("Ziellabel2"))
     << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
+  j << "  \"topBarPage\": " << PageOf("AATopNotebook") << ",\n";
+  j << "  \"options\": {\"gameSpeed\": " << GameSpeed << ", \"scrollSpeed\": " << ScrollSpeed
+    << ", \"musicVolume\": " << MusicVolume << ", \"soundVolume\": " << SoundVolume << ", \"detail\": " << DetailLevel
+    << "},\n";
   j << "  \"buildingPage\": " << PageOf("AAGebaeudeNoteBook") << ",\n";
   j << "  \"contractPartners\": [";  // the local player's ten contract slots, 255 = empty
   for (int32_t slot = 0; slot < ContractButtons; ++slot)

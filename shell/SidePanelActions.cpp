@@ -7,7 +7,6 @@
 #include "graphics/MapClick.h"
 #include "graphics/SpriteTables.h"
 #include "shell/MainForm.h"
-#include "shell/ShellOutcalls.h"
 #include "shell/UnitPage.h"
 #include "simulation/Population.h"
 #include "world/MapLayers.h"
@@ -59,12 +58,6 @@ TBuildGroupChoice BuildGroupAt(int32_t x) {
   static constexpr TBuildGroupChoice Bands[5] = {{2, 0}, {4, 1}, {3, 2}, {0, 3}, {1, 4}};
   if (x < 0 || x > 200) return Bands[0];
   return Bands[x <= 40 ? 0 : (x - 1) / 40];
-}
-
-void ClickBuildGroup(int32_t x) {
-  const TBuildGroupChoice choice = BuildGroupAt(x);
-  SetImageCell("BauGrImage", choice.Cell);
-  ShellOutcalls.SetBuildMenuGroup(choice.Group);
 }
 
 TGaugePlace MarketGaugePlace(int32_t x, int32_t y, int32_t value) {

@@ -24,9 +24,9 @@ bool RaiseSpecialLevy();
 struct TBuildGroupChoice {
   int32_t Group, Cell;
 };
+// Bands 0..40, 41..80, 81..120, 121..160, 161..200 choose groups 2, 4, 3, 0, 1
+// and cells 0..4; any other x the first band.
 TBuildGroupChoice BuildGroupAt(int32_t x);
-// Shows the band's cell and fills the build menu with its group.
-void ClickBuildGroup(int32_t x);
 
 // ---- Gauges (pictures 46 x 47); values beyond the picture are cut to it
 constexpr int32_t GaugeWidth = 46, GaugeHeight = 47;

@@ -5,6 +5,7 @@
 #include "shell/MainForm.h"
 #include "shell/Settings.h"
 #include "shell/Support.h"
+#include "shell/WindowEvents.h"
 #include "world/DataPaths.h"
 
 TDXSound& MainDXSound() {
@@ -19,6 +20,7 @@ void AttachSoundDevices(TMainForm& form, platform::WndProcHost* window) {
   sound.AutoInitialize = false;
   sound.SetOptions({soGlobalFocus, soExclusive});
   sound.SetOwnerForm(window);
+  sound.OnFinalize = [](TCustomDXSound*) { DXSoundFinalize(); };
   SoundComponent = &sound;
   MusicPlayer = form.MP;
   form.MP->OnNotify = [](TObject*) { MPNotify(); };

@@ -1,58 +1,14 @@
 // The computer players' purchases from the market board, and their inhabitants
 // and production bonus at the month's end.
 #include "simulation/ComputerOpponent.h"
-#include "world/AdvisorOutcalls.h"
 #include "world/GameFlags.h"
+#include "world/OfferBoard.h"
 #include "world/PlayerCommands.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
 #include "world/Saturated.h"
 #include "world/Slots.h"
 #include "world/WorldData.h"
-
-namespace {
-
-// The advisor's two ways of telling the local player that a good of theirs sold.
-constexpr int32_t SoldRemarks[20][2] = {{27, 28}, {29, 30}, {31, 32}, {33, 34}, {35, 36}, {53, 54}, {55, 56},
-                                        {37, 38}, {39, 40}, {57, 58}, {59, 60}, {41, 42}, {43, 44}, {45, 46},
-                                        {61, 62}, {63, 64}, {47, 48}, {49, 50}, {51, 52}, {65, 67}};
-
-// Closes the gap a purchase leaves, so the board stays packed from the front.
-void CompactOfferBoard() {
-  auto& board = GameState.OfferBoard;
-  for (int32_t i = 0; i < OfferSlots - 1; ++i) {
-    if (board[i].Seller != NoOwner || board[i + 1].Seller == NoOwner) continue;
-    for (int32_t j = i; j < OfferSlots - 1; ++j) {
-      const int32_t spare = board[j].Spare;
-      board[j] = board[j + 1];
-      board[j].Spare = spare;
-    }
-    board[OfferSlots - 1].Seller = NoOwner;
-    board[OfferSlots - 1].Good = 255;
-  }
-}
-
-// A whole offer bought by a computer player, paid at once.
-void BuyOffer(int32_t buyer, int32_t slot) {
-  TOfferEntry& e = GameState.OfferBoard[slot];
-  if (e.Seller == NoOwner || e.Seller == buyer || e.Good < 0 || e.Good >= GoodsCount || e.Quantity < 0) return;
-  const int64_t total = static_cast<int64_t>(e.Quantity) * e.UnitPrice;
-  if (total > Players[buyer].Money) return;
-  auto& stock = Players[buyer].Stocks[e.Good];
-  stock = SaturatedSum(static_cast<int64_t>(stock) + e.Quantity);
-  ChargeMoney(buyer, SaturatedSum(total));
-  if (IsPlayerIndex(e.Seller)) CreditMoney(e.Seller, SaturatedSum(total));
-  if (e.Seller == GameState.LocalPlayer && e.Good < 20) {
-    const int32_t which = PresentationRandomInt(2);
-    AdvisorOutcalls.SayAdvisorW(SoldRemarks[e.Good][which == 1 ? 0 : 1], 1);
-  }
-  e.Seller = NoOwner;
-  e.Good = 255;
-  CompactOfferBoard();
-  PlayerEconomyOutcalls.SyncOfferBoard();
-}
-
-}  // namespace
 
 void ComputerBuyOnMarket(int32_t player) {
   for (int32_t i = 0; i < 21; ++i) {
@@ -61,7 +17,7 @@ void ComputerBuyOnMarket(int32_t player) {
     const int32_t slot = ComputerRandom(OfferSlots);
     const TOfferEntry& e = GameState.OfferBoard[slot];
     if (e.Seller == NoOwner || e.Seller == player) continue;
-    if (static_cast<int64_t>(e.Quantity) * e.UnitPrice < Players[player].Money) BuyOffer(player, slot);
+    if (OfferTotal(e) < Players[player].Money) BuyMarketOffer(player, slot, true);
   }
 }
 

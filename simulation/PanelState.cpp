@@ -17,7 +17,7 @@ void ApplyStateToPanelImages() {
   auto& g = GameState;
   static constexpr const char* BuyModeButtons[] = {"Kaufen_billig_Image", "Kaufen_wenig_Image", "Kaufen_Bedarf_Image",
                                                    "Kaufen_alle_Image"};
-  const int32_t buyMode = g.Word1376752;
+  const int32_t buyMode = g.BuyMode;
   PageOutcalls.ClearMarketBuyModeButtons();
   if (buyMode >= 0 && buyMode < 4) {
     SetImageCell(BuyModeButtons[buyMode], 1);

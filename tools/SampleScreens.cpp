@@ -68,7 +68,7 @@ TCellSize CellSize(const std::string& file) {
   static const std::map<std::string, TCellSize> sizes = {
       {"MapPanel.bmp", {200, 220}},  {"MapPanbtn.bmp", {54, 19}},  {"BauObj.bmp", {56, 40}},
       {"OptDetail.bmp", {200, 152}}, {"OptDetBt.bmp", {60, 24}},   {"optgamex.bmp", {200, 152}},
-      {"OptDowBt.bmp", {180, 24}},   {"OptVolBt.bmp", {200, 152}}, {"OptSndVo.bmp", {30, 16}},
+      {"OptDowBt.bmp", {200, 69}},   {"OptVolBt.bmp", {200, 152}}, {"OptSndVo.bmp", {30, 16}},
       {"OptMusVo.bmp", {30, 16}},    {"OptSpdBt.bmp", {200, 152}}, {"OptGamSp.bmp", {30, 16}},
       {"OptScrSp.bmp", {30, 16}},    {"HandWare.bmp", {64, 24}},   {"OptionBt.Bmp", {40, 62}},
       {"Infobt.bmp", {40, 62}},      {"BauenBt.bmp", {40, 62}},    {"Handelbt.bmp", {40, 62}},
@@ -111,10 +111,22 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
       const int32_t i = r * cols + k, x = k * cell.Width, y = r * cell.Height;
       // Two-state buttons alternate their cells; the save bank's second row is the chosen slot.
       const bool pressed = cols == 16 ? r == 1 : rows * cols <= 6 && i % 2 == 1;
-      if (bar) {
-        c.Button(x, y, cell.Width, cell.Height, r == 0 ? Rgb(90, 120, 70) : Rgb(150, 190, 90), r > 0);
-        c.FillRect(x + 3, y + cell.Height - 4 - (k + 1) * (cell.Height - 6) / 5, cell.Width - 6,
-                   (k + 1) * (cell.Height - 6) / 5, r == 2 ? Rgb(240, 230, 120) : Gold);
+      if (bar) {  // a rising step per level: dark when off, half lit, then full
+        c.Button(x, y, cell.Width, cell.Height, r == 0 ? Rgb(60, 50, 40) : Rgb(110, 150, 70), r > 0);
+        const int32_t step = (k + 1) * (cell.Height - 6) / 5;
+        const bool half = rows == 3 && r == 1;
+        if (r > 0)
+          c.FillRect(x + 3, y + cell.Height - 3 - step, half ? (cell.Width - 6) / 2 : cell.Width - 6, step, Gold);
+        continue;
+      }
+      if (std::string(b.File) == "OptDowBt.bmp") {  // the four options tabs, the chosen one lit
+        static const char* const tabs[4] = {"Tempo", "Ton", "Grafik", "Datei"};
+        c.FillRect(x, y, cell.Width, cell.Height, WoodDark);
+        for (int32_t tab = 0; tab < 4; ++tab) {
+          const int32_t left = x + (tab == 3 ? 152 : 4 + tab * 48);
+          c.Button(left, y + 15, 46, 46, tab == r ? Rgb(200, 160, 70) : Wood, tab == r);
+          c.TextIn(left, y + 15, 46, 46, tabs[tab], 11, Parchment, true);
+        }
         continue;
       }
       c.Button(x, y, cell.Width, cell.Height, Wood, pressed);
@@ -246,8 +258,16 @@ void WriteEnd(TSampleOutput& out) {
 
 void WriteView(TSampleOutput& out) {
   const auto save = [&](const std::string& name, const TCanvas24& c) { out.Save("GRAPH\\view\\" + name + ".bmp", c); };
-  save("leiste1", Panel(600, 48, "Geld"));
-  save("leiste2", Panel(600, 48, "Häuser"));
+  TCanvas24 money = Panel(600, 48, "Geld"), houses = Panel(600, 48, "");
+  static const char* const jumps[9] = {"Haupt", "Ausb.", "Markt",  "Hand.", "Armee",
+                                       "Sich.", "Hafen", "Klost.", "Kath."};
+  for (int32_t i = 0; i < 9; ++i) {
+    houses.Button(296 + 31 * i, 4, 30, 40, Wood, false);
+    houses.TextIn(296 + 31 * i, 4, 30, 40, jumps[i], 9, Parchment, true);
+  }
+  for (TCanvas24* bar : {&money, &houses}) bar->Button(580, 4, 16, 40, Rgb(200, 160, 70), false);
+  save("leiste1", money);
+  save("leiste2", houses);
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
     char name[16];
     std::snprintf(name, sizeof name, "gv-%02d", int(t));
@@ -269,17 +289,24 @@ void WriteView(TSampleOutput& out) {
       {"s3", "Waren"},
       {"s4", "Gebäude"},
       {"s5", "Punkte"},
-      {"info1", "Info"},
-      {"info2", "Info"},
-      {"info3", "Info"},
-      {"info4", "Info"},
-      {"info5", "Info"},
       {"gib", "Menschen"},
       {"anderen", "Andere Spieler"},
   };
   for (const auto& [name, title] : pages) save(name, Panel(200, 318, title));
-  save("Subimage", Panel(40, 80, "Sub"));
-  save("hvimage", Panel(40, 80, "HV"));
+  // The info pages: the five views' tabs at their foot, the page's own one lit.
+  static const char* const views[5] = {"Waren 1", "Waren 2", "Ziele", "Trend 1", "Trend 2"};
+  static const int32_t tabs[5][4] = {
+      {14, 283, 57, 15}, {14, 300, 57, 20}, {146, 279, 41, 39}, {80, 283, 60, 15}, {80, 300, 60, 20}};
+  for (int32_t view = 0; view < 5; ++view) {
+    TCanvas24 c = Panel(200, 318, "Info");
+    for (int32_t t = 0; t < 5; ++t) {
+      c.Button(tabs[t][0], tabs[t][1], tabs[t][2], tabs[t][3], t == view ? Rgb(200, 160, 70) : Wood, t == view);
+      c.TextIn(tabs[t][0], tabs[t][1], tabs[t][2], tabs[t][3], views[t], 10, Parchment, true);
+    }
+    save("info" + std::to_string(view + 1), c);
+  }
+  save("Subimage", Panel(200, 318, "Subventionen"));
+  save("hvimage", Panel(200, 318, "Handelsverträge"));
   static const char* const people[4] = {"m-b", "m-r", "m-g", "m-v"};
   for (int32_t p = 0; p < 4; ++p) {
     // One 50 x 62 picture per person type, the training buttons' size.

@@ -24,7 +24,7 @@ struct TOfferEntry {
   int32_t Good;    // 255 = none
   int32_t Quantity;
   int32_t UnitPrice;
-  int32_t DayTicks;  // market board: DayTicks when the offer was made
+  int32_t DayTicks;  // DayTicks when the offer was made; compaction writes the entry's new index
   int32_t Spare;     // left alone when a board is cleared
 };
 static_assert(sizeof(TOfferEntry) == 24);
@@ -195,8 +195,12 @@ struct TGameState {
   int32_t InhabitantsAtStart[2];
   int32_t LocalPlayer;  // the player at this machine, 0..3
   int32_t HarbourPageShown;
-  uint8_t Reserved1376740[12];
-  int32_t Word1376752;
+  // The market buy page: the page shown (from 0), the last page, and the place in
+  // the page order of the first offer shown (page x 9).
+  int32_t BuyPage;
+  int32_t BuyPageLast;
+  int32_t BuyPageFirst;
+  int32_t BuyMode;         // the buy page's order 0..3
   int32_t GoodLevels[20];  // per-good level
   uint8_t Reserved1376836[8];
   int32_t Word1376844;
@@ -363,7 +367,8 @@ static_assert(offsetof(TGameState, LastPlayerIndex) == 1376720);
 static_assert(offsetof(TGameState, InhabitantsAtStart) == 1376724);
 static_assert(offsetof(TGameState, LocalPlayer) == 1376732);
 static_assert(offsetof(TGameState, HarbourPageShown) == 1376736);
-static_assert(offsetof(TGameState, Word1376752) == 1376752);
+static_assert(offsetof(TGameState, BuyPage) == 1376740);
+static_assert(offsetof(TGameState, BuyMode) == 1376752);
 static_assert(offsetof(TGameState, GoodLevels) == 1376756);
 static_assert(offsetof(TGameState, Word1376844) == 1376844);
 static_assert(offsetof(TGameState, Word1376848) == 1376848);

@@ -98,7 +98,7 @@ void ResetGameStateForNewGame() {
   for (auto& player : g.TradeContracts)
     for (auto& contract : player) contract[0] = 255;
   g.SelectedContractSlot = 255;
-  g.Word1376752 = 3;
+  g.BuyMode = 3;
   for (auto& level : g.GoodLevels) level = 50;
   g.Word1376844 = 100;
   g.Word1376848 = 200;

@@ -4,9 +4,18 @@
 
 #include "world/WorldData.h"
 
+bool ClampStocksOf(int32_t player) {
+  if (!IsPlayerIndex(player)) return false;
+  bool changed = false;
+  auto& p = Players[player];
+  for (int32_t* values : {p.Stocks, p.Production})
+    for (int32_t g = 0; g < GoodsCount; ++g) {
+      changed = changed || values[g] < 0;
+      values[g] = std::max(values[g], 0);
+    }
+  return changed;
+}
+
 void ClampPlayerStocks() {
-  for (auto& p : Players) {
-    for (auto& s : p.Stocks) s = std::max(s, 0);
-    for (auto& f : p.Production) f = std::max(f, 0);
-  }
+  for (int32_t p = 0; p < MaxPlayers; ++p) ClampStocksOf(p);
 }

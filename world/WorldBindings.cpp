@@ -3,6 +3,7 @@
 #include "world/AlcoholTax.h"
 #include "world/BuildingDialogs.h"
 #include "world/EconomyOutcalls.h"
+#include "world/MarketBuyPage.h"
 #include "world/MarketPrices.h"
 #include "world/PageOutcalls.h"
 #include "world/ViewOutcalls.h"
@@ -17,6 +18,8 @@ void BindWorldOutcalls() {
   PageOutcalls.OpenBuildMenu = OpenBuildMenu;
   PageOutcalls.OpenStatisticsPage = OpenStatisticsPage;
   PageOutcalls.ShowHouseOfType = ShowHouseOfType;
+  PageOutcalls.ClearMarketBuyModeButtons = ClearMarketBuyModeButtons;
+  PageOutcalls.DrawMarketBuyPage = DrawMarketBuyPage;
   ViewOutcalls.SetViewMarkIfEmpty = [](int32_t x, int32_t y, int32_t value) {
     SetViewMarkIfEmpty(x, y, static_cast<uint8_t>(value));
   };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "platform/TextCase.h"
 #include "simulation/SavedGame.h"
 #include "tools/HeadlessRun.h"
 #include "world/BuildingDialogs.h"
@@ -199,6 +200,117 @@ TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
   EXPECT_EQ(Value(b, "placementType"), 255);
   EXPECT_EQ(Value(b, "buildings"), Value(a, "buildings") + 1);
   EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
+}
+
+// The options page and the top bar by clicks: the speed, volume and detail bars
+// change their settings and QEN.INI keeps them; the top bar's house picture of the
+// Haupthaus brings the view back to it after a drag; the top bar's button leads to
+// its money page.
+TEST_F(GameRun, ClicksSetTheOptionsAndLeadThroughTheTopBar) {
+  const std::string script =
+      "at 16 mouse 700 300 right down\nat 17 mouse 400 200 right move\n"
+      "at 18 mouse 400 200 right up\nat 18 dump " +
+      At("before.json") +
+      "\n"
+      "at 20 mouse 20 570 left click\n"   // the options tab
+      "at 22 mouse 24 504 left click\n"   // its speed tab
+      "at 24 mouse 165 276 left click\n"  // the game speed's last cell: 5
+      "at 26 mouse 72 504 left click\n"   // the volume tab
+      "at 28 mouse 165 336 left click\n"  // the sound volume's last cell: one step up
+      "at 30 mouse 120 504 left click\n"  // the detail tab
+      "at 32 mouse 37 296 left click\n"   // "wenig"
+      "at 33 mouse 511 24 left click\n"   // the Haupthaus's picture
+      "at 33 dump " +
+      At("jump.json") +
+      "\n"
+      "at 34 mouse 788 24 left click\n"  // the money page
+      "at 36 dump " +
+      At("after.json") + "\n";
+  const TRun run = Start(Installed, script, 40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string before = Dump("before.json"), jump = Dump("jump.json"), after = Dump("after.json");
+  const auto scroll = [](const std::string& json) {
+    std::smatch m;
+    return std::regex_search(json, m, std::regex("\"scroll\": \\[[0-9]+, [0-9]+\\]")) ? m[0].str() : "";
+  };
+  EXPECT_EQ(Value(before, "topBarPage"), 0);
+  ASSERT_FALSE(scroll(before).empty());
+  EXPECT_NE(scroll(jump), scroll(before));  // back at the Haupthaus
+  EXPECT_EQ(jump.find("noch nicht gebaut"), std::string::npos);
+  EXPECT_EQ(Value(after, "sidePanelPage"), 5);
+  EXPECT_EQ(Value(after, "optionsPage"), 2);
+  EXPECT_EQ(Value(after, "topBarPage"), 1);
+  EXPECT_EQ(Value(after, "gameSpeed"), 5);
+  EXPECT_EQ(Value(after, "detail"), 0);
+  const long long sound = std::min(Value(before, "soundVolume") + 1, 10LL);
+  EXPECT_EQ(Value(after, "soundVolume"), sound);
+  EXPECT_NE(run.Ini.find("GameSpeed=5"), std::string::npos) << run.Ini;
+  EXPECT_NE(run.Ini.find("DetailLevel=0"), std::string::npos) << run.Ini;
+  EXPECT_NE(run.Ini.find("SOUNDVOLUME=" + std::to_string(sound)), std::string::npos) << run.Ini;
+}
+
+// A side-panel picture missing from the installation stops the new game with the
+// file's name, not with a crash.
+TEST_F(GameRun, AMissingPanelPictureStopsTheStartNamingIt) {
+  namespace fs = std::filesystem;
+  // The sample set seen through links, the one picture left out.
+  const fs::path home = folder_.Path() + "/home";
+  const auto linkAllBut = [](const fs::path& from, const fs::path& to, const std::string& leftOut) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from))
+      if (entry.path().filename() != leftOut) fs::create_symlink(entry.path(), to / entry.path().filename());
+  };
+  const fs::path data = ZAV_DATA;
+  std::string view;  // the folder's own spelling
+  for (const auto& entry : fs::directory_iterator(data / "GRAPH"))
+    if (entry.is_directory() && platform::SameTextIgnoringCase(entry.path().filename().string(), "view"))
+      view = entry.path().filename().string();
+  ASSERT_FALSE(view.empty());
+  linkAllBut(data, home, "GRAPH");
+  linkAllBut(data / "GRAPH", home / "GRAPH", view);
+  linkAllBut(data / "GRAPH" / view, home / "GRAPH" / view, "baum.bmp");
+  home_ = home.string();
+  const TRun run = Start(Installed, "", 50);
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Stderr.find("baum.bmp"), std::string::npos) << run.Stderr;
+}
+
+TEST_F(GameRun, ClicksAloneBuyAnOfferOnTheMarket) {
+  // A Markt put down through the typed commands; then player 1 offers grain on
+  // the one-good page, the machine turns to player 2, who buys it on the buy page.
+  std::string script = "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house23\n";
+  for (int y = 120; y <= 500; y += 40)
+    for (int x = 260; x <= 760; x += 50)
+      script += "at 30 mouse " + std::to_string(x) + " " + std::to_string(y) + " left click\n";
+  script += "at 1000 dump " + At("p.json") + "\n";                                    // the Markt is built by then
+  script += "at 1100 mouse 140 570 right click\nat 1102 mouse 22 291 right click\n";  // sell page, grain
+  script += "at 1104 mouse 50 500 left click\nat 1106 dump " + At("o.json") + "\n";   // offer it
+  script += "at 1108 typed player 2\nat 1120 mouse 140 570 left click\nat 1122 dump " + At("a.json") +
+            "\nat 1122 mouse 35 332 left click\nat 1122 dump " + At("b.json") + "\n";
+  const TRun run = Start(Installed, script, 1130);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string p = Dump("p.json"), o = Dump("o.json"), a = Dump("a.json"), b = Dump("b.json");
+  ASSERT_NE(Value(p, "localMarkt"), 5000) << p;
+  EXPECT_EQ(Value(o, "offers"), 1) << o;
+  EXPECT_EQ(Value(a, "localPlayer"), 1);
+  EXPECT_EQ(Value(a, "sidePanelPage"), 1) << a;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(a, m, std::regex("\"firstOffer\": \\[([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\\]"))) << a;
+  EXPECT_EQ(std::stoi(m[1]), 0);  // player 1's offer
+  const int good = std::stoi(m[2]), quantity = std::stoi(m[3]), price = std::stoi(m[4]);
+  const auto stock = [good](const std::string& json) {
+    std::smatch s;
+    std::regex_search(json, s, std::regex("\"stocks\": \\[([0-9, -]+)\\]"));
+    std::stringstream in(s[1].str());
+    std::string cell;
+    for (int g = 0; std::getline(in, cell, ','); ++g)
+      if (g == good) return std::stoi(cell);
+    return -1;
+  };
+  EXPECT_EQ(Value(b, "offers"), 0);
+  EXPECT_EQ(stock(b), stock(a) + quantity);
+  EXPECT_EQ(Value(b, "money"), Value(a, "money") - quantity * price);
+  EXPECT_NE(b.find("34]\n}"), std::string::npos) << b;  // the purchase's sound last
 }
 
 // How a game ends: the typed command, the key that leaves the first picture, what

@@ -128,6 +128,9 @@ struct TWindowPicture {
 bool Bluish(uint32_t c) { return (c & 0xFF) > (c >> 16) + 40; }
 // The wood of the tabs and pages.
 bool Brownish(uint32_t c) { return (c >> 16) > (c & 0xFF) + 30; }
+// The lit tab of the options page's foot (the sample set's gold), brighter than
+// the dark wood and less pale than the parchment of the other pages.
+bool LitOptionsTab(uint32_t c) { return Brownish(c) && (c >> 16) > 130 && (c & 0xFF) < 100; }
 
 bool NearFrameColour(uint32_t c) {  // RGB(255, 255, 128) through 16 bits
   return (c >> 16) >= 240 && ((c >> 8) & 0xFF) >= 240 && (c & 0xFF) >= 110 && (c & 0xFF) <= 140;
@@ -211,12 +214,12 @@ TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
 
   // The options tab of the bottom bar (clicked again while the game may still be
   // starting up and ignoring the mouse) lights up in place of the build tab and
-  // puts the options page over the side panel's blue.
-  EXPECT_TRUE(Bluish(start.At(100, 300))) << std::hex << start.At(100, 300);
+  // puts the options page, with its own tabs at the foot, over the start page.
+  EXPECT_FALSE(LitOptionsTab(start.At(10, 490))) << std::hex << start.At(10, 490);
   const uint32_t unlitTab = start.At(30, 545), litTab = start.At(190, 545);
   EXPECT_NE(unlitTab, litTab);
   auto optionsShown = [&](const TWindowPicture& p) {
-    return p.At(30, 545) == litTab && p.At(190, 545) == unlitTab && !Bluish(p.At(100, 300));
+    return p.At(30, 545) == litTab && p.At(190, 545) == unlitTab && LitOptionsTab(p.At(10, 490));
   };
   TWindowPicture options("");
   Within(30s, [&] {

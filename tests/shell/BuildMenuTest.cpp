@@ -118,8 +118,15 @@ TEST_F(BuildMenuTest, TheGroupBarAndTheSlotsTakeTheMouse) {
   EXPECT_EQ(GameState.GroupBarClickY, 500 - 468);
   EXPECT_EQ(MainForm->BauGrImage->Cell(), 4);
   EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 23}));
+  Screen().Idle(100000);
   Input().Move(36, 269);
   EXPECT_EQ(GetStatusText(), "Typ0  1000 Taler");
+  Screen().Idle(100000 + Screen().HintPause);  // resting on the slot: its text beside it
+  ASSERT_TRUE(Screen().HintShowing());
+  EXPECT_EQ(Screen().HintText(), "Typ0  1000 Taler");
+  const TComposed frame(800, 600, platform::RGB(0, 0, 0));
+  EXPECT_EQ(Screen().HintRect().left, 6 + 60 + 4);
+  EXPECT_EQ(Screen().HintRect().top, 220 + 21);
   Click(36 + 64, 269);  // slot 2: too dear
   EXPECT_EQ(GameState.PlacementType, 255);
   EXPECT_EQ(GetStatusText(), "Sie haben zu wenig Geld zum Bauen");

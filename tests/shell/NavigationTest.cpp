@@ -91,6 +91,10 @@ TEST_F(NavigationTest, ALitTabPlaysNoSoundAndTradeNeedsAMarket) {
   Click(20, 570);
   EXPECT_EQ(Sounds, std::vector<int32_t>{31});  // only when it was off
   EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 5);
+  GameState.LocalMarktSlot = 17;
+  Input().Button(140, 570, true, 1, SDL_BUTTON_MIDDLE);  // the middle button opens no page
+  Input().Button(140, 570, false, 1, SDL_BUTTON_MIDDLE);
+  EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 5);
   GameState.LocalMarktSlot = 5000;
   for (bool right : {false, true}) {
     Click(140, 570, right);
@@ -113,7 +117,13 @@ TEST_F(NavigationTest, TheOptionsTabsAndLeavingTheGame) {
   EXPECT_EQ(GetStatusText(), "Spiel beenden");
   Click(100, 220 + 200);  // the leave-game button: the confirmation
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 3);
-  Click(150, 220 + 125);  // "no": back to the save page
+  Sounds.clear();
+  Input().Move(150, 220 + 125);
+  Press(150, 220 + 125);  // "no": shown pressed while held
+  EXPECT_EQ(MainForm->FindImage("GameExitNo")->Cell(), 1);
+  EXPECT_EQ(Sounds, std::vector<int32_t>{31});
+  Release(150, 220 + 125);  // and back to the save page
+  EXPECT_EQ(MainForm->FindImage("GameExitNo")->Cell(), 0);
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 4);
   Click(100, 220 + 200);
   MainForm->UiGameTimer->SetEnabled(true);

@@ -9,7 +9,7 @@ namespace {
 class PanelStateTest : public fixture::WorldTest {};
 
 TEST_F(PanelStateTest, ControlsMirrorTheWorldsSettings) {
-  GameState.Word1376752 = 2;
+  GameState.BuyMode = 2;
   GameState.LocalPlayer = 1;
   Players[1].AlcoholTaxLevel = 3;
   Players[1].HospitalCare = 0x10002;  // the cell takes the low 16 bits
