@@ -63,8 +63,6 @@ const TReceiver Receivers[] = {
     Request<TSetFigureTargetFigureRequest>(),
     Broadcast<TSetFigureTargetFigure>(),
     Broadcast<TWeather>(),
-    Request<TCreditRequest>(),
-    Request<TChargeRequest>(),
     Broadcast<TCharge>(),
     Broadcast<TCredit>(),
     Broadcast<TOfferBoardTable>(),

@@ -1,7 +1,6 @@
 #pragma once
 // The figures let in from the map's edges during one step, sent together with the
-// view's edge-figure records (1008 to all, 1,048 bytes). Taken by the edge-figure
-// rules of every machine.
+// view's edge-figure records (1008 to all, 1,048 bytes), applied on every machine.
 #include <array>
 #include <cstdint>
 
@@ -37,6 +36,13 @@ struct TEdgeSpawns {
     for (auto& figure : m.EdgeFigures)
       for (auto& field : figure) f.I32(field);
   }
+  // A count within the list and the table; entries and records are checked one by
+  // one when applied.
+  bool Check() const;
+  // The table and count into the view; each spawn created; a fishing boat (24) or
+  // trade boat (25) takes the direction and goal of its edge record (owner + 4,
+  // owner) into the figure that record names.
+  void Apply() const;
 };
 
 extern std::array<TEdgeSpawn, EdgeSpawnCapacity> EdgeSpawnList;

@@ -1,5 +1,7 @@
 #include "multiplayer/GameMessages.h"
 
+#include "multiplayer/NetRole.h"
+#include "multiplayer/SessionOutcalls.h"
 #include "world/GameFlags.h"
 #include "world/PlayerCommands.h"
 #include "world/WorldData.h"
@@ -10,3 +12,32 @@ void TWeather::Apply() const {
   ::Weather = static_cast<uint8_t>(Weather);
   GameState.RainCountdown = RainCountdown;
 }
+
+void TGameSpeed::Apply() const {
+  GameSpeed = Speed;
+  SessionOutcalls.ShowGameSpeedBar();
+}
+
+void TGamePause::Apply() const { GamePaused = static_cast<uint8_t>(Paused); }
+
+namespace {
+
+template <typename Change>
+void IssueToHost(const Change& change) {
+  switch (CurrentNetRole()) {
+    case TNetRole::Single:
+      ApplyChange(change);
+      break;
+    case TNetRole::Host:
+      ApplyAndBroadcast(change);
+      break;
+    case TNetRole::Client:
+      if (change.Check()) SendToHost(change);
+      break;
+  }
+}
+
+}  // namespace
+
+void NetSetGameSpeed(int32_t speed) { IssueToHost(TGameSpeed{speed}); }
+void NetSetPause(bool paused) { IssueToHost(TGamePause{paused ? 1 : 0}); }

@@ -31,7 +31,10 @@ struct TPlayerLost {
   void Apply() const;
 };
 
-// Sent guaranteed but not asynchronously: it must not overtake the tick.
+// Sent guaranteed but not asynchronously: it must not overtake the tick. The speed
+// and the pause act on every machine at the same step, so they are decided on the
+// host: a client sends its change to the host, which applies it and sends it on to
+// all (the same codes both ways).
 struct TGameSpeed {
   static constexpr int32_t Code = NetGameSpeed;
   static constexpr size_t Size = 12;
@@ -41,7 +44,28 @@ struct TGameSpeed {
   static void Layout(Fields& f, Self& m) {
     f.I32(m.Speed);
   }
+  bool Check() const { return Speed >= 0 && Speed <= 5; }
+  void Apply() const;
 };
+
+// 1030 (ours): the pause, 12 bytes: +4 paused (0 or 1), +8 unused.
+struct TGamePause {
+  static constexpr int32_t Code = NetPause;
+  static constexpr size_t Size = 12;
+  static constexpr uint32_t Flags = SendGuaranteed;
+  int32_t Paused = 0;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.Paused);
+  }
+  bool Check() const { return Paused == 0 || Paused == 1; }
+  void Apply() const;
+};
+
+// Single game: at once. Host: at once and to all. Client: to the host, and applied
+// when the host sends it back.
+void NetSetGameSpeed(int32_t speed);
+void NetSetPause(bool paused);
 
 struct TWeather {
   static constexpr int32_t Code = NetWeather;

@@ -7,9 +7,12 @@
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
+#include "multiplayer/NetRole.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/StandingMessages.h"
 #include "simulation/BoatOutcalls.h"
+#include "simulation/EdgeFigureOutcalls.h"
+#include "simulation/EdgeFigures.h"
 #include "simulation/SeasonOutcalls.h"
 #include "simulation/SimulationBindings.h"
 #include "world/MarketOutcalls.h"
@@ -67,4 +70,11 @@ void BindMultiplayerOutcalls() {
     AddEdgeSpawn(x, y, owner, type);
   };
   BoatOutcalls.SendEdgeSpawns = SendEdgeSpawns;
+  // The host lets boats in where the clients create them: at the step's end.
+  EdgeFigureOutcalls.SpawnEdgeFigures = [] {
+    if (InHostStep())
+      DeferToStepEnd(SpawnEdgeFigures);
+    else
+      SpawnEdgeFigures();
+  };
 }

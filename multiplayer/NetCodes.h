@@ -5,6 +5,7 @@
 #include <cstdint>
 
 enum TNetCode : int32_t {
+  NetChat = 0,
   NetPlaceBuildingToHost = 100,
   NetPlaceBuildingMsg = 101,
   NetCreateFigureMsg = 102,
@@ -22,7 +23,14 @@ enum TNetCode : int32_t {
   NetSetFigureTargetBuildingMsg = 114,
   NetSetFigureTargetFigureToHost = 115,
   NetSetFigureTargetFigureMsg = 116,
+  NetStartGame = 1000,
+  NetAllReady = 1001,
+  NetReadyToHost = 1002,
+  NetGameSetup = 1003,
+  NetPlayerCount = 1004,
   NetGameSpeed = 1005,
+  NetStartFigures = 1006,
+  NetMoveOrders = 1007,
   NetEdgeSpawns = 1008,
   NetWeather = 1009,
   NetCreditToHost = 1010,
@@ -41,6 +49,10 @@ enum TNetCode : int32_t {
   NetDefenceDamage = 1023,
   NetPlayerStandingToHost = 1024,
   NetPlayerStanding = 1025,
+  NetPause = 1030,
+  NetWorldSeed = 1031,
+  NetPlayerSnapshotToHost = 1032,
+  NetPlayerSnapshot = 1033,
   NetTradeContractsToHost = 1040,
   NetTradeContracts = 1041,
   NetDepositMarkToHost = 1042,

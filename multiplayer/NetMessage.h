@@ -17,6 +17,7 @@
 //
 // All fields are little-endian. A message sends guaranteed and asynchronous
 // unless it names its own `Flags`.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,6 +33,10 @@ class TFieldWriter {
  public:
   void I32(int32_t value) { out_.I32(value); }
   void U16(int32_t value) { out_.U16(static_cast<uint16_t>(value)); }  // the low 16 bits
+  template <size_t N>
+  void Bytes(const std::array<uint8_t, N>& value) {
+    out_.Bytes(value.data(), N);
+  }
   void Zeros(size_t count) {
     for (size_t i = 0; i < count; ++i) out_.U8(0);
   }
@@ -50,6 +55,10 @@ class TFieldReader {
   explicit TFieldReader(std::span<const uint8_t> record) : in_(record) {}
   void I32(int32_t& value) { value = in_.I32(); }
   void U16(int32_t& value) { value = in_.U16(); }
+  template <size_t N>
+  void Bytes(std::array<uint8_t, N>& value) {
+    in_.Bytes(value.data(), N);
+  }
   void Zeros(size_t count) { in_.Seek(in_.Position() + count); }  // padding: not read
   bool Ok() const { return in_.Ok(); }
 

@@ -1,5 +1,7 @@
 #include "multiplayer/NetRole.h"
 
+#include <vector>
+
 #include "world/GameFlags.h"
 
 TNetRole CurrentNetRole() {
@@ -8,3 +10,22 @@ TNetRole CurrentNetRole() {
 }
 
 bool HoldsWorldAuthority() { return CurrentNetRole() != TNetRole::Client; }
+
+namespace {
+bool HostStepRunning = false;
+std::vector<std::function<void()>> Deferred;
+}  // namespace
+
+void BeginHostStep() { HostStepRunning = CurrentNetRole() == TNetRole::Host; }
+
+void EndHostStep() {
+  HostStepRunning = false;
+  // A decision may decide more (a placement charges its cost): those run at once now.
+  std::vector<std::function<void()>> due;
+  due.swap(Deferred);
+  for (auto& decision : due) decision();
+}
+
+bool InHostStep() { return HostStepRunning; }
+
+void DeferToStepEnd(std::function<void()> decision) { Deferred.push_back(std::move(decision)); }

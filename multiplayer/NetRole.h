@@ -8,12 +8,24 @@
 // A request message names the change it asks for (ToChange) and a check of its
 // own; a request whose handling is not the plain apply-and-broadcast names it:
 // ApplyInSingleGame, ApplyOnHost, and ReceivedOnHost for a client's request.
+#include <functional>
+
 #include "multiplayer/NetMessage.h"
 
 enum class TNetRole { Single, Host, Client };
 TNetRole CurrentNetRole();
 // True in a single game and on the host: where shared rules run.
 bool HoldsWorldAuthority();
+
+// While the host runs a lockstep step, what it decides waits for the step's end:
+// a client takes the host's broadcasts only after it has run the same step, so
+// the host applies them at that point too. Outside a step (input, a client's
+// request) the host decides at once.
+void BeginHostStep();
+// Applies and broadcasts what waited, in the order it was decided.
+void EndHostStep();
+bool InHostStep();
+void DeferToStepEnd(std::function<void()> decision);
 
 // A change checked and applied here; false when the check refused it.
 template <typename Change>
@@ -50,13 +62,18 @@ bool ApplyRequestInSingleGame(const Request& request) {
 }
 
 // Issues a request by this machine's role. True when the change was applied here,
-// or (a client) when the request went to the host.
+// or (a client) when the request went to the host, or (the host in a step) when it
+// waits for the step's end.
 template <typename Request>
 bool Issue(const Request& request) {
   switch (CurrentNetRole()) {
     case TNetRole::Single:
       return ApplyRequestInSingleGame(request);
     case TNetRole::Host:
+      if (InHostStep()) {
+        DeferToStepEnd([request] { ApplyRequestOnHost(request); });
+        return true;
+      }
       return ApplyRequestOnHost(request);
     case TNetRole::Client:
       if (WorthSending(request)) SendToHost(request);

@@ -3,7 +3,9 @@
 // machines (RouteAll), to the host (PlayerIds[0]) or to one player's machine. The
 // records themselves (code, size, layout, check and apply) are their messages'
 // own: BuildingMessages.h, FigureMessages.h, MoneyMessages.h, TradeTableMessages.h,
-// GameMessages.h, EdgeSpawnMessage.h.
+// GameMessages.h, EdgeSpawnMessage.h. The set-up's senders are in SetupMessages.h,
+// chat in ChatMessage.h, the start figures and move orders in StartFigureMessage.h
+// and MoveOrderMessage.h, the players' snapshots in PlayerSnapshotMessage.h.
 #include <cstdint>
 
 #include "multiplayer/EdgeSpawnMessage.h"

@@ -14,6 +14,7 @@
 #include "shell/MapLifeBindings.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
+#include "shell/NetworkGame.h"
 #include "shell/PanelBindings.h"
 #include "shell/SeasonBindings.h"
 #include "shell/ShellOutcalls.h"
@@ -65,6 +66,7 @@ void BindGameOutcalls() {
   BindPanelLinks();
   BindSoundServices();
   BindSeasonSheets();
+  BindNetworkOutcalls();
   BindMapLife();
   BindInfoPages();
   MapViewOutcalls.PumpMessages = PumpMessages;

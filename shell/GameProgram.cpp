@@ -15,6 +15,7 @@
 #include "graphics/dx/DXDrawsComponent.h"
 #include "graphics/dx/DXImageList.h"
 #include "graphics/dx/DXSoundComponent.h"
+#include "multiplayer/NetStartup.h"
 #include "platform/Keyboard.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -29,6 +30,7 @@
 #include "shell/MainLoop.h"
 #include "shell/MapPanelInput.h"
 #include "shell/MapPanelPictures.h"
+#include "shell/NetworkGame.h"
 #include "shell/PanelBitmaps.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
@@ -208,6 +210,7 @@ bool StartUp() {
   const uint8_t relaunchBefore = NoRelaunch;
   OpenCdAudio(*MainForm->MP);
   NoRelaunch = relaunchBefore;
+  NetworkDialogOutput = Program.Window.get();
   if (NetworkGame == 1 && !ShellOutcalls.RunNetworkDialog()) return false;  // 16.
   ComputeColorWords();                                                      // 17.
   LoadInterfaceBitmaps(*MainForm);
@@ -288,6 +291,7 @@ void CloseGame() {
 }
 
 void ReleaseProgram() {
+  ReleaseNetworkObjects();  // its receive thread hands messages to this thread's queue
   for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(nullptr);
   if (Program.Display) Program.Display->Finalize();
   ForgetMapPanelPictures();

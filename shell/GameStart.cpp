@@ -1,6 +1,9 @@
 #include "shell/GameStart.h"
 
+#include "multiplayer/NetState.h"
+#include "multiplayer/SetupMessages.h"
 #include "shell/Settings.h"
+#include "world/GameFlags.h"
 #include "world/ScenarioTexts.h"
 #include "world/WorldData.h"
 
@@ -9,9 +12,17 @@ TNewGameSetup NewGameSetupFromSettings() {
   TNewGameSetup setup;
   setup.LoadGamePos = LoadGamePos;
   setup.LocalPlayer = PlayerNumber;
-  ScenarioTextSeat = PlayerNumber;
   setup.LastPlayerIndex = GameState.LastPlayerIndex;
   setup.MapName = "World" + std::to_string(ScenarioSelected);
+  if (NetworkGame == 1) {
+    // The host's choice: network scenario s is played on the map "World" s + 20.
+    setup.LoadGamePos = -1;
+    setup.LocalPlayer = NetPlayerIndex;
+    setup.LastPlayerIndex = NumPlayers - 1;
+    setup.MapName = "World" + std::to_string(SelectedScenario + 20);
+    if (HostSeedKnown) setup.Seed = HostSeed;
+  }
+  ScenarioTextSeat = setup.LocalPlayer;
   return setup;
 }
 

@@ -9,7 +9,9 @@
 #include "graphics/MiniMapPicture.h"
 #include "graphics/Overview.h"
 #include "graphics/SpriteTables.h"
-#include "multiplayer/PelkNet.h"
+#include "multiplayer/ChatMessage.h"
+#include "multiplayer/GameMessages.h"
+#include "multiplayer/Lockstep.h"
 #include "platform/Keyboard.h"
 #include "shell/AdvisorVideo.h"
 #include "shell/OptionsPage.h"
@@ -22,6 +24,7 @@
 #include "shell/Wildlife.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
+#include "world/ChatLines.h"
 #include "world/MapLayers.h"
 #include "world/PageOutcalls.h"
 #include "world/Random.h"
@@ -34,8 +37,6 @@ uint8_t HelpMode = 0;
 uint8_t NetConnectionLost = 0;
 uint8_t ShowStatusText = 0;
 std::string EndMessage;
-uint8_t HostGo = 0;
-uint8_t ClientGo = 0;
 uint8_t FrameRateRequest = 0;
 int64_t GameTicksRun = 0;
 TTickCounters TickCounters;
@@ -65,17 +66,7 @@ void MarkNeighbourObject(int32_t x, int32_t y) {
 }
 
 bool StepGate() {
-  if (NetworkGame == 1) {
-    if (IsHost) {
-      if (!HostGo) return false;
-      SendLockstepTick();
-      HostGo = 0;
-      return true;
-    }
-    const bool go = ClientGo != 0;
-    ClientGo = 0;
-    return go;
-  }
+  if (NetworkGame == 1) return TakeLockstepTick();
   if (--TickCounters.StepDivider >= 1) return false;
   TickCounters.StepDivider = 2;
   return true;
@@ -225,23 +216,38 @@ void PollKeyboard() {
     if (pressed(VK_RETURN)) {
       const std::string line = ChatInput;
       CloseTypedLine();
-      // A line that is no command would go out as chat; a single game has nobody to read it.
-      RunTypedCommand(line);
+      // A line that is no command goes out as chat; a single game has nobody to read it.
+      if (!RunTypedCommand(line) && NetworkGame == 1 && !line.empty()) {
+        SendChatText(line);
+        AddChatLine(ChatLine(GetPlayerName(Players[GameState.LocalPlayer & 3]), line));
+      }
     }
     // The letters of the line were keys too: they must not act once the line is closed.
     for (int vk = 1; vk < 256; ++vk) GetAsyncKeyState(vk);
     return;
   }
-  if (pressed(VK_ESCAPE)) HelpMode = 0, GamePaused = 0;
+  if (pressed(VK_ESCAPE)) {
+    HelpMode = 0;
+    if (GamePaused) NetSetPause(false);
+  }
   if (pressed('P')) {
-    GamePaused = GamePaused ? 0 : 1;
+    NetSetPause(!GamePaused);
     DebounceKeys();
   }
   if (pressed(VK_TAB)) {
     ChatInputActive = 1;
     ChatInput.clear();
   }
-  if (PollOptionKeys(pressed)) SaveSettings();
+  const int32_t speed = GameSpeed;
+  if (PollOptionKeys(pressed)) {
+    // The speed acts on every machine of a network game at the same step.
+    if (GameSpeed != speed) {
+      const int32_t wanted = GameSpeed;
+      GameSpeed = speed;
+      NetSetGameSpeed(wanted);
+    }
+    SaveSettings();
+  }
   PollViewKeys(pressed);
   if (MiniMap.OverviewOpen) return;
   if (GetAsyncKeyState(VK_RIGHT) & 0x8000) ViewState.ScrollX += KeyScrollStepX;
@@ -326,7 +332,7 @@ void GameTick() {
     TickCounters.TileAnimDivider = 0;
     AnimateTiles();
   }
-  if (stepTick && NetworkGame == 1 && !IsHost) SendLockstepAckToHost();
+  if (stepTick && NetworkGame == 1) FinishLockstepTick();
   PollKeyboard();
   EdgeScrollMap();
   if (!GamePaused && !HelpMode) FrameDue = 1;

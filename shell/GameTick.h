@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "multiplayer/NetState.h"  // the lockstep's flags
+
 // Flags the tick, the main loop and the input handlers share.
 extern uint8_t FrameDue;           // a tick asks the main loop for a frame
 extern int32_t FrameCounter;       // frames since the last frame-rate text
@@ -13,8 +15,6 @@ extern uint8_t HelpMode;           // context help shown instead of the map
 extern uint8_t NetConnectionLost;  // the network session is gone
 extern uint8_t ShowStatusText;
 extern std::string EndMessage;    // the status text at the bottom right of a frame
-extern uint8_t HostGo;            // host: every client acknowledged the last step
-extern uint8_t ClientGo;          // client: the host's lockstep tick arrived
 extern uint8_t FrameRateRequest;  // set: the next step tick writes the frame rate
 extern int64_t GameTicksRun;      // ticks since the program started
 

@@ -5,12 +5,14 @@
 #include "shell/AmbientSounds.h"
 #include "shell/CannonShots.h"
 #include "shell/EndSequence.h"
+#include "shell/MapLifeOutcalls.h"
 #include "shell/MapPopulation.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/SidePanelActions.h"
 #include "shell/WeatherFields.h"
 #include "simulation/BoatOutcalls.h"
+#include "simulation/EdgeFigures.h"
 #include "world/HarbourTrade.h"
 #include "world/PageOutcalls.h"
 #include "world/PlayerEconomyOutcalls.h"
@@ -55,6 +57,7 @@ void BindMapLife() {
   ShellOutcalls.PlayAmbientSounds = PlayAmbientSounds;
   ShellOutcalls.ShowEndSequence = [](int32_t) { ShowEndSequence(); };
   ShellOutcalls.PopulateMap = StartMapLife;
+  MapLifeOutcalls.ChooseEdgeEntryPoints = ChooseEdgeEntryPoints;
   PageOutcalls.ShowSelectedFigureInfo = ShowSelectedFigureInfo;
   PageOutcalls.PlaceInfoGauge = [](int32_t x, int32_t y, int32_t value, const char* control) {
     PlaceGaugeControl(control, PlaceInfoGaugeAt(x, y, value));

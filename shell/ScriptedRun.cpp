@@ -15,6 +15,9 @@
 #include "components/Forms.h"
 #include "graphics/FrameState.h"
 #include "graphics/MiniMapPicture.h"
+#include "multiplayer/Lockstep.h"
+#include "multiplayer/NetState.h"
+#include "multiplayer/SharedStateHash.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Window.h"
@@ -27,6 +30,8 @@
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/Unlocks.h"
+#include "world/ChatLines.h"
+#include "world/GameFlags.h"
 #include "world/MapLayers.h"
 #include "world/MarketBuyPage.h"
 #include "world/OfferBoard.h"
@@ -240,23 +245,32 @@ void RunAction(const TScriptAction& a) {
     WriteDump(a.Args[0]);
   } else if (a.Verb == "screenshot") {
     SaveScreenshot();
+  } else if (a.Verb == "crash") {
+    std::_Exit(3);  // gone at once, as a killed process: no goodbye to the session
   }
 }
 
 int64_t ScriptTicks() { return GameTicksRun + Run.StoppedTicks; }
 
-void RunDueActions() {
-  while (!Run.Actions.empty() && Run.Actions.front().Tick <= ScriptTicks()) {
+// A network game's script counts lockstep steps: every machine acts and dumps at
+// the same point of the game, however fast its own clock runs.
+int64_t ScriptClock() { return NetworkGame == 1 ? LockstepSteps : ScriptTicks(); }
+
+void RunActionsDue(int64_t clock) {
+  while (!Run.Actions.empty() && Run.Actions.front().Tick <= clock) {
     const TScriptAction a = Run.Actions.front();
     Run.Actions.pop_front();
     RunAction(a);
   }
 }
 
-// What is due, and the safety stop; false when the game is to end.
+void RunDueActions() { RunActionsDue(ScriptTicks()); }
+
+// What is due, and the safety stop; false when the game is to end. A network
+// game's actions run at the lockstep's step boundaries instead.
 bool ScriptStep() {
-  RunDueActions();
-  if (Run.MaxTicks > 0 && ScriptTicks() >= Run.MaxTicks) {
+  if (NetworkGame != 1) RunDueActions();
+  if (Run.MaxTicks > 0 && ScriptClock() >= Run.MaxTicks) {
     QuitGame = 1;
     return false;
   }
@@ -266,7 +280,9 @@ bool ScriptStep() {
 void ScriptIdle() {
   if (!ScriptStep()) return;
   if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
-  if (!Run.Virtual || !Run.Timers.Fire()) platform::WaitMessage(20);
+  // A network game's virtual clock waits for the others instead of spinning.
+  const bool waiting = NetworkGame == 1 && !LockstepStepReady();
+  if (!Run.Virtual || waiting || !Run.Timers.Fire()) platform::WaitMessage(20);
 }
 
 void RecordSound(int32_t id) {
@@ -289,7 +305,7 @@ void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
 }  // namespace
 
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
-  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot"};
+  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash"};
   std::vector<TScriptAction> actions;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -339,6 +355,7 @@ void StartScriptedRun() {
   Run.Actions.assign(actions.begin(), actions.end());
   MainLoopIdle = ScriptIdle;
   MainLoopFramePresented = [] { ScriptStep(); };
+  LockstepBoundary = [](int64_t stepsDone) { RunActionsDue(stepsDone); };
 }
 
 void ScriptedRunBound() {
@@ -448,6 +465,18 @@ std::string GameSnapshotJson() {
   j << "  \"advisorButtonCooldown\": " << GameState.AdvisorButtonCooldown << ",\n";
   j << "  \"churchSettings\": [" << p.ChurchSettings[0] << ", " << p.ChurchSettings[1] << ", " << p.ChurchSettings[2]
     << ", " << p.ChurchSettings[3] << "],\n";
+  j << "  \"step\": " << LockstepSteps << ",\n";
+  j << "  \"sharedHash\": \"" << std::hex << SharedStateHash() << std::dec << "\",\n";
+  const TSharedStateParts parts = SharedStateParts();
+  j << "  \"sharedParts\": {\"buildings\": \"" << std::hex << parts.Buildings << "\", \"figures\": \"" << parts.Figures
+    << "\", \"layers\": \"" << parts.Layers << "\", \"players\": \"" << parts.Players << "\", \"unlocks\": \""
+    << parts.Unlocks << "\", \"market\": \"" << parts.Market << "\", \"boards\": \"" << parts.Boards
+    << "\", \"weather\": \"" << parts.Weather << std::dec << "\"},\n";
+  j << "  \"remotePlayers\": " << NumRemotePlayers << ",\n";
+  j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
+  j << "  \"chat\": [";
+  for (size_t i = 0; i < ChatLines().size(); ++i) j << (i ? ", " : "") << Quoted(ChatLines()[i]);
+  j << "],\n";
   j << "  \"lastSounds\": [";
   for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];
   j << "]\n}\n";

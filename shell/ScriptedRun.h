@@ -12,6 +12,9 @@
 //     at T typed <text>            Tab, the text, Enter: the typed line
 //     at T dump <file>             a JSON snapshot of the game
 //     at T screenshot              GRAPH\Screen800x600-<n>.bmp
+//     at T crash                   the process ends at once (exit code 3), as if killed
+//   In a network game T counts lockstep steps, and the actions run at the step
+//   boundary, so that every machine acts and dumps at the same point of the game.
 //   <VK> is a number, a letter or digit, or one of TAB RETURN ESCAPE BACK SPACE
 //   LEFT RIGHT UP DOWN F1..F12.
 // Input goes through the window's own event handling, so the game's handlers run

@@ -1,5 +1,6 @@
 #include "shell/TypedCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -7,11 +8,13 @@
 
 #include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
+#include "multiplayer/NetCommands.h"
 #include "shell/GameTick.h"
 #include "shell/Screenshot.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "world/GameFlags.h"
 #include "world/MapLayers.h"
 #include "world/PanelLinks.h"
 #include "world/PlayerCommands.h"
@@ -75,10 +78,15 @@ int32_t MatchCommandWord(std::string_view text) {
 bool RunTypedCommand(std::string_view text) {
   const int32_t word = MatchCommandWord(text);
   if (word < 0 || (word != CommandModeWord && !CommandMode)) return false;
+  // These change what every machine must hold alike, on this machine alone (or draw
+  // from the world's random stream): a network game would fall out of step.
+  constexpr int32_t OutOfStep[] = {4, 5, 9, 10, 11, 20};
+  if (NetworkGame == 1 && std::find(std::begin(OutOfStep), std::end(OutOfStep), word) != std::end(OutOfStep))
+    return true;
   const auto number = NumberAfter(text.substr(CommandWords[static_cast<size_t>(word)].size()));
   switch (word) {
     case 1:
-      CreditMoney(Local(), 10000);
+      NetCreditMoney(Local(), 10000);  // through the host in a network game
       break;
     case 2:
       for (uint8_t& cell : GameState.VisibilityLayer) cell = static_cast<uint8_t>(Local());

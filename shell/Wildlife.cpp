@@ -219,8 +219,11 @@ void WanderAnimals() {
       if (!atTarget && figure.WanderCountdown > 0) continue;
       PickWanderOffset(dx, dy, pass.Reach);
       figure.WanderCountdown = (dx + dy) / 2;
-      SetFigureDestination(f, figure.X + dx, figure.Y + dy);
-      if (network) MapLifeOutcalls.AddMoveOrder(f, figure.X + dx, figure.Y + dy);
+      // The host's orders reach every machine, its own too, at the same step boundary.
+      if (network)
+        MapLifeOutcalls.AddMoveOrder(f, figure.X + dx, figure.Y + dy);
+      else
+        SetFigureDestination(f, figure.X + dx, figure.Y + dy);
       ordered = true;
     }
   }

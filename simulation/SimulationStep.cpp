@@ -7,6 +7,7 @@
 #include "simulation/EventOutcalls.h"
 #include "simulation/FigureMovement.h"
 #include "simulation/MonthEnd.h"
+#include "simulation/SeasonOutcalls.h"
 #include "simulation/Weather.h"
 #include "world/AdvisorOutcalls.h"
 #include "world/Construction.h"
@@ -57,6 +58,10 @@ void AdvanceRain() {
     const int32_t spell = NetOutcalls.HasWorldAuthority() ? AuthorityRandomInt(100) : 0;
     g.RainCountdown = -75 - spell;
     Weather = 0;
+    if (g.RainCountdown < 0) ++g.RainCountdown;
+    // The clients take the drawn spell with the end of this step, not a day later.
+    if (NetworkGame == 1 && NetOutcalls.HasWorldAuthority()) SeasonOutcalls.SendWeather(Weather, g.RainCountdown);
+    return;
   }
   if (g.RainCountdown < 0) ++g.RainCountdown;
 }

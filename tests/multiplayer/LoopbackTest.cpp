@@ -11,6 +11,7 @@
 
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/CommandReceiver.h"
+#include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/PelkNet.h"
 #include "simulation/MonthEnd.h"
@@ -94,7 +95,7 @@ class LoopbackTest : public fixture::WorldTest {
           for (int32_t to = 0; to < 3; ++to) {
             if (to == from) continue;
             if (record.To != RouteAll && record.To != PlayerIds[to]) continue;
-            On(to, [&] { EXPECT_TRUE(ReceiveCommandRecord(record.Bytes)); });
+            On(to, [&] { TakeNetMessage(PlayerIds[from], record.Bytes); });
           }
         }
       }
@@ -193,7 +194,7 @@ TEST_F(LoopbackTest, RefusedAndMalformedRecordsChangeNothing) {
       record({1011, 1, 50}, 12),
       record({112, 0}, 12),  // no such reason
   };
-  for (const auto& r : records) On(1, [&] { EXPECT_TRUE(ReceiveCommandRecord(r)); });
+  for (const auto& r : records) On(1, [&] { TakeNetMessage(PlayerIds[0], r); });
   On(1, [] { EXPECT_FALSE(ReceiveCommandRecord(std::vector<uint8_t>{110, 0, 0, 0})); });
   machines_[1].Restore();
   EXPECT_TRUE(Shared() == before);

@@ -15,8 +15,12 @@
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
+#include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/PelkNet.h"
+#include "multiplayer/PlayerSnapshotMessage.h"
+#include "multiplayer/SetupMessages.h"
 #include "multiplayer/StandingMessages.h"
+#include "multiplayer/StartFigureMessage.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/Figures.h"
 
@@ -27,6 +31,10 @@ struct TFieldList {
   std::vector<int32_t> Values;
   void I32(int32_t v) { Values.push_back(v); }
   void U16(int32_t v) { Values.push_back(v); }
+  template <size_t N>
+  void Bytes(const std::array<uint8_t, N>& bytes) {
+    Values.insert(Values.end(), bytes.begin(), bytes.end());
+  }
   void Zeros(size_t) {}
 };
 
@@ -42,20 +50,27 @@ struct TNumbering {
   int32_t Next = 1;
   void I32(int32_t& v) { v = Next++; }
   void U16(int32_t& v) { v = Next++; }
+  template <size_t N>
+  void Bytes(std::array<uint8_t, N>& bytes) {
+    for (uint8_t& b : bytes) b = static_cast<uint8_t>(Next++);
+  }
   void Zeros(size_t) {}
 };
 
 template <typename Message>
 class MessageLayoutTest : public testing::Test {};
 
-using TMessages = testing::Types<
-    TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
-    TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination, TSetFigureDestinationRequest,
-    TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest, TSetFigureTargetFigure, TSetFigureTargetFigureRequest,
-    TLockstepTick, TLockstepAck, TPlayerLost, TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest,
-    TOfferBoardTable, THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-    TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
-    TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TMarketPurchaseMade, TMarketPurchaseRequest>;
+using TMessages =
+    testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
+                   TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination,
+                   TSetFigureDestinationRequest, TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest,
+                   TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
+                   TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
+                   THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
+                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
+                   TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TMarketPurchaseMade,
+                   TMarketPurchaseRequest, TStartGame, TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed,
+                   TGamePause, TStartFigures, TMoveOrders, TPlayerSnapshot, TPlayerSnapshotRequest>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {

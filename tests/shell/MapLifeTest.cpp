@@ -12,8 +12,8 @@
 #include "graphics/FrameState.h"
 #include "shell/GameTick.h"
 #include "shell/MapLifeOutcalls.h"
-#include "shell/ShellState.h"
 #include "shell/MapPopulation.h"
+#include "shell/ShellState.h"
 #include "shell/SpriteRoutes.h"
 #include "shell/Wildlife.h"
 #include "simulation/Calendar.h"
@@ -286,9 +286,11 @@ struct TWanderCase {
   bool Moves, Sends;
 };
 
+// The host only lists its orders: they reach every machine, its own too, through
+// the list it sends.
 TEST_F(MapLifeTest, OnlyTheSingleGameAndTheHostMakeTheAnimalsWander) {
   for (const TWanderCase c :
-       {TWanderCase{0, 0, true, false}, TWanderCase{1, 1, true, true}, TWanderCase{1, 0, false, false}}) {
+       {TWanderCase{0, 0, true, false}, TWanderCase{1, 1, false, true}, TWanderCase{1, 0, false, false}}) {
     SCOPED_TRACE(c.Network * 10 + c.Host);
     SetUp();
     for (int32_t i = 0; i < 40; ++i) CreateFigure(60 + i, 60 + (i % 3), 0, ftBaer + i % 3);
@@ -299,7 +301,7 @@ TEST_F(MapLifeTest, OnlyTheSingleGameAndTheHostMakeTheAnimalsWander) {
     bool moved = false;
     for (const int32_t f : Animals()) moved = moved || Figures[f].TargetX != Figures[f].X;
     EXPECT_EQ(moved, c.Moves);
-    EXPECT_EQ(AuthorityRandom.State() != authority, c.Moves);  // a client draws nothing
+    EXPECT_EQ(AuthorityRandom.State() != authority, c.Moves || c.Sends);  // a client draws nothing
     EXPECT_EQ(MoveOrderSends > 0, c.Sends);
     EXPECT_LE(MoveOrderSends, MoveOrdersAdded);  // a pass without orders sends nothing
   }

@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <string>
 #include <vector>
 
+#include "ComposedFrameFile.h"
 #include "MainWindowFixture.h"
-#include "tools/BmpWriter.h"
 #include "world/PageOutcalls.h"
 #include "world/SoundOutcalls.h"
 #include "world/WorldData.h"
@@ -47,15 +45,7 @@ class NavigationTest : public MainWindowTest {
     return cells;
   }
   // The screen composed over a dark picture, written for a person to look at.
-  static void SaveFrame(const std::string& name) {
-    const TComposed frame(800, 600, platform::RGB(16, 24, 40));
-    tools::BmpImage image;
-    image.width = 800, image.height = 600, image.bitCount = 16;
-    image.masks[0] = 0xF800, image.masks[1] = 0x07E0, image.masks[2] = 0x001F;
-    image.pixels.assign(frame.pixels.begin(), frame.pixels.end());
-    std::filesystem::create_directories("frames");
-    EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));
-  }
+  static void SaveFrame(const std::string& name) { SaveComposedFrame(name, platform::RGB(16, 24, 40)); }
 };
 
 struct TTabCase {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/WorldFixture.h"
+#include "multiplayer/NetCodes.h"
 #include "shell/GameTick.h"
 #include "shell/ShellState.h"
 #include "shell/TypedCommands.h"
+#include "world/Figures.h"
 
 namespace {
 
@@ -110,3 +112,24 @@ TEST_F(TypedCommands, ConditionAndHitPointsOfTheLocalPlayerOnly) {
 }
 
 }  // namespace
+
+TEST_F(TypedCommands, InANetworkGameWhatWouldLeaveTheOthersBehindDoesNothingAndMoneyGoesThroughTheHost) {
+  RunTypedCommand("larquesimod");
+  NetworkGame = 1;
+  IsHost = 0;
+  ASSERT_EQ(CreateFigure(10, 10, 0, ftBauer), 1);
+  Figures[1].HitPoints = 5;
+  const uint64_t stream = WorldRandom.State();
+  for (const char* word : {"fullhouse", "fullpeople", "housemaster", "fireball", "astalavista", "sixtynine"})
+    EXPECT_TRUE(RunTypedCommand(word)) << word;
+  EXPECT_EQ(Figures[1].HitPoints, 5);
+  EXPECT_EQ(GameState.PlacementType, 255);
+  EXPECT_EQ(WorldRandom.State(), stream);
+  fixture::ClearSent();
+  RunTypedCommand("hotpoint");
+  EXPECT_EQ(Players[0].Money, 10000);  // a client asks the host
+  const auto sent = fixture::SentMessages();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Code, NetCreditToHost);
+  NetworkGame = 0;
+}

@@ -1,0 +1,45 @@
+#include "multiplayer/ChatMessage.h"
+
+#include <algorithm>
+
+#include "multiplayer/DXPlayAS.h"
+#include "multiplayer/NetCodes.h"
+#include "multiplayer/NetTransport.h"
+#include "multiplayer/SessionOutcalls.h"
+#include "platform/ByteStream.h"
+
+std::vector<uint8_t> EncodeChat(const std::string& text) {
+  const std::string cut = text.substr(0, ChatTextLimit);
+  platform::TByteWriter out;
+  out.I32(NetChat);
+  out.Bytes(cut.data(), cut.size());
+  for (int i = 0; i < 4; ++i) out.U8(0);
+  return out.Take();
+}
+
+std::optional<std::string> DecodeChat(std::span<const uint8_t> record) {
+  if (record.size() < 8 || record.size() > ChatTextLimit + 8) return std::nullopt;
+  platform::TByteReader in(record);
+  if (in.I32() != NetChat) return std::nullopt;
+  const auto text = record.subspan(4);
+  const auto end = std::find(text.begin(), text.end(), uint8_t{0});
+  if (end == text.end()) return std::nullopt;
+  return std::string(text.begin(), end);
+}
+
+void SendChatText(const std::string& text) { SendRecord(RouteAll, SendGuaranteedAsync, EncodeChat(text)); }
+
+std::string ChatLine(const std::string& senderName, const std::string& text) { return "<" + senderName + ">: " + text; }
+
+void ReceiveChat(int32_t senderId, std::span<const uint8_t> record) {
+  const auto text = DecodeChat(record);
+  if (!text) return;
+  std::string name = "?";
+  if (DPlayer != nullptr)
+    if (const auto directPlay = DPlayer->DirectPlay()) {
+      platform::TDPName dpName;
+      if (platform::DPSucceeded(directPlay->GetPlayerName(static_cast<platform::DPID>(senderId), dpName)))
+        name = dpName.ShortName.substr(0, 16);
+    }
+  SessionOutcalls.AddChatLine(ChatLine(name, *text));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The lockstep that keeps the machines of a network game in step. The host runs a
+// step only when every client answered the last one (HostGo), and tells the
+// clients with 110 before it runs it; a client runs one step per 110 and answers
+// with 111 at its end. A client holds every message that arrives after a 110 until
+// it has run that step, so each change lands between the same two steps on every
+// machine as on the host.
+#include <cstdint>
+#include <span>
+
+// Steps run under the lockstep since the game started: the same number on every
+// machine at the same point of the game.
+extern int64_t LockstepSteps;
+
+// The shell's step gate in a network game: true when a step is to run now (the
+// host has sent its 110 by then).
+bool TakeLockstepTick();
+// True when TakeLockstepTick would let a step run now.
+bool LockstepStepReady();
+// After the step: the local player's snapshot on its rhythm, then (a client) the
+// answer to the host and the held messages up to the next tick.
+void FinishLockstepTick();
+
+// The receivers' parts: a client counts a tick; the host counts a player's answer.
+void ReceiveLockstepTick();
+void ReceiveLockstepAck(int32_t senderId);
+// A client is leaving the game: the host no longer waits for it.
+void RecountLockstepAcks();
+
+// A client's held messages (for the dispatcher): true when the record was held.
+// Until its world exists a client also holds every record but the set-up's.
+bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record);
+// Forgets the held messages and the counts: a new game's set-up begins.
+void ResetLockstepQueue();
+// This machine's world exists: what waited for it is taken now.
+void NetWorldStarted();
+
+// Called at every step boundary of a network game, once all that belongs before
+// the next step has arrived and before it runs (the scripted run's actions and
+// dumps). `stepsDone` steps have run.
+extern void (*LockstepBoundary)(int64_t stepsDone);

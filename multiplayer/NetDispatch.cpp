@@ -1,0 +1,120 @@
+#include "multiplayer/NetDispatch.h"
+
+#include "multiplayer/ChatMessage.h"
+#include "multiplayer/CommandReceiver.h"
+#include "multiplayer/EdgeSpawnMessage.h"
+#include "multiplayer/GameMessages.h"
+#include "multiplayer/Lockstep.h"
+#include "multiplayer/MoneyMessages.h"
+#include "multiplayer/MoveOrderMessage.h"
+#include "multiplayer/NetRole.h"
+#include "multiplayer/PlayerSnapshotMessage.h"
+#include "multiplayer/SetupMessages.h"
+#include "multiplayer/StartFigureMessage.h"
+#include "platform/ByteStream.h"
+#include "world/GameFlags.h"
+
+namespace {
+
+// A broadcast of the host, taken by clients: checked, then applied.
+template <typename Message>
+void ClientApplies(std::span<const uint8_t> record) {
+  if (IsHost) return;
+  if (const auto m = DecodeMessage<Message>(record); m && m->Check()) m->Apply();
+}
+
+// The speed and the pause: the host takes a client's change and sends it on.
+template <typename Message>
+void DecidedByHost(std::span<const uint8_t> record) {
+  const auto m = DecodeMessage<Message>(record);
+  if (!m || !m->Check()) return;
+  if (IsHost)
+    ApplyAndBroadcast(*m);
+  else
+    m->Apply();
+}
+
+// A record of a fixed size whose receiver needs no fields.
+template <typename Message>
+bool Fits(std::span<const uint8_t> record) {
+  return DecodeMessage<Message>(record).has_value();
+}
+
+}  // namespace
+
+void ReceiveNetMessage(int32_t senderId, std::span<const uint8_t> record) {
+  if (HoldWhileStepDue(senderId, record)) return;
+  TakeNetMessage(senderId, record);
+}
+
+void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
+  platform::TByteReader in(record);
+  const int32_t code = in.I32();
+  if (!in.Ok()) return;
+  const bool host = IsHost != 0;
+  switch (code) {
+    case NetChat:
+      ReceiveChat(senderId, record);
+      return;
+    case NetLockstepTick:
+      if (!host && Fits<TLockstepTick>(record)) ReceiveLockstepTick();
+      return;
+    case NetLockstepAck:
+      if (host && Fits<TLockstepAck>(record)) ReceiveLockstepAck(senderId);
+      return;
+    case NetStartGame:
+      if (!host && Fits<TStartGame>(record)) ReceiveStartGame();
+      return;
+    case NetAllReady:
+      if (!host && Fits<TAllReady>(record)) ReceiveAllReady();
+      return;
+    case NetReadyToHost:
+      if (host && Fits<TReadyToHost>(record)) ReceiveReadyOnHost(senderId);
+      return;
+    case NetGameSetup:
+      ClientApplies<TGameSetup>(record);
+      return;
+    case NetPlayerCount:
+      ClientApplies<TPlayerCount>(record);
+      return;
+    case NetWorldSeed:
+      if (const auto m = DecodeMessage<TWorldSeed>(record); m && !host) {
+        HostSeed = m->Seed();
+        HostSeedKnown = 1;
+      }
+      return;
+    case NetGameSpeed:
+      DecidedByHost<TGameSpeed>(record);
+      return;
+    case NetPause:
+      DecidedByHost<TGamePause>(record);
+      return;
+    case NetStartFigures:
+      ClientApplies<TStartFigures>(record);
+      return;
+    case NetMoveOrders:
+      ClientApplies<TMoveOrders>(record);
+      return;
+    case NetEdgeSpawns:
+      ClientApplies<TEdgeSpawns>(record);
+      return;
+    case NetPlayerSnapshotToHost:
+      if (const auto m = DecodeMessage<TPlayerSnapshotRequest>(record); m && host)
+        ReceivePlayerSnapshotOnHost(senderId, *m);
+      return;
+    case NetPlayerSnapshot:
+      ClientApplies<TPlayerSnapshot>(record);
+      return;
+    // A money request names an account: the host checks it against the sender.
+    case NetCreditToHost:
+      if (const auto m = DecodeMessage<TCreditRequest>(record); m && host && NetworkGame == 1)
+        ReceiveMoneyRequestOnHost(senderId, *m);
+      return;
+    case NetChargeToHost:
+      if (const auto m = DecodeMessage<TChargeRequest>(record); m && host && NetworkGame == 1)
+        ReceiveMoneyRequestOnHost(senderId, *m);
+      return;
+    default:
+      ReceiveCommandRecord(record);
+  }
+}

@@ -1,0 +1,110 @@
+#include "multiplayer/SetupMessages.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "multiplayer/NetState.h"
+#include "multiplayer/SessionOutcalls.h"
+#include "platform/Keyboard.h"
+#include "platform/Messages.h"
+#include "world/GameFlags.h"
+#include "world/WorldData.h"
+
+uint64_t HostSeed = 0;
+uint8_t HostSeedKnown = 0;
+
+namespace {
+
+std::array<uint8_t, 17> ShortName(const std::string& name) {
+  std::array<uint8_t, 17> out{};
+  const size_t n = std::min<size_t>(name.size(), 16);
+  out[0] = static_cast<uint8_t>(n);
+  std::copy_n(name.begin(), n, out.begin() + 1);
+  return out;
+}
+
+std::string NameOf(const std::array<uint8_t, 17>& field) {
+  const size_t n = std::min<size_t>(field[0], 16);
+  return std::string(field.begin() + 1, field.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+}
+
+}  // namespace
+
+TGameSetup TGameSetup::Current() {
+  TGameSetup m;
+  m.ScenarioField = std::max(SelectedScenario + 20, 20);
+  m.Players = NumPlayers;
+  m.RemotePlayers = NumRemotePlayers;
+  m.Level = GameLevel;
+  m.Ids = PlayerIds;
+  for (size_t i = 0; i < 4; ++i) m.Entries[i] = {ShortName(NetPlayers[i].Name), NetPlayers[i].SlotState};
+  m.Speed = GameSpeed;
+  return m;
+}
+
+bool TGameSetup::Check() const {
+  return ScenarioField >= 20 && ScenarioField <= 20 + 20 && Players >= 1 && Players <= 4 && RemotePlayers >= 0 &&
+         RemotePlayers <= 3 && Level >= 0 && Level <= 2 && Speed >= 0 && Speed <= 5 &&
+         std::all_of(Ids.begin(), Ids.end(), [](int32_t id) { return id >= 0; });
+}
+
+void TGameSetup::Apply() const {
+  SelectedScenario = ScenarioField - 20;
+  NumPlayers = Players;
+  NumRemotePlayers = RemotePlayers;
+  GameState.LastPlayerIndex = Players - 1;
+  GameSpeed = Speed;
+  GameLevel = Level;
+  for (size_t i = 0; i < 4; ++i) {
+    NetPlayers[i].Name = NameOf(Entries[i].Name);
+    NetPlayers[i].SlotState = Entries[i].SlotState == NetSlotTaken ? NetSlotTaken : NetSlotLeft;
+    PlayerIds[i] = Ids[i];
+  }
+  SessionOutcalls.SetupChanged();
+}
+
+void TPlayerCount::Apply() const {
+  NetPlayerIndex = Number;
+  SessionOutcalls.SetupChanged();
+}
+
+void SendStartGame() { SendToAll(TStartGame{}); }
+void SendAllReady() { SendToAll(TAllReady{}); }
+void SendReadyToHost() { SendToHost(TReadyToHost{}); }
+void SendGameSetup(int32_t to) { SendTo(to, TGameSetup::Current()); }
+void SendPlayerCount(int32_t to, int32_t number) { SendTo(to, TPlayerCount{number}); }
+void SendWorldSeed(uint64_t seed) { SendToAll(TWorldSeed::Of(seed)); }
+
+void ReceiveStartGame() { SessionOutcalls.StartOffered(); }
+void ReceiveAllReady() { AllReady = 1; }
+
+void ReceiveReadyOnHost(int32_t senderId) {
+  const int32_t number = PlayerNumberOfId(senderId);
+  if (number < 1) return;
+  const uint8_t bit = static_cast<uint8_t>(1u << number);
+  if ((ReadyMask & bit) == 0) {
+    ReadyMask |= bit;
+    ++ReadyCount;
+  }
+  if (ReadyCount >= NumRemotePlayers) AllReady = 1;
+}
+
+bool WaitForAllPlayersReady(uint32_t timeoutMs) {
+  const bool host = IsHost != 0;
+  if (!host) SendReadyToHost();
+  // Nobody else to wait for: the count is complete before any 1002 could come.
+  if (host && ReadyCount >= NumRemotePlayers) AllReady = 1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!AllReady) {
+    if (SessionEnded || std::chrono::steady_clock::now() >= deadline) return false;
+    if (platform::GetAsyncKeyState(platform::VK_ESCAPE) & 0x8000) {
+      platform::WaitMessage(50);
+      platform::ProcessMessages();
+      return false;
+    }
+    platform::WaitMessage(10);
+    platform::ProcessMessages();
+  }
+  if (host) SendAllReady();
+  return true;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The messages of the set-up and the start of a network game, all sent guaranteed
+// (not asynchronously, so they keep their order with the set-up):
+//   1000 to all: the host started the game (clients show their start button);
+//   1001 to all: every player is ready, the game runs;
+//   1002 to the host: this client is ready;
+//   1003 to one player or all: the game's settings and player table;
+//   1004 to one player: the number the host gave that player;
+//   1031 to all: the seed every machine's new game starts from.
+#include <array>
+#include <cstdint>
+
+#include "multiplayer/NetMessage.h"
+
+// 1000, 1001 and 1002 carry their own code again at +4.
+template <int32_t MessageCode>
+struct TStartSignal {
+  static constexpr int32_t Code = MessageCode;
+  static constexpr size_t Size = 12;
+  static constexpr uint32_t Flags = SendGuaranteed;
+  int32_t Repeat = MessageCode;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.Repeat);
+  }
+};
+using TStartGame = TStartSignal<NetStartGame>;
+using TAllReady = TStartSignal<NetAllReady>;
+using TReadyToHost = TStartSignal<NetReadyToHost>;
+
+// A player's entry of the set-up: the name as a length byte and 16 characters,
+// one unused byte, then the 16-bit slot state.
+struct TSetupPlayer {
+  std::array<uint8_t, 17> Name{};
+  int32_t SlotState = 0;
+};
+
+// 120 bytes. The scenario travels as SelectedScenario + 20 and never below 20.
+struct TGameSetup {
+  static constexpr int32_t Code = NetGameSetup;
+  static constexpr size_t Size = 120;
+  static constexpr uint32_t Flags = SendGuaranteed;
+  int32_t ScenarioField = 20, Players = 2, RemotePlayers = 0, Level = 0;
+  std::array<int32_t, 4> Ids{};
+  std::array<TSetupPlayer, 4> Entries{};
+  int32_t Speed = 0;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.ScenarioField);
+    f.I32(m.Players);
+    f.I32(m.RemotePlayers);
+    f.I32(m.Level);
+    for (auto& id : m.Ids) f.I32(id);
+    for (auto& e : m.Entries) {
+      f.Bytes(e.Name);
+      f.Zeros(1);
+      f.U16(e.SlotState);
+    }
+    f.I32(m.Speed);
+  }
+  // This machine's settings and player table.
+  static TGameSetup Current();
+  // Counts, level, speed and scenario in their ranges; ids not negative.
+  bool Check() const;
+  // A client takes over the settings and the table (names cut to 16 characters).
+  void Apply() const;
+};
+
+// The number the host gave the receiving player: 1..3.
+struct TPlayerCount {
+  static constexpr int32_t Code = NetPlayerCount;
+  static constexpr size_t Size = 12;
+  static constexpr uint32_t Flags = SendGuaranteed;
+  int32_t Number = 0;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.Number);
+  }
+  bool Check() const { return Number >= 1 && Number <= 3; }
+  void Apply() const;
+};
+
+// The host's seed of the new game, low and high 32 bits.
+struct TWorldSeed {
+  static constexpr int32_t Code = NetWorldSeed;
+  static constexpr size_t Size = 12;
+  static constexpr uint32_t Flags = SendGuaranteed;
+  int32_t Low = 0, High = 0;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.Low);
+    f.I32(m.High);
+  }
+  uint64_t Seed() const {
+    return static_cast<uint32_t>(Low) | static_cast<uint64_t>(static_cast<uint32_t>(High)) << 32;
+  }
+  static TWorldSeed Of(uint64_t seed) {
+    return {static_cast<int32_t>(static_cast<uint32_t>(seed)), static_cast<int32_t>(static_cast<uint32_t>(seed >> 32))};
+  }
+};
+
+// The seed a client received from its host; set by 1031.
+extern uint64_t HostSeed;
+extern uint8_t HostSeedKnown;
+
+void SendStartGame();
+void SendAllReady();
+void SendReadyToHost();
+// To one player's session id, or to all with 0.
+void SendGameSetup(int32_t to);
+void SendPlayerCount(int32_t to, int32_t number);
+void SendWorldSeed(uint64_t seed);
+
+// The receivers' parts. A host takes 1002 only from a player holding a number and
+// counts each player once; clients take 1000, 1003, 1004 and 1031; all take 1001.
+void ReceiveStartGame();
+void ReceiveAllReady();
+void ReceiveReadyOnHost(int32_t senderId);
+
+// The start handshake: a client tells the host it is ready, then every machine
+// waits until all are (the host sends 1001 once every remote player is). Pumps
+// messages meanwhile. False when Esc is pressed, the session ended, or no answer
+// came within the time-out; a host without remote players is ready at once.
+bool WaitForAllPlayersReady(uint32_t timeoutMs = 60000);

@@ -1,0 +1,88 @@
+#include "multiplayer/SharedStateHash.h"
+
+#include <cstring>
+
+#include "world/GameFlags.h"
+#include "world/MapLayers.h"
+#include "world/WorldData.h"
+
+namespace {
+
+class THash {
+ public:
+  void Add(const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) value_ = (value_ ^ p[i]) * 0x100000001B3ULL;
+  }
+  template <typename T>
+  void AddValue(const T& v) {
+    Add(&v, sizeof v);
+  }
+  uint64_t Value() const { return value_; }
+
+ private:
+  uint64_t value_ = 0xCBF29CE484222325ULL;
+};
+
+}  // namespace
+
+TSharedStateParts SharedStateParts() {
+  TSharedStateParts parts{};
+  {
+    THash h;
+    for (const TBauSpritesInfoIndex& b : Buildings) {
+      TBauSpritesInfoIndex copy = b;
+      std::memset(copy.Words, 0, sizeof copy.Words);  // the drawing's animation, run by each machine's clock
+      h.AddValue(copy);
+    }
+    parts.Buildings = h.Value();
+  }
+  {
+    THash h;
+    for (const TFigureRecord& f : Figures) {
+      TFigureRecord copy = f;
+      copy.Selected = 0;  // what this machine's player picked
+      // The animals' wandering is decided by the host alone; the others get its orders.
+      copy.WanderCountdown = 0;
+      h.AddValue(copy);
+    }
+    parts.Figures = h.Value();
+  }
+  {
+    THash h;
+    for (const auto* layer : {&GroundLayer, &ObjectLayer, &FigureLayer, &BuildingLayer}) h.Add(layer, sizeof *layer);
+    for (const auto* layer : {&TerrainLayer, &SectorLayer}) h.Add(layer, sizeof *layer);
+    parts.Layers = h.Value();
+  }
+  {
+    THash h;
+    for (const TPlayerRecord& p : Players) {
+      TPlayerRecord copy = p;
+      std::memset(copy.ViewX, 0, sizeof copy.ViewX);  // where this machine's view last stood
+      std::memset(copy.ViewY, 0, sizeof copy.ViewY);
+      h.AddValue(copy);
+    }
+    parts.Players = h.Value();
+  }
+  const TGameState& g = GameState;
+  THash unlocks, market, boards, weather;
+  unlocks.AddValue(g.BuildingUnlocked);
+  unlocks.AddValue(g.TrainingUnlocked);
+  market.AddValue(g.MarketPrices);
+  boards.AddValue(g.OfferBoard);
+  boards.AddValue(g.HarbourSellOffers);
+  boards.AddValue(g.HarbourBuyRequests);
+  weather.AddValue(Weather);
+  weather.AddValue(g.RainCountdown);
+  parts.Unlocks = unlocks.Value();
+  parts.Market = market.Value();
+  parts.Boards = boards.Value();
+  parts.Weather = weather.Value();
+  return parts;
+}
+
+uint64_t SharedStateHash() {
+  THash h;
+  h.AddValue(SharedStateParts());
+  return h.Value();
+}

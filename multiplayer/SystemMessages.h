@@ -1,0 +1,16 @@
+#pragma once
+// The session's own messages (the player component's OnSystemMsg): a player
+// joined, a player left, the session was lost, this machine became the host.
+//
+// During the set-up the host gives a joining player the first free number 1..3,
+// tells it that number (1004) and sends the settings to all (1003); a player who
+// leaves frees the number. Under a running game a client who leaves frees its
+// number and the others play on; the host leaving or the session lost ends the
+// game on the remaining machines. Unknown types change nothing.
+#include <cstdint>
+#include <span>
+
+void ReceiveSystemMessage(std::span<const uint8_t> message);
+
+// The host's start button: enough players joined and a scenario is chosen.
+bool StartAllowed();

@@ -1,0 +1,52 @@
+#pragma once
+// The network set-up dialog as a form: one group of controls per page of the
+// dialog (Provider, HostClient, Sessions, Host, MultiPlayer, MultiPlayerClient).
+// The controls show what the dialog's logic holds and hand their clicks and the
+// edits' Enter key to it; Refresh brings the form in line after each of them and
+// after every timer tick or message of the session.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "components/Controls.h"
+#include "components/StdControls.h"
+#include "components/uistdcS.h"
+#include "multiplayer/NetSetupDialog.h"
+
+class TNetworkForm : public TForm {
+ public:
+  explicit TNetworkForm(TNetSetupDialog& dialog);
+
+  // Shows the dialog's page and its current texts, buttons and marks.
+  void Refresh();
+  // The scenario titles the list shows (scenario 1..20), e.g. from SZtext.dat.
+  void SetScenarioTitles(const std::array<std::string, NetworkScenarios>& titles) { titles_ = titles; }
+
+  TSetupPage ShownPage() const { return shown_; }
+  TUiLabel* Label(const std::string& name) const;
+  TEdit* PlayerNameEdit = nullptr;
+  TEdit* SessionNameEdit = nullptr;
+
+ private:
+  TUiLabel* Text(TSetupPage page, const std::string& name, platform::RECT r, const std::string& caption = "");
+  TUiLabel* Button(TSetupPage page, const std::string& name, platform::RECT r, const std::string& caption,
+                   std::function<void()> click);
+  TEdit* Edit(TSetupPage page, const std::string& name, platform::RECT r,
+              std::function<void(const std::string&)> enter);
+  void BuildProviderPages();
+  void BuildGamePages();
+  void Act(const std::function<void()>& action);
+
+  TNetSetupDialog& dialog_;
+  std::array<std::vector<TControl*>, 6> pages_;
+  std::vector<TUiLabel*> messages_;  // the dialog's last failure, on every page
+  std::array<std::string, NetworkScenarios> titles_;
+  bool nameEditOpen_ = false;
+  int32_t listTop_ = 1;  // the scenario shown in the list's first row, 1..11
+  TSetupPage shown_ = TSetupPage::Provider;
+};
+
+// The titles of the network scenarios from the scenario text file (empty when it
+// cannot be read): network scenario s is played on the map of scenario s + 20.
+std::array<std::string, NetworkScenarios> NetworkScenarioTitles();

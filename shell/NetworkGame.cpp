@@ -1,0 +1,229 @@
+#include "shell/NetworkGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "components/Controls.h"
+#include "components/Forms.h"
+#include "multiplayer/DPlayerOutcalls.h"
+#include "multiplayer/Lockstep.h"
+#include "multiplayer/MoneyMessages.h"
+#include "multiplayer/MoveOrderMessage.h"
+#include "multiplayer/NetSetupDialog.h"
+#include "multiplayer/NetStartup.h"
+#include "multiplayer/NetState.h"
+#include "multiplayer/SessionOutcalls.h"
+#include "multiplayer/SetupMessages.h"
+#include "multiplayer/StartFigureMessage.h"
+#include "platform/Messages.h"
+#include "platform/Window.h"
+#include "shell/GameTick.h"
+#include "shell/IniManage.h"
+#include "shell/MainForm.h"
+#include "shell/MapLifeOutcalls.h"
+#include "shell/NetworkForm.h"
+#include "shell/OptionsPage.h"
+#include "shell/Settings.h"
+#include "shell/ShellOutcalls.h"
+#include "shell/ShellState.h"
+#include "world/ChatLines.h"
+#include "world/GameFlags.h"
+#include "world/WorldData.h"
+
+namespace {
+
+constexpr uint32_t DialogTimerMs = 50;
+
+std::string Env(const char* name, const std::string& otherwise) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0' ? std::string(v) : otherwise;
+}
+
+int32_t EnvNumber(const char* name, int32_t otherwise) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0' ? std::atoi(v) : otherwise;
+}
+
+void ShowPage(const char* notebook, const char* page) {
+  if (MainForm == nullptr) return;
+  if (TNotebook* n = MainForm->FindNotebook(notebook)) n->SetPageIndex(n->FindPage(page));
+}
+
+void NetworkLost() {
+  ShowPage("AAOptionsNotebook", "BeendenOk");
+  ShowPage("AABauObjPanel", "Options");
+  GamePaused = 1;
+  NetConnectionLost = 1;
+}
+
+void SetupAborted() {
+  if (ActiveSetupDialog) ActiveSetupDialog->SessionLost();
+}
+
+void SaveName(const std::string& name) {
+  NetWorkPlayername = name;
+  if (OpenIniFile("QEN.INI") == nullptr) return;
+  SetIniSection("STARTUP");
+  WriteIniString("NetWorkPlayername", name);
+  CloseIniFile();
+}
+
+// A network failure the game cannot go on from: said on stderr, the game ends.
+void FatalNetworkError(const std::string& message) {
+  std::fprintf(stderr, "Zavrana: %s\n", message.c_str());
+  EndMessage = message;
+  QuitGame = 1;
+  if (ActiveSetupDialog) ActiveSetupDialog->SessionLost();
+}
+
+void ReportHandlerError(const std::string& message) { std::fprintf(stderr, "Zavrana: %s\n", message.c_str()); }
+
+// Pumps the session's messages and the dialog's timer until `done` or the wait ends.
+bool PumpUntil(TNetSetupDialog& dialog, bool (*done)(const TNetSetupDialog&), uint32_t waitMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  auto last = std::chrono::steady_clock::now();
+  while (!done(dialog)) {
+    if (dialog.Result() != TSetupResult::Open || QuitGame) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    platform::WaitMessage(10);
+    platform::ProcessMessages();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - last);
+    if (elapsed.count() >= DialogTimerMs) {
+      dialog.Tick(static_cast<uint32_t>(elapsed.count()));
+      last = std::chrono::steady_clock::now();
+    }
+  }
+  return true;
+}
+
+bool Hosting(TNetSetupDialog& dialog, uint32_t waitMs) {
+  dialog.ChooseHost();
+  dialog.CreateHostedSession();
+  if (dialog.Page() != TSetupPage::MultiPlayer) return false;
+  dialog.SetPlayerCount(std::clamp(EnvNumber("ZAV_NET_PLAYERS", NetWorkPlayers), 2, 4));
+  dialog.SelectScenario(std::clamp(EnvNumber("ZAV_NET_SCENARIO", ScenarioSelected), 1, NetworkScenarios));
+  if (!PumpUntil(
+          dialog, [](const TNetSetupDialog& d) { return d.StartButtonShown(); }, waitMs))
+    return false;
+  dialog.StartGame();
+  return true;
+}
+
+bool Joining(TNetSetupDialog& dialog, uint32_t waitMs) {
+  dialog.ChooseJoin();
+  const auto found = [](const TNetSetupDialog& d) { return d.Page() != TSetupPage::Sessions || !SessionList.empty(); };
+  while (dialog.Page() == TSetupPage::Sessions) {
+    if (!PumpUntil(dialog, found, waitMs)) return false;
+    if (dialog.Page() == TSetupPage::Sessions) dialog.ChooseSession(0);
+    if (!dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
+  }
+  if (!PumpUntil(
+          dialog, [](const TNetSetupDialog& d) { return d.ClientStartShown() && HostSeedKnown != 0; }, waitMs))
+    return false;
+  dialog.ClientStart();
+  return true;
+}
+
+void NetSendStartFigures() { SendStartFigures(); }
+
+bool NetWaitForAllPlayersReady() {
+  // Every machine names the players alike, from the host's table.
+  for (size_t i = 0; i < NetPlayers.size(); ++i)
+    if (NetPlayers[i].SlotState == NetSlotTaken) SetPlayerName(Players[i], NetPlayers[i].Name);
+  NetWorldStarted();
+  return WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)));
+}
+
+// The player's own way through the set-up on its form, shown on the game's window
+// until the dialog ends.
+bool RunPaintedSetup(TNetSetupDialog& dialog) {
+  TNetworkForm form(dialog);
+  form.SetScenarioTitles(NetworkScenarioTitles());
+  form.Show();
+  constexpr int32_t Width = 800, Height = 600;
+  std::vector<uint16_t> frame(size_t(Width) * Height);
+  auto last = std::chrono::steady_clock::now();
+  while (dialog.Result() == TSetupResult::Open && !QuitGame) {
+    platform::WaitMessage(10);
+    platform::ProcessMessages();
+    const auto now = std::chrono::steady_clock::now();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
+    if (elapsed >= DialogTimerMs) {
+      dialog.Tick(static_cast<uint32_t>(elapsed));
+      last = now;
+    }
+    form.Refresh();
+    std::fill(frame.begin(), frame.end(), uint16_t{0});
+    Screen().Compose(frame.data(), Width, Height, Width);
+    NetworkDialogOutput->Show(frame.data(), Width, Height);
+  }
+  form.Hide();
+  return dialog.Result() == TSetupResult::Start;
+}
+
+}  // namespace
+
+platform::ScreenOutput* NetworkDialogOutput = nullptr;
+
+bool RunNetworkSetup() {
+  ResetLockstepQueue();  // before anything of the new game can arrive
+  ResetMoneyTransfers();
+  TNetSetupDialog dialog;
+  ActiveSetupDialog = &dialog;
+  dialog.SaveName = SaveName;
+  const bool host = Env("ZAV_NET_ROLE", IsHost ? "host" : "join") == "host";
+  const uint32_t waitMs = static_cast<uint32_t>(std::max(EnvNumber("ZAV_NET_WAIT_MS", 120000), 1));
+  const bool painted = std::getenv("ZAV_NET_ROLE") == nullptr && NetworkDialogOutput != nullptr;
+  bool started = false;
+  if (painted) {
+    dialog.Open(NetWorkPlayername, NetWorkHostname);
+    started = RunPaintedSetup(dialog);
+  } else {
+    dialog.Open(Env("ZAV_NET_NAME", NetWorkPlayername), host ? "" : Env("ZAV_NET_JOIN", NetWorkHostname));
+    if (PlayerName == UnnamedPlayer) dialog.ConfirmPlayerName("Spieler");
+    dialog.ChooseProvider();
+    started = dialog.Page() == TSetupPage::HostClient && (host ? Hosting(dialog, waitMs) : Joining(dialog, waitMs));
+    started = started && dialog.Result() == TSetupResult::Start;
+  }
+  if (!started && !dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
+  if (!started) std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
+  ActiveSetupDialog = nullptr;
+  return started;
+}
+
+void BindNetworkOutcalls() {
+  ShellOutcalls.RunNetworkDialog = RunNetworkSetup;
+  ShellOutcalls.SendStartFigures = NetSendStartFigures;
+  MapLifeOutcalls.ClearStartFigureList = ClearStartFigureList;
+  MapLifeOutcalls.AddStartFigure = [](int32_t x, int32_t y, int32_t type) { AddStartFigure(x, y, type); };
+  MapLifeOutcalls.ClearMoveOrderList = ClearMoveOrderList;
+  MapLifeOutcalls.AddMoveOrder = [](int32_t figure, int32_t x, int32_t y) { AddMoveOrder(figure, x, y); };
+  MapLifeOutcalls.SendMoveOrders = SendMoveOrders;
+  ShellOutcalls.WaitForAllPlayersReady = NetWaitForAllPlayersReady;
+  SessionOutcalls = TSessionOutcalls{
+      .StartingUp = [] { return StartingUp != 0; },
+      .AddChatLine = [](const std::string& line) { AddChatLine(line); },
+      .ShowGameSpeedBar = ShowGameSpeedBar,
+      .SetupChanged =
+          [] {
+            if (ActiveSetupDialog) ActiveSetupDialog->Changed();
+          },
+      .StartOffered =
+          [] {
+            if (ActiveSetupDialog) ActiveSetupDialog->StartOffered();
+          },
+      .ShowStartButton =
+          [](bool shown) {
+            if (ActiveSetupDialog) ActiveSetupDialog->ShowStartButton(shown);
+          },
+      .NetworkLost = NetworkLost,
+      .SetupAborted = SetupAborted,
+  };
+  DPlayerOutcalls.FatalNetworkError = FatalNetworkError;
+  DPlayerOutcalls.ReportHandlerError = ReportHandlerError;
+}

@@ -1,0 +1,183 @@
+// Network games end to end: two to four `zav` processes on loopback play one
+// scenario. The host creates the session, the clients join it by host:port, each
+// seat runs its own script on the lockstep's clock and dumps the game at fixed
+// steps; the shared state's hash must agree on every seat at every dump.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fixtures/TempFolder.h"
+#include "platform/NetSocket.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+uint16_t FreePort(bool tcp) {
+  using namespace platform;
+  std::string error;
+  const TSocket s =
+      tcp ? ListenTcp(TNetAddress{LoopbackIp, 0}, error) : OpenUdp(TNetAddress{LoopbackIp, 0}, false, error);
+  return LocalAddress(s).Port;
+}
+
+std::string Field(const std::string& json, const std::string& key) {
+  std::smatch m;
+  const std::regex pattern("\"" + key + "\": (\"[^\"]*\"|-?[0-9]+|true|false|\\[[^\\]]*\\]|\\{[^}]*\\})");
+  return std::regex_search(json, m, pattern) ? m[1].str() : "";
+}
+
+struct TSeat {
+  int ExitCode = -1;
+  std::string Stderr;
+};
+
+class NetworkGame : public ::testing::Test {
+ protected:
+  // Seat i runs scripts[i]; seat 0 hosts. Returns once every seat has ended; a
+  // seat still running after the watchdog's time is killed (and fails the test).
+  std::vector<TSeat> Play(const std::vector<std::string>& scripts, int maxSteps) {
+    const size_t n = scripts.size();
+    const uint16_t port = FreePort(true), discovery = FreePort(false);
+    std::vector<pid_t> pids;
+    for (size_t i = 0; i < n; ++i) {
+      const std::string f = Seat(i);
+      folder_.Write("seat" + std::to_string(i) + "/QEN.INI", "[STARTUP]\nSourceDrv=Z:\nNetWorkGame=1\nGameSpeed=5\n");
+      const std::string script = folder_.Write("seat" + std::to_string(i) + "/script", scripts[i]);
+      const std::string role =
+          i == 0 ? "ZAV_NET_ROLE=host ZAV_NET_PLAYERS=" + std::to_string(n) + " ZAV_NET_PORT=" + std::to_string(port)
+                 : "ZAV_NET_ROLE=join ZAV_NET_JOIN=127.0.0.1:" + std::to_string(port);
+      const std::string command = "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA
+                                  " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" +
+                                  f + " ZAV_SPAWN_LOG=" + f +
+                                  "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
+                                  " ZAV_NET_DISCOVERY_PORT=" + std::to_string(discovery) +
+                                  " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=90000 " + role + " ZAV_NET_NAME=Spieler" +
+                                  std::to_string(i) + " ZAV_SCRIPT=" + script + " " ZAV_PATH " 2>" + f + "/stderr";
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      pids.push_back(pid);
+    }
+    std::vector<TSeat> seats(n);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(400);  // a sanitizer build on two cores is slow
+    for (size_t done = 0; done < n;) {
+      for (size_t i = 0; i < n; ++i) {
+        if (pids[i] == 0) continue;
+        int status = 0;
+        if (::waitpid(pids[i], &status, WNOHANG) != pids[i]) continue;
+        seats[i].ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        seats[i].Stderr = ReadFile(Seat(i) + "/stderr");
+        pids[i] = 0;
+        ++done;
+      }
+      if (std::chrono::steady_clock::now() > deadline) {
+        for (pid_t& pid : pids)
+          if (pid != 0) ::kill(pid, SIGKILL), ::waitpid(pid, nullptr, 0), pid = 0;
+        ADD_FAILURE() << "a seat did not end in time";
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return seats;
+  }
+  std::string Seat(size_t i) const { return folder_.Path() + "/seat" + std::to_string(i); }
+  std::string DumpAt(size_t seat, int step) const { return Seat(seat) + "/d" + std::to_string(step) + ".json"; }
+  std::string Dump(size_t seat, int step) const { return ReadFile(DumpAt(seat, step)); }
+  std::string Dumps(size_t seat, std::initializer_list<int> steps) const {
+    std::string s;
+    for (int step : steps) s += "at " + std::to_string(step) + " dump " + DumpAt(seat, step) + "\n";
+    return s;
+  }
+
+  TTempFolder folder_;
+};
+
+// Every seat builds, sends a chat line, and one pauses and changes the speed.
+std::string Busy(size_t seat) {
+  std::string s = "at 20 typed larquesimod\nat 30 typed hotpoint\nat 40 typed house13\n";
+  for (const char* point : {"400 300", "300 200", "600 400", "500 250"})
+    s += std::string("at 50 mouse ") + point + " left click\n";
+  s += "at 60 typed Hallo von " + std::to_string(seat) + "\n";
+  s += "at 300 typed house5\nat 310 mouse 450 350 left click\nat 310 mouse 350 250 left click\n";
+  return s;
+}
+
+TEST_F(NetworkGame, FourPlayersStayInStep) {
+  const std::initializer_list<int> checks = {100, 400, 700, 1000};
+  std::vector<std::string> scripts;
+  for (size_t i = 0; i < 4; ++i) scripts.push_back(Busy(i) + Dumps(i, checks) + Dumps(i, {440}));
+  scripts[1] += "at 420 tap P\nat 460 tap P\n";  // a client pauses the game for all, then goes on
+  scripts[2] += "at 500 tap F5\n";               // and another slows it down
+  const auto seats = Play(scripts, 1050);        // the last dump well before the end: the host leaves first
+  for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+  for (int step : checks) {
+    const std::string hash = Field(Dump(0, step), "sharedHash");
+    ASSERT_FALSE(hash.empty()) << step;
+    for (size_t i = 1; i < 4; ++i)
+      EXPECT_EQ(Field(Dump(i, step), "sharedHash"), hash) << "seat " << i << " step " << step;
+  }
+  std::set<std::string> players;  // each seat plays its own player, in the order they joined
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(Field(Dump(i, 440), "paused"), "true") << i;
+    EXPECT_EQ(Field(Dump(i, 1000), "paused"), "false") << i;
+    players.insert(Field(Dump(i, 1000), "localPlayer"));
+    const std::string chat = Field(Dump(i, 1000), "chat");
+    for (size_t j = 0; j < 4; ++j)
+      EXPECT_NE(chat.find("<Spieler" + std::to_string(j) + ">: Hallo von " + std::to_string(j)), std::string::npos)
+          << i << ": " << chat;
+  }
+  EXPECT_EQ(players, (std::set<std::string>{"0", "1", "2", "3"}));
+  EXPECT_NE(Field(Dump(0, 100), "calendar"), "");
+  EXPECT_NE(Field(Dump(0, 100), "calendar"), Field(Dump(0, 1000), "calendar"));
+}
+
+TEST_F(NetworkGame, AClientThatLeavesLeavesTheOthersInStep) {
+  std::vector<std::string> scripts;
+  for (size_t i = 0; i < 3; ++i) scripts.push_back(Busy(i) + Dumps(i, {200, 600}));
+  scripts[2] += "at 300 crash\n";
+  const auto seats = Play(scripts, 650);
+  EXPECT_EQ(seats[0].ExitCode, 0) << seats[0].Stderr;
+  EXPECT_EQ(seats[1].ExitCode, 0) << seats[1].Stderr;
+  EXPECT_EQ(seats[2].ExitCode, 3);
+  EXPECT_EQ(Field(Dump(0, 600), "sharedHash"), Field(Dump(1, 600), "sharedHash"));
+  EXPECT_EQ(Field(Dump(0, 600), "remotePlayers"), "1");
+  EXPECT_NE(Field(Dump(1, 600), "chat").find("Spieler2 hat das Spiel verlassen"), std::string::npos);
+  EXPECT_EQ(Field(Dump(1, 600), "connectionLost"), "false");
+}
+
+TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
+  std::vector<std::string> scripts = {"at 150 crash\n", ""};
+  for (size_t i = 1; i < 3; ++i) scripts.push_back("");
+  for (size_t i = 1; i < scripts.size(); ++i) scripts[i] = Dumps(i, {100, 5000});  // 5000: the dump at the end
+  const auto seats = Play(scripts, 5000);
+  EXPECT_EQ(seats[0].ExitCode, 3);
+  for (size_t i = 1; i < seats.size(); ++i) {
+    EXPECT_EQ(seats[i].ExitCode, 0) << seats[i].Stderr;
+    const std::string end = Dump(i, 5000);
+    EXPECT_EQ(Field(end, "connectionLost"), "true") << end;
+    EXPECT_EQ(Field(end, "paused"), "true");
+    EXPECT_EQ(Field(end, "optionsPage"), "3");  // "BeendenOk"
+    EXPECT_LT(std::stoi(Field(end, "step")), 5000);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,446 @@
+// The session's receive side: every code through the dispatcher (checked sizes
+// and fields, host-only codes ignored by clients), the system messages of the
+// set-up and of a running game, the lockstep, the start handshake and chat.
+#include <gtest/gtest.h>
+
+#include "fixtures/WorldFixture.h"
+#include "multiplayer/ChatMessage.h"
+#include "multiplayer/Lockstep.h"
+#include "multiplayer/MoveOrderMessage.h"
+#include "multiplayer/NetDispatch.h"
+#include "multiplayer/NetState.h"
+#include "multiplayer/SessionOutcalls.h"
+#include "multiplayer/SetupMessages.h"
+#include "multiplayer/StartFigureMessage.h"
+#include "multiplayer/SystemMessages.h"
+#include "platform/DPlayTypes.h"
+#include "world/Figures.h"
+#include "world/NetOutcalls.h"
+
+#include <set>
+
+namespace {
+
+constexpr int32_t HostId = 1, Client1 = 2, Client2 = 3;
+
+struct TSeen {
+  std::vector<std::string> Chat;
+  int32_t SetupChanges = 0, Offers = 0, Losses = 0, Aborts = 0, SpeedBars = 0;
+  bool StartShown = false;
+  bool StartingUp = true;
+};
+TSeen Seen;
+
+class NetSessionTest : public fixture::WorldTest {
+ protected:
+  void SetUp() override {
+    fixture::WorldTest::SetUp();
+    Seen = TSeen{};
+    ResetNetSetupState();
+    ResetLockstepQueue();
+    SessionOutcalls = TSessionOutcalls{
+        .StartingUp = [] { return Seen.StartingUp; },
+        .AddChatLine = [](const std::string& line) { Seen.Chat.push_back(line); },
+        .ShowGameSpeedBar = [] { ++Seen.SpeedBars; },
+        .SetupChanged = [] { ++Seen.SetupChanges; },
+        .StartOffered = [] { ++Seen.Offers; },
+        .ShowStartButton = [](bool shown) { Seen.StartShown = shown; },
+        .NetworkLost = [] { ++Seen.Losses; },
+        .SetupAborted = [] { ++Seen.Aborts; },
+    };
+  }
+  void TearDown() override {
+    ResetNetSetupState();
+    ResetLockstepQueue();
+    NetworkGame = 0;
+    IsHost = 0;
+  }
+  static void AsHost() { NetworkGame = 1, IsHost = 1, PlayerIds = {HostId, 0, 0, 0}; }
+  static void AsClient() { NetworkGame = 1, IsHost = 0, PlayerIds = {HostId, Client1, 0, 0}; }
+  static std::vector<uint8_t> Record(std::initializer_list<int32_t> fields, size_t size) {
+    platform::TByteWriter out;
+    for (const int32_t f : fields) out.I32(f);
+    while (out.Position() < size) out.U8(0);
+    return out.Take();
+  }
+  static std::vector<uint8_t> Joined(platform::DPID id, const std::string& name, uint32_t players) {
+    return platform::EncodeSysCreatePlayer({id, players, name, {}});
+  }
+  static std::vector<fixture::TSentMessage> Sent() { return fixture::SentMessages(); }
+  static std::vector<TRecordingTransport::TSent>& Raw() { return fixture::Transport().Sent; }
+};
+
+}  // namespace
+
+// Each case: a record, the side that takes it, and what must (not) have changed.
+TEST_F(NetSessionTest, EveryCodeIsTakenOnlyWhole_InRange_AndOnTheRightSide) {
+  struct TCase {
+    const char* What;
+    bool Host;
+    std::vector<uint8_t> Bytes;
+    bool (*Took)();
+  };
+  const auto setup = [](int32_t scenario, int32_t players, int32_t level, int32_t speed) {
+    TGameSetup m;
+    m.ScenarioField = scenario, m.Players = players, m.Level = level, m.Speed = speed;
+    m.Ids = {HostId, Client1, 0, 0};
+    m.Entries[1].Name = {5, 'B', 'e', 'r', 'n', 'd'};
+    return EncodeMessage(m);
+  };
+  const auto tookSetup = [] { return SelectedScenario == 3; };
+  const auto ready = [] { return ReadyCount == 1; };
+  const auto offered = [] { return Seen.Offers == 1; };
+  const auto allReady = [] { return AllReady == 1; };
+  const auto number = [] { return NetPlayerIndex == 2; };
+  const auto speed = [] { return GameSpeed == 4; };
+  const auto paused = [] { return GamePaused == 1; };
+  const auto animals = [] { return Figures[1].Owner == 0 && Figures[1].Type == ftWolf; };
+  const auto ticked = [] { return ClientGo == 1; };
+  const auto seeded = [] { return HostSeedKnown == 1 && HostSeed == 0x0000000500000007ULL; };
+  const auto chatted = [] { return Seen.Chat.size() == 1; };
+  TStartFigures wolves;
+  wolves.LastIndex = 0;
+  wolves.Entries[0] = {10, 12, ftWolf};
+  auto tooMany = wolves;
+  tooMany.LastIndex = 32;
+  auto offMap = wolves;
+  offMap.Entries[0].X = 400;
+  const std::vector<TCase> cases = {
+      {"1003 taken by a client", false, setup(23, 3, 1, 2), tookSetup},
+      {"1003 refused by the host", true, setup(23, 3, 1, 2), tookSetup},
+      {"1003 with 5 players", false, setup(23, 5, 1, 2), tookSetup},
+      {"1003 with level 3", false, setup(23, 3, 3, 2), tookSetup},
+      {"1003 with speed 6", false, setup(23, 3, 1, 6), tookSetup},
+      {"1003 below scenario 20", false, setup(19, 3, 1, 2), tookSetup},
+      {"1003 one byte short", false,
+       [&] {
+         auto r = setup(23, 3, 1, 2);
+         r.pop_back();
+         return r;
+       }(),
+       tookSetup},
+      {"1004 taken by a client", false, Record({NetPlayerCount, 2}, 12), number},
+      {"1004 number 4", false, Record({NetPlayerCount, 4}, 12), number},
+      {"1004 on the host", true, Record({NetPlayerCount, 2}, 12), number},
+      {"1002 counted by the host", true, Record({NetReadyToHost, 1002}, 12), ready},
+      {"1002 ignored by a client", false, Record({NetReadyToHost, 1002}, 12), ready},
+      {"1002 long", true, Record({NetReadyToHost, 1002}, 16), ready},
+      {"1000 offered to a client", false, Record({NetStartGame, 1000}, 12), offered},
+      {"1000 ignored by the host", true, Record({NetStartGame, 1000}, 12), offered},
+      {"1001 taken by a client", false, Record({NetAllReady, 1001}, 12), allReady},
+      {"1001 short", false, Record({NetAllReady}, 8), allReady},
+      {"1005 speed 4 from the host", false, Record({NetGameSpeed, 4}, 12), speed},
+      {"1005 speed 6", false, Record({NetGameSpeed, 6}, 12), speed},
+      {"1005 speed -1", true, Record({NetGameSpeed, -1}, 12), speed},
+      {"1030 pause from the host", false, Record({NetPause, 1}, 12), paused},
+      {"1030 pause 2", false, Record({NetPause, 2}, 12), paused},
+      {"1006 wolves on a client", false, EncodeMessage(wolves), animals},
+      {"1006 ignored by the host", true, EncodeMessage(wolves), animals},
+      {"1006 count 33", false, EncodeMessage(tooMany), animals},
+      {"1006 off the map", false, EncodeMessage(offMap), animals},
+      {"110 on a client", false, Record({NetLockstepTick}, 12), ticked},
+      {"110 on the host", true, Record({NetLockstepTick}, 12), ticked},
+      {"110 short", false, Record({NetLockstepTick}, 8), ticked},
+      {"1031 seed on a client", false, Record({NetWorldSeed, 7, 5}, 12), seeded},
+      {"1031 ignored by the host", true, Record({NetWorldSeed, 7, 5}, 12), seeded},
+      {"chat", false, EncodeChat("Moin"), chatted},
+      {"chat without its zero", false, Record({NetChat, 0x41414141}, 8), chatted},
+      {"chat of 300 bytes", false,
+       [] {
+         auto r = EncodeChat(std::string(250, 'x'));
+         r.insert(r.begin() + 8, 60, 'y');
+         return r;
+       }(),
+       chatted},
+      {"three bytes", false, {1, 2, 3}, chatted},
+  };
+  const std::set<std::string> taken = {"1003 taken by a client",
+                                       "1004 taken by a client",
+                                       "1002 counted by the host",
+                                       "1000 offered to a client",
+                                       "1001 taken by a client",
+                                       "1005 speed 4 from the host",
+                                       "1030 pause from the host",
+                                       "1006 wolves on a client",
+                                       "110 on a client",
+                                       "1031 seed on a client",
+                                       "chat"};
+  for (const TCase& c : cases) {
+    SetUp();
+    if (c.Host) {
+      AsHost();
+      PlayerIds = {HostId, Client1, 0, 0};
+      NumRemotePlayers = 1;
+    } else {
+      AsClient();
+    }
+    GameSpeed = 3;
+    GamePaused = 0;
+    HostSeed = 0;
+    HostSeedKnown = 0;
+    NetWorldStarted();
+    ReceiveNetMessage(c.Host ? Client1 : HostId, c.Bytes);
+    EXPECT_EQ(c.Took(), taken.count(c.What) == 1) << c.What;
+  }
+}
+
+TEST_F(NetSessionTest, JoinsAndLeavesDuringTheSetUpKeepTheTable) {
+  AsHost();
+  NumPlayers = 3;
+  SelectedScenario = 2;
+  ReceiveSystemMessage(Joined(20, "Bernd", 2));
+  ReceiveSystemMessage(Joined(21, "Clara", 3));
+  EXPECT_EQ(PlayerIds, (std::array<int32_t, 4>{HostId, 20, 21, 0}));
+  EXPECT_EQ(NumRemotePlayers, 2);
+  EXPECT_TRUE(Seen.StartShown);
+  // Bernd leaves: his number is free, everyone gets the new table.
+  fixture::ClearSent();
+  ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(20, 2));
+  EXPECT_EQ(PlayerIds[1], 0);
+  EXPECT_EQ(NetPlayers[1].SlotState, NetSlotLeft);
+  EXPECT_EQ(NumRemotePlayers, 1);
+  EXPECT_FALSE(Seen.StartShown);
+  ASSERT_EQ(Raw().size(), 1u);
+  EXPECT_EQ(Raw()[0].Code(), NetGameSetup);
+  EXPECT_EQ(Raw()[0].To, RouteAll);
+  // A stranger leaving changes no count.
+  ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(99, 2));
+  EXPECT_EQ(NumRemotePlayers, 1);
+  // Dora takes the free number 1 and is told it, not the join count.
+  fixture::ClearSent();
+  ReceiveSystemMessage(Joined(22, "Dora", 3));
+  EXPECT_EQ(PlayerIds[1], 22);
+  EXPECT_EQ(NetPlayers[1].Name, "Dora");
+  ASSERT_EQ(Raw().size(), 2u);
+  EXPECT_EQ(Raw()[0].Code(), NetPlayerCount);
+  EXPECT_EQ(Raw()[0].To, 22);
+  EXPECT_EQ(Raw()[0].Int32At(4), 1);
+  EXPECT_EQ(Raw()[1].Code(), NetGameSetup);
+  EXPECT_TRUE(Seen.StartShown);
+  // A fifth player gets no number and no message.
+  ReceiveSystemMessage(Joined(23, "Emil", 4));
+  fixture::ClearSent();
+  ReceiveSystemMessage(Joined(24, "Fritz", 5));
+  EXPECT_EQ(PlayerIds, (std::array<int32_t, 4>{HostId, 22, 21, 23}));
+  EXPECT_TRUE(Raw().empty());
+  // A client ignores joins: only the host gives numbers.
+  AsClient();
+  ReceiveSystemMessage(Joined(30, "Gerd", 3));
+  EXPECT_EQ(PlayerNumberOfId(30), -1);
+}
+
+TEST_F(NetSessionTest, UnderARunningGameAClientLeavingLeavesTheGameAndTheHostLeavingEndsIt) {
+  Seen.StartingUp = false;
+  AsHost();
+  PlayerIds = {HostId, Client1, Client2, 0};
+  NetPlayers[2] = {"Clara", NetSlotTaken};
+  NumRemotePlayers = 2;
+  ASSERT_TRUE(TakeLockstepTick());
+  ReceiveNetMessage(Client1, Record({NetLockstepAck}, 12));
+  EXPECT_FALSE(TakeLockstepTick());  // still waiting for Clara
+  ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(Client2, 2));
+  EXPECT_EQ(NumRemotePlayers, 1);
+  EXPECT_EQ(Seen.Chat, (std::vector<std::string>{"Clara hat das Spiel verlassen"}));
+  EXPECT_EQ(Seen.Losses, 0);
+  EXPECT_TRUE(TakeLockstepTick());  // the host no longer waits for her
+  // A joining player gets no seat in a running game.
+  ReceiveSystemMessage(Joined(40, "Spät", 3));
+  EXPECT_EQ(PlayerNumberOfId(40), -1);
+
+  AsClient();
+  ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(HostId, 1));
+  EXPECT_EQ(Seen.Losses, 1);
+  EXPECT_EQ(SessionEnded, 1);
+  ReceiveSystemMessage(platform::EncodeSysSessionLost());
+  EXPECT_EQ(Seen.Losses, 2);
+  Seen.StartingUp = true;
+  ReceiveSystemMessage(platform::EncodeSysSessionLost());
+  EXPECT_EQ(Seen.Aborts, 1);
+  ReceiveSystemMessage(std::vector<uint8_t>{0x99, 0, 0, 0});  // an unknown type
+  EXPECT_EQ(Seen.Losses + Seen.Aborts, 3);
+}
+
+TEST_F(NetSessionTest, TheHostStepsAgainOnlyAfterEveryClientAnswered) {
+  AsHost();
+  PlayerIds = {HostId, Client1, Client2, 0};
+  NumRemotePlayers = 2;
+  fixture::ClearSent();
+  EXPECT_TRUE(TakeLockstepTick());  // the first step goes out at once
+  ASSERT_EQ(Raw().size(), 1u);
+  EXPECT_EQ(Raw()[0].Code(), NetLockstepTick);
+  FinishLockstepTick();
+  EXPECT_FALSE(TakeLockstepTick());
+  ReceiveNetMessage(Client1, Record({NetLockstepAck}, 12));
+  ReceiveNetMessage(Client1, Record({NetLockstepAck}, 12));  // twice counts once
+  ReceiveNetMessage(77, Record({NetLockstepAck}, 12));       // nobody's
+  EXPECT_FALSE(TakeLockstepTick());
+  ReceiveNetMessage(Client2, Record({NetLockstepAck}, 12));
+  EXPECT_EQ(AckCount, 2);
+  EXPECT_TRUE(TakeLockstepTick());
+  EXPECT_EQ(LockstepSteps, 2);
+}
+
+TEST_F(NetSessionTest, AClientStepsOncePerTickAndTakesWhatFollowsAfterThatStep) {
+  AsClient();
+  NetWorldStarted();
+  EXPECT_FALSE(TakeLockstepTick());
+  ReceiveNetMessage(HostId, Record({NetLockstepTick}, 12));
+  ReceiveNetMessage(HostId, Record({NetCredit, 0, 500}, 12));  // decided after the host's step
+  ReceiveNetMessage(HostId, Record({NetLockstepTick}, 12));
+  ReceiveNetMessage(HostId, Record({NetCredit, 0, 70}, 12));
+  EXPECT_EQ(Players[0].Money, 10000);  // held until this machine has run that step
+  fixture::ClearSent();
+  ASSERT_TRUE(TakeLockstepTick());
+  EXPECT_EQ(Players[0].Money, 10000);
+  FinishLockstepTick();
+  EXPECT_EQ(Players[0].Money, 10500);  // the next tick stops the taking
+  ASSERT_EQ(Raw().size(), 1u);
+  EXPECT_EQ(Raw()[0].Code(), NetLockstepAck);
+  EXPECT_EQ(Raw()[0].To, HostId);
+  ASSERT_TRUE(TakeLockstepTick());
+  FinishLockstepTick();
+  EXPECT_EQ(Players[0].Money, 10570);
+  EXPECT_FALSE(TakeLockstepTick());
+}
+
+TEST_F(NetSessionTest, AClientTakesWorldRecordsOnlyOnceItsWorldExists) {
+  AsClient();
+  TStartFigures wolves;
+  wolves.LastIndex = 0;
+  wolves.Entries[0] = {10, 12, ftWolf};
+  ReceiveNetMessage(HostId, EncodeMessage(wolves));
+  ReceiveNetMessage(HostId, Record({NetPlayerCount, 2}, 12));  // the set-up's own: at once
+  EXPECT_EQ(NetPlayerIndex, 2);
+  EXPECT_EQ(Figures[1].Owner, NoOwner);
+  NetWorldStarted();
+  EXPECT_EQ(Figures[1].Type, ftWolf);
+}
+
+TEST_F(NetSessionTest, TheHostsDecisionsInsideAStepWaitForItsEnd) {
+  AsHost();
+  PlayerIds = {HostId, 0, 0, 0};
+  ASSERT_TRUE(TakeLockstepTick());
+  NetOutcalls.NetCreditMoney(1, 300);
+  EXPECT_EQ(Players[1].Money, 10000);
+  FinishLockstepTick();
+  EXPECT_EQ(Players[1].Money, 10300);
+  NetOutcalls.NetCreditMoney(1, 5);  // between steps: at once
+  EXPECT_EQ(Players[1].Money, 10305);
+}
+
+// The animals' orders the host lists in a step reach its own figures where the
+// clients take them: when the step ends.
+TEST_F(NetSessionTest, TheHostsAnimalOrdersWaitForTheStepsEnd) {
+  AsHost();
+  PlayerIds = {HostId, Client1, 0, 0};
+  const int32_t wolf = CreateFigure(40, 40, 0, ftWolf);
+  ASSERT_GT(wolf, 0);
+  ASSERT_TRUE(TakeLockstepTick());
+  fixture::ClearSent();
+  ClearMoveOrderList();
+  SendMoveOrders();  // an empty list sends nothing
+  ASSERT_TRUE(AddMoveOrder(wolf, 50, 44));
+  SendMoveOrders();
+  EXPECT_EQ(Figures[wolf].TargetX, 40);
+  EXPECT_TRUE(Raw().empty());
+  FinishLockstepTick();
+  EXPECT_EQ(Figures[wolf].TargetX, 50);
+  EXPECT_EQ(Figures[wolf].TargetY, 44);
+  ASSERT_EQ(Raw().size(), 1u);
+  EXPECT_EQ(Raw()[0].Code(), NetMoveOrders);
+  fixture::ClearSent();
+  ClearMoveOrderList();
+  ASSERT_TRUE(AddMoveOrder(wolf, 41, 40));
+  SendMoveOrders();  // between steps: at once
+  EXPECT_EQ(Figures[wolf].TargetX, 41);
+  EXPECT_EQ(Raw().size(), 1u);
+}
+
+// A client's money requests: its own account, or the other side of the transfer
+// its previous request began (harbour trade between players); nothing else.
+TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersAccountOrItsTransfer) {
+  struct TStep {
+    int32_t Sender, Code, Player, Amount;
+    int32_t Money[4];  // after the step
+  };
+  const TStep steps[] = {
+      {Client1, NetCreditToHost, 1, 100, {10000, 10100, 10000, 10000}},  // its own
+      {Client1, NetCreditToHost, 2, 100, {10000, 10100, 10000, 10000}},  // another's alone
+      {Client1, NetChargeToHost, 1, 50, {10000, 10050, 10000, 10000}},   // buys ...
+      {Client1, NetCreditToHost, 2, 60, {10000, 10050, 10000, 10000}},   // ... but pays another sum
+      {Client1, NetChargeToHost, 1, 50, {10000, 10000, 10000, 10000}},
+      {Client1, NetCreditToHost, 2, 50, {10000, 10000, 10050, 10000}},  // the seller gets it
+      {Client1, NetCreditToHost, 2, 50, {10000, 10000, 10050, 10000}},  // once
+      {Client1, NetCreditToHost, 1, 30, {10000, 10030, 10050, 10000}},  // sells ...
+      {Client2, NetChargeToHost, 3, 30, {10000, 10030, 10050, 10000}},  // (another sender's request)
+      {Client1, NetChargeToHost, 3, 30, {10000, 10030, 10050, 9970}},   // ... and the buyer pays
+      {Client1, NetChargeToHost, 0, 30, {10000, 10030, 10050, 9970}},   // the host's account
+      {77, NetCreditToHost, 0, 30, {10000, 10030, 10050, 9970}},        // nobody's
+  };
+  AsHost();
+  PlayerIds = {HostId, Client1, Client2, 0};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const TStep& step = steps[i];
+    ReceiveNetMessage(step.Sender, Record({step.Code, step.Player, step.Amount}, 12));
+    for (int32_t p = 0; p < 4; ++p) EXPECT_EQ(Players[p].Money, step.Money[p]) << "step " << i << " player " << p;
+  }
+  AsClient();  // a client takes no request
+  ReceiveNetMessage(HostId, Record({NetCreditToHost, 1, 5}, 12));
+  EXPECT_EQ(Players[1].Money, 10030);
+}
+
+TEST_F(NetSessionTest, TheStartHandshake) {
+  AsHost();
+  NumRemotePlayers = 0;
+  fixture::ClearSent();
+  EXPECT_TRUE(WaitForAllPlayersReady(1000));  // nobody to wait for
+  ASSERT_EQ(Raw().size(), 1u);
+  EXPECT_EQ(Raw()[0].Code(), NetAllReady);
+
+  ResetNetSetupState();
+  AsHost();
+  PlayerIds = {HostId, Client1, 0, 0};
+  NumRemotePlayers = 1;
+  EXPECT_FALSE(WaitForAllPlayersReady(30));  // the client never said it is ready
+  ReceiveNetMessage(Client1, Record({NetReadyToHost, 1002}, 12));
+  EXPECT_TRUE(WaitForAllPlayersReady(30));
+
+  ResetNetSetupState();
+  AsClient();
+  fixture::ClearSent();
+  EXPECT_FALSE(WaitForAllPlayersReady(30));
+  EXPECT_EQ(Raw()[0].Code(), NetReadyToHost);
+  ReceiveNetMessage(HostId, Record({NetAllReady, 1001}, 12));
+  EXPECT_TRUE(WaitForAllPlayersReady(30));
+  SessionEnded = 1;
+  AllReady = 0;
+  EXPECT_FALSE(WaitForAllPlayersReady(1000));
+  SessionEnded = 0;
+}
+
+TEST_F(NetSessionTest, ChatRecordsAreTheTextAndEightBytes) {
+  EXPECT_EQ(EncodeChat("").size(), 8u);
+  EXPECT_EQ(EncodeChat("Hallo").size(), 13u);
+  EXPECT_EQ(DecodeChat(EncodeChat("Grüße")), "Grüße");
+  EXPECT_EQ(EncodeChat(std::string(400, 'a')).size(), ChatTextLimit + 8);
+  EXPECT_EQ(ChatLine("Anna", "Moin"), "<Anna>: Moin");
+}
+
+TEST_F(NetSessionTest, TheSetUpRecordCarriesTheTableAndAClientTakesIt) {
+  AsHost();
+  SelectedScenario = -1;
+  NumPlayers = 3;
+  NetPlayers[1] = {"EinSehrLangerNameMitMehr", NetSlotTaken};
+  const auto record = EncodeMessage(TGameSetup::Current());
+  ASSERT_EQ(record.size(), 120u);
+  EXPECT_EQ(TRecordingTransport::TSent({0, 0, record}).Int32At(4), 20);  // no scenario: 20
+  EXPECT_EQ(record[36 + 20], 16);                                        // the name cut to 16
+  EXPECT_EQ(TRecordingTransport::TSent({0, 0, record}).UInt16At(36 + 20 + 18), NetSlotTaken);
+  EXPECT_EQ(TRecordingTransport::TSent({0, 0, record}).UInt16At(36 + 40 + 18), NetSlotLeft);
+  AsClient();
+  NetWorldStarted();
+  ReceiveNetMessage(HostId, record);
+  EXPECT_EQ(SelectedScenario, 0);
+  EXPECT_EQ(GameState.LastPlayerIndex, 2);
+  EXPECT_EQ(NetPlayers[1].Name, "EinSehrLangerNam");
+}

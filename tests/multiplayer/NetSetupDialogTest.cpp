@@ -1,0 +1,129 @@
+// The set-up dialog's logic on loopback: the pages follow the buttons, a host's
+// start waits for a scenario and its players, and a join that fails stays on the
+// sessions page with the reason instead of ending the program.
+#include "multiplayer/NetSetupDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "fixtures/LoopbackSession.h"
+#include "fixtures/SetupDialogScope.h"
+#include "multiplayer/DXPlayAS.h"
+#include "multiplayer/NetStartup.h"
+#include "multiplayer/NetState.h"
+#include "multiplayer/SessionOutcalls.h"
+#include "multiplayer/SetupMessages.h"
+#include "platform/Messages.h"
+#include "world/GameFlags.h"
+
+namespace {
+
+std::vector<std::string> SavedNames;
+
+class NetSetupDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SavedNames.clear();
+    dialog.SaveName = [](const std::string& name) { SavedNames.push_back(name); };
+  }
+  // Runs the dialog's timer until the condition holds (or two seconds passed).
+  bool TickUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      platform::ProcessMessages();
+      dialog.Tick(50);
+    }
+    return true;
+  }
+
+  TNetSetupDialog dialog;
+  TSetupDialogScope scope_{dialog};
+};
+
+}  // namespace
+
+TEST_F(NetSetupDialogTest, ThePagesFollowTheButtonsAndTheStartWaitsForScenarioAndPlayers) {
+  dialog.Open("", "");
+  EXPECT_EQ(dialog.Page(), TSetupPage::Provider);
+  EXPECT_STREQ(dialog.Provider(), ProviderText);
+  EXPECT_EQ(PlayerName, UnnamedPlayer);
+  dialog.ChooseProvider();  // "Ihr_Name" is nobody's name
+  EXPECT_EQ(dialog.Page(), TSetupPage::Provider);
+  dialog.ConfirmPlayerName("Anna-Katharina von Wald");
+  EXPECT_EQ(SavedNames, (std::vector<std::string>{"Anna-Katharina v"}));
+  dialog.ChooseProvider();
+  EXPECT_EQ(dialog.Page(), TSetupPage::HostClient);
+  dialog.ChooseJoin();
+  EXPECT_EQ(dialog.Page(), TSetupPage::Sessions);
+  EXPECT_TRUE(dialog.Searching());
+  dialog.ChooseSession(0);  // nothing listed
+  EXPECT_EQ(dialog.Page(), TSetupPage::Sessions);
+  dialog.Back();
+  EXPECT_EQ(dialog.Page(), TSetupPage::HostClient);
+  EXPECT_FALSE(dialog.Searching());
+
+  dialog.ChooseHost();
+  EXPECT_EQ(dialog.Page(), TSetupPage::Host);
+  dialog.SetSessionName("Südspiel");
+  dialog.CreateHostedSession();
+  ASSERT_EQ(dialog.Page(), TSetupPage::MultiPlayer) << dialog.Message();
+  EXPECT_EQ(IsHost, 1);
+  EXPECT_NE(PlayerIds[0], 0);
+  EXPECT_EQ(DPlayer->SessionDesc().dwMaxPlayers, SessionCapacity);
+  dialog.StartGame();  // no scenario yet
+  EXPECT_EQ(dialog.Result(), TSetupResult::Open);
+  dialog.SelectScenario(21);  // not in the list
+  EXPECT_EQ(SelectedScenario, -1);
+  dialog.SelectScenario(4);
+  dialog.SetPlayerCount(5);  // not offered
+  EXPECT_EQ(NumPlayers, 2);
+  EXPECT_FALSE(dialog.StartButtonShown());  // two wanted, one here
+  dialog.SetLevel(2);
+  EXPECT_EQ(GameLevel, 2);
+  dialog.StartGame();
+  EXPECT_EQ(dialog.Result(), TSetupResult::Open);
+
+  // A second machine joins: the start is offered and goes out with the seed.
+  platform::TDirectPlay guest(platform::DPlaySettings());
+  ASSERT_NE(loopback::Join(guest, DPlayer->DirectPlay()->HostPort(), "Bernd", nullptr, ZavranaApplication), 0u);
+  ASSERT_TRUE(TickUntil([&] { return dialog.StartButtonShown(); }));
+  EXPECT_EQ(NetPlayers[1].Name, "Bernd");
+  dialog.StartGame();
+  EXPECT_EQ(dialog.Result(), TSetupResult::Start);
+  EXPECT_EQ(HostSeedKnown, 1);
+}
+
+TEST_F(NetSetupDialogTest, ASessionFullByNowLeavesTheJoinerOnTheSessionsPageWithTheReason) {
+  platform::TDirectPlay host(platform::DPlaySettings());
+  auto description = loopback::Description(2, ZavranaApplication);
+  ASSERT_EQ(host.Open(description, platform::DPOPEN_CREATE), platform::DP_OK);
+  platform::DPID id = 0;
+  const platform::TDPName name = loopback::Name("Gastgeber");
+  ASSERT_EQ(host.CreatePlayer(id, &name, platform::CreateEvent(false, false), nullptr, 0, 0), platform::DP_OK);
+
+  dialog.Open("Bernd", "127.0.0.1:" + std::to_string(host.HostPort()));
+  dialog.ChooseProvider();
+  dialog.ChooseJoin();
+  ASSERT_TRUE(TickUntil([] { return !SessionList.empty(); }));
+  platform::TDirectPlay quicker(platform::DPlaySettings());  // takes the last seat first
+  ASSERT_NE(loopback::Join(quicker, host.HostPort(), "Clara", nullptr, ZavranaApplication), 0u);
+  dialog.ChooseSession(0);
+  EXPECT_EQ(dialog.Page(), TSetupPage::Sessions);
+  EXPECT_FALSE(dialog.Message().empty());
+  EXPECT_EQ(dialog.Result(), TSetupResult::Open);
+  EXPECT_TRUE(dialog.Searching());  // and it looks again
+}
+
+TEST_F(NetSetupDialogTest, WithoutAConnectionTheDialogStaysUsable) {
+  dialog.Open("Anna", "127.0.0.1:99999");
+  EXPECT_FALSE(dialog.NetworkReady());
+  EXPECT_STREQ(dialog.Provider(), NoNetworkText);
+  dialog.ChooseProvider();
+  EXPECT_EQ(dialog.Page(), TSetupPage::Provider);
+  dialog.Back();
+  EXPECT_EQ(dialog.Result(), TSetupResult::Cancel);
+}

@@ -1,0 +1,111 @@
+// The network set-up dialog as the player works it with the mouse and keys on
+// loopback: a name, hosting, a session, scenario, level and players, the start
+// button once a second machine joined. Each page is composed into frames/ as BMP.
+#include "shell/NetworkForm.h"
+
+#include <gtest/gtest.h>
+
+#include "ComposedFrameFile.h"
+#include "components/ScreenFixture.h"
+#include "fixtures/SetupDialogScope.h"
+#include "multiplayer/NetStartup.h"
+#include "multiplayer/NetState.h"
+#include "world/GameFlags.h"
+
+namespace {
+
+class NetworkFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dialog_.Open("", "");
+    form_ = std::make_unique<TNetworkForm>(dialog_);
+    std::array<std::string, NetworkScenarios> titles;
+    for (size_t i = 0; i < titles.size(); ++i) titles[i] = "Insel " + std::to_string(i + 1);
+    form_->SetScenarioTitles(titles);
+    form_->Refresh();
+    form_->Show();
+  }
+  void TearDown() override {
+    form_->Hide();
+    form_.reset();
+  }
+  void ClickOn(const std::string& name) {
+    const TControl* c = form_->Label(name);
+    ASSERT_NE(c, nullptr) << name;
+    ASSERT_TRUE(c->Visible()) << name;
+    input_.Click(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2);
+  }
+  void TypeInto(TEdit* edit, const char* text) {
+    input_.Click(edit->Left() + 4, edit->Top() + 4);
+    input_.Text(text);
+    input_.Key(SDLK_RETURN);
+  }
+  static void SavePage(const std::string& name) { SaveComposedFrame("network-" + name, platform::RGB(0, 0, 0)); }
+
+  TNetSetupDialog dialog_;
+  TSetupDialogScope scope_{dialog_};
+  std::unique_ptr<TNetworkForm> form_;
+  TWindowInput input_;
+};
+
+}  // namespace
+
+TEST_F(NetworkFormTest, TheHostsWayThroughThePagesToTheStartButton) {
+  EXPECT_EQ(form_->ShownPage(), TSetupPage::Provider);
+  EXPECT_FALSE(form_->PlayerNameEdit->Visible());
+  ClickOn("Provider0");  // "Ihr_Name" is nobody's name
+  EXPECT_EQ(dialog_.Page(), TSetupPage::Provider);
+  ClickOn("PlayerNameLabel1");
+  ASSERT_TRUE(form_->PlayerNameEdit->Visible());
+  form_->PlayerNameEdit->SetText("");
+  TypeInto(form_->PlayerNameEdit, "Anna");
+  EXPECT_EQ(PlayerName, "Anna");
+  EXPECT_FALSE(form_->PlayerNameEdit->Visible());
+  EXPECT_EQ(form_->Label("PlayerNameLabel1")->Caption(), "  Anna");
+  SavePage("provider");
+  ClickOn("Provider0");
+  EXPECT_EQ(form_->ShownPage(), TSetupPage::HostClient);
+  EXPECT_FALSE(form_->Label("Provider0")->Visible());
+  SavePage("host-or-join");
+  ClickOn("HostImageBtn");
+  EXPECT_EQ(form_->ShownPage(), TSetupPage::Host);
+  SavePage("host");
+  ClickOn("NetOk4");
+  ASSERT_EQ(form_->ShownPage(), TSetupPage::MultiPlayer) << dialog_.Message();
+  EXPECT_FALSE(form_->Label("StartMulti")->Visible());
+  ClickOn("MSzenario3");
+  EXPECT_EQ(SelectedScenario, 3);
+  ClickOn("MSzenarioScrollButtonDown");
+  EXPECT_EQ(form_->Label("MSzenario1")->Caption(), "  2. Insel 2");
+  ClickOn("MLevel2");
+  EXPECT_EQ(GameLevel, 1);
+  ClickOn("Players2");
+  EXPECT_EQ(NumPlayers, 2);
+  EXPECT_EQ(form_->Label("MLabelPlayer1")->Caption(), "Anna");
+  EXPECT_EQ(form_->Label("MLabelPlayer2")->Caption(), "(frei)");
+  // A second player joins (as its create-player message leaves it): the start button shows.
+  NumRemotePlayers = 1;
+  dialog_.ShowStartButton(true);
+  form_->Refresh();
+  EXPECT_TRUE(form_->Label("StartMulti")->Visible());
+  SavePage("multiplayer");
+  ClickOn("StartMulti");
+  EXPECT_EQ(dialog_.Result(), TSetupResult::Start);
+}
+
+TEST_F(NetworkFormTest, TheWayBackAndTheJoinersPages) {
+  dialog_.ConfirmPlayerName("Ben");
+  form_->Refresh();
+  ClickOn("Provider0");
+  ClickOn("JoinImageBtn");
+  EXPECT_EQ(form_->ShownPage(), TSetupPage::Sessions);
+  EXPECT_EQ(form_->Label("SessionStatus")->Caption(), SearchingText);
+  EXPECT_FALSE(form_->Label("Session0")->Visible());  // nothing found yet
+  SavePage("sessions");
+  ClickOn("NetBack3");
+  EXPECT_EQ(form_->ShownPage(), TSetupPage::HostClient);
+  ClickOn("NetBack2");
+  EXPECT_EQ(form_->ShownPage(), TSetupPage::Provider);
+  ClickOn("NetBack1");
+  EXPECT_EQ(dialog_.Result(), TSetupResult::Cancel);
+}
