@@ -35,13 +35,6 @@ struct TRun {
   std::string Ini;
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class GameRun : public ::testing::Test {
  protected:
   // Runs the game with QEN.INI holding `ini` and the script; the dumps land in the folder.
@@ -56,12 +49,12 @@ class GameRun : public ::testing::Test {
     TRun run;
     const int status = std::system(command.c_str());
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Stderr = ReadFile(f + "/stderr");
-    run.SpawnLog = ReadFile(f + "/spawn");
-    run.Ini = ReadFile(f + "/QEN.INI");
+    run.Stderr = ReadTextFile(f + "/stderr");
+    run.SpawnLog = ReadTextFile(f + "/spawn");
+    run.Ini = ReadTextFile(f + "/QEN.INI");
     return run;
   }
-  std::string Dump(const std::string& name) { return ReadFile(folder_.Path() + "/" + name); }
+  std::string Dump(const std::string& name) { return ReadTextFile(folder_.Path() + "/" + name); }
   std::string At(const std::string& name) { return folder_.Path() + "/" + name; }
 
   // A number of the dump: "key": value (the first match).
@@ -429,7 +422,7 @@ std::vector<std::string> TakeScreenshots(const std::vector<std::string>& before)
   std::vector<std::string> taken;
   for (int n = 1; n < 100; ++n) {
     const std::string path = std::string(ZAV_DATA) + "/GRAPH/Screen800x600-" + std::to_string(n) + ".bmp";
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = ReadTextFile(path);
     if (bytes.empty() || std::find(before.begin(), before.end(), path) != before.end()) continue;
     taken.push_back(bytes);
     std::remove(path.c_str());

@@ -17,13 +17,6 @@ struct TLauncherRun {
   std::string SpawnLog;
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TLauncherRun RunServer(const std::string& args) {
   TTempFolder folder;
   const std::string f = folder.Path();
@@ -33,8 +26,8 @@ TLauncherRun RunServer(const std::string& args) {
   TLauncherRun run;
   const int status = std::system(command.c_str());
   run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Stderr = ReadFile(f + "/stderr");
-  run.SpawnLog = ReadFile(f + "/spawn");
+  run.Stderr = ReadTextFile(f + "/stderr");
+  run.SpawnLog = ReadTextFile(f + "/spawn");
   return run;
 }
 

@@ -21,13 +21,6 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 uint16_t FreePort(bool tcp) {
   using namespace platform;
   std::string error;
@@ -85,7 +78,7 @@ class NetworkGame : public ::testing::Test {
         int status = 0;
         if (::waitpid(pids[i], &status, WNOHANG) != pids[i]) continue;
         seats[i].ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        seats[i].Stderr = ReadFile(Seat(i) + "/stderr");
+        seats[i].Stderr = ReadTextFile(Seat(i) + "/stderr");
         pids[i] = 0;
         ++done;
       }
@@ -101,7 +94,7 @@ class NetworkGame : public ::testing::Test {
   }
   std::string Seat(size_t i) const { return folder_.Path() + "/seat" + std::to_string(i); }
   std::string DumpAt(size_t seat, int step) const { return Seat(seat) + "/d" + std::to_string(step) + ".json"; }
-  std::string Dump(size_t seat, int step) const { return ReadFile(DumpAt(seat, step)); }
+  std::string Dump(size_t seat, int step) const { return ReadTextFile(DumpAt(seat, step)); }
   std::string Dumps(size_t seat, std::initializer_list<int> steps) const {
     std::string s;
     for (int step : steps) s += "at " + std::to_string(step) + " dump " + DumpAt(seat, step) + "\n";

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class ProgramChain : public ::testing::Test {
  protected:
   // Runs the command line a program handed over (one line of the spawn log) with
@@ -45,12 +38,12 @@ class ProgramChain : public ::testing::Test {
         " ZAV_SPAWN_LOG=" + f + "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
         " ZAV_SCRIPT=" + scriptPath + " " + program->second + args + " 2>" + f + "/stderr";
     const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << commandLine << ": " << ReadFile(f + "/stderr");
-    std::string next = ReadFile(f + "/spawn");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << commandLine << ": " << ReadTextFile(f + "/stderr");
+    std::string next = ReadTextFile(f + "/spawn");
     if (!next.empty() && next.back() == '\n') next.pop_back();
     return next;
   }
-  std::string Ini() const { return ReadFile(folder_.Path() + "/QEN.INI"); }
+  std::string Ini() const { return ReadTextFile(folder_.Path() + "/QEN.INI"); }
   bool IniHas(const std::string& line) const { return Ini().find(line + "\r\n") != std::string::npos; }
 
   TTempFolder folder_;
@@ -90,8 +83,8 @@ TEST_F(ProgramChain, TheStarterRefusesAMissingInstallation) {
                               " ZAV_SPAWN_LOG=" + f + "/spawn ZAV_VIRTUAL_CLOCK=1 " MENU_PATH " 2>" + f + "/stderr";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-  EXPECT_NE(ReadFile(f + "/stderr").find("Zavrana is not installed!"), std::string::npos);
-  EXPECT_EQ(ReadFile(f + "/spawn"), "");
+  EXPECT_NE(ReadTextFile(f + "/stderr").find("Zavrana is not installed!"), std::string::npos);
+  EXPECT_EQ(ReadTextFile(f + "/spawn"), "");
 }
 
 }  // namespace

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class StarterRun : public ::testing::Test {
  protected:
   // Runs `menu` with the script; the exit status.
@@ -32,7 +25,7 @@ class StarterRun : public ::testing::Test {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Dump(const char* name) const { return ReadFile(folder_.Path() + "/" + name); }
+  std::string Dump(const char* name) const { return ReadTextFile(folder_.Path() + "/" + name); }
   bool DumpHas(const char* name, const std::string& part) const { return Dump(name).find(part) != std::string::npos; }
 
   TTempFolder folder_;
@@ -52,24 +45,24 @@ TEST_F(StarterRun, MusicPlaysTheCreditsRollUntilEscAndExitEndsTheStarter) {
                              f +
                              "/ended.json\n"
                              "at 46 mouse 400 468 left click\n";  // "Spiel beenden"
-  ASSERT_EQ(Run(script), 0) << ReadFile(f + "/stderr");
-  EXPECT_EQ(ReadFile(f + "/spawn"), "");  // nothing started
+  ASSERT_EQ(Run(script), 0) << ReadTextFile(f + "/stderr");
+  EXPECT_EQ(ReadTextFile(f + "/spawn"), "");  // nothing started
   EXPECT_TRUE(DumpHas("start.json", "\"page\":\"Start\"")) << Dump("start.json");
   EXPECT_TRUE(DumpHas("start.json", "\"music\":{\"active\":true,\"playing\":true,\"level\":6}")) << Dump("start.json");
   // 40 rounds of 25 ms: 100 steps of 10 ms.
   EXPECT_TRUE(DumpHas("rolling.json", "\"credits\":{\"running\":true,\"step\":100}")) << Dump("rolling.json");
   EXPECT_TRUE(DumpHas("ended.json", "\"credits\":{\"running\":false")) << Dump("ended.json");
   EXPECT_TRUE(DumpHas("ended.json", "\"timer1Tag\":5")) << Dump("ended.json");
-  EXPECT_EQ(ReadFile(f + "/stderr"), "");
+  EXPECT_EQ(ReadTextFile(f + "/stderr"), "");
 }
 
 TEST_F(StarterRun, WithoutTheDiscsMusicTheStarterRunsSilently) {
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   const std::string f = folder_.Path();
   const std::string script = "at 2 dump " + f + "/start.json\nat 3 mouse 400 468 left click\n";
-  ASSERT_EQ(Run(script, f + "/empty-disc"), 0) << ReadFile(f + "/stderr");
+  ASSERT_EQ(Run(script, f + "/empty-disc"), 0) << ReadTextFile(f + "/stderr");
   EXPECT_TRUE(DumpHas("start.json", "\"music\":{\"active\":true,\"playing\":false")) << Dump("start.json");
-  EXPECT_NE(ReadFile(f + "/stderr").find("startmen.dat"), std::string::npos);  // reported once
+  EXPECT_NE(ReadTextFile(f + "/stderr").find("startmen.dat"), std::string::npos);  // reported once
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ComposedFrameFile.h"
 #include "MainWindowFixture.h"
-#include "tools/BmpWriter.h"
 #include "world/MarketBuyPage.h"
 #include "world/NetOutcalls.h"
 #include "world/OfferBoard.h"
@@ -100,15 +100,7 @@ class MarketPagesTest : public MainWindowTest {
     static const int32_t xs[] = {7, 72, 138}, ys[] = {90, 143, 196};
     return {xs[k % 3] + 28, PanelTop + ys[k / 3] + 22};
   }
-  static void SaveFrame(const std::string& name) {
-    const TComposed frame(800, 600, platform::RGB(16, 24, 40));
-    tools::BmpImage image;
-    image.width = 800, image.height = 600, image.bitCount = 16;
-    image.masks[0] = 0xF800, image.masks[1] = 0x07E0, image.masks[2] = 0x001F;
-    image.pixels.assign(frame.pixels.begin(), frame.pixels.end());
-    std::filesystem::create_directories("frames");
-    EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));
-  }
+  static void SaveFrame(const std::string& name) { SaveComposedFrame(name, platform::RGB(16, 24, 40)); }
 };
 
 TEST_F(MarketPagesTest, AClickBuysTheOfferItsPictureShows) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ComposedFrameFile.h"
 #include "components/ScreenFixture.h"
 #include "fixtures/TempFolder.h"
 #include "platform/Graphics.h"
@@ -45,11 +46,5 @@ class TSamplePictures {
 // The screen composed over a plain picture (dark unless named), written for a
 // person to look at.
 inline void SaveScreenFrame(const std::string& name, platform::COLORREF background = platform::RGB(16, 24, 40)) {
-  const TComposed frame(800, 600, background);
-  tools::BmpImage image;
-  image.width = 800, image.height = 600, image.bitCount = 16;
-  image.masks[0] = 0xF800, image.masks[1] = 0x07E0, image.masks[2] = 0x001F;
-  image.pixels.assign(frame.pixels.begin(), frame.pixels.end());
-  std::filesystem::create_directories("frames");
-  EXPECT_TRUE(tools::SaveBmp("frames/" + name + ".bmp", image));
+  SaveComposedFrame(name, background);
 }
