@@ -1,6 +1,6 @@
 #include "graphics/PixelFormat16.h"
 
-#include <bit>
+#include "world/ColourHelpers.h"
 
 TPixelFormat16 PixelFormat16;
 
@@ -16,10 +16,12 @@ void AnalysePixelMasks(uint32_t redMask, uint32_t greenMask, uint32_t blueMask) 
   f.RedMask = redMask;
   f.GreenMask = greenMask;
   f.BlueMask = blueMask;
-  f.RedBits = static_cast<uint16_t>(std::popcount(redMask));
-  f.GreenBits = static_cast<uint16_t>(std::popcount(greenMask));
-  f.BlueBits = static_cast<uint16_t>(std::popcount(blueMask));
+  f.RedBits = static_cast<uint16_t>(CountBits(redMask));
+  f.GreenBits = static_cast<uint16_t>(CountBits(greenMask));
+  f.BlueBits = static_cast<uint16_t>(CountBits(blueMask));
   f.RedShift = static_cast<uint16_t>(f.GreenBits + f.BlueBits);
   SetSixBitFlag(f.GreenIs6, f.GreenBits);
   SetSixBitFlag(f.BlueIs6, f.BlueBits);
+  // The world's pixel packer follows the screen's format too.
+  SetPackShifts(redMask, greenMask);
 }
