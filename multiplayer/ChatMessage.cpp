@@ -23,7 +23,8 @@ std::optional<std::string> DecodeChat(std::span<const uint8_t> record) {
   if (in.I32() != NetChat) return std::nullopt;
   const auto text = record.subspan(4);
   const auto end = std::find(text.begin(), text.end(), uint8_t{0});
-  if (end == text.end()) return std::nullopt;
+  // The zero must end a text the sender could have written: at most the limit.
+  if (end == text.end() || static_cast<size_t>(end - text.begin()) > ChatTextLimit) return std::nullopt;
   return std::string(text.begin(), end);
 }
 

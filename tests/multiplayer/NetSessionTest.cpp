@@ -423,6 +423,14 @@ TEST_F(NetSessionTest, ChatRecordsAreTheTextAndEightBytes) {
   EXPECT_EQ(EncodeChat("Hallo").size(), 13u);
   EXPECT_EQ(DecodeChat(EncodeChat("Grüße")), "Grüße");
   EXPECT_EQ(EncodeChat(std::string(400, 'a')).size(), ChatTextLimit + 8);
+  EXPECT_EQ(DecodeChat(EncodeChat(std::string(400, 'a'))), std::string(ChatTextLimit, 'a'));
+  // A record whose zero lies past the limit is not a text any sender writes.
+  std::vector<uint8_t> longer = EncodeChat("");
+  longer.resize(4);
+  longer.insert(longer.end(), ChatTextLimit + 2, 'b');
+  longer.push_back(0);
+  longer.push_back(0);
+  EXPECT_EQ(DecodeChat(longer), std::nullopt);
   EXPECT_EQ(ChatLine("Anna", "Moin"), "<Anna>: Moin");
 }
 
