@@ -160,6 +160,12 @@ TUiLabel* TNetworkForm::Label(const std::string& name) const {
   return nullptr;
 }
 
+bool TNetworkForm::Shows(const std::string& name) const {
+  for (const TControl* c : pages_[PageIndex(shown_)])
+    if (c->Name() == name) return c->Visible();
+  return false;
+}
+
 void TNetworkForm::Refresh() {
   const TSetupPage page = dialog_.Page();
   if (page != shown_) {

@@ -25,6 +25,8 @@ class TNetworkForm : public TForm {
 
   TSetupPage ShownPage() const { return shown_; }
   TUiLabel* Label(const std::string& name) const;
+  // Whether the shown page shows the control of that name.
+  bool Shows(const std::string& name) const;
   TEdit* PlayerNameEdit = nullptr;
   TEdit* SessionNameEdit = nullptr;
 

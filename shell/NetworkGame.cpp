@@ -28,6 +28,7 @@
 #include "shell/NetworkForm.h"
 #include "shell/OptionsPage.h"
 #include "shell/Settings.h"
+#include "shell/SetupScript.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
 #include "world/ChatLines.h"
@@ -66,7 +67,7 @@ void SetupAborted() {
 
 void SaveName(const std::string& name) {
   NetWorkPlayername = name;
-  if (OpenIniFile("QEN.INI") == nullptr) return;
+  if (OpenIniFile(SettingsFilePath()) == nullptr) return;
   SetIniSection("STARTUP");
   WriteIniString("NetWorkPlayername", name);
   CloseIniFile();
@@ -141,7 +142,8 @@ bool NetWaitForAllPlayersReady() {
 
 // The player's own way through the set-up on its form, shown on the game's window
 // until the dialog ends.
-bool RunPaintedSetup(TNetSetupDialog& dialog) {
+bool RunPaintedSetup(TNetSetupDialog& dialog, uint32_t waitMs) {
+  TSetupScript script = TSetupScript::FromEnvironment(waitMs / 10);  // a round waits about 10 ms
   TNetworkForm form(dialog);
   form.SetScenarioTitles(NetworkScenarioTitles());
   form.Show();
@@ -157,6 +159,9 @@ bool RunPaintedSetup(TNetSetupDialog& dialog) {
       dialog.Tick(static_cast<uint32_t>(elapsed));
       last = now;
     }
+    form.Refresh();
+    if (!script.Round([&form](const std::string& name) { return form.Shows(name); }))
+      while (dialog.Result() == TSetupResult::Open) dialog.Back();
     form.Refresh();
     std::fill(frame.begin(), frame.end(), uint16_t{0});
     Screen().Compose(frame.data(), Width, Height, Width);
@@ -182,7 +187,7 @@ bool RunNetworkSetup() {
   bool started = false;
   if (painted) {
     dialog.Open(NetWorkPlayername, NetWorkHostname);
-    started = RunPaintedSetup(dialog);
+    started = RunPaintedSetup(dialog, waitMs);
   } else {
     dialog.Open(Env("ZAV_NET_NAME", NetWorkPlayername), host ? "" : Env("ZAV_NET_JOIN", NetWorkHostname));
     if (PlayerName == UnnamedPlayer) dialog.ConfirmPlayerName("Spieler");

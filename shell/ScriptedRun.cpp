@@ -305,7 +305,7 @@ void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
 }  // namespace
 
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
-  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash"};
+  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash", "await"};
   std::vector<TScriptAction> actions;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -331,8 +331,8 @@ std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std
   return actions;
 }
 
-std::vector<TScriptAction> ReadEnvironmentScript() {
-  const char* file = std::getenv("ZAV_SCRIPT");
+std::vector<TScriptAction> ReadEnvironmentScript(const char* variable) {
+  const char* file = std::getenv(variable);
   if (file == nullptr || *file == '\0') return {};
   std::ifstream in(file);
   if (!in) throw std::runtime_error(std::string("cannot read the script ") + file);

@@ -13,6 +13,7 @@
 //     at T dump <file>             a JSON snapshot of the game
 //     at T screenshot              GRAPH\Screen800x600-<n>.bmp
 //     at T crash                   the process ends at once (exit code 3), as if killed
+//     at T await <control>         (set-up script only, shell/SetupScript.h)
 //   In a network game T counts lockstep steps, and the actions run at the step
 //   boundary, so that every machine acts and dumps at the same point of the game.
 //   <VK> is a number, a letter or digit, or one of TAB RETURN ESCAPE BACK SPACE
@@ -36,9 +37,9 @@ struct TScriptAction {
 // error naming its number.
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error);
 
-// The actions of the ZAV_SCRIPT file, none without one; throws std::runtime_error
-// for a script that cannot be read or parsed.
-std::vector<TScriptAction> ReadEnvironmentScript();
+// The actions of the script file the variable names (ZAV_SCRIPT), none without
+// one; throws std::runtime_error for a script that cannot be read or parsed.
+std::vector<TScriptAction> ReadEnvironmentScript(const char* variable = "ZAV_SCRIPT");
 
 // Runs a key, tap, mouse or text action through the main window; false for any
 // other verb (the caller runs those it knows).

@@ -50,11 +50,17 @@ class NetworkGame : public ::testing::Test {
     std::vector<pid_t> pids;
     for (size_t i = 0; i < n; ++i) {
       const std::string f = Seat(i);
-      folder_.Write("seat" + std::to_string(i) + "/QEN.INI", "[STARTUP]\nSourceDrv=Z:\nNetWorkGame=1\nGameSpeed=5\n");
+      const bool painted = i < setupScripts_.size();  // the player clicks through the set-up form
+      folder_.Write("seat" + std::to_string(i) + "/QEN.INI",
+                    "[STARTUP]\nSourceDrv=Z:\nNetWorkGame=1\nGameSpeed=5\nNetWorkHostname=127.0.0.1:" +
+                        std::to_string(port) + "\n");
       const std::string script = folder_.Write("seat" + std::to_string(i) + "/script", scripts[i]);
-      const std::string role =
+      std::string role =
           i == 0 ? "ZAV_NET_ROLE=host ZAV_NET_PLAYERS=" + std::to_string(n) + " ZAV_NET_PORT=" + std::to_string(port)
                  : "ZAV_NET_ROLE=join ZAV_NET_JOIN=127.0.0.1:" + std::to_string(port);
+      if (painted)
+        role = "ZAV_NET_PORT=" + std::to_string(port) +
+               " ZAV_SETUP_SCRIPT=" + folder_.Write("seat" + std::to_string(i) + "/setup", setupScripts_[i]);
       const std::string command = "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA
                                   " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" +
                                   f + " ZAV_SPAWN_LOG=" + f +
@@ -102,6 +108,7 @@ class NetworkGame : public ::testing::Test {
   }
 
   TTempFolder folder_;
+  std::vector<std::string> setupScripts_;  // seats 0..size-1 work the set-up form by these
 };
 
 // Every seat builds, sends a chat line, and one pauses and changes the speed.
@@ -171,6 +178,40 @@ TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
     EXPECT_EQ(Field(end, "optionsPage"), "3");  // "BeendenOk"
     EXPECT_LT(std::stoi(Field(end, "step")), 5000);
   }
+}
+
+// The set-up form as two players work it: each types a name and takes the
+// provider; the host opens a game, picks the first scenario and two players and
+// starts once the other has joined; the other joins the session it found and
+// follows the host's start.
+TEST_F(NetworkGame, TwoPlayersClickThroughTheSetUpFormAndPlayInStep) {
+  // The name field opens with the name of the settings ("Pelk" by default): four back spaces.
+  const std::string name = "at 1 mouse 300 135 left click\nat 2 mouse 300 174 left click\n" +
+                           std::string("at 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\n");
+  const std::string provider = "at 4 tap RETURN\nat 5 mouse 200 258 left click\n";
+  setupScripts_ = {name + "at 3 text Gastgeber\n" + provider +
+                       "at 6 mouse 200 160 left click\n"  // HostImageBtn
+                       "at 7 await NetOk4\nat 8 mouse 680 498 left click\n"
+                       "at 9 await MSzenario1\nat 10 mouse 200 85 left click\nat 11 mouse 525 135 left click\n"
+                       "at 12 await StartMulti\nat 13 mouse 680 498 left click\n",
+                   name + "at 3 text Gast\n" + provider +
+                       "at 6 mouse 200 220 left click\n"  // JoinImageBtn
+                       "at 7 await Session0\nat 8 mouse 200 160 left click\n"
+                       "at 9 await NetOk5\nat 10 mouse 680 498 left click\n"};
+  std::vector<std::string> scripts;
+  for (size_t i = 0; i < 2; ++i) scripts.push_back(Busy(i) + Dumps(i, {100, 400}));
+  const auto seats = Play(scripts, 450);
+  for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+  for (int step : {100, 400}) {
+    ASSERT_FALSE(Field(Dump(0, step), "sharedHash").empty()) << step;
+    EXPECT_EQ(Field(Dump(1, step), "sharedHash"), Field(Dump(0, step), "sharedHash")) << step;
+  }
+  EXPECT_EQ(Field(Dump(0, 400), "localPlayer"), "0");
+  EXPECT_EQ(Field(Dump(1, 400), "localPlayer"), "1");
+  for (const char* line : {"<Gastgeber>: Hallo von 0", "<Gast>: Hallo von 1"})
+    EXPECT_NE(Field(Dump(1, 400), "chat").find(line), std::string::npos) << Field(Dump(1, 400), "chat");
+  EXPECT_NE(ReadTextFile(Seat(0) + "/QEN.INI").find("NetWorkPlayername=Gastgeber"), std::string::npos);
+  EXPECT_NE(ReadTextFile(Seat(1) + "/QEN.INI").find("NetWorkPlayername=Gast"), std::string::npos);
 }
 
 }  // namespace
