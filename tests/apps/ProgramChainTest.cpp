@@ -12,6 +12,11 @@
 #include <string>
 
 #include "fixtures/TempFolder.h"
+#include "platform/Paths.h"
+#include "simulation/SavedGame.h"
+#include "tools/HeadlessRun.h"
+#include "world/DataPaths.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -67,13 +72,54 @@ TEST_F(ProgramChain, LauncherStarterGameAndBackToTheStarter) {
   EXPECT_TRUE(IniHas("Numofplayers=3"));  // scenario 1 takes four players
   next = Run(next);
   ASSERT_EQ(next, "ZAV.EXE");
-  next = Run(next, "", 150);
+  // The game is won (the first end picture, then the summary's button to the menu).
+  next = Run(next, "at 5 typed larquesimod\nat 10 typed levelwon\nat 70 tap SPACE\nat 100 mouse 500 520 left click\n",
+             1900);
   ASSERT_EQ(next, "SERVER.EXE -MENU");
+  EXPECT_TRUE(IniHas("Position=2"));
   next = Run(next);
   ASSERT_EQ(next, "MENU.EXE -MENU");
-  // "Exit Game" ends the chain.
-  EXPECT_EQ(Run(next, "at 2 mouse 400 468 left click\n"), "");
+  // The won scenario opened the second: it can be chosen now.
+  EXPECT_EQ(Run(next, "at 2 mouse 400 228 left click\nat 4 mouse 220 122 left click\nat 6 mouse 690 540 left click\n"),
+            "SERVER.EXE -ZAV");
+  EXPECT_TRUE(IniHas("Selected=1"));
   EXPECT_TRUE(IniHas("PlayerName1=Anna"));
+  // "Exit Game" ends the chain.
+  EXPECT_EQ(Run("MENU.EXE -MENU", "at 2 mouse 400 468 left click\n"), "");
+}
+
+// The saved-game page's slot 16 and the network image hand over through the
+// launcher too: the game loads that slot, or opens its own network dialog.
+TEST_F(ProgramChain, ASavedGameOrTheNetworkGameChosenInTheStarter) {
+  setenv("ZAV_HOME", ZAV_DATA, 1);
+  THeadlessStart start;
+  start.Scenario = 0;
+  start.Seed = 7;
+  std::string error;
+  ASSERT_TRUE(StartHeadlessGame(start, &error)) << error;
+  Players[0].Money = 43210;
+  struct TSavedSlot {  // the data set is shared: the slot goes whatever happens
+    std::string Path = GetGamesPath("SAVED16");
+    ~TSavedSlot() {
+      for (const char* part : {".gam", ".rng"}) std::remove(platform::ResolvePath(Path + part).c_str());
+    }
+  } saved;
+  ASSERT_TRUE(SaveGameFile(saved.Path, &error)) << error;
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
+  // The saved-game image, slot 16 (lowest of the right column), the start button.
+  std::string next = Run("MENU.EXE",
+                         "at 2 mouse 400 310 left click\nat 4 mouse 434 448 left click\n"
+                         "at 6 mouse 690 540 left click\n");
+  ASSERT_EQ(next, "SERVER.EXE -ZAV");
+  EXPECT_TRUE(IniHas("LoadGamePos=16"));
+  next = Run(next);
+  ASSERT_EQ(next, "ZAV.EXE");
+  Run(next, "at 0 dump " + folder_.Path() + "/loaded.json\n", 5);
+  EXPECT_NE(ReadTextFile(folder_.Path() + "/loaded.json").find("\"money\": 43210,"), std::string::npos);
+
+  EXPECT_EQ(Run("MENU.EXE", "at 2 mouse 400 386 left click\n"), "SERVER.EXE -ZAV");  // the network image
+  EXPECT_TRUE(IniHas("NetWorkGame=1"));
+  EXPECT_TRUE(IniHas("LoadGamePos=-1"));
 }
 
 TEST_F(ProgramChain, TheStarterRefusesAMissingInstallation) {
