@@ -202,6 +202,7 @@ void TStarterProgram::ShutdownStarter() {
 
 int TStarterProgram::Run(int argc, char** argv) {
   ResetStarterState();
+  ComputeStarterColourWords();
   StarterArgs.fill(std::string());
   for (int i = 1; i < argc && i < int(StarterArgs.size()); ++i)
     StarterArgs[size_t(i)] = platform::AsciiUpperCase(argv[i]);

@@ -2,6 +2,7 @@
 
 #include "platform/Text1252.h"
 #include "shell/Settings.h"
+#include "world/ColourHelpers.h"
 
 namespace starter {
 
@@ -19,6 +20,11 @@ std::array<TStarterPlayer, StarterPlayers> StarterPlayerTable;
 TScenarioChoice Choice;
 std::array<std::string, 16> SavedGameLabels;
 int32_t LitLoadSlot = -1;
+std::array<uint16_t, 4> StarterColourWords{};
+
+void ComputeStarterColourWords() {
+  StarterColourWords = {PackRGB16(31, 0, 0), PackRGB16(0, 31, 0), PackRGB16(0, 0, 31), PackRGB16(31, 31, 0)};
+}
 
 std::string CutPlayerName(const std::string& utf8) {
   std::string single = platform::ToCp1252(utf8);

@@ -77,6 +77,11 @@ extern TScenarioChoice Choice;
 extern std::array<std::string, 16> SavedGameLabels;
 extern int32_t LitLoadSlot;  // 0..15 of the lit slot image, -1 = none
 
+// The starter's four colour words, packed for the screen's pixel format when the
+// program starts: red, green and blue at 31 each, and red with green (yellow).
+extern std::array<uint16_t, 4> StarterColourWords;
+void ComputeStarterColourWords();
+
 // A player name cut to StarterNameLength characters as the file counts them.
 std::string CutPlayerName(const std::string& utf8);
 
