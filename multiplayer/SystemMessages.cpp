@@ -65,7 +65,25 @@ void PlayerLeft(std::span<const uint8_t> message) {
 
 }  // namespace
 
-bool StartAllowed() { return NumRemotePlayers + 1 >= NumPlayers && SelectedScenario != -1; }
+bool StartAllowed() { return NumRemotePlayers + 1 == NumPlayers && SelectedScenario != -1; }
+
+void CloseSeatGaps() {
+  if (!IsHost) return;
+  bool moved = false;
+  for (size_t seat = 1, next = 1; seat < PlayerIds.size(); ++seat) {
+    if (PlayerIds[seat] == 0) continue;
+    if (seat != next) {
+      PlayerIds[next] = PlayerIds[seat];
+      NetPlayers[next] = NetPlayers[seat];
+      PlayerIds[seat] = 0;
+      NetPlayers[seat] = {"", NetSlotLeft};
+      SendPlayerCount(PlayerIds[next], static_cast<int32_t>(next));
+      moved = true;
+    }
+    ++next;
+  }
+  if (moved) SendGameSetup(0);
+}
 
 void ReceiveSystemMessage(std::span<const uint8_t> message) {
   switch (SysMessageType(message)) {

@@ -12,5 +12,11 @@
 
 void ReceiveSystemMessage(std::span<const uint8_t> message);
 
-// The host's start button: enough players joined and a scenario is chosen.
+// The host's start button: the players in the session are the number chosen, and
+// a scenario is chosen. A player beyond that number would have no seat in the world.
 bool StartAllowed();
+// At the host's start: the joined players take the numbers 1, 2, ... without the
+// gap a player who left has made, so that every one of them plays a player of the
+// world. A client that moves is told its number (1004), every client the new table
+// (1003), before the start.
+void CloseSeatGaps();

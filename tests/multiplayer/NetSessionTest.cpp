@@ -229,6 +229,33 @@ TEST_F(NetSessionTest, JoinsAndLeavesDuringTheSetUpKeepTheTable) {
   EXPECT_EQ(PlayerNumberOfId(30), -1);
 }
 
+TEST_F(NetSessionTest, TheStartTakesTheChosenPlayersAndClosesTheGapOfOneWhoLeft) {
+  AsHost();
+  NumPlayers = 3;
+  SelectedScenario = 2;
+  ReceiveSystemMessage(Joined(20, "Bernd", 2));
+  ReceiveSystemMessage(Joined(21, "Clara", 3));
+  ReceiveSystemMessage(Joined(22, "Dora", 4));
+  EXPECT_FALSE(StartAllowed());  // four players for a game of three: one would have no seat
+  ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(21, 3));
+  EXPECT_TRUE(StartAllowed());
+  EXPECT_TRUE(Seen.StartShown);
+  fixture::ClearSent();
+  CloseSeatGaps();  // Dora moves from seat 3, which a game of three has not, to 2
+  EXPECT_EQ(PlayerIds, (std::array<int32_t, 4>{HostId, 20, 22, 0}));
+  EXPECT_EQ(NetPlayers[2].Name, "Dora");
+  EXPECT_EQ(NetPlayers[3].SlotState, NetSlotLeft);
+  ASSERT_EQ(Raw().size(), 2u);
+  EXPECT_EQ(Raw()[0].Code(), NetPlayerCount);
+  EXPECT_EQ(Raw()[0].To, 22);
+  EXPECT_EQ(Raw()[0].Int32At(4), 2);
+  EXPECT_EQ(Raw()[1].Code(), NetGameSetup);
+  EXPECT_EQ(Raw()[1].To, RouteAll);
+  fixture::ClearSent();
+  CloseSeatGaps();  // no gap: nothing to say
+  EXPECT_TRUE(Raw().empty());
+}
+
 TEST_F(NetSessionTest, UnderARunningGameAClientLeavingLeavesTheGameAndTheHostLeavingEndsIt) {
   Seen.StartingUp = false;
   AsHost();
