@@ -1,6 +1,7 @@
 #include "shell/SetupScript.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 TSetupScript TSetupScript::FromEnvironment(int64_t awaitRounds) {
   return TSetupScript(ReadEnvironmentScript("ZAV_SETUP_SCRIPT"), awaitRounds);
@@ -18,6 +19,8 @@ bool TSetupScript::Round(const std::function<bool(const std::string&)>& shown) {
       return false;
     }
     awaited_ = 0;
+  } else if (a.Verb == "crash") {
+    std::_Exit(3);  // gone at once, as a killed process: no goodbye to the session
   } else if (!RunInputAction(a)) {
     std::fprintf(stderr, "Zavrana: \"%s\" gilt nur im Spiel\n", a.Verb.c_str());
   }

@@ -3,7 +3,8 @@
 //   ZAV_SETUP_SCRIPT=file   lines as in ZAV_SCRIPT (shell/ScriptedRun.h); T counts
 //                           rounds of the dialog's loop, one action a round, and
 //     at T await <control>  holds the script until the form shows that control:
-//                           another machine's session or start takes its time.
+//                           another machine's session or start takes its time;
+//     at T crash            ends the process at once, as if killed (exit code 3).
 // The input goes through the window, as a player's clicks and keys do.
 #include <cstddef>
 #include <cstdint>

@@ -184,20 +184,29 @@ TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
 // provider; the host opens a game, picks the first scenario and two players and
 // starts once the other has joined; the other joins the session it found and
 // follows the host's start.
-TEST_F(NetworkGame, TwoPlayersClickThroughTheSetUpFormAndPlayInStep) {
+// The set-up form's way for a player of that name, as host or as the one who
+// joins, up to the start button's press (the host's on StartMulti).
+std::string SetUpByClicks(const std::string& name, bool host, const std::string& start = "mouse 680 498 left click") {
   // The name field opens with the name of the settings ("Pelk" by default): four back spaces.
-  const std::string name = "at 1 mouse 300 135 left click\nat 2 mouse 300 174 left click\n" +
-                           std::string("at 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\n");
-  const std::string provider = "at 4 tap RETURN\nat 5 mouse 200 258 left click\n";
-  setupScripts_ = {name + "at 3 text Gastgeber\n" + provider +
-                       "at 6 mouse 200 160 left click\n"  // HostImageBtn
-                       "at 7 await NetOk4\nat 8 mouse 680 498 left click\n"
-                       "at 9 await MSzenario1\nat 10 mouse 200 85 left click\nat 11 mouse 525 135 left click\n"
-                       "at 12 await StartMulti\nat 13 mouse 680 498 left click\n",
-                   name + "at 3 text Gast\n" + provider +
-                       "at 6 mouse 200 220 left click\n"  // JoinImageBtn
-                       "at 7 await Session0\nat 8 mouse 200 160 left click\n"
-                       "at 9 await NetOk5\nat 10 mouse 680 498 left click\n"};
+  std::string s = "at 1 mouse 300 135 left click\nat 2 mouse 300 174 left click\n" +
+                  std::string("at 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\n") + "at 3 text " + name +
+                  "\nat 4 tap RETURN\nat 5 mouse 200 258 left click\n";
+  if (host)
+    return s +
+           "at 6 mouse 200 160 left click\n"  // HostImageBtn
+           "at 7 await NetOk4\nat 8 mouse 680 498 left click\n"
+           "at 9 await MSzenario1\nat 10 mouse 200 85 left click\nat 11 mouse 525 135 left click\n"
+           "at 12 await StartMulti\nat 13 " +
+           start + "\n";
+  return s +
+         "at 6 mouse 200 220 left click\n"  // JoinImageBtn
+         "at 7 await Session0\nat 8 mouse 200 160 left click\n"
+         "at 9 await NetOk5\nat 10 " +
+         start + "\n";
+}
+
+TEST_F(NetworkGame, TwoPlayersClickThroughTheSetUpFormAndPlayInStep) {
+  setupScripts_ = {SetUpByClicks("Gastgeber", true), SetUpByClicks("Gast", false)};
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 2; ++i) scripts.push_back(Busy(i) + Dumps(i, {100, 400}));
   const auto seats = Play(scripts, 450);
@@ -212,6 +221,18 @@ TEST_F(NetworkGame, TwoPlayersClickThroughTheSetUpFormAndPlayInStep) {
     EXPECT_NE(Field(Dump(1, 400), "chat").find(line), std::string::npos) << Field(Dump(1, 400), "chat");
   EXPECT_NE(ReadTextFile(Seat(0) + "/QEN.INI").find("NetWorkPlayername=Gastgeber"), std::string::npos);
   EXPECT_NE(ReadTextFile(Seat(1) + "/QEN.INI").find("NetWorkPlayername=Gast"), std::string::npos);
+}
+
+// The host gone while the other waits for the start: the set-up ends on that
+// machine, and so does its program, with the reason.
+TEST_F(NetworkGame, AHostLostDuringTheSetUpEndsTheOthersSetUp) {
+  setupScripts_ = {SetUpByClicks("Gastgeber", true, "crash"), SetUpByClicks("Gast", false)};
+  const auto started = std::chrono::steady_clock::now();
+  const auto seats = Play({"", ""}, 100);
+  EXPECT_EQ(seats[0].ExitCode, 3);
+  EXPECT_EQ(seats[1].ExitCode, 0) << seats[1].Stderr;
+  EXPECT_NE(seats[1].Stderr.find("das Netzwerkspiel kam nicht zustande"), std::string::npos) << seats[1].Stderr;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));  // not the set-up's own wait
 }
 
 }  // namespace
