@@ -42,13 +42,12 @@ void BuildSavedGameList() {
   for (int32_t n = 1; n <= LoadSlots; ++n) {
     std::string& label = SavedGameLabels[size_t(n - 1)];
     const std::string name = "SAVED" + std::to_string(n), time = "SAVEDTIME" + std::to_string(n);
-    if (!SlotFileExists(n)) {
-      WriteIniString(name, EmptySlot);
-      WriteIniString(time, EmptySlot);
+    // A file that is not there (perhaps only for now) shows an empty slot but
+    // leaves the slot's name in the settings alone.
+    if (!SlotFileExists(n))
       label = std::string(EmptySlot) + "-" + EmptySlot;
-    } else {
+    else
       label = ReadIniString(time) + "-" + ReadIniString(name);
-    }
   }
   CloseIniFile();
 }

@@ -138,11 +138,12 @@ TEST_F(StarterPages, ScrollingStopsAtItsEndsAndRepeatsWhileHeld) {
 
 TEST_F(StarterPages, SavedGameSlotsShowTheirNamesAndAGoneFileStartsNothing) {
   Folder().Write("prog/GAMES/SAVED3.GAM", "x");
-  WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[GAMES]\r\nSAVED3=Burg\r\nSAVEDTIME3=12.12.2026 10:00\r\n");
+  WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[GAMES]\r\nSAVED1=Alt\r\nSAVED3=Burg\r\nSAVEDTIME3=12.12.2026 10:00\r\n");
   StartLoadGameSetup();
   EXPECT_EQ(SavedGameLabels[2], "12.12.2026 10:00-Burg");
-  EXPECT_EQ(SavedGameLabels[0], "-------------");
-  EXPECT_NE(IniText().find("SAVED1=------"), std::string::npos);
+  EXPECT_EQ(SavedGameLabels[0], "-------------");                  // no file, though a name stands
+  EXPECT_NE(IniText().find("SAVED1=Alt\r\n"), std::string::npos);  // the name stays for when the file is back
+  EXPECT_EQ(IniText().find("SAVED2="), std::string::npos);
   LoadSlotClick(0);
   EXPECT_EQ(StartAllowed, 0);
   LoadSlotClick(2);
