@@ -122,6 +122,26 @@ TEST_F(ProgramChain, ASavedGameOrTheNetworkGameChosenInTheStarter) {
   EXPECT_TRUE(IniHas("LoadGamePos=-1"));
 }
 
+// A free scenario: the list of free scenarios, its first row, a computer player
+// in the second seat, the hardest level; the game takes that set-up.
+TEST_F(ProgramChain, AFreeScenarioWithTheSeatsAndLevelThePlayerSet) {
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n[Szenario]\r\nPlayerNumber=0\r\nPlayerName1=Anna\r\n");
+  std::string next = Run("MENU.EXE",
+                         "at 2 mouse 400 228 left click\nat 4 mouse 300 54 left click\nat 6 mouse 220 94 left click\n"
+                         "at 8 mouse 530 267 left click\nat 10 mouse 720 405 left click\n"
+                         "at 12 mouse 690 540 left click\n");
+  ASSERT_EQ(next, "SERVER.EXE -ZAV");
+  EXPECT_TRUE(IniHas("Selected=20"));  // free scenario 1, after the twenty of the campaign
+  EXPECT_TRUE(IniHas("Numofplayers=1"));
+  EXPECT_TRUE(IniHas("Level=3"));
+  EXPECT_TRUE(IniHas("PlayerTyp2=1"));
+  next = Run(next);
+  ASSERT_EQ(next, "ZAV.EXE");
+  Run(next, "at 5 dump " + folder_.Path() + "/free.json\n", 10);
+  const std::string dump = ReadTextFile(folder_.Path() + "/free.json");
+  EXPECT_NE(dump.find("\"localPlayer\": 0,"), std::string::npos) << dump;
+}
+
 TEST_F(ProgramChain, TheStarterRefusesAMissingInstallation) {
   folder_.Write("QEN.INI", "[STARTUP]\r\n");
   const std::string f = folder_.Path();
