@@ -9,7 +9,8 @@
 void NetCreditMoney(int32_t player, int32_t amount);
 void NetChargeMoney(int32_t player, int32_t amount);
 // Single game: PlaceBuilding and its result. Host: the authority's placement.
-// Client: the request is sent and true returned; the building comes with the broadcast.
+// Client: false for a placement its own copy of the world refuses; else the
+// request is sent and true returned, and the building comes with the broadcast.
 bool NetPlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t payFlag, int32_t type);
 // A single game creates the figure; the host creates it and broadcasts its slot; a
 // client asks the host.

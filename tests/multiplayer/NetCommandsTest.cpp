@@ -194,6 +194,19 @@ TEST_F(NetCommandsTest, AClientsFoundingPersonIsReleasedOnlyWithItsBuilding) {
   }
 }
 
+TEST_F(NetCommandsTest, AClientAsksOnlyForAPlacementItsWorldAllows) {
+  SetMode(TMode::Client);
+  Players[0].Money = 5;
+  EXPECT_FALSE(NetPlaceBuilding(X, Y, 0, 1, btBauernhof));  // too poor: the placement stays armed
+  EXPECT_FALSE(NetPlaceBuilding(-3, Y, 0, 1, btBauernhof));
+  EXPECT_TRUE(fixture::SentMessages().empty());
+  Players[0].Money = 10000;
+  EXPECT_TRUE(NetPlaceBuilding(X, Y, 0, 1, btBauernhof));
+  ASSERT_EQ(fixture::SentMessages().size(), 1u);
+  EXPECT_EQ(fixture::SentMessages()[0].Code, 100);
+  EXPECT_EQ(Buildings[1].Owner, NoOwner);  // it comes with the host's answer
+}
+
 TEST_F(NetCommandsTest, AClientFoundingABuildingSendsOnlyTheRequest) {
   ASSERT_EQ(CreateFigure(X, Y, 0, ftBauer), 1);
   Figures[1].Selected = 1;
