@@ -42,11 +42,15 @@ void ReloadGroundSet() {
   LoadGroundTileSet(ViewState.GroundSet);
 }
 
+}  // namespace
+
 void EndLostSession() {
   ShowNetPauseHelp();
   DelayMs(LostSessionWaitMs);
   QuitGame = 1;
 }
+
+namespace {
 
 void DrawStatusText() {
   if (!ShowStatusText) return;

@@ -15,6 +15,9 @@ extern void (*MainLoopFramePresented)();
 extern int32_t FramesPresented;
 
 void RunMainLoop();
+// The network session is gone: the help picture "HLPNET" (once a run), a wait of
+// two seconds, and the game ends.
+void EndLostSession();
 // One pass of the loop.
 void MainLoopPass();
 

@@ -24,6 +24,7 @@
 #include "shell/GameTick.h"
 #include "shell/IniManage.h"
 #include "shell/MainForm.h"
+#include "shell/MainLoop.h"
 #include "shell/MapLifeOutcalls.h"
 #include "shell/NetworkForm.h"
 #include "shell/OptionsPage.h"
@@ -198,6 +199,9 @@ bool RunNetworkSetup() {
   if (!started && !dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
   if (!started) std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
   ActiveSetupDialog = nullptr;
+  // The session went under the set-up: the player is shown why before the program
+  // ends. Out here, not in the session's handler, which must not wait.
+  if (!started && SessionEnded) EndLostSession();
   return started;
 }
 

@@ -224,7 +224,7 @@ TEST_F(NetworkGame, TwoPlayersClickThroughTheSetUpFormAndPlayInStep) {
 }
 
 // The host gone while the other waits for the start: the set-up ends on that
-// machine, and so does its program, with the reason.
+// machine, and so does its program, with the reason and the help picture.
 TEST_F(NetworkGame, AHostLostDuringTheSetUpEndsTheOthersSetUp) {
   setupScripts_ = {SetUpByClicks("Gastgeber", true, "crash"), SetUpByClicks("Gast", false)};
   const auto started = std::chrono::steady_clock::now();
@@ -232,7 +232,10 @@ TEST_F(NetworkGame, AHostLostDuringTheSetUpEndsTheOthersSetUp) {
   EXPECT_EQ(seats[0].ExitCode, 3);
   EXPECT_EQ(seats[1].ExitCode, 0) << seats[1].Stderr;
   EXPECT_NE(seats[1].Stderr.find("das Netzwerkspiel kam nicht zustande"), std::string::npos) << seats[1].Stderr;
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));  // not the set-up's own wait
+  EXPECT_NE(seats[1].Stderr.find("Die Verbindung zum Netzwerkspiel ist verloren."), std::string::npos);
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_GE(took, std::chrono::seconds(2));   // the help picture's two seconds
+  EXPECT_LT(took, std::chrono::seconds(60));  // not the set-up's own wait
 }
 
 }  // namespace
