@@ -14,6 +14,8 @@ namespace {
 
 constexpr TColor Yellow = 0x0000FFFF, Silver = 0x00C0C0C0, Grey = 0x00606060, Face = 0x00402818, Lit = 0x00804830;
 constexpr int32_t ListRows = 10;
+constexpr int32_t TextRows = 4;
+constexpr int32_t MaxTextTop = sztext::DescriptionLines - TextRows;
 constexpr const char* LevelCaptions[3] = {"Leicht", "Mittel", "Schwer"};
 
 size_t PageIndex(TSetupPage page) { return static_cast<size_t>(page); }
@@ -127,12 +129,26 @@ void TNetworkForm::BuildGamePages() {
   using enum TSetupPage;
   Text(MultiPlayer, "MultiTitle", {40, 20, 760, 56}, "Szenario, Schwierigkeit und Spieler");
   for (int32_t i = 0; i < ListRows; ++i)
-    Button(MultiPlayer, "MSzenario" + std::to_string(i + 1), {40, 70 + i * 34, 400, 100 + i * 34}, "",
-           [this, i] { dialog_.SelectScenario(listTop_ + i); });
-  Button(MultiPlayer, "MSzenarioScrollButtonUp", {410, 70, 440, 100}, "^",
+    Button(MultiPlayer, "MSzenario" + std::to_string(i + 1), {40, 66 + i * 28, 400, 92 + i * 28}, "", [this, i] {
+      const int32_t before = SelectedScenario;
+      dialog_.SelectScenario(listTop_ + i);
+      if (SelectedScenario != before) textTop_ = 0;
+    });
+  Button(MultiPlayer, "MSzenarioScrollButtonUp", {410, 66, 440, 92}, "^",
          [this] { listTop_ = std::max(listTop_ - 1, 1); });
-  Button(MultiPlayer, "MSzenarioScrollButtonDown", {410, 376, 440, 406}, "v",
+  Button(MultiPlayer, "MSzenarioScrollButtonDown", {410, 318, 440, 344}, "v",
          [this] { listTop_ = std::min(listTop_ + 1, NetworkScenarios - ListRows + 1); });
+  // The chosen scenario's goal or description, four lines of it.
+  Button(MultiPlayer, "MZielBtn", {40, 354, 160, 380}, "Ziel", [this] { showDescription_ = false; });
+  Button(MultiPlayer, "MBeschBtn", {170, 354, 330, 380}, "Beschreibung", [this] { showDescription_ = true; });
+  for (int32_t i = 0; i < TextRows; ++i) {
+    TUiLabel* row = Text(MultiPlayer, "MText" + std::to_string(i + 1), {40, 386 + i * 22, 720, 408 + i * 22});
+    row->Font.Height = -15;
+  }
+  Button(MultiPlayer, "MTextScrollButtonUp", {730, 386, 760, 408}, "^",
+         [this] { textTop_ = std::max(textTop_ - 1, 0); });
+  Button(MultiPlayer, "MTextScrollButtonDown", {730, 452, 760, 474}, "v",
+         [this] { textTop_ = std::min(textTop_ + 1, MaxTextTop); });
   for (int32_t i = 0; i < 3; ++i)
     Button(MultiPlayer, "MLevel" + std::to_string(i + 1), {480 + i * 96, 70, 570 + i * 96, 100}, LevelCaptions[i],
            [this, i] { dialog_.SetLevel(i); });
@@ -219,6 +235,19 @@ void TNetworkForm::Refresh() {
   const bool chosen = SelectedScenario >= 1 && SelectedScenario <= NetworkScenarios;
   caption("MPClientSzenario",
           chosen ? "Szenario " + std::to_string(SelectedScenario) + ": " + titles_[size_t(SelectedScenario - 1)] : "");
+  colour("MZielBtn", showDescription_ ? Face : Lit, showDescription_ ? Silver : Yellow);
+  colour("MBeschBtn", showDescription_ ? Lit : Face, showDescription_ ? Yellow : Silver);
+  for (int32_t i = 0; i < TextRows; ++i) {
+    std::string line;
+    if (chosen) {
+      const TScenarioText& text = texts_[size_t(SelectedScenario - 1)];
+      if (showDescription_)
+        line = text.Description[size_t(textTop_ + i)];
+      else
+        line = i == 0 ? text.GoalLine1 : i == 1 ? text.GoalLine2 : "";
+    }
+    caption("MText" + std::to_string(i + 1), line);
+  }
   caption("ClientLevel", std::string("Schwierigkeit: ") + LevelCaptions[std::clamp(GameLevel, 0, 2)]);
   if (!dialog_.StartButtonShown()) Label("StartMulti")->SetVisible(false);
   if (!dialog_.ClientStartShown()) Label("NetOk5")->SetVisible(false);
@@ -226,11 +255,16 @@ void TNetworkForm::Refresh() {
   Invalidate();
 }
 
-std::array<std::string, NetworkScenarios> NetworkScenarioTitles() {
-  std::array<std::string, NetworkScenarios> titles;
+void TNetworkForm::SetScenarioTexts(const std::array<TScenarioText, NetworkScenarios>& texts) {
+  texts_ = texts;
+  for (size_t i = 0; i < texts.size(); ++i) titles_[i] = texts[i].Title;
+}
+
+std::array<TScenarioText, NetworkScenarios> NetworkScenarioTexts() {
+  std::array<TScenarioText, NetworkScenarios> texts;
   std::string error;
   const std::vector<uint8_t> file = ReadScenarioTextFile(platform::ResolvePath(GetMapPath("SZtext.dat")), &error);
   for (int32_t s = 1; s <= NetworkScenarios; ++s)
-    titles[static_cast<size_t>(s - 1)] = DecodeScenarioText(file, s + 20, 0).Title;
-  return titles;
+    texts[static_cast<size_t>(s - 1)] = DecodeScenarioText(file, s + 20, 0);
+  return texts;
 }

@@ -13,6 +13,7 @@
 #include "components/StdControls.h"
 #include "components/uistdcS.h"
 #include "multiplayer/NetSetupDialog.h"
+#include "world/ScenarioTexts.h"
 
 class TNetworkForm : public TForm {
  public:
@@ -20,8 +21,9 @@ class TNetworkForm : public TForm {
 
   // Shows the dialog's page and its current texts, buttons and marks.
   void Refresh();
-  // The scenario titles the list shows (scenario 1..20), e.g. from SZtext.dat.
-  void SetScenarioTitles(const std::array<std::string, NetworkScenarios>& titles) { titles_ = titles; }
+  // The texts of network scenarios 1..20 (SZtext.dat): the list shows their titles,
+  // the text rows the chosen one's goal or description.
+  void SetScenarioTexts(const std::array<TScenarioText, NetworkScenarios>& texts);
 
   TSetupPage ShownPage() const { return shown_; }
   TUiLabel* Label(const std::string& name) const;
@@ -44,11 +46,15 @@ class TNetworkForm : public TForm {
   std::array<std::vector<TControl*>, 6> pages_;
   std::vector<TUiLabel*> messages_;  // the dialog's last failure, on every page
   std::array<std::string, NetworkScenarios> titles_;
+  std::array<TScenarioText, NetworkScenarios> texts_;
   bool nameEditOpen_ = false;
-  int32_t listTop_ = 1;  // the scenario shown in the list's first row, 1..11
+  int32_t listTop_ = 1;          // the scenario shown in the list's first row, 1..11
+  bool showDescription_ = true;  // else the goal
+  int32_t textTop_ = 0;          // the first description line shown, 0..4
   TSetupPage shown_ = TSetupPage::Provider;
 };
 
-// The titles of the network scenarios from the scenario text file (empty when it
-// cannot be read): network scenario s is played on the map of scenario s + 20.
-std::array<std::string, NetworkScenarios> NetworkScenarioTitles();
+// The texts of the network scenarios from the scenario text file, as the host's
+// seat reads them (empty when it cannot be read): network scenario s is played on
+// the map of scenario s + 20.
+std::array<TScenarioText, NetworkScenarios> NetworkScenarioTexts();

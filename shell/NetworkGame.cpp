@@ -146,7 +146,7 @@ bool NetWaitForAllPlayersReady() {
 bool RunPaintedSetup(TNetSetupDialog& dialog, uint32_t waitMs) {
   TSetupScript script = TSetupScript::FromEnvironment(waitMs / 10);  // a round waits about 10 ms
   TNetworkForm form(dialog);
-  form.SetScenarioTitles(NetworkScenarioTitles());
+  form.SetScenarioTexts(NetworkScenarioTexts());
   form.Show();
   constexpr int32_t Width = 800, Height = 600;
   std::vector<uint16_t> frame(size_t(Width) * Height);

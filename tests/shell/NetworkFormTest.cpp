@@ -19,9 +19,15 @@ class NetworkFormTest : public ::testing::Test {
   void SetUp() override {
     dialog_.Open("", "");
     form_ = std::make_unique<TNetworkForm>(dialog_);
-    std::array<std::string, NetworkScenarios> titles;
-    for (size_t i = 0; i < titles.size(); ++i) titles[i] = "Insel " + std::to_string(i + 1);
-    form_->SetScenarioTitles(titles);
+    std::array<TScenarioText, NetworkScenarios> texts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const std::string n = std::to_string(i + 1);
+      texts[i].Title = "Insel " + n;
+      texts[i].GoalLine1 = "Ziel von " + n;
+      texts[i].GoalLine2 = "und mehr";
+      for (size_t l = 0; l < texts[i].Description.size(); ++l) texts[i].Description[l] = "Zeile " + std::to_string(l);
+    }
+    form_->SetScenarioTexts(texts);
     form_->Refresh();
     form_->Show();
   }
@@ -75,6 +81,23 @@ TEST_F(NetworkFormTest, TheHostsWayThroughThePagesToTheStartButton) {
   EXPECT_FALSE(form_->Label("StartMulti")->Visible());
   ClickOn("MSzenario3");
   EXPECT_EQ(SelectedScenario, 3);
+  // The chosen scenario's description, four lines at a time, and its goal.
+  auto text = [this] {
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 4; ++i) rows.push_back(form_->Label("MText" + std::to_string(i))->Caption());
+    return rows;
+  };
+  EXPECT_EQ(text(), (std::vector<std::string>{"Zeile 0", "Zeile 1", "Zeile 2", "Zeile 3"}));
+  for (int i = 0; i < 6; ++i) ClickOn("MTextScrollButtonDown");
+  EXPECT_EQ(text(), (std::vector<std::string>{"Zeile 4", "Zeile 5", "Zeile 6", "Zeile 7"}));  // stops at the last
+  ClickOn("MTextScrollButtonUp");
+  EXPECT_EQ(text()[0], "Zeile 3");
+  ClickOn("MZielBtn");
+  EXPECT_EQ(text(), (std::vector<std::string>{"Ziel von 3", "und mehr", "", ""}));
+  ClickOn("MBeschBtn");
+  ClickOn("MSzenario1");  // another scenario starts at its first line
+  EXPECT_EQ(text()[0], "Zeile 0");
+  ClickOn("MSzenario3");
   ClickOn("MSzenarioScrollButtonDown");
   EXPECT_EQ(form_->Label("MSzenario1")->Caption(), "  2. Insel 2");
   ClickOn("MLevel2");
