@@ -9,11 +9,13 @@
 #include "platform/Text1252.h"
 #include "world/DataPaths.h"
 #include "world/ScenarioTexts.h"
+#include "world/SoundOutcalls.h"
 
 namespace {
 
 constexpr TColor Yellow = 0x0000FFFF, Silver = 0x00C0C0C0, Grey = 0x00606060, Face = 0x00402818, Lit = 0x00804830;
 constexpr int32_t ListRows = 10;
+constexpr int32_t PressSound = 75, ScenarioSound = 76;
 constexpr int32_t TextRows = 4;
 constexpr int32_t MaxTextTop = sztext::DescriptionLines - TextRows;
 constexpr const char* LevelCaptions[3] = {"Leicht", "Mittel", "Schwer"};
@@ -63,6 +65,9 @@ TUiLabel* TNetworkForm::Button(TSetupPage page, const std::string& name, platfor
   TUiLabel* b = Text(page, name, r, "  " + caption);
   Look(b, Face, Silver, -18);
   b->OnClick = [this, click](TObject*) { Act(click); };
+  b->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+    SoundOutcalls.PlaySoundEffect(PressSound);
+  };
   return b;
 }
 
@@ -128,12 +133,18 @@ void TNetworkForm::BuildProviderPages() {
 void TNetworkForm::BuildGamePages() {
   using enum TSetupPage;
   Text(MultiPlayer, "MultiTitle", {40, 20, 760, 56}, "Szenario, Schwierigkeit und Spieler");
-  for (int32_t i = 0; i < ListRows; ++i)
-    Button(MultiPlayer, "MSzenario" + std::to_string(i + 1), {40, 66 + i * 28, 400, 92 + i * 28}, "", [this, i] {
-      const int32_t before = SelectedScenario;
-      dialog_.SelectScenario(listTop_ + i);
-      if (SelectedScenario != before) textTop_ = 0;
-    });
+  for (int32_t i = 0; i < ListRows; ++i) {
+    // A row sounds only when it chooses another scenario.
+    TUiLabel* row =
+        Button(MultiPlayer, "MSzenario" + std::to_string(i + 1), {40, 66 + i * 28, 400, 92 + i * 28}, "", [this, i] {
+          const int32_t before = SelectedScenario;
+          dialog_.SelectScenario(listTop_ + i);
+          if (SelectedScenario == before) return;
+          SoundOutcalls.PlaySoundEffect(ScenarioSound);
+          textTop_ = 0;
+        });
+    row->OnMouseDown = nullptr;
+  }
   Button(MultiPlayer, "MSzenarioScrollButtonUp", {410, 66, 440, 92}, "^",
          [this] { listTop_ = std::max(listTop_ - 1, 1); });
   Button(MultiPlayer, "MSzenarioScrollButtonDown", {410, 318, 440, 344}, "v",

@@ -11,12 +11,16 @@
 #include "multiplayer/NetStartup.h"
 #include "multiplayer/NetState.h"
 #include "world/GameFlags.h"
+#include "world/SoundOutcalls.h"
 
 namespace {
+
+std::vector<int32_t> Sounds;
 
 class NetworkFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    SoundOutcalls.PlaySoundEffect = [](int32_t id) { Sounds.push_back(id); };
     dialog_.Open("", "");
     form_ = std::make_unique<TNetworkForm>(dialog_);
     std::array<TScenarioText, NetworkScenarios> texts;
@@ -32,6 +36,7 @@ class NetworkFormTest : public ::testing::Test {
     form_->Show();
   }
   void TearDown() override {
+    SoundOutcalls = UnboundSoundOutcalls();
     form_->Hide();
     form_.reset();
   }
@@ -79,8 +84,12 @@ TEST_F(NetworkFormTest, TheHostsWayThroughThePagesToTheStartButton) {
   ClickOn("NetOk4");
   ASSERT_EQ(form_->ShownPage(), TSetupPage::MultiPlayer) << dialog_.Message();
   EXPECT_FALSE(form_->Label("StartMulti")->Visible());
+  Sounds.clear();
   ClickOn("MSzenario3");
   EXPECT_EQ(SelectedScenario, 3);
+  ClickOn("MSzenario3");  // the same again: no sound
+  ClickOn("MLevel1");
+  EXPECT_EQ(Sounds, (std::vector<int32_t>{76, 75}));  // a new scenario; a button's press
   // The chosen scenario's description, four lines at a time, and its goal.
   auto text = [this] {
     std::vector<std::string> rows;
