@@ -124,7 +124,16 @@ void ReadScenarioSetup() {
 
 void SaveStarterSettings() {
   OpenIniFile(SettingsFilePath());
-  WriteSettings();
+  if (NetworkChoice == 1) {
+    // The game's network dialog takes every other choice; the single-player set-up
+    // in the file is left for the next single game.
+    SetIniSection("STARTUP");
+    WriteIniInteger("NetWorkGame", 1);
+    SetIniSection("Szenario");
+    WriteIniInteger("LoadGamePos", -1);
+  } else {
+    WriteSettings();
+  }
   CloseIniFile();
 }
 

@@ -32,6 +32,7 @@ void ReadScenarioSetup();
 int32_t SelectedForSettings();
 
 // Opens QEN.INI, WriteSettings, closes it: what the pages run after each change.
+// The network choice writes only NetWorkGame = 1 and LoadGamePos = -1.
 void SaveStarterSettings();
 // Opens QEN.INI, ReadScenarioSetup, closes it.
 void LoadScenarioSetup();

@@ -117,9 +117,16 @@ TEST_F(ProgramChain, ASavedGameOrTheNetworkGameChosenInTheStarter) {
   Run(next, "at 0 dump " + folder_.Path() + "/loaded.json\n", 5);
   EXPECT_NE(ReadTextFile(folder_.Path() + "/loaded.json").find("\"money\": 43210,"), std::string::npos);
 
+  // The network choice leaves the player choices to the game's dialog: the
+  // single-player set-up in the file stays as it was.
+  folder_.Write("QEN.INI",
+                "[STARTUP]\r\nSourceDrv=Z:\r\n[Szenario]\r\nSelected=4\r\nNumofplayers=2\r\n"
+                "PlayerNumber=1\r\nPlayerName2=Anna\r\nPlayerTyp2=0\r\nLoadGamePos=16\r\n");
   EXPECT_EQ(Run("MENU.EXE", "at 2 mouse 400 386 left click\n"), "SERVER.EXE -ZAV");  // the network image
   EXPECT_TRUE(IniHas("NetWorkGame=1"));
   EXPECT_TRUE(IniHas("LoadGamePos=-1"));
+  for (const char* kept : {"Selected=4", "Numofplayers=2", "PlayerNumber=1", "PlayerName2=Anna", "PlayerTyp2=0"})
+    EXPECT_TRUE(IniHas(kept)) << kept << "\n" << Ini();
 }
 
 // A free scenario: the list of free scenarios, its first row, a computer player
