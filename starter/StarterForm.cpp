@@ -21,6 +21,9 @@ namespace {
 
 constexpr TColor Yellow = 0x0000FFFF, Silver = 0x00C0C0C0, Black = 0x00000000, Gold = 0x005ABEE6;
 constexpr uint16_t VK_ESCAPE = 27;
+// The player slots' hints, alike on the single-player and the network pages.
+constexpr std::array<const char*, 4> SlotHints = {"Spieler 1 auswählen", "Spieler 2 auswählen", "Spieler 3 auswählen",
+                                                  "Spieler 4 auswählen"};
 
 TColor RowColour(TRowColour c) {
   switch (c) {
@@ -309,14 +312,13 @@ void TStarterForm::BuildSinglePage() {
   DescriptionButton = Image(P, "BeschBtn", "SzClipBeZi", 620, 40, [] { DescriptionButtonClick(); });
   for (int32_t i = 0; i < 4; ++i)
     TextRows[size_t(i)] = Label(P, "TextLabel" + std::to_string(i + 1), {450, 80 + i * 26, 748, 104 + i * 26});
-  const char* hints[4] = {"Spieler 1 auswählen", "Spieler 2 auswählen", "Spieler 3 auswählen", "Spieler 4 auswählen"};
   for (int32_t i = 0; i < 4; ++i) {
     const int32_t y = 210 + i * 40;
     PlayerFlags[size_t(i)] = Image(P, "PlayerFlag" + std::to_string(i + 1), "SzClipFlags", 450, y, nullptr);
     TUiImage* slot = Image(P, "PlayerSingle" + std::to_string(i + 1), "PlayersClip" + std::to_string(i + 1), 484, y,
                            [i] { PlayerSlotClick(i); });
     slot->Tag = i;
-    slot->Hint = hints[i];
+    slot->Hint = SlotHints[size_t(i)];
     slot->ShowHint = true;
     PlayerSlots[size_t(i)] = slot;
     PlayerLabels[size_t(i)] = Label(P, "PlayerLabel" + std::to_string(i + 1), {600, y, 790, y + 34});
@@ -448,6 +450,8 @@ void TStarterForm::BuildNetworkPages() {
   for (int32_t i = 0; i < 4; ++i) {
     NetPlayerSlots[size_t(i)] =
         Image(M, "NetPlayer" + std::to_string(i + 1), "NumPlayersClip", 484, 210 + i * 40, nullptr);
+    NetPlayerSlots[size_t(i)]->Hint = SlotHints[size_t(i)];
+    NetPlayerSlots[size_t(i)]->ShowHint = true;
     NetPlayerLabels[size_t(i)] =
         Label(M, "NetPlayerLabel" + std::to_string(i + 1), {600, 210 + i * 40, 790, 244 + i * 40});
     pages_[size_t(C)].push_back(NetPlayerSlots[size_t(i)]);
