@@ -123,7 +123,7 @@ void TNetSetupDialog::SelectScenario(int32_t scenario) {
 
 void TNetSetupDialog::StartGame() {
   if (page_ != TSetupPage::MultiPlayer || !StartAllowed()) return;
-  CloseSeatGaps();
+  CloseSeats();
   // Every machine's world starts from the host's seed, sent before the start.
   seed_ = RandomizeWorld();
   HostSeed = seed_;

@@ -11,6 +11,7 @@ std::array<TNetPlayerSlot, 4> NetPlayers;
 uint8_t AllReady = 0;
 uint8_t ReadyMask = 0;
 uint8_t SessionEnded = 0;
+uint8_t SeatsClosed = 0;
 int32_t ReadyCount = 0;
 uint8_t HostGo = 1;
 uint8_t ClientGo = 0;
@@ -22,6 +23,7 @@ void ResetNetSetupState() {
   ReadyMask = 0;
   AllReady = 0;
   SessionEnded = 0;
+  SeatsClosed = 0;
   NumPlayers = 2;
   NetPlayerIndex = 0;
   GameLevel = 0;

@@ -27,6 +27,8 @@ extern int32_t ReadyCount;  // the host's count of players that said they are re
 extern uint8_t ReadyMask;   // bit i: player i said so (each counts once)
 // The session ended (lost, or the host left); cleared only by a new set-up.
 extern uint8_t SessionEnded;
+// The host started the game: a player who joins now gets no seat.
+extern uint8_t SeatsClosed;
 
 // The lockstep: the host steps when HostGo is set (every client answered the last
 // tick); a client steps once per tick that arrived (ClientGo counts them).

@@ -14,7 +14,7 @@ using namespace platform;
 void ShowStartButton() { SessionOutcalls.ShowStartButton(StartAllowed()); }
 
 void PlayerJoined(std::span<const uint8_t> message) {
-  if (!IsHost || !SessionOutcalls.StartingUp()) return;  // no seat in a running game
+  if (!IsHost || !SessionOutcalls.StartingUp() || SeatsClosed) return;  // no seat in a starting or running game
   const auto joined = DecodeSysCreatePlayer(message);
   if (!joined || joined->Id == 0 || PlayerNumberOfId(static_cast<int32_t>(joined->Id)) >= 0) return;
   int32_t number = -1;
@@ -67,8 +67,9 @@ void PlayerLeft(std::span<const uint8_t> message) {
 
 bool StartAllowed() { return NumRemotePlayers + 1 == NumPlayers && SelectedScenario != -1; }
 
-void CloseSeatGaps() {
+void CloseSeats() {
   if (!IsHost) return;
+  SeatsClosed = 1;
   bool moved = false;
   for (size_t seat = 1, next = 1; seat < PlayerIds.size(); ++seat) {
     if (PlayerIds[seat] == 0) continue;

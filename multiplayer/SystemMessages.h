@@ -17,6 +17,7 @@ void ReceiveSystemMessage(std::span<const uint8_t> message);
 bool StartAllowed();
 // At the host's start: the joined players take the numbers 1, 2, ... without the
 // gap a player who left has made, so that every one of them plays a player of the
-// world. A client that moves is told its number (1004), every client the new table
-// (1003), before the start.
-void CloseSeatGaps();
+// world; a client that moves is told its number (1004), every client the new table
+// (1003), before the start. A player joining after this gets no seat: the others'
+// start would wait for it in vain.
+void CloseSeats();

@@ -229,7 +229,7 @@ TEST_F(NetSessionTest, JoinsAndLeavesDuringTheSetUpKeepTheTable) {
   EXPECT_EQ(PlayerNumberOfId(30), -1);
 }
 
-TEST_F(NetSessionTest, TheStartTakesTheChosenPlayersAndClosesTheGapOfOneWhoLeft) {
+TEST_F(NetSessionTest, TheStartTakesTheChosenPlayersClosesTheGapOfOneWhoLeftAndTheSeats) {
   AsHost();
   NumPlayers = 3;
   SelectedScenario = 2;
@@ -241,7 +241,7 @@ TEST_F(NetSessionTest, TheStartTakesTheChosenPlayersAndClosesTheGapOfOneWhoLeft)
   EXPECT_TRUE(StartAllowed());
   EXPECT_TRUE(Seen.StartShown);
   fixture::ClearSent();
-  CloseSeatGaps();  // Dora moves from seat 3, which a game of three has not, to 2
+  CloseSeats();  // Dora moves from seat 3, which a game of three has not, to 2
   EXPECT_EQ(PlayerIds, (std::array<int32_t, 4>{HostId, 20, 22, 0}));
   EXPECT_EQ(NetPlayers[2].Name, "Dora");
   EXPECT_EQ(NetPlayers[3].SlotState, NetSlotLeft);
@@ -252,7 +252,12 @@ TEST_F(NetSessionTest, TheStartTakesTheChosenPlayersAndClosesTheGapOfOneWhoLeft)
   EXPECT_EQ(Raw()[1].Code(), NetGameSetup);
   EXPECT_EQ(Raw()[1].To, RouteAll);
   fixture::ClearSent();
-  CloseSeatGaps();  // no gap: nothing to say
+  CloseSeats();  // no gap: nothing to say
+  EXPECT_TRUE(Raw().empty());
+  // Started: a latecomer gets no seat and no message, and nobody waits for it.
+  ReceiveSystemMessage(Joined(23, "Emil", 4));
+  EXPECT_EQ(PlayerNumberOfId(23), -1);
+  EXPECT_EQ(NumRemotePlayers, 2);
   EXPECT_TRUE(Raw().empty());
 }
 
