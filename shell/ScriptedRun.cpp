@@ -435,6 +435,9 @@ std::string GameSnapshotJson() {
   j << "],\n";
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
   j << "  \"cursor\": " << Screen().ShownCursor() << ",\n";
+  platform::POINT pointer{};  // where the pointer is, after any warp of the game's own
+  platform::GetCursorPos(&pointer);
+  j << "  \"pointer\": [" << pointer.x << ", " << pointer.y << "],\n";
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";

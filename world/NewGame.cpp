@@ -201,6 +201,9 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   if (!ReadTheWorld(setup, error)) return false;
   // The type table is not saved: the Haupthaus rule must hold for loaded games too.
   AllowHeadquartersAnywhere();
+  // No button is held in a game just started: a saved game may carry the flag
+  // that keeps putting the pointer back on the map while the right button is down.
+  GameState.RightButtonFlag = 0;
 
   if (newGame) {
     // The marks and blinks of a game played before in this program are not this map's.

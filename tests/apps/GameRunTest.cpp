@@ -195,6 +195,27 @@ TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
   EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
 }
 
+// After a right click on the map (the build menu comes back) the pointer stays
+// where the player moves it, on the info tab here, frames later, and the tab takes
+// the click. The game used to put the pointer back on the map every frame from the
+// first right click on, so on a screen clicks meant for the panels landed on the map.
+TEST_F(GameRun, AfterARightClickOnTheMapThePointerStaysWhereThePlayerMovesIt) {
+  const std::string script =
+      "at 20 mouse 300 200 left move\nat 21 mouse 700 400 left move\n"
+      "at 22 mouse 20 570 left click\nat 23 dump " +
+      At("o.json") + "\nat 24 mouse 500 300 right click\nat 26 dump " + At("r.json") +
+      "\nat 30 mouse 60 570 left move\nat 40 dump " + At("p.json") +
+      "\nat 41 mouse 60 570 left down\nat 43 mouse 60 570 left up\nat 45 dump " + At("i.json") + "\n";
+  const TRun run = Start(Installed, script, 50);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string o = Dump("o.json"), r = Dump("r.json"), p = Dump("p.json"), i = Dump("i.json");
+  EXPECT_EQ(Value(o, "sidePanelPage"), 5);  // the options page
+  EXPECT_EQ(Value(r, "sidePanelPage"), 0);  // the right click: the build menu
+  EXPECT_NE(p.find("\"pointer\": [60, 570]"), std::string::npos) << p;
+  EXPECT_GT(Value(p, "framesPresented"), Value(r, "framesPresented") + 5);
+  EXPECT_EQ(Value(i, "sidePanelPage"), 3);  // the info page
+}
+
 // The options page and the top bar by clicks: the speed, volume and detail bars
 // change their settings and QEN.INI keeps them; the top bar's house picture of the
 // Haupthaus brings the view back to it after a drag; the top bar's button leads to
