@@ -562,8 +562,9 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
       "at 26 mouse 64 260 left click\nat 27 dump " +
       At("chosen.json") + "\nat 28 mouse 100 328 left click\n";
   for (int i = 0; i < 6; ++i) script += "at 29 tap BACK\n";
-  script += TypeKeys(30, "Burg3") + "at 31 dump " + At("typed.json") + "\nat 32 tap RETURN\nat 34 dump " +
-            At("saved.json") + "\n";
+  // The last letter is one the window's code page holds in a byte of its own.
+  script += TypeKeys(30, "Burg3") + "at 30 text \u00fc\nat 31 dump " + At("typed.json") +
+            "\nat 32 tap RETURN\nat 34 dump " + At("saved.json") + "\n";
   const TRun first = Start(Installed, script, 40);
   ASSERT_EQ(first.ExitCode, 0) << first.Stderr;
   const std::string chosen = Dump("chosen.json"), typed = Dump("typed.json"), done = Dump("saved.json");
@@ -571,18 +572,27 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
   // The letters went into the name: neither B (build menu) nor 3 (a house jump) acted.
   EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
   EXPECT_NE(typed.find("\"paused\": true"), std::string::npos);
-  EXPECT_EQ(Value(done, "optionsPage"), 4);  // back from "Saved"
-  EXPECT_NE(first.Ini.find("SAVED3=Burg3"), std::string::npos) << first.Ini;
+  EXPECT_EQ(Value(done, "optionsPage"), 4);                                           // back from "Saved"
+  EXPECT_NE(first.Ini.find("SAVED3=Burg3\xFC\r\n"), std::string::npos) << first.Ini;  // once in the code page
   EXPECT_NE(first.Ini.find("SAVEDTIME3="), std::string::npos) << first.Ini;
   ASSERT_TRUE(std::ifstream(saved).good());
 
-  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n", "at 0 dump " + At("loaded.json") + "\n", 5);
+  // The loaded game's save page shows the slot under its name as typed.
+  std::smatch slot;
+  std::regex_search(first.Ini, slot, std::regex("SAVED3=[^\r\n]*"));
+  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n[GAMES]\n" + slot.str() + "\n",
+                            "at 0 dump " + At("loaded.json") +
+                                "\nat 22 mouse 20 570 left click\nat 24 mouse 172 504 left click\n"
+                                "at 26 mouse 64 260 left click\nat 27 dump " +
+                                At("again.json") + "\n",
+                            30);
   std::remove(saved.c_str());
   ASSERT_EQ(second.ExitCode, 0) << second.Stderr;
   const std::string loaded = Dump("loaded.json");
   EXPECT_EQ(Calendar(loaded), Calendar(done));
   EXPECT_EQ(Value(loaded, "money"), Value(done, "money"));
   EXPECT_EQ(Value(loaded, "buildings"), Value(done, "buildings"));
+  EXPECT_NE(Dump("again.json").find("\"saveName\": \"Burg3\u00fc\""), std::string::npos) << Dump("again.json");
 }
 
 // ---- Harbour trade and a trade contract by clicks, on a saved game made here
