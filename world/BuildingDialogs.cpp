@@ -8,6 +8,7 @@
 #include "world/PanelLinks.h"
 #include "world/PlayerStocks.h"
 #include "world/ScenarioTexts.h"
+#include "world/ShownProduction.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -35,7 +36,7 @@ void ShowGoods(int32_t first) {
   for (int32_t g = first; g < first + 10; ++g) {
     SetImageCell(Name("Infogut", g), g);
     SetLabelText(Name("Ilager", g), std::to_string(p.Stocks[g]));
-    SetLabelText(Name("iprod", g), std::to_string(p.Production[g]));
+    SetLabelText(Name("iprod", g), std::to_string(ShownProductionOf(GameState.LocalPlayer, g)));
   }
 }
 
