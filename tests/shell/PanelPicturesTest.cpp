@@ -13,6 +13,7 @@
 
 #include "MainWindowFixture.h"
 #include "fixtures/TempFolder.h"
+#include "shell/BuildingIcons.h"
 #include "shell/InterfaceBitmaps.h"
 #include "shell/OptionsPage.h"
 #include "shell/ResourceLoaders.h"
@@ -107,8 +108,43 @@ TEST_F(PanelPicturesTest, AMissingPictureStopsTheLoadNamingIt) {
   }
 }
 
+// The building page's header shows the small picture of the type, the build
+// menu's; before the window's pictures are loaded it reads them itself.
+TEST_F(PanelPicturesTest, TheBuildingPageHeaderShowsTheSmallPictureOfItsType) {
+  {
+    TTempFolder partial;
+    std::filesystem::copy(SampleScreens(), partial.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(partial.Path() + "/GRAPH/BauObj.bmp");
+    TScopedEnv home("ZAV_HOME", partial.Path());
+    try {
+      LoadBuildingIconSurfaces(*MainForm);
+      ADD_FAILURE() << "the header took no pictures without BauObj.bmp";
+    } catch (const EResourceError& e) {
+      EXPECT_NE(std::string(e.what()).find("BauObj.bmp"), std::string::npos) << e.what();
+    }
+  }
+  LoadBuildingIconSurfaces(*MainForm);
+  const TUiClip& shown = MainForm->GebaeudeImage->ActiveClip();
+  EXPECT_TRUE(shown.HasPicture());
+  EXPECT_EQ(shown.CellCount(), BuildingTypeCount);
+  EXPECT_EQ(&shown, &dynamic_cast<TUiPicClip&>(*MainForm->FindComponent("PicClipBauObj")).Clip);
+  MainForm->AABauObjPanel->SetPageIndex(6);
+  const platform::RECT header{0, 220, 60, 280};
+  auto pixels = [&](uint16_t type) {
+    MainForm->GebaeudeImage->SetCell(type);
+    const TComposed frame(800, 600, Backdrop);
+    std::vector<uint32_t> inside;
+    for (int32_t y = header.top; y < header.bottom; ++y)
+      for (int32_t x = header.left; x < header.right; ++x) inside.push_back(frame.At(x, y));
+    return inside;
+  };
+  EXPECT_NE(pixels(btHaupthaus), pixels(btKathedrale));
+}
+
 TEST_F(PanelPicturesTest, EachPageIsComposedWithItsPictures) {
   LoadPictures();
+  LoadBuildingIconSurfaces(*MainForm);
+  MainForm->GebaeudeImage->SetCell(27);
   ShowGameSpeedBar();
   ShowScrollSpeedBar();
   ShowMusicVolumeBar();
