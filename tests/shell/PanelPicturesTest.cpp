@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -95,34 +96,30 @@ TEST_F(PanelPicturesTest, EveryPanelPictureIsLoaded) {
   EXPECT_STREQ(FigureStripFile(0), "View\\m-b.bmp");
 }
 
-TEST_F(PanelPicturesTest, AMissingPictureStopsTheLoadNamingIt) {
+// Runs `load` over the sample set without the picture `file` (below GRAPH): it
+// must stop with an error naming the file.
+void ExpectTheLoadToStopWithout(const std::string& file, const std::function<void()>& load) {
   TTempFolder partial;
   std::filesystem::copy(SampleScreens(), partial.Path(), std::filesystem::copy_options::recursive);
-  std::filesystem::remove(partial.Path() + "/GRAPH/view/baum.bmp");
+  std::filesystem::remove(partial.Path() + "/GRAPH/" + file);
   TScopedEnv home("ZAV_HOME", partial.Path());
+  const std::string name = std::filesystem::path(file).filename().string();
   try {
-    LoadPanelBitmaps();
-    ADD_FAILURE() << "the load went on without baum.bmp";
+    load();
+    ADD_FAILURE() << "the load went on without " << name;
   } catch (const EResourceError& e) {
-    EXPECT_NE(std::string(e.what()).find("baum.bmp"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
   }
+}
+
+TEST_F(PanelPicturesTest, AMissingPictureStopsTheLoadNamingIt) {
+  ExpectTheLoadToStopWithout("view/baum.bmp", [] { LoadPanelBitmaps(); });
 }
 
 // The building page's header shows the small picture of the type, the build
 // menu's; before the window's pictures are loaded it reads them itself.
 TEST_F(PanelPicturesTest, TheBuildingPageHeaderShowsTheSmallPictureOfItsType) {
-  {
-    TTempFolder partial;
-    std::filesystem::copy(SampleScreens(), partial.Path(), std::filesystem::copy_options::recursive);
-    std::filesystem::remove(partial.Path() + "/GRAPH/BauObj.bmp");
-    TScopedEnv home("ZAV_HOME", partial.Path());
-    try {
-      LoadBuildingIconSurfaces(*MainForm);
-      ADD_FAILURE() << "the header took no pictures without BauObj.bmp";
-    } catch (const EResourceError& e) {
-      EXPECT_NE(std::string(e.what()).find("BauObj.bmp"), std::string::npos) << e.what();
-    }
-  }
+  ExpectTheLoadToStopWithout("BauObj.bmp", [] { LoadBuildingIconSurfaces(*MainForm); });
   LoadBuildingIconSurfaces(*MainForm);
   const TUiClip& shown = MainForm->GebaeudeImage->ActiveClip();
   EXPECT_TRUE(shown.HasPicture());
