@@ -811,3 +811,23 @@ TEST_F(GameRun, ClicksOnTheCathedralAndChurchPagesReachTheAdvisorAndTheSettings)
   EXPECT_NE(d.find("\"churchSettings\": [0, 0, 0, 0]"), std::string::npos) << d;
   EXPECT_NE(e.find("\"churchSettings\": [3, 0, 0, 0]"), std::string::npos) << e;  // "KircheImage15"
 }
+
+// The advisor's four buttons on the Sicherheitshaus's page, by clicks: the house
+// placed, then (built) chosen on the map. The W button speaks at once and starts
+// the buttons' pause; the S button, pressed during the pause, does nothing.
+TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
+  const std::string script =
+      "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house29\nat 20 mouse 450 120 left click\n"
+      "at 896 mouse 400 400 right click\nat 900 mouse 480 150 left click\nat 902 dump " +
+      At("a.json") + "\nat 904 mouse 80 330 left click\nat 906 dump " + At("b.json") +
+      "\nat 908 mouse 160 330 left click\nat 910 dump " + At("c.json") + "\n";
+  const TRun run = Start(Installed, script, 912);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json");
+  EXPECT_EQ(Value(a, "buildingPage"), 29);
+  EXPECT_EQ(Value(a, "advisorButtonCooldown"), 0);
+  EXPECT_NE(a.find("\"advisorVideo\": false"), std::string::npos) << a;
+  EXPECT_EQ(Value(b, "advisorButtonCooldown"), 2000);  // "SicherheitshausImage29", the W button
+  EXPECT_NE(b.find("\"advisorVideo\": true"), std::string::npos) << b;
+  EXPECT_EQ(Value(c, "advisorButtonCooldown"), 1999);  // counted down, not set again
+}
