@@ -463,6 +463,12 @@ std::string GameSnapshotJson() {
   j << "  \"standing\": " << p.Standing << ",\n";
   j << "  \"advisorFund\": " << GameState.AdvisorFund << ",\n";
   j << "  \"advisorButtonCooldown\": " << GameState.AdvisorButtonCooldown << ",\n";
+  // The Markt's rider: bound?, its figure, the building it was last sent to, where it stands, where it goes.
+  const int32_t rider = GameState.MarktFigure[local];
+  const TFigureRecord* r = IsFigureSlot(rider) ? &Figures[rider] : nullptr;
+  j << "  \"marketRider\": [" << int32_t(GameState.MarktFlag[local]) << ", " << rider << ", "
+    << GameState.MarktRouteIndex[local] << ", " << (r ? r->X : -1) << ", " << (r ? r->Y : -1) << ", "
+    << (r ? r->TargetX : -1) << ", " << (r ? r->TargetY : -1) << "],\n";
   j << "  \"churchSettings\": [" << p.ChurchSettings[0] << ", " << p.ChurchSettings[1] << ", " << p.ChurchSettings[2]
     << ", " << p.ChurchSettings[3] << "],\n";
   j << "  \"step\": " << LockstepSteps << ",\n";

@@ -831,3 +831,32 @@ TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
   EXPECT_NE(b.find("\"advisorVideo\": true"), std::string::npos) << b;
   EXPECT_EQ(Value(c, "advisorButtonCooldown"), 1999);  // counted down, not set again
 }
+
+// A finished Markt trains its rider, who then rides between the player's own
+// buildings of the kinds it visits: here the Markt and a Holzfällerhütte.
+TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
+  std::string script =
+      "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house23\n"
+      "at 20 mouse 450 120 left click\nat 25 typed house6\n";
+  for (int y = 300; y <= 420; y += 40)
+    for (int x = 260; x <= 460; x += 50)
+      script += "at 30 mouse " + std::to_string(x) + " " + std::to_string(y) + " left click\n";
+  for (int t = 1200; t <= 2400; t += 100) script += "at " + std::to_string(t) + " dump " + At(std::to_string(t)) + "\n";
+  const TRun run = Start(Installed, script, 2405);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  std::vector<int> visited;
+  std::vector<std::pair<int, int>> places;
+  for (int t = 1200; t <= 2400; t += 100) {
+    const std::string d = Dump(std::to_string(t));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(d, m, std::regex("\"marketRider\": \\[(1), ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)")))
+        << t << d;
+    EXPECT_GT(std::stoi(m[2]), 0);
+    visited.push_back(std::stoi(m[3]));
+    places.emplace_back(std::stoi(m[4]), std::stoi(m[5]));
+  }
+  std::sort(visited.begin(), visited.end());
+  EXPECT_EQ(std::unique(visited.begin(), visited.end()) - visited.begin(), 2);  // both buildings, nothing else
+  std::sort(places.begin(), places.end());
+  EXPECT_GT(std::unique(places.begin(), places.end()) - places.begin(), 2);  // it rides
+}
