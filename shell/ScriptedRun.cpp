@@ -469,6 +469,10 @@ std::string GameSnapshotJson() {
   j << "  \"marketRider\": [" << int32_t(GameState.MarktFlag[local]) << ", " << rider << ", "
     << GameState.MarktRouteIndex[local] << ", " << (r ? r->X : -1) << ", " << (r ? r->Y : -1) << ", "
     << (r ? r->TargetX : -1) << ", " << (r ? r->TargetY : -1) << "],\n";
+  j << "  \"sectorInfluence\": [";  // on the unowned sectors, as the churches and citizen houses spread it
+  for (size_t k = 0; k < std::size(GameState.SectorInfluence[local]); ++k)
+    j << (k ? ", " : "") << GameState.SectorInfluence[local][k];
+  j << "],\n";
   j << "  \"churchSettings\": [" << p.ChurchSettings[0] << ", " << p.ChurchSettings[1] << ", " << p.ChurchSettings[2]
     << ", " << p.ChurchSettings[3] << "],\n";
   j << "  \"step\": " << LockstepSteps << ",\n";

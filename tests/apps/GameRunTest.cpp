@@ -596,6 +596,19 @@ bool PointOnBuilding(int32_t slot, int32_t& sx, int32_t& sy) {
   return false;
 }
 
+// A new game of the sample scenario 0 in this process, seen on an 800 x 600 screen.
+bool StartSampleGame(int32_t lastPlayer, uint32_t computerSeats, std::string* error) {
+  setenv("ZAV_HOME", ZAV_DATA, 1);
+  THeadlessStart start;
+  start.Scenario = 0;
+  start.Seed = 7;
+  start.LastPlayerIndex = lastPlayer;
+  start.ComputerSeats = computerSeats;
+  if (!StartHeadlessGame(start, error)) return false;
+  SetViewScrollLimits(800, 600);
+  return true;
+}
+
 int32_t PlaceFinished(int32_t type) {
   for (int32_t y = 2; y < MapSize - 12; ++y)
     for (int32_t x = 2; x < MapSize - 10; ++x)
@@ -607,14 +620,7 @@ int32_t PlaceFinished(int32_t type) {
 
 TTradeGame MakeTradeGame(int32_t slot) {
   TTradeGame game;
-  setenv("ZAV_HOME", ZAV_DATA, 1);
-  THeadlessStart start;
-  start.Scenario = 0;
-  start.Seed = 7;
-  start.LastPlayerIndex = 1;
-  start.ComputerSeats = 0b10;
-  if (!StartHeadlessGame(start, &game.Error)) return game;
-  SetViewScrollLimits(800, 600);
+  if (!StartSampleGame(1, 0b10, &game.Error)) return game;
   const int32_t centre = PlaceFinished(btHandelszentrum), harbour = PlaceFinished(btHafen);
   if (centre == 0 || harbour == 0) {
     game.Error = "no site for the Handelszentrum or the Hafen";
@@ -859,4 +865,66 @@ TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
   EXPECT_EQ(std::unique(visited.begin(), visited.end()) - visited.begin(), 2);  // both buildings, nothing else
   std::sort(places.begin(), places.end());
   EXPECT_GT(std::unique(places.begin(), places.end()) - places.begin(), 2);  // it rides
+}
+
+// ---- A church's influence over an unowned sector, set by clicks
+
+// A game with a finished Kirche of the local player whose anchor lies in an
+// unowned sector, the view on it, late on the day before day 9 (a day of influence),
+// saved into slot `slot`.
+struct TChurchGame {
+  bool Ok = false;
+  std::string Error;
+  int32_t X = 0, Y = 0;  // a screen point on the Kirche
+  int32_t Sector = 0;    // its index among the unowned sectors
+};
+
+TChurchGame MakeChurchGame(int32_t slot) {
+  TChurchGame game;
+  if (!StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &game.Error)) return game;
+  int32_t church = 0;
+  for (int32_t y = 2; y < MapSize - 12 && church == 0; ++y)
+    for (int32_t x = 2; x < MapSize - 10 && church == 0; ++x)
+      if (GetMapSector(x, y) >= 128 && TestBuildingSite(x, y, 0, 1000000, 0, btKirche) == TSiteFault::None &&
+          PlaceBuilding(x, y, 0, 0, btKirche)) {
+        church = GetMapBuilding(x, y);
+        game.Sector = GetMapSector(x, y) - 128;
+      }
+  if (!IsBuildingSlot(church)) {
+    game.Error = "no site for a Kirche in an unowned sector";
+    return game;
+  }
+  ShowHouseOfType(btKirche);
+  if (!PointOnBuilding(church, game.X, game.Y)) {
+    game.Error = "no free point on the Kirche";
+    return game;
+  }
+  GameState.Day = GameState.LastDay = 8;
+  GameState.DayTicks = 14;  // day 9 comes a few dozen ticks after the start
+  game.Ok = SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), &game.Error);
+  return game;
+}
+
+TEST_F(GameRun, AChurchSetByClicksSpreadsInfluenceOverItsUnownedSector) {
+  constexpr int32_t Slot = 14;
+  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED14";
+  const TChurchGame game = MakeChurchGame(Slot);
+  ASSERT_TRUE(game.Ok) << game.Error;
+  // The church's page, then the top column of each of its four rows.
+  const std::string script = "at 2 mouse " + std::to_string(game.X) + " " + std::to_string(game.Y) +
+                             " left click\nat 3 dump " + At("page.json") +
+                             "\nat 4 mouse 168 385 left click\nat 5 mouse 168 405 left click\n"
+                             "at 6 mouse 168 425 left click\nat 7 mouse 168 445 left click\nat 15 dump " +
+                             At("set.json") + "\nat 60 dump " + At("day9.json") + "\n";
+  const TRun run = Start(Installed + "[Szenario]\nLoadGamePos=14\n", script, 62);
+  std::remove((saved + ".gam").c_str());
+  std::remove((saved + ".rng").c_str());
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string page = Dump("page.json"), set = Dump("set.json"), day9 = Dump("day9.json");
+  EXPECT_EQ(Value(page, "buildingPage"), btKirche) << page;
+  EXPECT_NE(set.find("\"churchSettings\": [3, 3, 3, 3]"), std::string::npos) << set;
+  EXPECT_EQ(Entry(set, "sectorInfluence", static_cast<size_t>(game.Sector)), 0);
+  // Teaching 75, help 80, mission 120 and care 40, for fees of 200, 150, 200 and 100.
+  EXPECT_EQ(Entry(day9, "sectorInfluence", static_cast<size_t>(game.Sector)), 315) << day9;
+  EXPECT_EQ(Value(day9, "money"), Value(set, "money") - 650);
 }
