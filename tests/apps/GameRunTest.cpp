@@ -54,6 +54,15 @@ class GameRun : public ::testing::Test {
     run.Ini = ReadTextFile(f + "/QEN.INI");
     return run;
   }
+  // Runs the game from saved slot `slot` (made by the test), then removes the save.
+  TRun StartSaved(const std::string& ini, int32_t slot, const std::string& script, int maxTicks) {
+    const std::string n = std::to_string(slot);
+    const TRun run = Start(ini + "[Szenario]\nLoadGamePos=" + n + "\n", script, maxTicks);
+    const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED" + n;
+    std::remove((saved + ".gam").c_str());
+    std::remove((saved + ".rng").c_str());
+    return run;
+  }
   std::string Dump(const std::string& name) { return ReadTextFile(folder_.Path() + "/" + name); }
   std::string At(const std::string& name) { return folder_.Path() + "/" + name; }
 
@@ -661,7 +670,6 @@ long long Entry(const std::string& json, const std::string& key, size_t index) {
 // area, the ship's Holz bought, the sell page, the Stein request filled.
 TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
   constexpr int32_t Slot = 12;
-  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED12";
   const TTradeGame game = MakeTradeGame(Slot);
   ASSERT_TRUE(game.Ok) << game.Error;
   const auto point = [](int32_t x, int32_t y) { return std::to_string(x) + " " + std::to_string(y); };
@@ -675,9 +683,7 @@ TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
             " left click\nat 18 mouse 100 358 left click\n" + "at 19 dump " + At("buypage.json") +
             "\nat 20 mouse 50 382 left click\nat 21 dump " + At("bought.json") +
             "\nat 22 mouse 50 512 left click\nat 23 mouse 50 410 left click\nat 24 dump " + At("sold.json") + "\n";
-  const TRun run = Start(Installed + "[Szenario]\nLoadGamePos=12\n", script, 30);
-  std::remove((saved + ".gam").c_str());
-  std::remove((saved + ".rng").c_str());
+  const TRun run = StartSaved(Installed, Slot, script, 30);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string centre = Dump("centre.json"), terms = Dump("terms.json"), contract = Dump("contract.json");
   EXPECT_EQ(Value(centre, "sidePanelPage"), 6) << centre;
@@ -867,48 +873,78 @@ TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
   EXPECT_GT(std::unique(places.begin(), places.end()) - places.begin(), 2);  // it rides
 }
 
-// ---- A church's influence over an unowned sector, set by clicks
+// ---- Houses of the advisor and the church, on saved games made here
 
-// A game with a finished Kirche of the local player whose anchor lies in an
-// unowned sector, the view on it, late on the day before day 9 (a day of influence),
+// A game with a finished house of `type` of the local player (with `unowned`, one
+// whose anchor lies in an unowned sector), the view on it and `prepare` applied,
 // saved into slot `slot`.
-struct TChurchGame {
+struct THouseGame {
   bool Ok = false;
   std::string Error;
-  int32_t X = 0, Y = 0;  // a screen point on the Kirche
+  int32_t X = 0, Y = 0;  // a screen point on the house
   int32_t Sector = 0;    // its index among the unowned sectors
 };
 
-TChurchGame MakeChurchGame(int32_t slot) {
-  TChurchGame game;
+THouseGame MakeHouseGame(int32_t slot, int32_t type, bool unowned, void (*prepare)()) {
+  THouseGame game;
   if (!StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &game.Error)) return game;
-  int32_t church = 0;
-  for (int32_t y = 2; y < MapSize - 12 && church == 0; ++y)
-    for (int32_t x = 2; x < MapSize - 10 && church == 0; ++x)
-      if (GetMapSector(x, y) >= 128 && TestBuildingSite(x, y, 0, 1000000, 0, btKirche) == TSiteFault::None &&
-          PlaceBuilding(x, y, 0, 0, btKirche)) {
-        church = GetMapBuilding(x, y);
+  int32_t house = 0;
+  for (int32_t y = 2; y < MapSize - 12 && house == 0; ++y)
+    for (int32_t x = 2; x < MapSize - 10 && house == 0; ++x)
+      if ((!unowned || GetMapSector(x, y) >= 128) && TestBuildingSite(x, y, 0, 1000000, 0, type) == TSiteFault::None &&
+          PlaceBuilding(x, y, 0, 0, type)) {
+        house = GetMapBuilding(x, y);
         game.Sector = GetMapSector(x, y) - 128;
       }
-  if (!IsBuildingSlot(church)) {
-    game.Error = "no site for a Kirche in an unowned sector";
+  if (!IsBuildingSlot(house)) {
+    game.Error = "no site for the house";
     return game;
   }
-  ShowHouseOfType(btKirche);
-  if (!PointOnBuilding(church, game.X, game.Y)) {
-    game.Error = "no free point on the Kirche";
+  ShowHouseOfType(type);
+  if (!PointOnBuilding(house, game.X, game.Y)) {
+    game.Error = "no free point on the house";
     return game;
   }
-  GameState.Day = GameState.LastDay = 8;
-  GameState.DayTicks = 14;  // day 9 comes a few dozen ticks after the start
+  prepare();
   game.Ok = SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), &game.Error);
   return game;
 }
 
+// The Kathedrale's advice and aid with a full fund: advice costs the fund 500, aid
+// 3,000 and gives one of its four kinds.
+TEST_F(GameRun, AdviceAndAidByClicksWithAFullFund) {
+  const THouseGame game = MakeHouseGame(15, btKathedrale, false, [] { GameState.AdvisorFund = 9000; });
+  ASSERT_TRUE(game.Ok) << game.Error;
+  const std::string script = "at 2 mouse " + std::to_string(game.X) + " " + std::to_string(game.Y) +
+                             " left click\nat 3 dump " + At("a.json") + "\nat 4 mouse 50 460 left click\nat 5 dump " +
+                             At("b.json") + "\nat 6 mouse 150 460 left click\nat 7 dump " + At("c.json") + "\n";
+  const TRun run = StartSaved(Installed, 15, script, 9);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json");
+  EXPECT_EQ(Value(a, "buildingPage"), btKathedrale) << a;
+  EXPECT_GT(Value(a, "advisorFund"), 8500);                           // a tribute may have moved it
+  EXPECT_EQ(Value(b, "advisorFund"), Value(a, "advisorFund") - 500);  // "ratschlagimage27"
+  EXPECT_EQ(Value(b, "standing"), Value(a, "standing"));
+  EXPECT_EQ(Value(c, "advisorFund"), Value(b, "advisorFund") - 3000);  // "hilfeimage27"
+  const int kinds = (Value(c, "money") - Value(b, "money") >= 2000) +
+                    (Entry(c, "stocks", gPelze) - Entry(b, "stocks", gPelze) >= 350) +
+                    (Entry(c, "stocks", gKorn) - Entry(b, "stocks", gKorn) >= 500) +
+                    (Value(c, "standing") == std::min<long long>(Value(b, "standing") + 20, 46));
+  EXPECT_EQ(kinds, 1) << b << c;
+}
+
+// A game with a Kirche whose anchor lies in an unowned sector, late on the day
+// before day 9 (a day of influence).
+THouseGame MakeChurchGame(int32_t slot) {
+  return MakeHouseGame(slot, btKirche, true, [] {
+    GameState.Day = GameState.LastDay = 8;
+    GameState.DayTicks = 14;  // day 9 comes a few dozen ticks after the start
+  });
+}
+
 TEST_F(GameRun, AChurchSetByClicksSpreadsInfluenceOverItsUnownedSector) {
   constexpr int32_t Slot = 14;
-  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED14";
-  const TChurchGame game = MakeChurchGame(Slot);
+  const THouseGame game = MakeChurchGame(Slot);
   ASSERT_TRUE(game.Ok) << game.Error;
   // The church's page, then the top column of each of its four rows.
   const std::string script = "at 2 mouse " + std::to_string(game.X) + " " + std::to_string(game.Y) +
@@ -916,9 +952,7 @@ TEST_F(GameRun, AChurchSetByClicksSpreadsInfluenceOverItsUnownedSector) {
                              "\nat 4 mouse 168 385 left click\nat 5 mouse 168 405 left click\n"
                              "at 6 mouse 168 425 left click\nat 7 mouse 168 445 left click\nat 15 dump " +
                              At("set.json") + "\nat 60 dump " + At("day9.json") + "\n";
-  const TRun run = Start(Installed + "[Szenario]\nLoadGamePos=14\n", script, 62);
-  std::remove((saved + ".gam").c_str());
-  std::remove((saved + ".rng").c_str());
+  const TRun run = StartSaved(Installed, Slot, script, 62);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string page = Dump("page.json"), set = Dump("set.json"), day9 = Dump("day9.json");
   EXPECT_EQ(Value(page, "buildingPage"), btKirche) << page;
