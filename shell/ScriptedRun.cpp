@@ -469,6 +469,10 @@ std::string GameSnapshotJson() {
   j << "  \"marketRider\": [" << int32_t(GameState.MarktFlag[local]) << ", " << rider << ", "
     << GameState.MarktRouteIndex[local] << ", " << (r ? r->X : -1) << ", " << (r ? r->Y : -1) << ", "
     << (r ? r->TargetX : -1) << ", " << (r ? r->TargetY : -1) << "],\n";
+  j << "  \"subsidies\": [";  // the local player's level per good
+  for (size_t g = 0; g < std::size(GameState.Subsidies[local]); ++g)
+    j << (g ? ", " : "") << GameState.Subsidies[local][g];
+  j << "],\n";
   j << "  \"sectorInfluence\": [";  // on the unowned sectors, as the churches and citizen houses spread it
   for (size_t k = 0; k < std::size(GameState.SectorInfluence[local]); ++k)
     j << (k ? ", " : "") << GameState.SectorInfluence[local][k];

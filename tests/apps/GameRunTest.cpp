@@ -667,7 +667,8 @@ long long Entry(const std::string& json, const std::string& key, size_t index) {
 
 // The trade centre: its first contract slot, the terms set by the arrows on the
 // right (partner, good, price, quantity, months), the offer. The harbour: its buy
-// area, the ship's Holz bought, the sell page, the Stein request filled.
+// area, the ship's Holz bought, the sell page, the Stein request filled. Then the
+// trade centre's subsidy page raises the shown good's subsidy.
 TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
   constexpr int32_t Slot = 12;
   const TTradeGame game = MakeTradeGame(Slot);
@@ -682,8 +683,12 @@ TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
             At("contract.json") + "\nat 16 tap 5\nat 17 mouse " + point(game.HarbourX, game.HarbourY) +
             " left click\nat 18 mouse 100 358 left click\n" + "at 19 dump " + At("buypage.json") +
             "\nat 20 mouse 50 382 left click\nat 21 dump " + At("bought.json") +
-            "\nat 22 mouse 50 512 left click\nat 23 mouse 50 410 left click\nat 24 dump " + At("sold.json") + "\n";
-  const TRun run = StartSaved(Installed, Slot, script, 30);
+            "\nat 22 mouse 50 512 left click\nat 23 mouse 50 410 left click\nat 24 dump " + At("sold.json") +
+            // Back to the trade centre: its subsidy area, then the shown good's level.
+            "\nat 25 tap 4\nat 26 mouse " + point(game.CentreX, game.CentreY) +
+            " left click\nat 27 mouse 100 450 left click\nat 28 dump " + At("subsidy.json") +
+            "\nat 29 mouse 100 440 left click\nat 30 dump " + At("level.json") + "\n";
+  const TRun run = StartSaved(Installed, Slot, script, 32);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string centre = Dump("centre.json"), terms = Dump("terms.json"), contract = Dump("contract.json");
   EXPECT_EQ(Value(centre, "sidePanelPage"), 6) << centre;
@@ -700,6 +705,12 @@ TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
   EXPECT_EQ(Value(sold, "sidePanelPage"), 11);
   EXPECT_EQ(Entry(sold, "stocks", gStein), game.Stein - 20);
   EXPECT_EQ(Value(sold, "money"), Value(bought, "money") + 60);
+
+  const std::string subsidy = Dump("subsidy.json"), level = Dump("level.json");
+  EXPECT_EQ(Value(subsidy, "sidePanelPage"), 12) << subsidy;
+  long long levels = 0;
+  for (size_t g = 0; g < 20; ++g) levels += Entry(level, "subsidies", g) - Entry(subsidy, "subsidies", g);
+  EXPECT_EQ(levels, 1) << level;  // "Subventionenimage": one good a level up
 }
 
 // The numbers of the first entry of the dump's list `key` that matches `entry` (a
