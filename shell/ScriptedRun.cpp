@@ -469,6 +469,7 @@ std::string GameSnapshotJson() {
   j << "  \"marketRider\": [" << int32_t(GameState.MarktFlag[local]) << ", " << rider << ", "
     << GameState.MarktRouteIndex[local] << ", " << (r ? r->X : -1) << ", " << (r ? r->Y : -1) << ", "
     << (r ? r->TargetX : -1) << ", " << (r ? r->TargetY : -1) << "],\n";
+  j << "  \"customsLevel\": " << GetImageCell("Zollimage") << ",\n";
   j << "  \"subsidies\": [";  // the local player's level per good
   for (size_t g = 0; g < std::size(GameState.Subsidies[local]); ++g)
     j << (g ? ", " : "") << GameState.Subsidies[local][g];

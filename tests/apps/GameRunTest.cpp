@@ -863,7 +863,8 @@ TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
 }
 
 // A finished Markt trains its rider, who then rides between the player's own
-// buildings of the kinds it visits: here the Markt and a Holzfällerhütte.
+// buildings of the kinds it visits: here the Markt and a Holzfällerhütte. Then a
+// click on the Markt's customs picture raises the customs level.
 TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
   std::string script =
       "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house23\n"
@@ -872,7 +873,10 @@ TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
     for (int x = 260; x <= 460; x += 50)
       script += "at 30 mouse " + std::to_string(x) + " " + std::to_string(y) + " left click\n";
   for (int t = 1200; t <= 2400; t += 100) script += "at " + std::to_string(t) + " dump " + At(std::to_string(t)) + "\n";
-  const TRun run = Start(Installed, script, 2405);
+  // The Markt's page, its customs picture.
+  script += "at 2402 mouse 400 400 right click\nat 2404 mouse 480 150 left click\nat 2406 dump " + At("markt.json") +
+            "\nat 2408 mouse 100 392 left click\nat 2410 dump " + At("customs.json") + "\n";
+  const TRun run = Start(Installed, script, 2412);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   std::vector<int> visited;
   std::vector<std::pair<int, int>> places;
@@ -889,6 +893,9 @@ TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
   EXPECT_EQ(std::unique(visited.begin(), visited.end()) - visited.begin(), 2);  // both buildings, nothing else
   std::sort(places.begin(), places.end());
   EXPECT_GT(std::unique(places.begin(), places.end()) - places.begin(), 2);  // it rides
+  const std::string markt = Dump("markt.json"), customs = Dump("customs.json");
+  EXPECT_EQ(Value(markt, "buildingPage"), btMarkt) << markt;
+  EXPECT_EQ(Value(customs, "customsLevel"), (Value(markt, "customsLevel") + 1) % 4);  // "Zollimage"
 }
 
 // ---- Houses of the advisor and the church, on saved games made here
