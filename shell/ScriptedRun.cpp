@@ -469,6 +469,12 @@ std::string GameSnapshotJson() {
   j << "  \"marketRider\": [" << int32_t(GameState.MarktFlag[local]) << ", " << rider << ", "
     << GameState.MarktRouteIndex[local] << ", " << (r ? r->X : -1) << ", " << (r ? r->Y : -1) << ", "
     << (r ? r->TargetX : -1) << ", " << (r ? r->TargetY : -1) << "],\n";
+  int32_t unit = 0, units = 0;  // the one selected unit and the map object under it
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Selected == 1) unit = f, ++units;
+  const bool one = units == 1 && InsideMap(Figures[unit].X, Figures[unit].Y);
+  j << "  \"objectUnderUnit\": [" << (one ? unit : 0) << ", "
+    << (one ? int32_t(GetMapObject(Figures[unit].X, Figures[unit].Y)) : 0) << "],\n";
   j << "  \"customsLevel\": " << GetImageCell("Zollimage") << ",\n";
   j << "  \"subsidies\": [";  // the local player's level per good
   for (size_t g = 0; g < std::size(GameState.Subsidies[local]); ++g)

@@ -35,6 +35,8 @@ struct TRun {
   std::string Ini;
 };
 
+const std::string Installed = "[STARTUP]\nSourceDrv=Z:\n";
+
 class GameRun : public ::testing::Test {
  protected:
   // Runs the game with QEN.INI holding `ini` and the script; the dumps land in the folder.
@@ -53,6 +55,17 @@ class GameRun : public ::testing::Test {
     run.SpawnLog = ReadTextFile(f + "/spawn");
     run.Ini = ReadTextFile(f + "/QEN.INI");
     return run;
+  }
+  // A fresh game's dump at tick 10, and its view's origin (in tiles); empty when the
+  // run failed.
+  std::string FirstLook(long long& ox, long long& oy) {
+    const TRun look = Start(Installed, "at 10 dump " + At("start.json") + "\n", 12);
+    const std::string start = Dump("start.json");
+    std::smatch o;
+    if (look.ExitCode != 0 || !std::regex_search(start, o, std::regex("\"origin\": \\[([0-9]+), ([0-9]+)\\]")))
+      return "";
+    ox = std::stoll(o[1]), oy = std::stoll(o[2]);
+    return start;
   }
   // Runs the game from saved slot `slot` (made by the test), then removes the save.
   TRun StartSaved(const std::string& ini, int32_t slot, const std::string& script, int maxTicks) {
@@ -80,8 +93,6 @@ class GameRun : public ::testing::Test {
   TTempFolder folder_;
   std::string home_ = ZAV_DATA;  // the program folder with the data set
 };
-
-const std::string Installed = "[STARTUP]\nSourceDrv=Z:\n";
 
 TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
   const TRun run = Start(Installed, "at 100 dump " + At("d.json") + "\n", 150);
@@ -732,12 +743,9 @@ std::optional<std::vector<long long>> ListEntry(const std::string& json, const s
 // free tile sends it there; two clicks on the unit page's button found its farm.
 TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   const std::string n = "(-?[0-9]+)";
-  const TRun look = Start(Installed, "at 10 dump " + At("start.json") + "\n", 12);
-  ASSERT_EQ(look.ExitCode, 0) << look.Stderr;
-  const std::string start = Dump("start.json");
-  std::smatch o;
-  ASSERT_TRUE(std::regex_search(start, o, std::regex("\"origin\": \\[([0-9]+), ([0-9]+)\\]"))) << start;
-  const long long ox = std::stoll(o[1]), oy = std::stoll(o[2]);
+  long long ox = 0, oy = 0;
+  const std::string start = FirstLook(ox, oy);
+  ASSERT_FALSE(start.empty());
   // slot, type 0, anchor, a tile it covers
   const auto school = ListEntry(start, "ownBuildings", n + ", 0, " + n + ", " + n + ", " + n + ", " + n);
   ASSERT_TRUE(school && school->size() == 5u) << start;
@@ -986,4 +994,33 @@ TEST_F(GameRun, AChurchSetByClicksSpreadsInfluenceOverItsUnownedSector) {
   // Teaching 75, help 80, mission 120 and care 40, for fees of 200, 150, 200 and 100.
   EXPECT_EQ(Entry(day9, "sectorInfluence", static_cast<size_t>(game.Sector)), 315) << day9;
   EXPECT_EQ(Value(day9, "money"), Value(set, "money") - 650);
+}
+
+// The Kundschafter the game starts with marks a deposit from the unit page: the
+// hover names the material, a click puts its mark under the unit, a second click
+// on a marked tile changes nothing.
+TEST_F(GameRun, TheScoutMarksADepositFromTheUnitPage) {
+  const std::string n = "(-?[0-9]+)";
+  long long ox = 0, oy = 0;
+  const std::string start = FirstLook(ox, oy);
+  ASSERT_FALSE(start.empty());
+  const auto scout = ListEntry(start, "ownFigures", n + ", 2, " + n + ", " + n + ", " + n + ", " + n + ", " + n);
+  ASSERT_TRUE(scout) << start;
+  // A press that picks the figure: a column to its left, a row below it (the map's click rules).
+  const long long sx = (scout->at(1) - ox + 6) * 28 + 14, sy = (scout->at(2) - oy + 1) * 20 + 10;
+  // The deposit areas of the unit page's button (side panel 0,220; button 0,40): the first is Kohle.
+  const std::string script = "at 20 mouse " + std::to_string(sx) + " " + std::to_string(sy) +
+                             " left click\nat 22 dump " + At("chosen.json") +
+                             "\nat 23 mouse 41 290 left move\nat 24 dump " + At("hover.json") +
+                             "\nat 25 mouse 41 290 left click\nat 28 dump " + At("marked.json") +
+                             "\nat 29 mouse 96 290 left click\nat 32 dump " + At("again.json") + "\n";
+  const TRun run = Start(Installed, script, 34);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string chosen = Dump("chosen.json"), hover = Dump("hover.json"), marked = Dump("marked.json");
+  EXPECT_EQ(Value(chosen, "sidePanelPage"), 8);
+  EXPECT_EQ(Entry(chosen, "objectUnderUnit", 0), scout->at(0)) << chosen;
+  EXPECT_EQ(Entry(chosen, "objectUnderUnit", 1), 0);
+  EXPECT_NE(hover.find("\"statusText\": \"Kohle\""), std::string::npos) << hover;
+  EXPECT_NE(Entry(marked, "objectUnderUnit", 1), 0) << marked;
+  EXPECT_EQ(Entry(Dump("again.json"), "objectUnderUnit", 1), Entry(marked, "objectUnderUnit", 1));
 }
