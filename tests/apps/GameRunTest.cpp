@@ -998,7 +998,7 @@ TEST_F(GameRun, AChurchSetByClicksSpreadsInfluenceOverItsUnownedSector) {
 
 // The Kundschafter the game starts with marks a deposit from the unit page: the
 // hover names the material, a click puts its mark under the unit, a second click
-// on a marked tile changes nothing.
+// on a marked tile changes nothing. Then two clicks on the dismiss picture send it away.
 TEST_F(GameRun, TheScoutMarksADepositFromTheUnitPage) {
   const std::string n = "(-?[0-9]+)";
   long long ox = 0, oy = 0;
@@ -1013,8 +1013,11 @@ TEST_F(GameRun, TheScoutMarksADepositFromTheUnitPage) {
                              " left click\nat 22 dump " + At("chosen.json") +
                              "\nat 23 mouse 41 290 left move\nat 24 dump " + At("hover.json") +
                              "\nat 25 mouse 41 290 left click\nat 28 dump " + At("marked.json") +
-                             "\nat 29 mouse 96 290 left click\nat 32 dump " + At("again.json") + "\n";
-  const TRun run = Start(Installed, script, 34);
+                             "\nat 29 mouse 96 290 left click\nat 32 dump " + At("again.json") +
+                             // The dismiss picture above it (0,220): armed, then the unit goes.
+                             "\nat 33 mouse 100 240 left click\nat 34 dump " + At("armed.json") +
+                             "\nat 35 mouse 100 240 left click\nat 38 dump " + At("gone.json") + "\n";
+  const TRun run = Start(Installed, script, 40);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string chosen = Dump("chosen.json"), hover = Dump("hover.json"), marked = Dump("marked.json");
   EXPECT_EQ(Value(chosen, "sidePanelPage"), 8);
@@ -1023,4 +1026,8 @@ TEST_F(GameRun, TheScoutMarksADepositFromTheUnitPage) {
   EXPECT_NE(hover.find("\"statusText\": \"Kohle\""), std::string::npos) << hover;
   EXPECT_NE(Entry(marked, "objectUnderUnit", 1), 0) << marked;
   EXPECT_EQ(Entry(Dump("again.json"), "objectUnderUnit", 1), Entry(marked, "objectUnderUnit", 1));
+  const std::string me = std::to_string(scout->at(0)) + ", 2, ";
+  EXPECT_TRUE(ListEntry(Dump("armed.json"), "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n));
+  EXPECT_FALSE(ListEntry(Dump("gone.json"), "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n))
+      << Dump("gone.json");
 }
