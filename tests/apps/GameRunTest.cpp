@@ -852,14 +852,18 @@ TEST_F(GameRun, ClicksOnTheCathedralAndChurchPagesReachTheAdvisorAndTheSettings)
 
 // The advisor's four buttons on the Sicherheitshaus's page, by clicks: the house
 // placed, then (built) chosen on the map. The W button speaks at once and starts
-// the buttons' pause; the S button, pressed during the pause, does nothing.
+// the buttons' pause; the S button, pressed during the pause, does nothing. Then the
+// page's demolish picture, pressed twice, takes the house down.
 TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
   const std::string script =
       "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house29\nat 20 mouse 450 120 left click\n"
       "at 896 mouse 400 400 right click\nat 900 mouse 480 150 left click\nat 902 dump " +
       At("a.json") + "\nat 904 mouse 80 330 left click\nat 906 dump " + At("b.json") +
-      "\nat 908 mouse 160 330 left click\nat 910 dump " + At("c.json") + "\n";
-  const TRun run = Start(Installed, script, 912);
+      "\nat 908 mouse 160 330 left click\nat 910 dump " + At("c.json") +
+      // The page's demolish picture (page 0,280; picture 0,190): armed, then the house goes.
+      "\nat 912 mouse 23 497 left click\nat 914 dump " + At("d.json") +
+      "\nat 916 mouse 23 497 left click\nat 920 dump " + At("e.json") + "\n";
+  const TRun run = Start(Installed, script, 922);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json");
   EXPECT_EQ(Value(a, "buildingPage"), 29);
@@ -868,6 +872,9 @@ TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
   EXPECT_EQ(Value(b, "advisorButtonCooldown"), 2000);  // "SicherheitshausImage29", the W button
   EXPECT_NE(b.find("\"advisorVideo\": true"), std::string::npos) << b;
   EXPECT_EQ(Value(c, "advisorButtonCooldown"), 1999);  // counted down, not set again
+  const std::string n = "(-?[0-9]+)";
+  EXPECT_TRUE(ListEntry(Dump("d.json"), "houseTiles", "29, " + n + ", " + n));
+  EXPECT_FALSE(ListEntry(Dump("e.json"), "houseTiles", "29, " + n + ", " + n)) << Dump("e.json");
 }
 
 // A finished Markt trains its rider, who then rides between the player's own
