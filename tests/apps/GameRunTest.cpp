@@ -738,7 +738,8 @@ std::optional<std::vector<long long>> ListEntry(const std::string& json, const s
 }
 
 // A figure trained and sent by clicks alone: a click on the Ausbildungshaus opens
-// its page, one on the Bauer button starts the training; the new Bauer comes out
+// its page, one on the Bauer button starts the training (a Jaeger's, started beside
+// it, the right button cancels for half its cost); the new Bauer comes out
 // five rows below the building, a click selects it (the unit page), a click on a
 // free tile sends it there; two clicks on the unit page's button found its farm.
 TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
@@ -762,9 +763,13 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   const std::string script =
       "at 20 mouse " + press(s[3], s[4], 2) + " left click\nat 22 dump " + At("page.json") +
       // The Bauer button: the first of the Ausbildungshaus page (side panel 0,220; page 0,60; button 0,2).
-      "\nat 24 mouse 25 310 left click\nat 26 dump " + At("job.json") + "\nat 400 mouse " + press(jobX, jobY, 1) +
-      " left click\nat 402 dump " + At("chosen.json") + "\nat 404 mouse " + press(goalX - 1, goalY, 1) +
-      " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " + At("there.json") +
+      "\nat 24 mouse 25 310 left click\nat 26 dump " + At("job.json") +
+      // The Jaeger button beside it: a training started, then cancelled by the right button.
+      "\nat 28 mouse 75 310 left click\nat 29 dump " + At("jaeger.json") +
+      "\nat 30 mouse 75 310 right click\nat 31 dump " + At("cancelled.json") + "\nat 400 mouse " +
+      press(jobX, jobY, 1) + " left click\nat 402 dump " + At("chosen.json") + "\nat 404 mouse " +
+      press(goalX - 1, goalY, 1) + " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " +
+      At("there.json") +
       // The unit page's found button (side panel 0,220; button 0,40): armed, then the farm.
       "\nat 1202 mouse 100 320 left click\nat 1204 mouse 100 320 left click\nat 1208 dump " + At("farm.json") + "\n";
   const TRun run = Start(Installed, script, 1212);
@@ -777,6 +782,12 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   EXPECT_TRUE(ListEntry(job, "trainingJobs", "0, 3, " + tile)) << job;  // a Bauer, 3 steps, below the building
   EXPECT_EQ(Value(job, "money"), Value(page, "money") - 600);           // a Bauer's training
   EXPECT_NE(job.find("\"lastSounds\": [63, 66]"), std::string::npos) << job;
+  const std::string jaeger = Dump("jaeger.json"), cancelled = Dump("cancelled.json");
+  EXPECT_TRUE(ListEntry(jaeger, "trainingJobs", "1, " + n + ", " + tile)) << jaeger;
+  EXPECT_FALSE(ListEntry(cancelled, "trainingJobs", "1, " + n + ", " + tile)) << cancelled;
+  const long long cost = Value(job, "money") - Value(jaeger, "money");
+  EXPECT_GT(cost, 0);
+  EXPECT_EQ(Value(cancelled, "money"), Value(jaeger, "money") + cost / 2);  // half comes back
   // The trained Bauer on that tile, selected.
   const auto bauer = ListEntry(chosen, "ownFigures", n + ", 0, " + tile + ", 1, " + n + ", " + n);
   ASSERT_TRUE(bauer) << chosen;
