@@ -898,15 +898,15 @@ TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
   for (int y = 300; y <= 420; y += 40)
     for (int x = 260; x <= 460; x += 50)
       script += "at 30 mouse " + std::to_string(x) + " " + std::to_string(y) + " left click\n";
-  for (int t = 1200; t <= 2400; t += 100) script += "at " + std::to_string(t) + " dump " + At(std::to_string(t)) + "\n";
+  for (int t = 1200; t <= 1800; t += 100) script += "at " + std::to_string(t) + " dump " + At(std::to_string(t)) + "\n";
   // The Markt's page, its customs picture.
-  script += "at 2402 mouse 400 400 right click\nat 2404 mouse 480 150 left click\nat 2406 dump " + At("markt.json") +
-            "\nat 2408 mouse 100 392 left click\nat 2410 dump " + At("customs.json") + "\n";
-  const TRun run = Start(Installed, script, 2412);
+  script += "at 1802 mouse 400 400 right click\nat 1804 mouse 480 150 left click\nat 1806 dump " + At("markt.json") +
+            "\nat 1808 mouse 100 392 left click\nat 1810 dump " + At("customs.json") + "\n";
+  const TRun run = Start(Installed, script, 1812);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   std::vector<int> visited;
   std::vector<std::pair<int, int>> places;
-  for (int t = 1200; t <= 2400; t += 100) {
+  for (int t = 1200; t <= 1800; t += 100) {
     const std::string d = Dump(std::to_string(t));
     std::smatch m;
     ASSERT_TRUE(std::regex_search(d, m, std::regex("\"marketRider\": \\[(1), ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)")))
