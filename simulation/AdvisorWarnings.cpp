@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "simulation/ComputerOpponent.h"
+#include "world/FoundedBuildings.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
@@ -52,7 +52,7 @@ int32_t FigureCount(int32_t type) { return Local().FigureCounts[type]; }
 bool ProducerAvailable(int32_t type) {
   if (BuildingFlag(type)) return true;
   for (int32_t figure = 0; figure <= LastPersonType; ++figure)
-    if (ComputerFoundedType(figure) == type && FigureFlag(figure)) return true;
+    if (FoundedBuildingType(figure) == type && FigureFlag(figure)) return true;
   return false;
 }
 int32_t BuildingsOf(int32_t type) { return Local().BuildingCounts[type]; }
