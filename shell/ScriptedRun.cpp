@@ -18,6 +18,7 @@
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SharedStateHash.h"
+#include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Window.h"
@@ -282,7 +283,10 @@ void ScriptIdle() {
   if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();
-  if (!Run.Virtual || waiting || !Run.Timers.Fire()) platform::WaitMessage(20);
+  if (!Run.Virtual || waiting)
+    platform::WaitMessage(20);
+  else if (!Run.Timers.Fire())
+    platform::PassTime(20);  // the game clock stands (end pictures): a tick's time passes at once
 }
 
 void RecordSound(int32_t id) {
@@ -350,6 +354,7 @@ void StartScriptedRun() {
   const char* v = std::getenv("ZAV_VIRTUAL_CLOCK");
   Run.Virtual = v != nullptr && v[0] == '1';
   if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
+  platform::SetInstantWaits(Run.Virtual);  // the clock's waits pass at once too
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
   const std::vector<TScriptAction> actions = ReadEnvironmentScript();
   Run.Actions.assign(actions.begin(), actions.end());
@@ -370,6 +375,7 @@ void FinishScriptedRun() {
     Run.Actions.pop_front();
   }
   if (Run.Virtual) platform::SetTimerBackend(nullptr);
+  platform::SetInstantWaits(false);
 }
 
 int64_t TicksRun() { return GameTicksRun; }
