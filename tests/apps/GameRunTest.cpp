@@ -706,7 +706,8 @@ std::optional<std::vector<long long>> ListEntry(const std::string& json, const s
 // A figure trained and sent by clicks alone: a click on the Ausbildungshaus opens
 // its page, one on the Bauer button starts the training; the new Bauer comes out
 // five rows below the building, a click selects it (the unit page), a click on a
-// free tile sends it there.
+// free tile sends it there; there the unit page's button, pressed twice, founds
+// its Bauernhof.
 TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   const std::string n = "(-?[0-9]+)";
   const TRun look = Start(Installed, "at 10 dump " + At("start.json") + "\n", 12);
@@ -727,13 +728,16 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   };
   const std::vector<long long>& s = *school;
   const long long jobX = s[1], jobY = std::min(s[2] + 5, 223LL);
-  const long long goalX = jobX + 6, goalY = jobY + 3;
+  const long long goalX = jobX + 6, goalY = jobY - 1;
   const std::string script =
       "at 20 mouse " + press(s[3], s[4], 2) + " left click\nat 22 dump " + At("page.json") +
       // The Bauer button: the first of the Ausbildungshaus page (side panel 0,220; page 0,60; button 0,2).
       "\nat 24 mouse 25 310 left click\nat 26 dump " + At("job.json") + "\nat 400 mouse " + press(jobX, jobY, 1) +
       " left click\nat 402 dump " + At("chosen.json") + "\nat 404 mouse " + press(goalX - 1, goalY, 1) +
-      " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " + At("there.json") + "\n";
+      " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " + At("there.json") +
+      // There, the unit page's button twice: armed with the Bauernhof, then founded.
+      "\nat 1202 mouse 100 320 left click\nat 1204 dump " + At("armed.json") +
+      "\nat 1206 mouse 100 320 left click\nat 1208 dump " + At("farm.json") + "\n";
   const TRun run = Start(Installed, script, 1210);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string page = Dump("page.json"), job = Dump("job.json"), chosen = Dump("chosen.json");
@@ -753,6 +757,14 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   const std::string goal = std::to_string(goalX) + ", " + std::to_string(goalY);
   EXPECT_TRUE(ListEntry(Dump("sent.json"), "ownFigures", me + n + ", " + n + ", 1, " + goal)) << Dump("sent.json");
   EXPECT_TRUE(ListEntry(Dump("there.json"), "ownFigures", me + goal + ", 1, " + goal)) << Dump("there.json");
+  // The Bauer founds a Bauernhof (type 2) two columns left of where it stands and is used up.
+  const std::string armed = Dump("armed.json"), farm = Dump("farm.json");
+  EXPECT_EQ(Value(armed, "buildings"), Value(Dump("there.json"), "buildings")) << armed;  // armed only
+  EXPECT_EQ(Value(farm, "buildings"), Value(armed, "buildings") + 1) << farm;
+  EXPECT_TRUE(ListEntry(farm, "ownBuildings",
+                        n + ", 2, " + std::to_string(goalX - 2) + ", " + std::to_string(goalY) + ", " + n + ", " + n))
+      << farm;
+  EXPECT_FALSE(ListEntry(farm, "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n)) << farm;
 }
 
 }  // namespace
