@@ -195,6 +195,27 @@ TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
   EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
 }
 
+// The virtual clock makes a run repeat: the same script twice (clicks, typed
+// commands, a thousand ticks with the computer players) gives the same dump to the
+// byte.
+TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
+  std::string dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = "repeat" + std::to_string(i) + ".json";
+    const TRun run = Start(Installed,
+                           "at 20 mouse 180 570 left click\nat 24 mouse 180 500 left click\n"
+                           "at 26 mouse 36 269 left click\nat 28 mouse 400 300 left click\n"
+                           "at 30 typed larquesimod\nat 40 typed hotpoint\nat 1000 dump " +
+                               At(name) + "\n",
+                           1010);
+    ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+    dumps[i] = Dump(name);
+  }
+  EXPECT_EQ(Value(dumps[0], "tick"), 1000);
+  EXPECT_GT(Value(dumps[0], "money"), 20000);  // the typed money arrived
+  EXPECT_EQ(dumps[0], dumps[1]);
+}
+
 // The options page and the top bar by clicks: the speed, volume and detail bars
 // change their settings and QEN.INI keeps them; the top bar's house picture of the
 // Haupthaus brings the view back to it after a drag; the top bar's button leads to
