@@ -514,6 +514,28 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
 }
 
+// The typed screenshot keeps what the player sees: the tab bar and the side panel
+// over the map, not the map picture alone (whose frame is one colour there); a
+// second one takes the next number.
+TEST_F(GameRun, TheTypedScreenshotShowsThePanelsOverTheMap) {
+  const std::vector<std::string> before = ScreenshotsStanding();
+  const TRun run = Start(
+      Installed,
+      "at 10 typed larquesimod\nat 20 typed screenshot\nat 30 typed screenshot\nat 32 dump " + At("d.json") + "\n", 40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(Dump("d.json").find("Bildschirmfoto"), std::string::npos);  // no failure told
+  const std::vector<std::string> shots = TakeScreenshots(before);
+  ASSERT_EQ(shots.size(), 2u);
+  for (const std::string& shot : shots) {
+    ASSERT_EQ(shot.size(), 14u + 40 + 12 + 800 * 600 * 2);
+    std::vector<uint16_t> tabs;  // the five tabs' pictures and labels
+    for (int y = 540; y < 598; y += 3)
+      for (int x = 2; x < 198; x += 3) tabs.push_back(Pixel565(shot, x, y));
+    std::sort(tabs.begin(), tabs.end());
+    EXPECT_GT(std::unique(tabs.begin(), tabs.end()) - tabs.begin(), 8);
+  }
+}
+
 // The map's cursor follows what lies under the pointer: the home's Ausbildungshaus
 // (top left of the start view) and open grass show "Normal" to their owner and the
 // building "Angriff" to another player; a drag with the right button hides the
