@@ -216,6 +216,31 @@ TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
   EXPECT_EQ(dumps[0], dumps[1]);
 }
 
+// The Kornlager's page by clicks: the arrow keys bring the granary into view, a
+// click opens its page; the demolish button's first click only arms it, the
+// second pulls the building down, as on every other page.
+TEST_F(GameRun, TheGranaryFallsOnTheSecondClickOfItsDemolishButton) {
+  const TRun run = Start(Installed,
+                         "at 5 key LEFT down\nat 125 key LEFT up\nat 130 key UP down\nat 150 key UP up\n"
+                         "at 155 dump " +
+                             At("view.json") + "\nat 160 mouse 294 90 left click\nat 165 dump " + At("page.json") +
+                             "\nat 170 mouse 20 495 left click\nat 175 dump " + At("armed.json") +
+                             "\nat 180 mouse 20 495 left click\nat 185 dump " + At("gone.json") + "\n",
+                         190);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  // The start's Kornlager is slot 2; its tile (58, 60) lies under (294, 90) from this origin.
+  ASSERT_NE(Dump("view.json").find("\"origin\": [55, 58]"), std::string::npos) << Dump("view.json");
+  ASSERT_NE(Dump("view.json").find("[2, 3, 56, 60, "), std::string::npos) << Dump("view.json");
+  const std::string page = Dump("page.json"), armed = Dump("armed.json"), gone = Dump("gone.json");
+  EXPECT_EQ(Value(page, "sidePanelPage"), 6);
+  EXPECT_EQ(Value(page, "buildingPage"), 3);
+  EXPECT_EQ(Value(page, "selectedBuilding"), 2);
+  EXPECT_EQ(Value(armed, "buildings"), Value(page, "buildings"));  // armed, still standing
+  EXPECT_NE(armed.find("[2, 3, 56, 60, "), std::string::npos);
+  EXPECT_EQ(Value(gone, "buildings"), Value(page, "buildings") - 1);
+  EXPECT_EQ(gone.find("[2, 3, 56, 60, "), std::string::npos);
+}
+
 // The options page and the top bar by clicks: the speed, volume and detail bars
 // change their settings and QEN.INI keeps them; the top bar's house picture of the
 // Haupthaus brings the view back to it after a drag; the top bar's button leads to
