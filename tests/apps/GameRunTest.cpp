@@ -835,6 +835,41 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   EXPECT_FALSE(ListEntry(farm, "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n)) << farm;
 }
 
+// A left drag over the map selects the local player's units inside the rectangle
+// (the start's three in view, not the two left of it); a click on open grass sends
+// them all to that tile.
+TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
+  const std::string n = "(-?[0-9]+)";
+  const TRun run = Start(Installed,
+                         "at 20 mouse 202 50 left down\nat 21 mouse 250 100 left move\nat 22 mouse 330 160 left move\n"
+                         "at 23 mouse 330 160 left up\nat 25 dump " +
+                             At("chosen.json") + "\nat 30 mouse 450 250 left click\nat 32 dump " + At("sent.json") +
+                             "\nat 400 dump " + At("there.json") + "\n",
+                         402);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string chosen = Dump("chosen.json"), sent = Dump("sent.json"), there = Dump("there.json");
+  // slot, type, tile, selected, target tile
+  const auto unit = [&](const std::string& json, int slot) {
+    return ListEntry(json, "ownFigures",
+                     std::to_string(slot) + ", " + n + ", " + n + ", " + n + ", " + n + ", " + n + ", " + n);
+  };
+  for (const int slot : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(slot);
+    const auto before = unit(chosen, slot), after = unit(sent, slot), later = unit(there, slot);
+    ASSERT_TRUE(before && after && later) << chosen;
+    const bool inside = slot >= 3;  // tiles 64..66 of row 62 lie in the rectangle
+    EXPECT_EQ(before->at(3), inside ? 1 : 0);
+    if (inside) {
+      EXPECT_EQ((std::vector<long long>{after->at(4), after->at(5)}), (std::vector<long long>{74, 71}));
+      EXPECT_NE((std::vector<long long>{later->at(1), later->at(2)}),
+                (std::vector<long long>{before->at(1), before->at(2)}));  // on its way
+    } else {
+      EXPECT_EQ(*later, *before);  // not chosen, not sent
+    }
+  }
+  EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 74, 71, 1, 74, 71")) << there;  // one arrived
+}
+
 }  // namespace
 
 // The Haupthaus's page by clicks alone: the jump key and a click on the house; then
