@@ -539,6 +539,35 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
 }
 
+// The pointer resting at an edge of the screen scrolls the view that way, also over
+// the side panel (left) and the top bar (top), whose hovers feed the pointer's
+// screen position; back in the middle the view stands.
+TEST_F(GameRun, ThePointerAtAnEdgeScrollsTheView) {
+  struct TEdge {
+    const char* Point;
+    int Dx, Dy;
+  };
+  const TEdge edges[] = {{"799 300", 1, 0}, {"500 300", 0, 0}, {"0 300", -1, 0}, {"500 599", 0, 1}, {"500 0", 0, -1}};
+  std::string script = "at 20 dump " + At("e0.json") + "\n";
+  int tick = 20;
+  for (size_t i = 0; i < std::size(edges); ++i) {
+    // One tick to get there, then 40 ticks resting; the middle comes after the right edge.
+    script += "at " + std::to_string(tick + 1) + " mouse " + edges[i].Point + " left move\n";
+    script += "at " + std::to_string(tick + 2) + " dump " + At("a" + std::to_string(i) + ".json") + "\n";
+    tick += 40;
+    script += "at " + std::to_string(tick) + " dump " + At("e" + std::to_string(i + 1) + ".json") + "\n";
+  }
+  const TRun run = Start(Installed, script, tick + 2);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  for (size_t i = 0; i < std::size(edges); ++i) {
+    SCOPED_TRACE(edges[i].Point);
+    const std::string from = Dump("a" + std::to_string(i) + ".json"), to = Dump("e" + std::to_string(i + 1) + ".json");
+    const long long dx = ScrollX(to) - ScrollX(from), dy = ScrollY(to) - ScrollY(from);
+    EXPECT_EQ(dx > 0 ? 1 : dx < 0 ? -1 : 0, edges[i].Dx) << dx;
+    EXPECT_EQ(dy > 0 ? 1 : dy < 0 ? -1 : 0, edges[i].Dy) << dy;
+  }
+}
+
 // The typed screenshot keeps what the player sees: the tab bar and the side panel
 // over the map, not the map picture alone (whose frame is one colour there); a
 // second one takes the next number.
