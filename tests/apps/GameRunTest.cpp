@@ -241,6 +241,40 @@ TEST_F(GameRun, TheGranaryFallsOnTheSecondClickOfItsDemolishButton) {
   EXPECT_EQ(gone.find("[2, 3, 56, 60, "), std::string::npos);
 }
 
+// The status line by the pointer: each control names itself, the map empties the
+// line, and the trade tab without a market says why it does not open.
+TEST_F(GameRun, TheStatusLineNamesWhatThePointerRestsOn) {
+  struct TStep {
+    const char* Mouse;
+    const char* Text;
+  };
+  const TStep steps[] = {
+      {"42 210 left move", "Große Übersichtskarte"},
+      {"500 300 left move", ""},
+      {"100 210 left move", "Anzeige der Sektoren"},
+      {"158 210 left move", "Geographische Anzeige"},
+      {"100 100 left move", "Übersichtskarte"},
+      {"20 569 left move", "Optionen"},
+      {"140 569 left move", "Handel"},
+      {"140 569 left click", "Zum Handeln ist ein Markt erforderlich"},
+  };
+  std::string script;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const std::string tick = std::to_string(20 + 2 * i);
+    script +=
+        "at " + tick + " mouse " + steps[i].Mouse + "\nat " + tick + " dump " + At(std::to_string(i) + ".json") + "\n";
+  }
+  const TRun run = Start(Installed, script, 40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const std::string d = Dump(std::to_string(i) + ".json");
+    EXPECT_NE(d.find("\"statusText\": \"" + std::string(steps[i].Text) + "\","), std::string::npos)
+        << steps[i].Mouse << "\n"
+        << d;
+  }
+  EXPECT_EQ(Value(Dump(std::to_string(std::size(steps) - 1) + ".json"), "sidePanelPage"), 0);  // the market stays shut
+}
+
 // The options page and the top bar by clicks: the speed, volume and detail bars
 // change their settings and QEN.INI keeps them; the top bar's house picture of the
 // Haupthaus brings the view back to it after a drag; the top bar's button leads to
