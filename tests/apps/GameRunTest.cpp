@@ -275,6 +275,26 @@ TEST_F(GameRun, TheStatusLineNamesWhatThePointerRestsOn) {
   EXPECT_EQ(Value(Dump(std::to_string(std::size(steps) - 1) + ".json"), "sidePanelPage"), 0);  // the market stays shut
 }
 
+// The ambient sound follows what the view shows: the first frame's sound is the
+// wood's (42..44) at home, the open land's (29, 30) when a click on the mini map
+// has moved the view to the map's northern edge before that frame.
+TEST_F(GameRun, TheAmbientSoundFollowsWhatIsInView) {
+  struct TView {
+    const char* Script;
+    std::vector<long long> Sounds;
+  };
+  const TView views[] = {{"", {42, 43, 44}}, {"at 0 mouse 84 32 left click\n", {29, 30}}};
+  for (const TView& v : views) {
+    SCOPED_TRACE(v.Script);
+    const TRun run = Start(Installed, std::string(v.Script) + "at 20 dump " + At("d.json") + "\n", 22);
+    ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+    const std::string d = Dump("d.json");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(d, m, std::regex("\"ambientSounds\": \\[([0-9]+)"))) << d;
+    EXPECT_NE(std::find(v.Sounds.begin(), v.Sounds.end(), std::stoll(m[1])), v.Sounds.end()) << m[1];
+  }
+}
+
 // The options page and the top bar by clicks: the speed, volume and detail bars
 // change their settings and QEN.INI keeps them; the top bar's house picture of the
 // Haupthaus brings the view back to it after a drag; the top bar's button leads to
