@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -448,11 +449,26 @@ TEST_F(GameRun, AWonOrLostGameShowsItsEndPicturesUntilTheKeysAndClicksEndThem) {
   }
 }
 
-TEST_F(GameRun, ANewGameHasWildAnimals) {
-  const TRun run = Start(Installed, "at 50 dump " + At("a.json") + "\n", 60);
+// Wolves, bears and frogs (types 26..28) by slot and tile, from a dump's figure list.
+std::map<long long, std::pair<long long, long long>> AnimalTiles(const std::string& json) {
+  std::map<long long, std::pair<long long, long long>> tiles;
+  const std::regex entry(R"(\[([0-9]+), (2[678]), ([0-9]+), ([0-9]+), )");
+  for (std::sregex_iterator it(json.begin(), json.end(), entry), end; it != end; ++it)
+    tiles[std::stoll((*it)[1])] = {std::stoll((*it)[3]), std::stoll((*it)[4])};
+  return tiles;
+}
+
+TEST_F(GameRun, ANewGameHasWildAnimalsAndTheyWander) {
+  const TRun run = Start(Installed, "at 50 dump " + At("a.json") + "\nat 1000 dump " + At("b.json") + "\n", 1002);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_GE(Value(Dump("a.json"), "animals"), 9);
   EXPECT_LE(Value(Dump("a.json"), "animals"), 18);
+  const auto before = AnimalTiles(Dump("a.json")), after = AnimalTiles(Dump("b.json"));
+  ASSERT_GE(before.size(), 9u) << Dump("a.json");
+  size_t moved = 0;
+  for (const auto& [slot, tile] : before)
+    if (after.contains(slot) && after.at(slot) != tile) ++moved;
+  EXPECT_GE(moved * 2, before.size());  // most have walked off by then
 }
 
 TEST_F(GameRun, KeysScrollTheViewAndChangeTheSpeed) {
