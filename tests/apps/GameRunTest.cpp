@@ -296,6 +296,23 @@ TEST_F(GameRun, TheAmbientSoundFollowsWhatIsInView) {
   }
 }
 
+// Leaving by clicks: the options tab, "Spiel beenden" asks; "no" goes back to the
+// options' save page, "yes" ends the game at once and hands over to the starter.
+TEST_F(GameRun, LeavingTheGameByClicksAsksFirstAndHandsOverToTheStarter) {
+  const TRun run =
+      Start(Installed,
+            "at 20 mouse 20 570 left click\nat 22 mouse 100 420 left click\nat 24 dump " + At("ask.json") +
+                "\nat 26 mouse 150 345 left click\nat 28 dump " + At("no.json") +
+                "\nat 30 mouse 100 420 left click\nat 32 mouse 50 345 left click\nat 500 dump " + At("end.json") + "\n",
+            600);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(Value(Dump("ask.json"), "sidePanelPage"), 5);
+  EXPECT_EQ(Value(Dump("ask.json"), "optionsPage"), 3);
+  EXPECT_EQ(Value(Dump("no.json"), "optionsPage"), 4);
+  EXPECT_EQ(Value(Dump("end.json"), "tick"), 32);  // written with the game's last state
+  EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
+}
+
 // The options page and the top bar by clicks: the speed, volume and detail bars
 // change their settings and QEN.INI keeps them; the top bar's house picture of the
 // Haupthaus brings the view back to it after a drag; the top bar's button leads to
