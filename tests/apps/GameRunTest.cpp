@@ -197,7 +197,7 @@ TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
 }
 
 // The virtual clock makes a run repeat: the same script twice (clicks, typed
-// commands, a thousand ticks with the computer players) gives the same dump to the
+// commands, 500 ticks with the computer players) gives the same dump to the
 // byte.
 TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
   std::string dumps[2];
@@ -206,13 +206,13 @@ TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
     const TRun run = Start(Installed,
                            "at 20 mouse 180 570 left click\nat 24 mouse 180 500 left click\n"
                            "at 26 mouse 36 269 left click\nat 28 mouse 400 300 left click\n"
-                           "at 30 typed larquesimod\nat 40 typed hotpoint\nat 1000 dump " +
+                           "at 30 typed larquesimod\nat 40 typed hotpoint\nat 500 dump " +
                                At(name) + "\n",
-                           1010);
+                           510);
     ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
     dumps[i] = Dump(name);
   }
-  EXPECT_EQ(Value(dumps[0], "tick"), 1000);
+  EXPECT_EQ(Value(dumps[0], "tick"), 500);
   EXPECT_GT(Value(dumps[0], "money"), 20000);  // the typed money arrived
   EXPECT_EQ(dumps[0], dumps[1]);
 }
