@@ -42,8 +42,6 @@ namespace {
 
 // Entries the shown program leaves unbound on purpose, each with its reason.
 const std::set<std::string> LeftUnbound = {
-    // The small building pictures are among the window's pictures loaded at start.
-    "TGameStartOutcalls.LoadBuildingIconSurfaces",
     // The sound unit's test hooks: unbound, the real clock and the presentation stream.
     "TSoundShellOutcalls.TickCount",
     "TSoundShellOutcalls.Random",
