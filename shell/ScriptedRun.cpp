@@ -18,9 +18,11 @@
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SharedStateHash.h"
+#include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Window.h"
+#include "shell/AmbientSounds.h"
 #include "shell/BuildMenu.h"
 #include "shell/GameTick.h"
 #include "shell/MainForm.h"
@@ -76,6 +78,9 @@ struct TRun {
   // so): they count as ticks of the script, so its actions still come due.
   int64_t StoppedTicks = 0;
   void (*BoundPlaySound)(int32_t) = nullptr;
+  // The sounds of what is in view (they go to the sound unit, not through SoundOutcalls).
+  std::deque<int32_t> AmbientSounds;
+  TAmbientSoundSink BoundAmbient{};
 };
 TRun Run;
 
@@ -283,13 +288,27 @@ void ScriptIdle() {
   if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();
-  if (!Run.Virtual || waiting || !Run.Timers.Fire()) platform::WaitMessage(20);
+  if (!Run.Virtual || waiting)
+    platform::WaitMessage(20);
+  else if (!Run.Timers.Fire())
+    platform::PassTime(20);  // the game clock stands (end pictures): a tick's time passes at once
+}
+
+void Keep(std::deque<int32_t>& sounds, int32_t id) {
+  sounds.push_back(id);
+  if (sounds.size() > SoundsKept) sounds.pop_front();
 }
 
 void RecordSound(int32_t id) {
-  Run.Sounds.push_back(id);
-  if (Run.Sounds.size() > SoundsKept) Run.Sounds.pop_front();
+  Keep(Run.Sounds, id);
   if (Run.BoundPlaySound) Run.BoundPlaySound(id);
+}
+
+// An ambient sound counts when its channel took it.
+bool RecordAmbient(bool (*play)(uint32_t), uint32_t id) {
+  const bool started = play != nullptr && play(id);
+  if (started) Keep(Run.AmbientSounds, static_cast<int32_t>(id));
+  return started;
 }
 
 // "typed" is the typed line as a player types it: Tab, the text, Enter, a tick apart.
@@ -351,6 +370,7 @@ void StartScriptedRun() {
   const char* v = std::getenv("ZAV_VIRTUAL_CLOCK");
   Run.Virtual = v != nullptr && v[0] == '1';
   if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
+  platform::SetInstantWaits(Run.Virtual);  // the clock's waits pass at once too
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
   const std::vector<TScriptAction> actions = ReadEnvironmentScript();
   Run.Actions.assign(actions.begin(), actions.end());
@@ -362,6 +382,9 @@ void StartScriptedRun() {
 void ScriptedRunBound() {
   Run.BoundPlaySound = SoundOutcalls.PlaySoundEffect;
   SoundOutcalls.PlaySoundEffect = RecordSound;
+  Run.BoundAmbient = AmbientSoundSink;
+  AmbientSoundSink = {[](uint32_t id) { return RecordAmbient(Run.BoundAmbient.PlayChannel1Sound, id); },
+                      [](uint32_t id) { return RecordAmbient(Run.BoundAmbient.PlaySoundEffect, id); }};
 }
 
 void FinishScriptedRun() {
@@ -371,6 +394,7 @@ void FinishScriptedRun() {
     Run.Actions.pop_front();
   }
   if (Run.Virtual) platform::SetTimerBackend(nullptr);
+  platform::SetInstantWaits(false);
 }
 
 int64_t TicksRun() { return GameTicksRun; }
@@ -502,6 +526,9 @@ std::string GameSnapshotJson() {
   j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
   j << "  \"chat\": [";
   for (size_t i = 0; i < ChatLines().size(); ++i) j << (i ? ", " : "") << Quoted(ChatLines()[i]);
+  j << "],\n";
+  j << "  \"ambientSounds\": [";
+  for (size_t i = 0; i < Run.AmbientSounds.size(); ++i) j << (i ? ", " : "") << Run.AmbientSounds[i];
   j << "],\n";
   j << "  \"lastSounds\": [";
   for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];
