@@ -233,9 +233,8 @@ TEST_F(NetworkGame, AHostLostDuringTheSetUpEndsTheOthersSetUp) {
   EXPECT_EQ(seats[1].ExitCode, 0) << seats[1].Stderr;
   EXPECT_NE(seats[1].Stderr.find("das Netzwerkspiel kam nicht zustande"), std::string::npos) << seats[1].Stderr;
   EXPECT_NE(seats[1].Stderr.find("Die Verbindung zum Netzwerkspiel ist verloren."), std::string::npos);
-  const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(took, std::chrono::seconds(2));   // the help picture's two seconds
-  EXPECT_LT(took, std::chrono::seconds(60));  // not the set-up's own wait
+  // Not the set-up's own wait (the help picture's two seconds pass at once on the virtual clock).
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
 }
 
 }  // namespace
