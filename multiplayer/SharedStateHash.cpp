@@ -4,6 +4,7 @@
 
 #include "world/GameFlags.h"
 #include "world/MapLayers.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -63,6 +64,14 @@ TSharedStateParts SharedStateParts() {
       h.AddValue(copy);
     }
     parts.Players = h.Value();
+  }
+  {
+    // The trees a Holzfällerhütte marked age step by step and burn: the map's
+    // objects follow them. The ground overlays of the drawing are left out.
+    THash h;
+    for (const uint8_t mark : ViewState.TileMarkLayer)
+      h.AddValue(static_cast<uint8_t>((mark & GroundOverlayBit) == 0 && (mark & ObjectMarkBit) != 0 ? mark : 0));
+    parts.Marks = h.Value();
   }
   const TGameState& g = GameState;
   THash unlocks, market, boards, weather;

@@ -1,14 +1,15 @@
 #pragma once
 // A hash of the state every machine of a network game must hold alike: buildings,
 // figures (without this machine's selection and the host's wandering counts), the
-// map layers, each player's record, the unlocks, the market prices, the trade
-// boards and the weather. Two machines in step give the same value at the same step.
+// map layers and the marks of trees about to burn, each player's record, the
+// unlocks, the market prices, the trade boards and the weather. Two machines in step give the same value at the same
+// step.
 #include <cstdint>
 
 uint64_t SharedStateHash();
 
 // The same state in parts, to find where two machines went apart.
 struct TSharedStateParts {
-  uint64_t Buildings, Figures, Layers, Players, Unlocks, Market, Boards, Weather;
+  uint64_t Buildings, Figures, Layers, Players, Unlocks, Market, Boards, Weather, Marks;
 };
 TSharedStateParts SharedStateParts();
