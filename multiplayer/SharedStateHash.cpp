@@ -4,6 +4,7 @@
 
 #include "world/GameFlags.h"
 #include "world/MapLayers.h"
+#include "world/Random.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -87,6 +88,7 @@ TSharedStateParts SharedStateParts() {
   parts.Market = market.Value();
   parts.Boards = boards.Value();
   parts.Weather = weather.Value();
+  parts.World = WorldRandom.State();
   return parts;
 }
 

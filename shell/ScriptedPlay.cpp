@@ -12,7 +12,6 @@
 #include "shell/ScriptedRun.h"
 #include "world/MapLayers.h"
 #include "world/Placement.h"
-#include "world/Random.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -213,25 +212,12 @@ bool RunPlayAction(const std::vector<std::string>& args) {
   return false;
 }
 
-extern bool RandomTraceOn;
 void LogSharedStateStep(int64_t step) {
-  if (const char* at = std::getenv("ZAV_RNG_AT")) {
-    RandomTraceOn = std::atoll(at) <= step && step < std::atoll(at) + 2;
-    std::fprintf(stderr, "STEP %lld\n", static_cast<long long>(step));
-  }
   static const char* file = std::getenv("ZAV_HASH_LOG");
   if (file == nullptr || *file == '\0') return;
   static std::ofstream out(file);
   const TSharedStateParts p = SharedStateParts();
-  if (const char* at = std::getenv("ZAV_RAW_AT"); at != nullptr && std::atoll(at) <= step && step < std::atoll(at) + 3) {
-    std::ofstream raw(std::string(file) + "." + std::to_string(step), std::ios::binary);
-    raw.write(reinterpret_cast<const char*>(&Buildings), sizeof Buildings);
-    raw.write(reinterpret_cast<const char*>(&Figures), sizeof Figures);
-    raw.write(reinterpret_cast<const char*>(&Players), sizeof Players);
-    raw.write(reinterpret_cast<const char*>(&ViewState.EdgeFigures), sizeof ViewState.EdgeFigures);
-    const uint64_t world = WorldRandom.State();
-    raw.write(reinterpret_cast<const char*>(&world), sizeof world);
-  }
   out << step << std::hex << ' ' << p.Buildings << ' ' << p.Figures << ' ' << p.Layers << ' ' << p.Players << ' '
-      << p.Unlocks << ' ' << p.Market << ' ' << p.Boards << ' ' << p.Weather << ' ' << p.Marks << ' ' << WorldRandom.State() << std::dec << '\n';
+      << p.Unlocks << ' ' << p.Market << ' ' << p.Boards << ' ' << p.Weather << ' ' << p.Marks << ' ' << p.World
+      << std::dec << '\n';
 }

@@ -480,7 +480,8 @@ std::string GameSnapshotJson() {
   j << "  \"sharedParts\": {\"buildings\": \"" << std::hex << parts.Buildings << "\", \"figures\": \"" << parts.Figures
     << "\", \"layers\": \"" << parts.Layers << "\", \"players\": \"" << parts.Players << "\", \"unlocks\": \""
     << parts.Unlocks << "\", \"market\": \"" << parts.Market << "\", \"boards\": \"" << parts.Boards
-    << "\", \"weather\": \"" << parts.Weather << "\", \"marks\": \"" << parts.Marks << std::dec << "\"},\n";
+    << "\", \"weather\": \"" << parts.Weather << "\", \"marks\": \"" << parts.Marks << "\", \"world\": \""
+    << parts.World << std::dec << "\"},\n";
   j << "  \"remotePlayers\": " << NumRemotePlayers << ",\n";
   j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
   j << "  \"chat\": [";

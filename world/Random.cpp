@@ -49,16 +49,7 @@ uint32_t TRandomStream::NextWord() {
   return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
 }
 
-#include <execinfo.h>
-#include <unistd.h>
-bool RandomTraceOn = false;
 int32_t TRandomStream::Next(int32_t n) {
-  if (RandomTraceOn && this == &WorldRandom) {
-    void* frames[8];
-    const int k = backtrace(frames, 8);
-    dprintf(2, "RNG %d\n", n);
-    backtrace_symbols_fd(frames + 1, k - 1, 2);
-  }
   if (n <= 0) return 0;
   return static_cast<int32_t>((static_cast<uint64_t>(NextWord()) * static_cast<uint32_t>(n)) >> 32);
 }
