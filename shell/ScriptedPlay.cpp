@@ -22,6 +22,7 @@ namespace {
 constexpr int32_t ViewLeftEdge = 200, ViewTopEdge = 48;
 constexpr int32_t AimRight = 780, AimBottom = 540;
 constexpr int32_t SiteSearch = 45;
+constexpr int32_t FullHitPoints = 999;  // a new figure's
 
 int32_t Local() { return GameState.LocalPlayer; }
 
@@ -210,6 +211,18 @@ bool RunPlayAction(const std::vector<std::string>& args) {
   if (act == "attack") return Attack(Number(args, 1), false), true;
   if (act == "hunt") return Attack(Number(args, 1), true), true;
   return false;
+}
+
+void WriteFightJson(std::ostream& j) {
+  int32_t people[MaxPlayers] = {}, wounded = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const TFigureRecord& r = Figures[f];
+    if (!IsPlayerIndex(r.Owner) || r.Type > LastPersonType) continue;
+    ++people[r.Owner];
+    wounded += r.HitPoints < FullHitPoints ? 1 : 0;
+  }
+  j << "  \"people\": [" << people[0] << ", " << people[1] << ", " << people[2] << ", " << people[3] << "],\n";
+  j << "  \"wounded\": " << wounded << ",\n";
 }
 
 void LogSharedStateStep(int64_t step) {

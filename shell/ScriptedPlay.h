@@ -11,11 +11,16 @@
 //   play hunt <player>     every own person sent against the nearest person of the player
 // Each writes one line "play: ..." to stderr saying what it did or why not.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 // Runs the action named by args[0]; false for an unknown one.
 bool RunPlayAction(const std::vector<std::string>& args);
+
+// The dump's lines of the fights: every player's people and how many of them are
+// wounded.
+void WriteFightJson(std::ostream& j);
 
 // After each lockstep step of a network game: with ZAV_HASH_LOG set, appends the
 // step and the shared state's parts to that file (to find the first step two

@@ -411,6 +411,7 @@ std::string GameSnapshotJson() {
   for (int32_t s = 1; s < BuildingSlots; ++s)
     if (IsPlayerIndex(Buildings[s].Owner)) ++owned[Buildings[s].Owner];
   j << "  \"playerBuildings\": [" << owned[0] << ", " << owned[1] << ", " << owned[2] << ", " << owned[3] << "],\n";
+  WriteFightJson(j);
   j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   int32_t offers = 0;  // the market board, and what the buy page's first picture offers

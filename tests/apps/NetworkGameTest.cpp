@@ -167,7 +167,7 @@ std::string Playing(size_t seat, int last) {
   };
   train(100, {"MovBauer", "MovJaeger"});
   train(500, {"MovBauer", "MovHolzfaeller", "MovJaeger"});
-  train(1500, {"MovBauer", "MovHolzfaeller", "MovJaeger"});
+  train(1510, {"MovBauer", "MovHolzfaeller", "MovJaeger"});
   // The Haupthaus: levy selector, the levy, the tax; a Holzfällerhütte's work level twice.
   s += at(700, "play select 4") + at(702, "mouse 65 423 left click") + at(704, "mouse 157 423 left click") +
        at(706, "mouse 65 383 left click");
@@ -184,17 +184,17 @@ std::string Playing(size_t seat, int last) {
   // The harbour: buy the ships' first consignment, fill their first request.
   s += at(900, "play select 28") + at(902, "mouse 100 358 left click") + at(904, "mouse 50 382 left click") +
        at(906, "mouse 50 512 left click") + at(908, "mouse 50 410 left click");
-  for (int step : {410, 1010, 1610}) s += at(step, "play attack " + neighbour);
-  for (int step : {1310, 2010}) s += at(step, "play hunt " + neighbour);
+  for (int step : {410, 1010}) s += at(step, "play attack " + neighbour);
+  for (int step : {610, 1310}) s += at(step, "play hunt " + neighbour);
   // A demolition, armed and done; one seat after the other, as another's disarms the button.
-  const int pull = 1900 + 10 * static_cast<int>(seat);
+  const int pull = 1400 + 10 * static_cast<int>(seat);
   s += at(pull, "play select 2") + at(pull + 2, "play press AbrissImage2") + at(pull + 4, "play press AbrissImage2");
   for (int step = 250; step <= last; step += 250) s += at(step, "dump " + std::to_string(step));
   return s + at(50, "dump 50") + at(800, "dump 800") + at(850, "dump 850");
 }
 
 TEST_F(NetworkGame, FourPlayersWhoPlayStayInStep) {
-  constexpr int Last = 2500;
+  constexpr int Last = 2000;
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 4; ++i) {
     std::string script = Playing(i, Last);
@@ -235,9 +235,12 @@ TEST_F(NetworkGame, FourPlayersWhoPlayStayInStep) {
     EXPECT_EQ(number(i, 800, "offers"), 2) << i;  // two seats offered ...
     EXPECT_EQ(number(i, 850, "offers"), 0) << i;  // ... and the two others bought
     EXPECT_EQ(number(i, 250, "buildings"), 11) << i;
-    EXPECT_EQ(number(i, 2250, "buildings"), 10) << i;  // the Bauernhof pulled down
+    EXPECT_EQ(number(i, 1250, "buildings"), 11) << i;
+    EXPECT_EQ(number(i, 1500, "buildings"), 10) << i;  // the Bauernhof pulled down
     EXPECT_GT(people(i, 250), people(i, 50)) << i;     // trained people came out
   }
+  // The people sent against the neighbours fought them.
+  EXPECT_GT(number(0, Last, "wounded"), 0);
   // The Holzfällerhütten marked their trees by then.
   EXPECT_NE(Field(Dump(0, 1000), "marks"), Field(Dump(0, 250), "marks"));
 }
