@@ -25,6 +25,7 @@
 #include "shell/GameTick.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
+#include "shell/SavePage.h"
 #include "shell/Screenshot.h"
 #include "shell/ScriptedPlay.h"
 #include "shell/Settings.h"
@@ -443,8 +444,12 @@ std::string GameSnapshotJson() {
     if (slot != nullptr && slot->Visible()) j << (shown++ ? ", " : "") << int32_t(ViewState.BuildMenuSlots[n - 1]);
   }
   j << "],\n";
+  j << "  \"saveName\": " << Quoted(SaveName) << ",\n";  // the save page's chosen or typed name
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
   j << "  \"cursor\": " << Screen().ShownCursor() << ",\n";
+  platform::POINT pointer{};  // where the pointer is, after any warp of the game's own
+  platform::GetCursorPos(&pointer);
+  j << "  \"pointer\": [" << pointer.x << ", " << pointer.y << "],\n";
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";

@@ -195,6 +195,27 @@ TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
   EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
 }
 
+// After a right click on the map (the build menu comes back) the pointer stays
+// where the player moves it, on the info tab here, frames later, and the tab takes
+// the click. The game used to put the pointer back on the map every frame from the
+// first right click on, so on a screen clicks meant for the panels landed on the map.
+TEST_F(GameRun, AfterARightClickOnTheMapThePointerStaysWhereThePlayerMovesIt) {
+  const std::string script =
+      "at 20 mouse 300 200 left move\nat 21 mouse 700 400 left move\n"
+      "at 22 mouse 20 570 left click\nat 23 dump " +
+      At("o.json") + "\nat 24 mouse 500 300 right click\nat 26 dump " + At("r.json") +
+      "\nat 30 mouse 60 570 left move\nat 40 dump " + At("p.json") +
+      "\nat 41 mouse 60 570 left down\nat 43 mouse 60 570 left up\nat 45 dump " + At("i.json") + "\n";
+  const TRun run = Start(Installed, script, 50);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string o = Dump("o.json"), r = Dump("r.json"), p = Dump("p.json"), i = Dump("i.json");
+  EXPECT_EQ(Value(o, "sidePanelPage"), 5);  // the options page
+  EXPECT_EQ(Value(r, "sidePanelPage"), 0);  // the right click: the build menu
+  EXPECT_NE(p.find("\"pointer\": [60, 570]"), std::string::npos) << p;
+  EXPECT_GT(Value(p, "framesPresented"), Value(r, "framesPresented") + 5);
+  EXPECT_EQ(Value(i, "sidePanelPage"), 3);  // the info page
+}
+
 // The options page and the top bar by clicks: the speed, volume and detail bars
 // change their settings and QEN.INI keeps them; the top bar's house picture of the
 // Haupthaus brings the view back to it after a drag; the top bar's button leads to
@@ -541,8 +562,9 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
       "at 26 mouse 64 260 left click\nat 27 dump " +
       At("chosen.json") + "\nat 28 mouse 100 328 left click\n";
   for (int i = 0; i < 6; ++i) script += "at 29 tap BACK\n";
-  script += TypeKeys(30, "Burg3") + "at 31 dump " + At("typed.json") + "\nat 32 tap RETURN\nat 34 dump " +
-            At("saved.json") + "\n";
+  // The last letter is one the window's code page holds in a byte of its own.
+  script += TypeKeys(30, "Burg3") + "at 30 text \u00fc\nat 31 dump " + At("typed.json") +
+            "\nat 32 tap RETURN\nat 34 dump " + At("saved.json") + "\n";
   const TRun first = Start(Installed, script, 40);
   ASSERT_EQ(first.ExitCode, 0) << first.Stderr;
   const std::string chosen = Dump("chosen.json"), typed = Dump("typed.json"), done = Dump("saved.json");
@@ -550,18 +572,27 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
   // The letters went into the name: neither B (build menu) nor 3 (a house jump) acted.
   EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
   EXPECT_NE(typed.find("\"paused\": true"), std::string::npos);
-  EXPECT_EQ(Value(done, "optionsPage"), 4);  // back from "Saved"
-  EXPECT_NE(first.Ini.find("SAVED3=Burg3"), std::string::npos) << first.Ini;
+  EXPECT_EQ(Value(done, "optionsPage"), 4);                                           // back from "Saved"
+  EXPECT_NE(first.Ini.find("SAVED3=Burg3\xFC\r\n"), std::string::npos) << first.Ini;  // once in the code page
   EXPECT_NE(first.Ini.find("SAVEDTIME3="), std::string::npos) << first.Ini;
   ASSERT_TRUE(std::ifstream(saved).good());
 
-  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n", "at 0 dump " + At("loaded.json") + "\n", 5);
+  // The loaded game's save page shows the slot under its name as typed.
+  std::smatch slot;
+  std::regex_search(first.Ini, slot, std::regex("SAVED3=[^\r\n]*"));
+  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n[GAMES]\n" + slot.str() + "\n",
+                            "at 0 dump " + At("loaded.json") +
+                                "\nat 22 mouse 20 570 left click\nat 24 mouse 172 504 left click\n"
+                                "at 26 mouse 64 260 left click\nat 27 dump " +
+                                At("again.json") + "\n",
+                            30);
   std::remove(saved.c_str());
   ASSERT_EQ(second.ExitCode, 0) << second.Stderr;
   const std::string loaded = Dump("loaded.json");
   EXPECT_EQ(Calendar(loaded), Calendar(done));
   EXPECT_EQ(Value(loaded, "money"), Value(done, "money"));
   EXPECT_EQ(Value(loaded, "buildings"), Value(done, "buildings"));
+  EXPECT_NE(Dump("again.json").find("\"saveName\": \"Burg3\u00fc\""), std::string::npos) << Dump("again.json");
 }
 
 // ---- Harbour trade and a trade contract by clicks, on a saved game made here
