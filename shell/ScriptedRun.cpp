@@ -29,6 +29,7 @@
 #include "shell/MainLoop.h"
 #include "shell/SavePage.h"
 #include "shell/Screenshot.h"
+#include "shell/ScriptedPlay.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
@@ -251,6 +252,8 @@ void RunAction(const TScriptAction& a) {
     WriteDump(a.Args[0]);
   } else if (a.Verb == "screenshot") {
     SaveScreenshot();
+  } else if (a.Verb == "play") {
+    if (!RunPlayAction(a.Args)) std::fprintf(stderr, "play: unknown action %s\n", a.Text.c_str());
   } else if (a.Verb == "crash") {
     std::_Exit(3);  // gone at once, as a killed process: no goodbye to the session
   }
@@ -325,7 +328,7 @@ void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
 }  // namespace
 
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
-  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash", "await"};
+  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash", "play", "await"};
   std::vector<TScriptAction> actions;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -376,7 +379,13 @@ void StartScriptedRun() {
   Run.Actions.assign(actions.begin(), actions.end());
   MainLoopIdle = ScriptIdle;
   MainLoopFramePresented = [] { ScriptStep(); };
-  LockstepBoundary = [](int64_t stepsDone) { RunActionsDue(stepsDone); };
+  LockstepBoundary = [](int64_t stepsDone) {
+    // The host's actions reach the clients before this boundary of theirs: the
+    // host logs after its own, a client before its own (which reach the host later).
+    if (!IsHost) LogSharedStateStep(stepsDone);
+    RunActionsDue(stepsDone);
+    if (IsHost) LogSharedStateStep(stepsDone);
+  };
 }
 
 void ScriptedRunBound() {
@@ -427,6 +436,7 @@ std::string GameSnapshotJson() {
   for (int32_t s = 1; s < BuildingSlots; ++s)
     if (IsPlayerIndex(Buildings[s].Owner)) ++owned[Buildings[s].Owner];
   j << "  \"playerBuildings\": [" << owned[0] << ", " << owned[1] << ", " << owned[2] << ", " << owned[3] << "],\n";
+  WriteFightJson(j);
   j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   int32_t offers = 0;  // the market board, and what the buy page's first picture offers
@@ -521,7 +531,8 @@ std::string GameSnapshotJson() {
   j << "  \"sharedParts\": {\"buildings\": \"" << std::hex << parts.Buildings << "\", \"figures\": \"" << parts.Figures
     << "\", \"layers\": \"" << parts.Layers << "\", \"players\": \"" << parts.Players << "\", \"unlocks\": \""
     << parts.Unlocks << "\", \"market\": \"" << parts.Market << "\", \"boards\": \"" << parts.Boards
-    << "\", \"weather\": \"" << parts.Weather << std::dec << "\"},\n";
+    << "\", \"weather\": \"" << parts.Weather << "\", \"marks\": \"" << parts.Marks << "\", \"world\": \""
+    << parts.World << std::dec << "\"},\n";
   j << "  \"remotePlayers\": " << NumRemotePlayers << ",\n";
   j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
   j << "  \"chat\": [";
