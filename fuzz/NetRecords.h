@@ -16,6 +16,7 @@
 #include "multiplayer/PlayerSnapshotMessage.h"
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StartFigureMessage.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "platform/DPlayTypes.h"
 
@@ -79,6 +80,11 @@ inline std::vector<std::vector<uint8_t>> EveryNetRecord() {
       EncodeMessage(TGamePause{1}),
       EncodeMessage(TWorldSeed{7, 9}),
       EncodeMessage(snapshot),
+      EncodeMessage(THarbourDealRequest{{{1, 0, 0, 4, 3, 10, 7}}}),
+      EncodeMessage(THarbourDealRequest{{{1, 1, 0, 4, 3, 10, 7}}}),
+      EncodeMessage(THarbourDealMade{{{1, 0, 0, 4, 3, 10, 7}}}),
+      EncodeMessage(TMarketOfferRequest{{1, 3, 5, 9, 0}}),
+      EncodeMessage(TTradeRefused{1, 2, 3, 10, 3}),
   };
 }
 

@@ -12,6 +12,7 @@
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/StandingMessages.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "platform/ByteStream.h"
 #include "world/GameFlags.h"
@@ -85,6 +86,8 @@ const TReceiver Receivers[] = {
     Broadcast<TMarketPurchaseMade>(),
     Request<TPageLevelRequest>(),
     Broadcast<TPageLevelChange>(),
+    Broadcast<THarbourDealMade>(),
+    Broadcast<TTradeRefused>(),
 };
 
 }  // namespace
