@@ -11,6 +11,7 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
@@ -84,6 +85,7 @@ inline std::vector<std::vector<uint8_t>> EveryNetRecord() {
       EncodeMessage(THarbourDealRequest{{{1, 1, 0, 4, 3, 10, 7}}}),
       EncodeMessage(THarbourDealMade{{{1, 0, 0, 4, 3, 10, 7}}}),
       EncodeMessage(TMarketOfferRequest{{1, 3, 5, 9, 0}}),
+      EncodeMessage(TMarketPurchaseRequest{{{1, 0, 2, 3, 10, 7}}}),
       EncodeMessage(TTradeRefused{1, 2, 3, 10, 3}),
   };
 }

@@ -74,7 +74,6 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<TDefenceDamage>(seeds, "defence-damage", OnClient);
   AddSeed<TMarkDepositRequest>(seeds, "deposit", OnHost);
   AddSeed<TMarkDeposit>(seeds, "deposit", OnClient);
-  AddSeed(seeds, "market-purchase", OnHost, TMarketPurchaseRequest{{{1, 0, 2, 3, 10, 7}}});
   AddSeed(seeds, "market-purchase", OnClient, TMarketPurchaseMade{{{1, 0, 2, 3, 10, 7}}});
   AddSeed<TPageLevelRequest>(seeds, "page-level", OnHost, TPageLevelRequest{0, 1, 1, 2});
   AddSeed<TPageLevelChange>(seeds, "page-level", OnClient, TPageLevelChange{2, 1477, 0, 3});

@@ -82,7 +82,6 @@ const TReceiver Receivers[] = {
     Broadcast<TPlayerStanding>(),
     Request<TMarkDepositRequest>(),
     Broadcast<TMarkDeposit>(),
-    Request<TMarketPurchaseRequest>(),
     Broadcast<TMarketPurchaseMade>(),
     Request<TPageLevelRequest>(),
     Broadcast<TPageLevelChange>(),

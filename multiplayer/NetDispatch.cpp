@@ -5,6 +5,7 @@
 #include "multiplayer/EdgeSpawnMessage.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetRole.h"
@@ -126,6 +127,9 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
       return;
     case NetMarketOfferToHost:
       FromClient<TMarketOfferRequest>(senderId, record, ReceiveMarketOfferOnHost);
+      return;
+    case NetMarketPurchaseToHost:
+      FromClient<TMarketPurchaseRequest>(senderId, record, ReceiveMarketPurchaseOnHost);
       return;
     default:
       ReceiveCommandRecord(record);
