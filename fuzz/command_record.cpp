@@ -69,7 +69,6 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<THarbourSellTable>(seeds, "harbour-sell", OnClient);
   AddSeed<THarbourBuyTable>(seeds, "harbour-buy", OnClient);
   AddSeed<TMarketPrices>(seeds, "prices", OnClient);
-  AddSeed<TPlayerStocksRequest>(seeds, "stocks", OnHost);
   AddSeed<TPlayerStocks>(seeds, "stocks", OnClient);
   AddSeed<TDefenceDamage>(seeds, "defence-damage", OnClient);
   AddSeed<TMarkDepositRequest>(seeds, "deposit", OnHost);

@@ -73,7 +73,6 @@ const TReceiver Receivers[] = {
     Request<THarbourSellRequest>(),
     Request<THarbourBuyRequest>(),
     Broadcast<TMarketPrices>(),
-    Request<TPlayerStocksRequest>(),
     Broadcast<TPlayerStocks>(),
     Broadcast<TDefenceDamage>(),
     Request<TTradeContractsRequest>(),

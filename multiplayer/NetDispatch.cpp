@@ -5,6 +5,7 @@
 #include "multiplayer/EdgeSpawnMessage.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MarketMessages.h"
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
@@ -127,6 +128,9 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
       return;
     case NetMarketOfferToHost:
       FromClient<TMarketOfferRequest>(senderId, record, ReceiveMarketOfferOnHost);
+      return;
+    case NetPlayerStocksToHost:
+      FromClient<TPlayerStocksRequest>(senderId, record, ReceivePlayerStocksOnHost);
       return;
     case NetMarketPurchaseToHost:
       FromClient<TMarketPurchaseRequest>(senderId, record, ReceiveMarketPurchaseOnHost);
