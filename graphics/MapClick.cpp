@@ -103,38 +103,7 @@ void ShowBuilding(int32_t slot, int32_t type) {
   SetControlWidth("Zustandimage", b.Condition / 10);
 }
 
-constexpr int32_t FoundedTypes[LastPersonType + 1] = {
-    btBauernhof,
-    btPelzjaegerhuette,
-    -1,
-    -1,
-    btBuergerhaus,
-    btHolzfaellerhuette,
-    btErzbergwerk,
-    btZinnbergwerk,
-    btSteinbruch,
-    btKirche,
-    btGoldschuerfanlage,
-    -1,
-    -1,
-    -1,
-    -1,
-    btFischerhuette,
-    -1,
-    btKohlebergwerk,
-    btTongrube,
-    btWeingut,
-    btSeidenplantage,
-    -1,
-    -1,
-    btHaupthaus,
-};
-
 }  // namespace
-
-int32_t FoundedBuildingType(int32_t figureType) {
-  return figureType >= 0 && figureType <= LastPersonType ? FoundedTypes[figureType] : -1;
-}
 
 void ClickMap(int32_t x, int32_t y) {
   auto& g = GameState;

@@ -4,6 +4,8 @@
 // pixels unless named tile.
 #include <cstdint>
 
+#include "world/FoundedBuildings.h"
+
 void ClickMap(int32_t x, int32_t y);  // left press
 void ClickMapTile(int32_t x, int32_t y);
 void SelectOrOrderFigures(int32_t x, int32_t y);  // left release
@@ -20,6 +22,3 @@ void EdgeScrollMap();
 void PlayBuildingClickSound(int32_t type);
 // Centres the view on the local player's start tile.
 void CenterViewOnHome();
-
-// The building type a person founds (figure type 0..23), -1 for none.
-int32_t FoundedBuildingType(int32_t figureType);

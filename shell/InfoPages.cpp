@@ -5,6 +5,7 @@
 
 #include "graphics/dx/DXDraws.h"
 #include "platform/Text1252.h"
+#include "shell/BuildingIcons.h"
 #include "shell/BuildingPageButtons.h"
 #include "shell/MainForm.h"
 #include "shell/ResourceLoaders.h"
@@ -315,5 +316,8 @@ void BindInfoPages() {
     if (ResourceDisplay() == nullptr) return;
     LoadViewSurfaces();
     LoadInfoPageGauges();
+  };
+  GameStartOutcalls.LoadBuildingIconSurfaces = [] {
+    if (ResourceDisplay() != nullptr && MainForm != nullptr) LoadBuildingIconSurfaces(*MainForm);
   };
 }

@@ -14,9 +14,6 @@ namespace {
 constexpr int32_t ViewLeftEdge = 200, ViewTopEdge = 48;
 constexpr uint16_t NoBuildingOnTile = 2048;
 
-// The right button went down on the surface and is not up yet: moves drag the map.
-bool RightHeld = false;
-
 TCursor OwnerCursor(int32_t owner) { return owner == GameState.LocalPlayer ? MapCursorNormal : MapCursorAttack; }
 
 }  // namespace
@@ -43,7 +40,6 @@ TCursor CursorForTile(int32_t tileX, int32_t tileY) {
 void SurfaceMouseDown(TMouseButton button, int32_t x, int32_t y) {
   GameState.MapDragFlag = 0;
   ContextHelpShown = 0;
-  if (button == mbRight) RightHeld = true;
   if (!StartingUp) {
     if (button == mbLeft) ClickMap(x, y);
     if (button == mbRight) SetMapClickDone();
@@ -57,7 +53,7 @@ void SurfaceMouseMove(TShiftState shift, int32_t x, int32_t y, TCursor& cursor) 
   int32_t tileX = 0, tileY = 0;
   if (SurfaceTile(x, y, tileX, tileY) && cursor != crNone) cursor = CursorForTile(tileX, tileY);
   // The map is dragged with the right button held; once dragging, the flag keeps it so.
-  if (GameState.MapDragFlag == 1 || RightHeld || (shift & ssRight) != 0) {
+  if (GameState.MapDragFlag == 1 || GameState.RightButtonFlag == 1 || (shift & ssRight) != 0) {
     DragScrollMap(x, y, GameState.PrevMouseX, GameState.PrevMouseY);
     return;
   }
@@ -68,15 +64,18 @@ void SurfaceMouseMove(TShiftState shift, int32_t x, int32_t y, TCursor& cursor) 
   GameState.MouseY = y;
 }
 
-void ResetSurfaceInput() { RightHeld = false; }
+void ResetSurfaceInput() { GameState.RightButtonFlag = 0; }
 
 void SurfaceMouseUp(TMouseButton button, int32_t x, int32_t y, TCursor& cursor, int32_t& tag) {
   cursor = MapCursorNormal;
-  if (button == mbRight) RightHeld = false;
   if (!StartingUp) {
     if (button == mbLeft) SelectOrOrderFigures(x, y);
     if (button == mbRight) EndMapMouse();
   }
+  // While the right button is held, every frame puts the pointer back where the
+  // drag began; a flag left set after the release would hold the pointer on the
+  // map for the rest of the game, and clicks meant for the panels would land there.
+  if (button == mbRight) GameState.RightButtonFlag = 0;
   GameState.MapDragFlag = 0;
   tag = 0;
 }

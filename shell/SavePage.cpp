@@ -6,6 +6,7 @@
 #include "components/StdControls.h"
 #include "graphics/Drawing.h"
 #include "platform/Keyboard.h"
+#include "platform/Text1252.h"
 #include "shell/MainForm.h"
 #include "shell/SaveSlots.h"
 #include "shell/Settings.h"
@@ -31,6 +32,14 @@ bool Saving = false;  // the page waits inside a save: its buttons do nothing
 TMainForm& Form() { return *MainForm; }
 
 TEdit* NameField(const TMainForm& form) { return dynamic_cast<TEdit*>(form.FindControl("GameName")); }
+
+// The field and the label hold the window's code page; SaveName is the program's
+// text, which QEN.INI's writer converts once on its way into the file.
+std::string FieldName(const TEdit& field) { return platform::FromCp1252(field.Text()); }
+void ShowNameInField(TEdit& field, const std::string& name) { field.SetText(platform::ToCp1252(name)); }
+void ShowNameInLabel(TMainForm& form, const std::string& name) {
+  form.Label("GameNameLabel").SetCaption(platform::ToCp1252(name));
+}
 
 // The keys pressed while the name was typed must not act as game keys later.
 void DiscardKeyStates() {
@@ -66,10 +75,10 @@ void ChooseSaveSlotButton(TMainForm& form, int32_t slot) {
   form.SaveBank(slot)->SetCell(static_cast<uint16_t>(slot + SavedGameSlots - 1));
   SaveSlot = slot;
   SaveName = ChooseSaveSlot(slot);
-  form.Label("GameNameLabel").SetCaption(SaveName);
+  ShowNameInLabel(form, SaveName);
   if (TEdit* field = NameField(form)) {
     field->MaxLength = NameLength;
-    field->SetText(SaveName);
+    ShowNameInField(*field, SaveName);
     field->SetVisible(true);
   }
   SetSaveButton(form, ButtonReady);
@@ -88,7 +97,7 @@ bool SaveChosenSlot(TMainForm& form) {
   std::string error;
   const bool saved = SaveGameToSlot(SaveSlot, SaveName, &error, now);
   if (saved) {
-    form.Label("GameNameLabel").SetCaption(SaveName);
+    ShowNameInLabel(form, SaveName);
     SavedPageWait(SavedPageMs);
     SaveSlot = -1;
     PlainSlotButtons(form);
@@ -97,7 +106,7 @@ bool SaveChosenSlot(TMainForm& form) {
     // The slot stays chosen with its name, for another try.
     SetStatusText("Das Spiel konnte nicht gespeichert werden: " + error);
     if (TEdit* field = NameField(form)) {
-      field->SetText(SaveName);
+      ShowNameInField(*field, SaveName);
       field->SetVisible(true);
     }
   }
@@ -108,8 +117,8 @@ bool SaveChosenSlot(TMainForm& form) {
 }
 
 void CommitGameName(TMainForm& form) {
-  if (TEdit* field = NameField(form)) SaveName = field->Text();
-  form.Label("GameNameLabel").SetCaption(SaveName);
+  if (TEdit* field = NameField(form)) SaveName = FieldName(*field);
+  ShowNameInLabel(form, SaveName);
   DiscardKeyStates();
   SaveChosenSlot(form);
   LeaveNameField(form);
@@ -146,7 +155,7 @@ void AddSavePage(THandlerTable& t) {
     NameEditActive = 1;
   });
   t["GameNameChange"] = TNotifyEvent([](TObject* sender) {
-    if (auto* field = dynamic_cast<TEdit*>(sender)) SaveName = field->Text();
+    if (auto* field = dynamic_cast<TEdit*>(sender)) SaveName = FieldName(*field);
   });
   t["GameNameKeyPress"] = TKeyPressEvent([](TObject*, char& key) {
     NameEditActive = 1;

@@ -10,7 +10,7 @@
 class TMainForm;
 
 extern int32_t SaveSlot;        // the chosen slot 1..16, -1 for none
-extern std::string SaveName;    // the name typed or read for it
+extern std::string SaveName;    // the name typed or read for it (UTF-8, as the program's texts)
 extern uint8_t NameEditActive;  // the name field has the keyboard: no game keys
 
 // The page opened: no slot chosen, the buttons plain, the field hidden.

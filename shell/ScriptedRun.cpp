@@ -25,6 +25,7 @@
 #include "shell/GameTick.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
+#include "shell/SavePage.h"
 #include "shell/Screenshot.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
@@ -433,8 +434,12 @@ std::string GameSnapshotJson() {
     if (slot != nullptr && slot->Visible()) j << (shown++ ? ", " : "") << int32_t(ViewState.BuildMenuSlots[n - 1]);
   }
   j << "],\n";
+  j << "  \"saveName\": " << Quoted(SaveName) << ",\n";  // the save page's chosen or typed name
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
   j << "  \"cursor\": " << Screen().ShownCursor() << ",\n";
+  platform::POINT pointer{};  // where the pointer is, after any warp of the game's own
+  platform::GetCursorPos(&pointer);
+  j << "  \"pointer\": [" << pointer.x << ", " << pointer.y << "],\n";
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
@@ -463,6 +468,27 @@ std::string GameSnapshotJson() {
   j << "  \"standing\": " << p.Standing << ",\n";
   j << "  \"advisorFund\": " << GameState.AdvisorFund << ",\n";
   j << "  \"advisorButtonCooldown\": " << GameState.AdvisorButtonCooldown << ",\n";
+  // The Markt's rider: bound?, its figure, the building it was last sent to, where it stands, where it goes.
+  const int32_t rider = GameState.MarktFigure[local];
+  const TFigureRecord* r = IsFigureSlot(rider) ? &Figures[rider] : nullptr;
+  j << "  \"marketRider\": [" << int32_t(GameState.MarktFlag[local]) << ", " << rider << ", "
+    << GameState.MarktRouteIndex[local] << ", " << (r ? r->X : -1) << ", " << (r ? r->Y : -1) << ", "
+    << (r ? r->TargetX : -1) << ", " << (r ? r->TargetY : -1) << "],\n";
+  int32_t unit = 0, units = 0;  // the one selected unit and the map object under it
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Selected == 1) unit = f, ++units;
+  const bool one = units == 1 && InsideMap(Figures[unit].X, Figures[unit].Y);
+  j << "  \"objectUnderUnit\": [" << (one ? unit : 0) << ", "
+    << (one ? int32_t(GetMapObject(Figures[unit].X, Figures[unit].Y)) : 0) << "],\n";
+  j << "  \"customsLevel\": " << GetImageCell("Zollimage") << ",\n";
+  j << "  \"subsidies\": [";  // the local player's level per good
+  for (size_t g = 0; g < std::size(GameState.Subsidies[local]); ++g)
+    j << (g ? ", " : "") << GameState.Subsidies[local][g];
+  j << "],\n";
+  j << "  \"sectorInfluence\": [";  // on the unowned sectors, as the churches and citizen houses spread it
+  for (size_t k = 0; k < std::size(GameState.SectorInfluence[local]); ++k)
+    j << (k ? ", " : "") << GameState.SectorInfluence[local][k];
+  j << "],\n";
   j << "  \"churchSettings\": [" << p.ChurchSettings[0] << ", " << p.ChurchSettings[1] << ", " << p.ChurchSettings[2]
     << ", " << p.ChurchSettings[3] << "],\n";
   j << "  \"step\": " << LockstepSteps << ",\n";

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "world/FoundedBuildings.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
@@ -45,6 +46,15 @@ const TPlayerRecord& Local() { return Players[GameState.LocalPlayer]; }
 bool BuildingFlag(int32_t type) { return GameState.BuildingUnlocked[type][GameState.LocalPlayer] == 1; }
 bool FigureFlag(int32_t type) { return GameState.TrainingUnlocked[type][GameState.LocalPlayer] == 1; }
 int32_t FigureCount(int32_t type) { return Local().FigureCounts[type]; }
+
+// The houses that figures found are never unlocked as buildings: the player can
+// have one once its founder can be trained.
+bool ProducerAvailable(int32_t type) {
+  if (BuildingFlag(type)) return true;
+  for (int32_t figure = 0; figure <= LastPersonType; ++figure)
+    if (FoundedBuildingType(figure) == type && FigureFlag(figure)) return true;
+  return false;
+}
 int32_t BuildingsOf(int32_t type) { return Local().BuildingCounts[type]; }
 
 int32_t EitherRemark(int32_t first, int32_t second) {
@@ -60,7 +70,7 @@ std::vector<TAdvisorWarning> ShortageWarnings() {
   const int32_t kornLimit = PresentationRandomInt(50) + 250;
   if (kornLimit > p.Stocks[gKorn]) due.push_back({TAdvisorGroup::W, 1, ShortageOdds});
   for (const auto& s : Shortages) {
-    if (p.Stocks[s.Good] >= 1 || !BuildingFlag(s.Flag)) continue;
+    if (p.Stocks[s.Good] >= 1 || !ProducerAvailable(s.Flag)) continue;
     due.push_back({TAdvisorGroup::W, EitherRemark(s.Remark, s.OtherRemark), ShortageOdds});
   }
   return due;

@@ -5,6 +5,7 @@
 #include "simulation/ComputerOpponent.h"
 #include "world/FigureOrders.h"
 #include "world/Figures.h"
+#include "world/FoundedBuildings.h"
 #include "world/GameFlags.h"
 #include "world/MapHelpers.h"
 #include "world/MapLayers.h"
@@ -173,34 +174,9 @@ void WorkForAny(int32_t f) {
 }  // namespace
 
 int32_t ComputerFoundedType(int32_t figureType) {
-  switch (figureType) {
-    case ftBauer:
-      return btBauernhof;
-    case ftPelzjaeger:
-      return btPelzjaegerhuette;
-    case ftHolzfaeller:
-      return btHolzfaellerhuette;
-    case ftErzbergarbeiter:
-      return btErzbergwerk;
-    case ftZinnbergarbeiter:
-      return btZinnbergwerk;
-    case ftSteinbergarbeiter:
-      return btSteinbruch;
-    case ftGoldschuerfer:
-      return btGoldschuerfanlage;
-    case ftFischer:
-      return btFischerhuette;
-    case ftKohlebergarbeiter:
-      return btKohlebergwerk;
-    case ftTongraeber:
-      return btTongrube;
-    case ftWeinbauer:
-      return btWeingut;
-    case ftSeidenbauer:
-      return btSeidenplantage;
-    default:
-      return -1;
-  }
+  // Computer players raise citizen houses, churches and their Haupthaus from the build order instead.
+  const int32_t type = FoundedBuildingType(figureType);
+  return type == btBuergerhaus || type == btKirche || type == btHaupthaus ? -1 : type;
 }
 
 bool FoundAtFigure(int32_t figure, int32_t type) {

@@ -35,8 +35,6 @@ int32_t StepScore(int32_t value, const std::array<TStep, 6>& steps) {
   return 0;
 }
 
-constexpr int32_t MaxEfficiency = 100;
-
 }  // namespace
 
 int32_t BuildingScoreWeight(int32_t type) {

@@ -4,6 +4,8 @@
 // efficiency of free building slots.
 #include <cstdint>
 
+constexpr int32_t MaxEfficiency = 100;  // the widest efficiency gauge
+
 // The weight of one building of a type 0..39 (0 for any other type).
 int32_t BuildingScoreWeight(int32_t type);
 // The weight of one figure of a type 0..23 (0 for any other type).

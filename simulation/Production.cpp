@@ -8,6 +8,7 @@
 #include "world/PlayerStocks.h"
 #include "world/Random.h"
 #include "world/Saturated.h"
+#include "world/ShownProduction.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -171,16 +172,15 @@ int32_t NewRate(const TProducer& p, const TBauSpritesInfoIndex& b, int32_t playe
 
 // The production figures the statistics pages show; with the subsidy factor
 // when the pass computes them.
-void RecountProductionFigures(int32_t player, bool withSubsidy) {
-  TPlayerRecord& owner = Players[player];
-  std::fill(std::begin(owner.Production), std::end(owner.Production), 0);
+void CountProductionFigures(int32_t player, bool withSubsidy, int32_t (&figures)[GoodsCount]) {
+  std::fill(std::begin(figures), std::end(figures), 0);
   for (int32_t slot = 1; slot < BuildingSlots; ++slot) {
     const TBauSpritesInfoIndex& b = Buildings[slot];
     const TProducer* p = b.Owner == player ? ProducerOf(b.Type) : nullptr;
     if (p == nullptr) continue;
     int64_t amount = static_cast<int64_t>(b.OutputRate) * WorkLevel(b);
     if (withSubsidy) amount *= SubsidyLevel(player, p->Good) + 1;
-    owner.Production[p->Good] = SaturatedSum(owner.Production[p->Good] + amount);
+    figures[p->Good] = SaturatedSum(figures[p->Good] + amount);
   }
 }
 
@@ -219,7 +219,8 @@ void RunBuildingProduction() {
     const TProducer* p = b.Owner == local ? ProducerOf(b.Type) : nullptr;
     if (p != nullptr) b.OutputRate = NewRate(*p, b, local);
   }
-  RecountProductionFigures(local, true);
+  CountProductionFigures(local, true, Players[local].Production);
+  ForgetShownProduction();  // the pass's figures are the newer ones now
   ClampPlayerStocks();
   for (int32_t player = 0; player < MaxPlayers; ++player) {
     if (!PlayerEconomyOutcalls.OwnsPlayer(player)) continue;
@@ -242,5 +243,9 @@ void DeliverProduction() {
 }
 
 void RecountLocalProduction() {
-  if (IsPlayerIndex(GameState.LocalPlayer)) RecountProductionFigures(GameState.LocalPlayer, false);
+  const int32_t local = GameState.LocalPlayer;
+  if (!IsPlayerIndex(local)) return;
+  int32_t figures[GoodsCount];
+  CountProductionFigures(local, false, figures);
+  KeepShownProduction(local, figures);
 }

@@ -17,7 +17,8 @@ int32_t ProductionCategory(int32_t slot);
 
 void RunBuildingProduction();
 void DeliverProduction();
-// The local player's production figures without the subsidy factor.
+// The local player's production figures without the subsidy factor, for the info
+// pages only (world/ShownProduction): the player record keeps the pass's figures.
 void RecountLocalProduction();
 
 // A stock above 500 and above the storage capacity is cut to the larger of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "simulation/PlayerScores.h"
 #include "world/HarbourTrade.h"
 
 namespace {
@@ -166,4 +167,7 @@ void BringCountersIntoRange(TSavedWorld& w) {
   KeepCounter(g.TickCounter);
   if (g.TrainingTickCountdown < 1 || g.TrainingTickCountdown > TrainingPeriod) g.TrainingTickCountdown = TrainingPeriod;
   for (auto& p : w.Players) p.Standing = std::clamp(p.Standing, 0, MaxStanding);
+  // A slot's efficiency passes to the next building placed in it; a value beyond
+  // the gauge (an older file's wrapped 0) would draw it wider than its page.
+  for (auto& b : w.Buildings) b.Efficiency = static_cast<uint8_t>(std::min<int32_t>(b.Efficiency, MaxEfficiency));
 }

@@ -6,8 +6,8 @@
 #include "world/EconomyOutcalls.h"
 #include "world/MarketPrices.h"
 #include "world/PanelLinks.h"
-#include "world/PlayerStocks.h"
 #include "world/ScenarioTexts.h"
+#include "world/ShownProduction.h"
 #include "world/SoundOutcalls.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -34,8 +34,8 @@ void ShowGoods(int32_t first) {
   const TPlayerRecord& p = Players[GameState.LocalPlayer];
   for (int32_t g = first; g < first + 10; ++g) {
     SetImageCell(Name("Infogut", g), g);
-    SetLabelText(Name("Ilager", g), std::to_string(p.Stocks[g]));
-    SetLabelText(Name("iprod", g), std::to_string(p.Production[g]));
+    SetLabelText(Name("Ilager", g), std::to_string(std::max(p.Stocks[g], 0)));
+    SetLabelText(Name("iprod", g), std::to_string(std::max(ShownProductionOf(GameState.LocalPlayer, g), 0)));
   }
 }
 
@@ -83,6 +83,8 @@ void OpenBuildMenu() {
   SidePanel(panel_page::BuildMenu);
 }
 
+// Negative stocks are shown as 0 but left in the records: a page is refreshed on one machine only, and the
+// records are shared state that the step's own clamp brings to 0 on every machine alike.
 void ShowInfoPage() {
   const int32_t view = GameState.StatisticsView;
   if (IsPlayerIndex(GameState.LocalPlayer)) {
@@ -90,12 +92,10 @@ void ShowInfoPage() {
       case 0:
         if (GetImageCell("InfoImage") != 1) SoundOutcalls.PlayChannel1Sound(ClickSound);
         SidePanel(panel_page::Info);
-        ClampPlayerStocks();
         ShowGoods(0);
         break;
       case 1:
         SidePanel(panel_page::Info1);
-        ClampPlayerStocks();
         ShowGoods(10);
         break;
       case 2:
@@ -104,12 +104,10 @@ void ShowInfoPage() {
         break;
       case 3:
         SidePanel(panel_page::Trends1);
-        ClampPlayerStocks();
         ShowTrends(0);
         break;
       case 4:
         SidePanel(panel_page::Trends2);
-        ClampPlayerStocks();
         ShowTrends(10);
         break;
       default:

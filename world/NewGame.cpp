@@ -17,6 +17,7 @@
 #include "world/ScenarioMap.h"
 #include "world/Sectors.h"
 #include "world/ShortString.h"
+#include "world/ShownProduction.h"
 #include "world/Slots.h"
 #include "world/ViewState.h"
 #include "world/Visibility.h"
@@ -201,6 +202,11 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   if (!ReadTheWorld(setup, error)) return false;
   // The type table is not saved: the Haupthaus rule must hold for loaded games too.
   AllowHeadquartersAnywhere();
+  // No button is held in a game just started: a saved game may carry the flag
+  // that keeps putting the pointer back on the map while the right button is down.
+  GameState.RightButtonFlag = 0;
+  // The pages counted the figures before the world was read.
+  ForgetShownProduction();
 
   if (newGame) {
     // The marks and blinks of a game played before in this program are not this map's.

@@ -35,6 +35,8 @@ struct TRun {
   std::string Ini;
 };
 
+const std::string Installed = "[STARTUP]\nSourceDrv=Z:\n";
+
 class GameRun : public ::testing::Test {
  protected:
   // Runs the game with QEN.INI holding `ini` and the script; the dumps land in the folder.
@@ -54,6 +56,26 @@ class GameRun : public ::testing::Test {
     run.Ini = ReadTextFile(f + "/QEN.INI");
     return run;
   }
+  // A fresh game's dump at tick 10, and its view's origin (in tiles); empty when the
+  // run failed.
+  std::string FirstLook(long long& ox, long long& oy) {
+    const TRun look = Start(Installed, "at 10 dump " + At("start.json") + "\n", 12);
+    const std::string start = Dump("start.json");
+    std::smatch o;
+    if (look.ExitCode != 0 || !std::regex_search(start, o, std::regex("\"origin\": \\[([0-9]+), ([0-9]+)\\]")))
+      return "";
+    ox = std::stoll(o[1]), oy = std::stoll(o[2]);
+    return start;
+  }
+  // Runs the game from saved slot `slot` (made by the test), then removes the save.
+  TRun StartSaved(const std::string& ini, int32_t slot, const std::string& script, int maxTicks) {
+    const std::string n = std::to_string(slot);
+    const TRun run = Start(ini + "[Szenario]\nLoadGamePos=" + n + "\n", script, maxTicks);
+    const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED" + n;
+    std::remove((saved + ".gam").c_str());
+    std::remove((saved + ".rng").c_str());
+    return run;
+  }
   std::string Dump(const std::string& name) { return ReadTextFile(folder_.Path() + "/" + name); }
   std::string At(const std::string& name) { return folder_.Path() + "/" + name; }
 
@@ -71,8 +93,6 @@ class GameRun : public ::testing::Test {
   TTempFolder folder_;
   std::string home_ = ZAV_DATA;  // the program folder with the data set
 };
-
-const std::string Installed = "[STARTUP]\nSourceDrv=Z:\n";
 
 TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
   const TRun run = Start(Installed, "at 100 dump " + At("d.json") + "\n", 150);
@@ -193,6 +213,27 @@ TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
   EXPECT_EQ(Value(b, "placementType"), 255);
   EXPECT_EQ(Value(b, "buildings"), Value(a, "buildings") + 1);
   EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
+}
+
+// After a right click on the map (the build menu comes back) the pointer stays
+// where the player moves it, on the info tab here, frames later, and the tab takes
+// the click. The game used to put the pointer back on the map every frame from the
+// first right click on, so on a screen clicks meant for the panels landed on the map.
+TEST_F(GameRun, AfterARightClickOnTheMapThePointerStaysWhereThePlayerMovesIt) {
+  const std::string script =
+      "at 20 mouse 300 200 left move\nat 21 mouse 700 400 left move\n"
+      "at 22 mouse 20 570 left click\nat 23 dump " +
+      At("o.json") + "\nat 24 mouse 500 300 right click\nat 26 dump " + At("r.json") +
+      "\nat 30 mouse 60 570 left move\nat 40 dump " + At("p.json") +
+      "\nat 41 mouse 60 570 left down\nat 43 mouse 60 570 left up\nat 45 dump " + At("i.json") + "\n";
+  const TRun run = Start(Installed, script, 50);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string o = Dump("o.json"), r = Dump("r.json"), p = Dump("p.json"), i = Dump("i.json");
+  EXPECT_EQ(Value(o, "sidePanelPage"), 5);  // the options page
+  EXPECT_EQ(Value(r, "sidePanelPage"), 0);  // the right click: the build menu
+  EXPECT_NE(p.find("\"pointer\": [60, 570]"), std::string::npos) << p;
+  EXPECT_GT(Value(p, "framesPresented"), Value(r, "framesPresented") + 5);
+  EXPECT_EQ(Value(i, "sidePanelPage"), 3);  // the info page
 }
 
 // The options page and the top bar by clicks: the speed, volume and detail bars
@@ -541,8 +582,9 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
       "at 26 mouse 64 260 left click\nat 27 dump " +
       At("chosen.json") + "\nat 28 mouse 100 328 left click\n";
   for (int i = 0; i < 6; ++i) script += "at 29 tap BACK\n";
-  script += TypeKeys(30, "Burg3") + "at 31 dump " + At("typed.json") + "\nat 32 tap RETURN\nat 34 dump " +
-            At("saved.json") + "\n";
+  // The last letter is one the window's code page holds in a byte of its own.
+  script += TypeKeys(30, "Burg3") + "at 30 text \u00fc\nat 31 dump " + At("typed.json") +
+            "\nat 32 tap RETURN\nat 34 dump " + At("saved.json") + "\n";
   const TRun first = Start(Installed, script, 40);
   ASSERT_EQ(first.ExitCode, 0) << first.Stderr;
   const std::string chosen = Dump("chosen.json"), typed = Dump("typed.json"), done = Dump("saved.json");
@@ -550,18 +592,27 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
   // The letters went into the name: neither B (build menu) nor 3 (a house jump) acted.
   EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
   EXPECT_NE(typed.find("\"paused\": true"), std::string::npos);
-  EXPECT_EQ(Value(done, "optionsPage"), 4);  // back from "Saved"
-  EXPECT_NE(first.Ini.find("SAVED3=Burg3"), std::string::npos) << first.Ini;
+  EXPECT_EQ(Value(done, "optionsPage"), 4);                                           // back from "Saved"
+  EXPECT_NE(first.Ini.find("SAVED3=Burg3\xFC\r\n"), std::string::npos) << first.Ini;  // once in the code page
   EXPECT_NE(first.Ini.find("SAVEDTIME3="), std::string::npos) << first.Ini;
   ASSERT_TRUE(std::ifstream(saved).good());
 
-  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n", "at 0 dump " + At("loaded.json") + "\n", 5);
+  // The loaded game's save page shows the slot under its name as typed.
+  std::smatch slot;
+  std::regex_search(first.Ini, slot, std::regex("SAVED3=[^\r\n]*"));
+  const TRun second = Start(Installed + "[Szenario]\nLoadGamePos=3\n[GAMES]\n" + slot.str() + "\n",
+                            "at 0 dump " + At("loaded.json") +
+                                "\nat 22 mouse 20 570 left click\nat 24 mouse 172 504 left click\n"
+                                "at 26 mouse 64 260 left click\nat 27 dump " +
+                                At("again.json") + "\n",
+                            30);
   std::remove(saved.c_str());
   ASSERT_EQ(second.ExitCode, 0) << second.Stderr;
   const std::string loaded = Dump("loaded.json");
   EXPECT_EQ(Calendar(loaded), Calendar(done));
   EXPECT_EQ(Value(loaded, "money"), Value(done, "money"));
   EXPECT_EQ(Value(loaded, "buildings"), Value(done, "buildings"));
+  EXPECT_NE(Dump("again.json").find("\"saveName\": \"Burg3\u00fc\""), std::string::npos) << Dump("again.json");
 }
 
 // ---- Harbour trade and a trade contract by clicks, on a saved game made here
@@ -596,6 +647,19 @@ bool PointOnBuilding(int32_t slot, int32_t& sx, int32_t& sy) {
   return false;
 }
 
+// A new game of the sample scenario 0 in this process, seen on an 800 x 600 screen.
+bool StartSampleGame(int32_t lastPlayer, uint32_t computerSeats, std::string* error) {
+  setenv("ZAV_HOME", ZAV_DATA, 1);
+  THeadlessStart start;
+  start.Scenario = 0;
+  start.Seed = 7;
+  start.LastPlayerIndex = lastPlayer;
+  start.ComputerSeats = computerSeats;
+  if (!StartHeadlessGame(start, error)) return false;
+  SetViewScrollLimits(800, 600);
+  return true;
+}
+
 int32_t PlaceFinished(int32_t type) {
   for (int32_t y = 2; y < MapSize - 12; ++y)
     for (int32_t x = 2; x < MapSize - 10; ++x)
@@ -607,14 +671,7 @@ int32_t PlaceFinished(int32_t type) {
 
 TTradeGame MakeTradeGame(int32_t slot) {
   TTradeGame game;
-  setenv("ZAV_HOME", ZAV_DATA, 1);
-  THeadlessStart start;
-  start.Scenario = 0;
-  start.Seed = 7;
-  start.LastPlayerIndex = 1;
-  start.ComputerSeats = 0b10;
-  if (!StartHeadlessGame(start, &game.Error)) return game;
-  SetViewScrollLimits(800, 600);
+  if (!StartSampleGame(1, 0b10, &game.Error)) return game;
   const int32_t centre = PlaceFinished(btHandelszentrum), harbour = PlaceFinished(btHafen);
   if (centre == 0 || harbour == 0) {
     game.Error = "no site for the Handelszentrum or the Hafen";
@@ -652,10 +709,10 @@ long long Entry(const std::string& json, const std::string& key, size_t index) {
 
 // The trade centre: its first contract slot, the terms set by the arrows on the
 // right (partner, good, price, quantity, months), the offer. The harbour: its buy
-// area, the ship's Holz bought, the sell page, the Stein request filled.
+// area, the ship's Holz bought, the sell page, the Stein request filled. Then the
+// trade centre's subsidy page raises the shown good's subsidy.
 TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
   constexpr int32_t Slot = 12;
-  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED12";
   const TTradeGame game = MakeTradeGame(Slot);
   ASSERT_TRUE(game.Ok) << game.Error;
   const auto point = [](int32_t x, int32_t y) { return std::to_string(x) + " " + std::to_string(y); };
@@ -668,10 +725,12 @@ TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
             At("contract.json") + "\nat 16 tap 5\nat 17 mouse " + point(game.HarbourX, game.HarbourY) +
             " left click\nat 18 mouse 100 358 left click\n" + "at 19 dump " + At("buypage.json") +
             "\nat 20 mouse 50 382 left click\nat 21 dump " + At("bought.json") +
-            "\nat 22 mouse 50 512 left click\nat 23 mouse 50 410 left click\nat 24 dump " + At("sold.json") + "\n";
-  const TRun run = Start(Installed + "[Szenario]\nLoadGamePos=12\n", script, 30);
-  std::remove((saved + ".gam").c_str());
-  std::remove((saved + ".rng").c_str());
+            "\nat 22 mouse 50 512 left click\nat 23 mouse 50 410 left click\nat 24 dump " + At("sold.json") +
+            // Back to the trade centre: its subsidy area, then the shown good's level.
+            "\nat 25 tap 4\nat 26 mouse " + point(game.CentreX, game.CentreY) +
+            " left click\nat 27 mouse 100 450 left click\nat 28 dump " + At("subsidy.json") +
+            "\nat 29 mouse 100 440 left click\nat 30 dump " + At("level.json") + "\n";
+  const TRun run = StartSaved(Installed, Slot, script, 32);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string centre = Dump("centre.json"), terms = Dump("terms.json"), contract = Dump("contract.json");
   EXPECT_EQ(Value(centre, "sidePanelPage"), 6) << centre;
@@ -688,6 +747,12 @@ TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
   EXPECT_EQ(Value(sold, "sidePanelPage"), 11);
   EXPECT_EQ(Entry(sold, "stocks", gStein), game.Stein - 20);
   EXPECT_EQ(Value(sold, "money"), Value(bought, "money") + 60);
+
+  const std::string subsidy = Dump("subsidy.json"), level = Dump("level.json");
+  EXPECT_EQ(Value(subsidy, "sidePanelPage"), 12) << subsidy;
+  long long levels = 0;
+  for (size_t g = 0; g < 20; ++g) levels += Entry(level, "subsidies", g) - Entry(subsidy, "subsidies", g);
+  EXPECT_EQ(levels, 1) << level;  // "Subventionenimage": one good a level up
 }
 
 // The numbers of the first entry of the dump's list `key` that matches `entry` (a
@@ -704,17 +769,15 @@ std::optional<std::vector<long long>> ListEntry(const std::string& json, const s
 }
 
 // A figure trained and sent by clicks alone: a click on the Ausbildungshaus opens
-// its page, one on the Bauer button starts the training; the new Bauer comes out
+// its page, one on the Bauer button starts the training (a Jaeger's, started beside
+// it, the right button cancels for half its cost); the new Bauer comes out
 // five rows below the building, a click selects it (the unit page), a click on a
-// free tile sends it there.
+// free tile sends it there; two clicks on the unit page's button found its farm.
 TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   const std::string n = "(-?[0-9]+)";
-  const TRun look = Start(Installed, "at 10 dump " + At("start.json") + "\n", 12);
-  ASSERT_EQ(look.ExitCode, 0) << look.Stderr;
-  const std::string start = Dump("start.json");
-  std::smatch o;
-  ASSERT_TRUE(std::regex_search(start, o, std::regex("\"origin\": \\[([0-9]+), ([0-9]+)\\]"))) << start;
-  const long long ox = std::stoll(o[1]), oy = std::stoll(o[2]);
+  long long ox = 0, oy = 0;
+  const std::string start = FirstLook(ox, oy);
+  ASSERT_FALSE(start.empty());
   // slot, type 0, anchor, a tile it covers
   const auto school = ListEntry(start, "ownBuildings", n + ", 0, " + n + ", " + n + ", " + n + ", " + n);
   ASSERT_TRUE(school && school->size() == 5u) << start;
@@ -727,14 +790,20 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   };
   const std::vector<long long>& s = *school;
   const long long jobX = s[1], jobY = std::min(s[2] + 5, 223LL);
-  const long long goalX = jobX + 6, goalY = jobY + 3;
+  const long long goalX = jobX + 10, goalY = jobY - 2;  // open grass, room for a farm
   const std::string script =
       "at 20 mouse " + press(s[3], s[4], 2) + " left click\nat 22 dump " + At("page.json") +
       // The Bauer button: the first of the Ausbildungshaus page (side panel 0,220; page 0,60; button 0,2).
-      "\nat 24 mouse 25 310 left click\nat 26 dump " + At("job.json") + "\nat 400 mouse " + press(jobX, jobY, 1) +
-      " left click\nat 402 dump " + At("chosen.json") + "\nat 404 mouse " + press(goalX - 1, goalY, 1) +
-      " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " + At("there.json") + "\n";
-  const TRun run = Start(Installed, script, 1210);
+      "\nat 24 mouse 25 310 left click\nat 26 dump " + At("job.json") +
+      // The Jaeger button beside it: a training started, then cancelled by the right button.
+      "\nat 28 mouse 75 310 left click\nat 29 dump " + At("jaeger.json") +
+      "\nat 30 mouse 75 310 right click\nat 31 dump " + At("cancelled.json") + "\nat 400 mouse " +
+      press(jobX, jobY, 1) + " left click\nat 402 dump " + At("chosen.json") + "\nat 404 mouse " +
+      press(goalX - 1, goalY, 1) + " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " +
+      At("there.json") +
+      // The unit page's found button (side panel 0,220; button 0,40): armed, then the farm.
+      "\nat 1202 mouse 100 320 left click\nat 1204 mouse 100 320 left click\nat 1208 dump " + At("farm.json") + "\n";
+  const TRun run = Start(Installed, script, 1212);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string page = Dump("page.json"), job = Dump("job.json"), chosen = Dump("chosen.json");
   EXPECT_EQ(Value(page, "sidePanelPage"), 6);
@@ -744,6 +813,12 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   EXPECT_TRUE(ListEntry(job, "trainingJobs", "0, 3, " + tile)) << job;  // a Bauer, 3 steps, below the building
   EXPECT_EQ(Value(job, "money"), Value(page, "money") - 600);           // a Bauer's training
   EXPECT_NE(job.find("\"lastSounds\": [63, 66]"), std::string::npos) << job;
+  const std::string jaeger = Dump("jaeger.json"), cancelled = Dump("cancelled.json");
+  EXPECT_TRUE(ListEntry(jaeger, "trainingJobs", "1, " + n + ", " + tile)) << jaeger;
+  EXPECT_FALSE(ListEntry(cancelled, "trainingJobs", "1, " + n + ", " + tile)) << cancelled;
+  const long long cost = Value(job, "money") - Value(jaeger, "money");
+  EXPECT_GT(cost, 0);
+  EXPECT_EQ(Value(cancelled, "money"), Value(jaeger, "money") + cost / 2);  // half comes back
   // The trained Bauer on that tile, selected.
   const auto bauer = ListEntry(chosen, "ownFigures", n + ", 0, " + tile + ", 1, " + n + ", " + n);
   ASSERT_TRUE(bauer) << chosen;
@@ -753,6 +828,11 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   const std::string goal = std::to_string(goalX) + ", " + std::to_string(goalY);
   EXPECT_TRUE(ListEntry(Dump("sent.json"), "ownFigures", me + n + ", " + n + ", 1, " + goal)) << Dump("sent.json");
   EXPECT_TRUE(ListEntry(Dump("there.json"), "ownFigures", me + goal + ", 1, " + goal)) << Dump("there.json");
+  // The Bauer founds a Bauernhof two columns left of where it stands and is used up.
+  const std::string farm = Dump("farm.json");
+  EXPECT_FALSE(ListEntry(Dump("there.json"), "houseTiles", "2, " + n + ", " + n));
+  EXPECT_TRUE(ListEntry(farm, "houseTiles", "2, " + n + ", " + n)) << farm;
+  EXPECT_FALSE(ListEntry(farm, "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n)) << farm;
 }
 
 }  // namespace
@@ -810,4 +890,193 @@ TEST_F(GameRun, ClicksOnTheCathedralAndChurchPagesReachTheAdvisorAndTheSettings)
   EXPECT_EQ(Value(d, "buildingPage"), 15);
   EXPECT_NE(d.find("\"churchSettings\": [0, 0, 0, 0]"), std::string::npos) << d;
   EXPECT_NE(e.find("\"churchSettings\": [3, 0, 0, 0]"), std::string::npos) << e;  // "KircheImage15"
+}
+
+// The advisor's four buttons on the Sicherheitshaus's page, by clicks: the house
+// placed, then (built) chosen on the map. The W button speaks at once and starts
+// the buttons' pause; the S button, pressed during the pause, does nothing. Then the
+// page's demolish picture, pressed twice, takes the house down.
+TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
+  const std::string script =
+      "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house29\nat 20 mouse 450 120 left click\n"
+      "at 896 mouse 400 400 right click\nat 900 mouse 480 150 left click\nat 902 dump " +
+      At("a.json") + "\nat 904 mouse 80 330 left click\nat 906 dump " + At("b.json") +
+      "\nat 908 mouse 160 330 left click\nat 910 dump " + At("c.json") +
+      // The page's demolish picture (page 0,280; picture 0,190): armed, then the house goes.
+      "\nat 912 mouse 23 497 left click\nat 914 dump " + At("d.json") +
+      "\nat 916 mouse 23 497 left click\nat 920 dump " + At("e.json") + "\n";
+  const TRun run = Start(Installed, script, 922);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json");
+  EXPECT_EQ(Value(a, "buildingPage"), 29);
+  EXPECT_EQ(Value(a, "advisorButtonCooldown"), 0);
+  EXPECT_NE(a.find("\"advisorVideo\": false"), std::string::npos) << a;
+  EXPECT_EQ(Value(b, "advisorButtonCooldown"), 2000);  // "SicherheitshausImage29", the W button
+  EXPECT_NE(b.find("\"advisorVideo\": true"), std::string::npos) << b;
+  EXPECT_EQ(Value(c, "advisorButtonCooldown"), 1999);  // counted down, not set again
+  const std::string n = "(-?[0-9]+)";
+  EXPECT_TRUE(ListEntry(Dump("d.json"), "houseTiles", "29, " + n + ", " + n));
+  EXPECT_FALSE(ListEntry(Dump("e.json"), "houseTiles", "29, " + n + ", " + n)) << Dump("e.json");
+}
+
+// A finished Markt trains its rider, who then rides between the player's own
+// buildings of the kinds it visits: here the Markt and a Holzfällerhütte. Then a
+// click on the Markt's customs picture raises the customs level.
+TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
+  std::string script =
+      "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house23\n"
+      "at 20 mouse 450 120 left click\nat 25 typed house6\n";
+  for (int y = 300; y <= 420; y += 40)
+    for (int x = 260; x <= 460; x += 50)
+      script += "at 30 mouse " + std::to_string(x) + " " + std::to_string(y) + " left click\n";
+  for (int t = 1200; t <= 1800; t += 100) script += "at " + std::to_string(t) + " dump " + At(std::to_string(t)) + "\n";
+  // The Markt's page, its customs picture.
+  script += "at 1802 mouse 400 400 right click\nat 1804 mouse 480 150 left click\nat 1806 dump " + At("markt.json") +
+            "\nat 1808 mouse 100 392 left click\nat 1810 dump " + At("customs.json") + "\n";
+  const TRun run = Start(Installed, script, 1812);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  std::vector<int> visited;
+  std::vector<std::pair<int, int>> places;
+  for (int t = 1200; t <= 1800; t += 100) {
+    const std::string d = Dump(std::to_string(t));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(d, m, std::regex("\"marketRider\": \\[(1), ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)")))
+        << t << d;
+    EXPECT_GT(std::stoi(m[2]), 0);
+    visited.push_back(std::stoi(m[3]));
+    places.emplace_back(std::stoi(m[4]), std::stoi(m[5]));
+  }
+  std::sort(visited.begin(), visited.end());
+  EXPECT_EQ(std::unique(visited.begin(), visited.end()) - visited.begin(), 2);  // both buildings, nothing else
+  std::sort(places.begin(), places.end());
+  EXPECT_GT(std::unique(places.begin(), places.end()) - places.begin(), 2);  // it rides
+  const std::string markt = Dump("markt.json"), customs = Dump("customs.json");
+  EXPECT_EQ(Value(markt, "buildingPage"), btMarkt) << markt;
+  EXPECT_EQ(Value(customs, "customsLevel"), (Value(markt, "customsLevel") + 1) % 4);  // "Zollimage"
+}
+
+// ---- Houses of the advisor and the church, on saved games made here
+
+// A game with a finished house of `type` of the local player (with `unowned`, one
+// whose anchor lies in an unowned sector), the view on it and `prepare` applied,
+// saved into slot `slot`.
+struct THouseGame {
+  bool Ok = false;
+  std::string Error;
+  int32_t X = 0, Y = 0;  // a screen point on the house
+  int32_t Sector = 0;    // its index among the unowned sectors
+};
+
+THouseGame MakeHouseGame(int32_t slot, int32_t type, bool unowned, void (*prepare)()) {
+  THouseGame game;
+  if (!StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &game.Error)) return game;
+  int32_t house = 0;
+  for (int32_t y = 2; y < MapSize - 12 && house == 0; ++y)
+    for (int32_t x = 2; x < MapSize - 10 && house == 0; ++x)
+      if ((!unowned || GetMapSector(x, y) >= 128) && TestBuildingSite(x, y, 0, 1000000, 0, type) == TSiteFault::None &&
+          PlaceBuilding(x, y, 0, 0, type)) {
+        house = GetMapBuilding(x, y);
+        game.Sector = GetMapSector(x, y) - 128;
+      }
+  if (!IsBuildingSlot(house)) {
+    game.Error = "no site for the house";
+    return game;
+  }
+  ShowHouseOfType(type);
+  if (!PointOnBuilding(house, game.X, game.Y)) {
+    game.Error = "no free point on the house";
+    return game;
+  }
+  prepare();
+  game.Ok = SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), &game.Error);
+  return game;
+}
+
+// The Kathedrale's advice and aid with a full fund: advice costs the fund 500, aid
+// 3,000 and gives one of its four kinds.
+TEST_F(GameRun, AdviceAndAidByClicksWithAFullFund) {
+  const THouseGame game = MakeHouseGame(15, btKathedrale, false, [] { GameState.AdvisorFund = 9000; });
+  ASSERT_TRUE(game.Ok) << game.Error;
+  const std::string script = "at 2 mouse " + std::to_string(game.X) + " " + std::to_string(game.Y) +
+                             " left click\nat 3 dump " + At("a.json") + "\nat 4 mouse 50 460 left click\nat 5 dump " +
+                             At("b.json") + "\nat 6 mouse 150 460 left click\nat 7 dump " + At("c.json") + "\n";
+  const TRun run = StartSaved(Installed, 15, script, 9);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json");
+  EXPECT_EQ(Value(a, "buildingPage"), btKathedrale) << a;
+  EXPECT_GT(Value(a, "advisorFund"), 8500);                           // a tribute may have moved it
+  EXPECT_EQ(Value(b, "advisorFund"), Value(a, "advisorFund") - 500);  // "ratschlagimage27"
+  EXPECT_EQ(Value(b, "standing"), Value(a, "standing"));
+  EXPECT_EQ(Value(c, "advisorFund"), Value(b, "advisorFund") - 3000);  // "hilfeimage27"
+  const int kinds = (Value(c, "money") - Value(b, "money") >= 2000) +
+                    (Entry(c, "stocks", gPelze) - Entry(b, "stocks", gPelze) >= 350) +
+                    (Entry(c, "stocks", gKorn) - Entry(b, "stocks", gKorn) >= 500) +
+                    (Value(c, "standing") == std::min<long long>(Value(b, "standing") + 20, 46));
+  EXPECT_EQ(kinds, 1) << b << c;
+}
+
+// A game with a Kirche whose anchor lies in an unowned sector, late on the day
+// before day 9 (a day of influence).
+THouseGame MakeChurchGame(int32_t slot) {
+  return MakeHouseGame(slot, btKirche, true, [] {
+    GameState.Day = GameState.LastDay = 8;
+    GameState.DayTicks = 14;  // day 9 comes a few dozen ticks after the start
+  });
+}
+
+TEST_F(GameRun, AChurchSetByClicksSpreadsInfluenceOverItsUnownedSector) {
+  constexpr int32_t Slot = 14;
+  const THouseGame game = MakeChurchGame(Slot);
+  ASSERT_TRUE(game.Ok) << game.Error;
+  // The church's page, then the top column of each of its four rows.
+  const std::string script = "at 2 mouse " + std::to_string(game.X) + " " + std::to_string(game.Y) +
+                             " left click\nat 3 dump " + At("page.json") +
+                             "\nat 4 mouse 168 385 left click\nat 5 mouse 168 405 left click\n"
+                             "at 6 mouse 168 425 left click\nat 7 mouse 168 445 left click\nat 15 dump " +
+                             At("set.json") + "\nat 60 dump " + At("day9.json") + "\n";
+  const TRun run = StartSaved(Installed, Slot, script, 62);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string page = Dump("page.json"), set = Dump("set.json"), day9 = Dump("day9.json");
+  EXPECT_EQ(Value(page, "buildingPage"), btKirche) << page;
+  EXPECT_NE(set.find("\"churchSettings\": [3, 3, 3, 3]"), std::string::npos) << set;
+  EXPECT_EQ(Entry(set, "sectorInfluence", static_cast<size_t>(game.Sector)), 0);
+  // Teaching 75, help 80, mission 120 and care 40, for fees of 200, 150, 200 and 100.
+  EXPECT_EQ(Entry(day9, "sectorInfluence", static_cast<size_t>(game.Sector)), 315) << day9;
+  EXPECT_EQ(Value(day9, "money"), Value(set, "money") - 650);
+}
+
+// The Kundschafter the game starts with marks a deposit from the unit page: the
+// hover names the material, a click puts its mark under the unit, a second click
+// on a marked tile changes nothing. Then two clicks on the dismiss picture send it away.
+TEST_F(GameRun, TheScoutMarksADepositFromTheUnitPage) {
+  const std::string n = "(-?[0-9]+)";
+  long long ox = 0, oy = 0;
+  const std::string start = FirstLook(ox, oy);
+  ASSERT_FALSE(start.empty());
+  const auto scout = ListEntry(start, "ownFigures", n + ", 2, " + n + ", " + n + ", " + n + ", " + n + ", " + n);
+  ASSERT_TRUE(scout) << start;
+  // A press that picks the figure: a column to its left, a row below it (the map's click rules).
+  const long long sx = (scout->at(1) - ox + 6) * 28 + 14, sy = (scout->at(2) - oy + 1) * 20 + 10;
+  // The deposit areas of the unit page's button (side panel 0,220; button 0,40): the first is Kohle.
+  const std::string script = "at 20 mouse " + std::to_string(sx) + " " + std::to_string(sy) +
+                             " left click\nat 22 dump " + At("chosen.json") +
+                             "\nat 23 mouse 41 290 left move\nat 24 dump " + At("hover.json") +
+                             "\nat 25 mouse 41 290 left click\nat 28 dump " + At("marked.json") +
+                             "\nat 29 mouse 96 290 left click\nat 32 dump " + At("again.json") +
+                             // The dismiss picture above it (0,220): armed, then the unit goes.
+                             "\nat 33 mouse 100 240 left click\nat 34 dump " + At("armed.json") +
+                             "\nat 35 mouse 100 240 left click\nat 38 dump " + At("gone.json") + "\n";
+  const TRun run = Start(Installed, script, 40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string chosen = Dump("chosen.json"), hover = Dump("hover.json"), marked = Dump("marked.json");
+  EXPECT_EQ(Value(chosen, "sidePanelPage"), 8);
+  EXPECT_EQ(Entry(chosen, "objectUnderUnit", 0), scout->at(0)) << chosen;
+  EXPECT_EQ(Entry(chosen, "objectUnderUnit", 1), 0);
+  EXPECT_NE(hover.find("\"statusText\": \"Kohle\""), std::string::npos) << hover;
+  EXPECT_NE(Entry(marked, "objectUnderUnit", 1), 0) << marked;
+  EXPECT_EQ(Entry(Dump("again.json"), "objectUnderUnit", 1), Entry(marked, "objectUnderUnit", 1));
+  const std::string me = std::to_string(scout->at(0)) + ", 2, ";
+  EXPECT_TRUE(ListEntry(Dump("armed.json"), "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n));
+  EXPECT_FALSE(ListEntry(Dump("gone.json"), "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n))
+      << Dump("gone.json");
 }

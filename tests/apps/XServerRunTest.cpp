@@ -236,6 +236,16 @@ TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
   EXPECT_FALSE(Bluish(options.At(100, 420))) << std::hex << options.At(100, 420);
   EXPECT_GT(options.ColoursIn(200, 48, 800, 600), 20u);  // the map view stays
 
+  // A right click on the map brings the build menu back; the options tab, clicked
+  // some frames later, takes the click (the pointer used to be put back on the map
+  // every frame from then on, and the click landed there).
+  Tool("mousemove --window " + window_ + " 600 300 click 3");
+  ASSERT_TRUE(Within(10s, [&] { return !optionsShown(Capture()); }));
+  Tool("mousemove --window " + window_ + " 20 569");
+  std::this_thread::sleep_for(500ms);  // some 25 frames
+  Tool("click 1");
+  EXPECT_TRUE(CaptureWhen(optionsShown).Valid && optionsShown(Capture()));
+
   // The overview button under the mini map opens the overview over the view.
   auto shown = [](const TWindowPicture& p) { return p.At(431, 49) == 0 && NearFrameColour(p.At(587, 190)); };
   TWindowPicture open("");

@@ -5,9 +5,11 @@
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetTransport.h"
+#include "multiplayer/SharedStateHash.h"
 #include "shell/BuildingPageButtons.h"
 #include "shell/InfoPages.h"
 #include "shell/MainForm.h"
+#include "world/BuildingDialogs.h"
 #include "world/MapLayers.h"
 #include "world/PageLevels.h"
 #include "world/SoundOutcalls.h"
@@ -192,6 +194,24 @@ TEST_F(BuildingPagesTest, TheInnPageDrawsItsRateFromThisMachinesStreamAndWritesN
   }
   EXPECT_EQ(fixture::Snapshot(), before);
   EXPECT_EQ(WorldRandom.State(), world.State());
+}
+
+// The header counts the local player's production afresh for the info pages; what
+// one machine's player looks at must not change the record every machine hashes.
+TEST_F(BuildingPagesTest, RefreshingAPageLeavesTheSharedStateAloneAndTheInfoPageShowsTheCount) {
+  Select(9, btBibliothek);
+  Buildings[9].State = 2;
+  Buildings[9].OutputRate = 10;
+  GameState.Subsidies[0][gBuecher] = 2;
+  Players[0].Production[gBuecher] = 60;  // the last pass's figure, with the subsidy
+  const auto before = fixture::Snapshot();
+  const uint64_t hash = SharedStateHash();
+  for (int32_t type = 0; type < BuildingTypeCount; ++type) UpdateBuildingInfoPanel(type);
+  EXPECT_EQ(fixture::Snapshot(), before);
+  EXPECT_EQ(SharedStateHash(), hash);
+  GameState.StatisticsView = gBuecher / 10;  // the page with goods 10..19
+  ShowInfoPage();
+  EXPECT_EQ(MainForm->Label("iprod" + std::to_string(gBuecher)).Caption(), "20");  // rate x work level
 }
 
 TEST_F(BuildingPagesTest, PagesWithoutAnUpdaterChangeOnlyTheHeader) {

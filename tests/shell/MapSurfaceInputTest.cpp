@@ -125,6 +125,7 @@ TEST_F(MapSurfaceInputTest, SelectOrderAndChooseABuilding) {
   Click(500, 300, true);
   EXPECT_EQ(Figures[4].Selected, 0);
   EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 0);
+  EXPECT_EQ(GameState.RightButtonFlag, 0);  // no pointer held on the map after the click
   // A building: its anchor row is one above the clicked row.
   Buildings[12].Owner = 0;
   Buildings[12].X = 10, Buildings[12].Y = 13;
@@ -139,6 +140,7 @@ TEST_F(MapSurfaceInputTest, TheRightButtonHeldDragsTheMap) {
   Input().Move(400, 300);
   Input().Move(410, 300);  // the previous position: (400, 300)
   Press(410, 300, true);
+  EXPECT_EQ(GameState.RightButtonFlag, 1);  // the frames hold the pointer where the drag began
   Input().Move(450, 300);
   EXPECT_EQ(ScrolledRight, 50);
   EXPECT_EQ(GameState.MapDragFlag, 1);
@@ -147,7 +149,8 @@ TEST_F(MapSurfaceInputTest, TheRightButtonHeldDragsTheMap) {
   EXPECT_EQ(GameState.MouseX, 410);
   Release(460, 300, true);
   EXPECT_EQ(GameState.MapDragFlag, 0);
-  Input().Move(480, 300);  // released: no more scrolling
+  EXPECT_EQ(GameState.RightButtonFlag, 0);  // the pointer is the player's again
+  Input().Move(480, 300);                   // released: no more scrolling
   EXPECT_EQ(ScrolledRight, 110);
   EXPECT_EQ(GameState.DragRect[2], 480);  // the selection rectangle follows again
 }

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "MainWindowFixture.h"
 #include "fixtures/TempFolder.h"
+#include "shell/BuildingIcons.h"
 #include "shell/InterfaceBitmaps.h"
 #include "shell/OptionsPage.h"
 #include "shell/ResourceLoaders.h"
@@ -94,21 +96,52 @@ TEST_F(PanelPicturesTest, EveryPanelPictureIsLoaded) {
   EXPECT_STREQ(FigureStripFile(0), "View\\m-b.bmp");
 }
 
-TEST_F(PanelPicturesTest, AMissingPictureStopsTheLoadNamingIt) {
+// Runs `load` over the sample set without the picture `file` (below GRAPH): it
+// must stop with an error naming the file.
+void ExpectTheLoadToStopWithout(const std::string& file, const std::function<void()>& load) {
   TTempFolder partial;
   std::filesystem::copy(SampleScreens(), partial.Path(), std::filesystem::copy_options::recursive);
-  std::filesystem::remove(partial.Path() + "/GRAPH/view/baum.bmp");
+  std::filesystem::remove(partial.Path() + "/GRAPH/" + file);
   TScopedEnv home("ZAV_HOME", partial.Path());
+  const std::string name = std::filesystem::path(file).filename().string();
   try {
-    LoadPanelBitmaps();
-    ADD_FAILURE() << "the load went on without baum.bmp";
+    load();
+    ADD_FAILURE() << "the load went on without " << name;
   } catch (const EResourceError& e) {
-    EXPECT_NE(std::string(e.what()).find("baum.bmp"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
   }
+}
+
+TEST_F(PanelPicturesTest, AMissingPictureStopsTheLoadNamingIt) {
+  ExpectTheLoadToStopWithout("view/baum.bmp", [] { LoadPanelBitmaps(); });
+}
+
+// The building page's header shows the small picture of the type, the build
+// menu's; before the window's pictures are loaded it reads them itself.
+TEST_F(PanelPicturesTest, TheBuildingPageHeaderShowsTheSmallPictureOfItsType) {
+  ExpectTheLoadToStopWithout("BauObj.bmp", [] { LoadBuildingIconSurfaces(*MainForm); });
+  LoadBuildingIconSurfaces(*MainForm);
+  const TUiClip& shown = MainForm->GebaeudeImage->ActiveClip();
+  EXPECT_TRUE(shown.HasPicture());
+  EXPECT_EQ(shown.CellCount(), BuildingTypeCount);
+  EXPECT_EQ(&shown, &dynamic_cast<TUiPicClip&>(*MainForm->FindComponent("PicClipBauObj")).Clip);
+  MainForm->AABauObjPanel->SetPageIndex(6);
+  const platform::RECT header{0, 220, 60, 280};
+  auto pixels = [&](uint16_t type) {
+    MainForm->GebaeudeImage->SetCell(type);
+    const TComposed frame(800, 600, Backdrop);
+    std::vector<uint32_t> inside;
+    for (int32_t y = header.top; y < header.bottom; ++y)
+      for (int32_t x = header.left; x < header.right; ++x) inside.push_back(frame.At(x, y));
+    return inside;
+  };
+  EXPECT_NE(pixels(btHaupthaus), pixels(btKathedrale));
 }
 
 TEST_F(PanelPicturesTest, EachPageIsComposedWithItsPictures) {
   LoadPictures();
+  LoadBuildingIconSurfaces(*MainForm);
+  MainForm->GebaeudeImage->SetCell(27);
   ShowGameSpeedBar();
   ShowScrollSpeedBar();
   ShowMusicVolumeBar();

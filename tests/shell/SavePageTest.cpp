@@ -138,6 +138,29 @@ TEST_F(SavePageTest, EnterInTheNameFieldSavesAtOnceUnderTheTypedName) {
   EXPECT_EQ(MainForm->Label("GameNameLabel").Caption().rfind("ZAV, ", 0), 0u);
 }
 
+// The field and the labels hold the window's code page, QEN.INI too; the name
+// crosses to the program's text once on the way in and once on the way out.
+TEST_F(SavePageTest, ANameWithUmlautsComesBackAsTyped) {
+  ClickSlot(3);
+  ClickName();
+  for (int i = 0; i < 6; ++i) Input().Key(SDLK_BACKSPACE);
+  Input().Text("Müller");
+  EXPECT_EQ(Field().Text(), "M\xFCller");  // one byte per character, as the window types it
+  EXPECT_EQ(SaveName, "Müller");
+  Input().Key(SDLK_RETURN);
+  EXPECT_NE(Ini().find("SAVED3=M\xFCller\r\n"), std::string::npos) << Ini();
+  EXPECT_EQ(MainForm->Label("GameNameLabel").Caption(), "M\xFCller");
+
+  OpenSavePage(*MainForm);  // the page again, and the slot chosen anew
+  CloseIniFile();
+  ClickSlot(3);
+  EXPECT_EQ(SaveName, "Müller");
+  EXPECT_EQ(Field().Text(), "M\xFCller");
+  EXPECT_EQ(MainForm->Label("GameNameLabel").Caption(), "M\xFCller");
+  Click(100, 220 + 136);  // saved again unchanged: the file still holds the one name
+  EXPECT_NE(Ini().find("SAVED3=M\xFCller\r\n"), std::string::npos) << Ini();
+}
+
 TEST_F(SavePageTest, TheNameFieldGivesTheKeyboardBack) {
   ClickSlot(5);
   ClickName();

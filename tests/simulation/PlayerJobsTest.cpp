@@ -271,6 +271,29 @@ TEST_F(PlayerJobsTest, ShortageWarningNeedsTheProducerUnlocked) {
   EXPECT_EQ(ShortageWarnings().front(), (TAdvisorWarning{TAdvisorGroup::W, 1, 2500}));
 }
 
+// Goods of houses that figures found: their warning waits for the founder's training.
+TEST_F(PlayerJobsTest, ShortageOfAFoundedHousesGoodWaitsForItsFounder) {
+  struct TCase {
+    int32_t Good, Founder, Remark, OtherRemark;
+  };
+  const TCase cases[] = {
+      {gHolz, ftHolzfaeller, 22, 22},  {gFisch, ftFischer, 2, 2},     {gGold, ftGoldschuerfer, 26, 26},
+      {gErz, ftErzbergarbeiter, 8, 7}, {gSeide, ftSeidenbauer, 5, 5}, {gWein, ftWeinbauer, 19, 18},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Good);
+    Players[0].Stocks[gKorn] = 300;
+    for (int32_t g = 1; g < GoodsCount; ++g) Players[0].Stocks[g] = 1;
+    for (auto& flags : GameState.TrainingUnlocked) flags[0] = 0;
+    Players[0].Stocks[c.Good] = 0;
+    EXPECT_TRUE(ShortageWarnings().empty());
+    GameState.TrainingUnlocked[c.Founder][0] = 1;
+    const auto due = ShortageWarnings();
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_TRUE(due[0].Remark == c.Remark || due[0].Remark == c.OtherRemark) << due[0].Remark;
+  }
+}
+
 TEST_F(PlayerJobsTest, PopulationCultureAndDefenceThresholds) {
   Players[0].Money = 250;  // never below a draw of 250
   GameState.InhabitantsLastMonth = 115;

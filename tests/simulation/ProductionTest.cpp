@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fixtures/EconomyRecorder.h"
 #include "simulation/Production.h"
 #include "world/MapLayers.h"
+#include "world/ShownProduction.h"
 
 namespace {
 
@@ -209,8 +211,16 @@ TEST(ProductionPassTest, FiguresCarryTheSubsidyOnlyInThePass) {
   }
   RunBuildingProduction();
   EXPECT_EQ(Players[0].Production[gBuecher], 2 * 10 * 2 * 3);
+  EXPECT_EQ(ShownProductionOf(0, gBuecher), 2 * 10 * 2 * 3);
+  // The page's count: shown, but the record (hashed, sent to the others) keeps the pass's.
+  const TPlayerRecord before = Players[0];
   RecountLocalProduction();
-  EXPECT_EQ(Players[0].Production[gBuecher], 2 * 10 * 2);
+  EXPECT_EQ(std::memcmp(&before, &Players[0], sizeof before), 0);
+  EXPECT_EQ(ShownProductionOf(0, gBuecher), 2 * 10 * 2);
+  EXPECT_EQ(ShownProductionOf(1, gBuecher), 0);  // another player: its record
+  EXPECT_EQ(ShownProductionOf(0, GoodsCount), 0);
+  RunBuildingProduction();  // the next pass is newer than the page's count
+  EXPECT_EQ(ShownProductionOf(0, gBuecher), 2 * 10 * 2 * 3);
 }
 
 TEST(ProductionPassTest, FertilityStaysWithinItsByte) {

@@ -212,6 +212,7 @@ TEST_F(SavedGameTest, CountersFromAFileAreBroughtIntoRange) {
   Put<int32_t>(image, GameAt + offsetof(TGameState, TickCounter), -5);
   Put<int32_t>(image, GameAt + offsetof(TGameState, TrainingTickCountdown), 0);
   Put<int32_t>(image, PlayersAt + 140, 1000);
+  Put<uint8_t>(image, BuildingsAt + 9 * sizeof(TBauSpritesInfoIndex) + offsetof(TBauSpritesInfoIndex, Efficiency), 255);
   std::string error;
   ASSERT_TRUE(LoadSavedGameImage(image, &error)) << error;
   const auto& g = GameState;
@@ -225,6 +226,7 @@ TEST_F(SavedGameTest, CountersFromAFileAreBroughtIntoRange) {
   EXPECT_EQ(g.TickCounter, 0);
   EXPECT_EQ(g.TrainingTickCountdown, 14);
   EXPECT_EQ(Players[0].Standing, 46);
+  EXPECT_EQ(Buildings[9].Efficiency, 100);
   for (int i = 0; i < 3000; ++i) RunHeadlessStep();  // runs on without overflowing (sanitizer build)
   EXPECT_GE(g.Year, 1000000);
 }

@@ -112,6 +112,7 @@ TEST_F(BuildingDialogsTest, InfoPagesShowStocksProductionAndTrends) {
   EXPECT_EQ(GetLabelText("Ilager3"), "42");
   EXPECT_EQ(GetLabelText("iprod3"), "7");
   EXPECT_EQ(GetLabelText("Ilager12"), "0");
+  EXPECT_EQ(Players[0].Stocks[12], -5);  // shown as 0, the shared record untouched
   EXPECT_EQ(GetImageCell("Infogut12"), 12);
   EXPECT_EQ(GetImageCell("g" + std::to_string(4 * 5 + 2 + 1)), 0);
   EXPECT_EQ(GetImageCell("g" + std::to_string(4 * 0 + 1 + 1)), 1);
