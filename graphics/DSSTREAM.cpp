@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "components/MPlayer.h"
 #include "graphics/SoundChannelSet.h"
@@ -130,7 +129,7 @@ void FadeOutChannel(int32_t milliseconds, int32_t channel) {
     const int32_t d = milliseconds / 10;
     for (int32_t i = 0; i < d; ++i) {
       Pump(9);
-      std::this_thread::sleep_for(std::chrono::milliseconds(d));
+      platform::PassTime(static_cast<uint32_t>(d));
     }
   });
 }

@@ -4,6 +4,8 @@
 
 #include "world/GameFlags.h"
 #include "world/MapLayers.h"
+#include "world/Random.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -64,6 +66,14 @@ TSharedStateParts SharedStateParts() {
     }
     parts.Players = h.Value();
   }
+  {
+    // The trees a Holzfällerhütte marked age step by step and burn: the map's
+    // objects follow them. The ground overlays of the drawing are left out.
+    THash h;
+    for (const uint8_t mark : ViewState.TileMarkLayer)
+      h.AddValue(static_cast<uint8_t>((mark & GroundOverlayBit) == 0 && (mark & ObjectMarkBit) != 0 ? mark : 0));
+    parts.Marks = h.Value();
+  }
   const TGameState& g = GameState;
   THash unlocks, market, boards, weather;
   unlocks.AddValue(g.BuildingUnlocked);
@@ -78,6 +88,7 @@ TSharedStateParts SharedStateParts() {
   parts.Market = market.Value();
   parts.Boards = boards.Value();
   parts.Weather = weather.Value();
+  parts.World = WorldRandom.State();
   return parts;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/PixelFormat.h"
 #include "platform/Present.h"
 #include "world/DataPaths.h"
 
@@ -12,8 +13,9 @@ namespace {
 
 constexpr int32_t MaxScreenshots = 9999;
 
-// A 16-bit BMP with the 5-6-5 masks, rows bottom up.
+// A 16-bit BMP with the display's own masks (5-6-5 or 5-5-5), rows bottom up.
 std::vector<uint8_t> EncodeBmp(const std::vector<uint16_t>& pixels, int width, int height) {
+  const platform::PixelFormat& format = platform::DisplayFormat();
   const uint32_t rowBytes = static_cast<uint32_t>(width * 2 + 3) & ~3u;
   const uint32_t offset = 14 + 40 + 12;
   std::vector<uint8_t> out;
@@ -23,7 +25,7 @@ std::vector<uint8_t> EncodeBmp(const std::vector<uint16_t>& pixels, int width, i
   u32(offset + rowBytes * static_cast<uint32_t>(height)), u32(0), u32(offset);
   u32(40), u32(static_cast<uint32_t>(width)), u32(static_cast<uint32_t>(height)), u16(1), u16(16), u32(3);
   u32(rowBytes * static_cast<uint32_t>(height)), u32(2835), u32(2835), u32(0), u32(0);
-  u32(0xF800), u32(0x07E0), u32(0x001F);
+  u32(format.redMask), u32(format.greenMask), u32(format.blueMask);
   for (int y = height - 1; y >= 0; --y) {
     for (int x = 0; x < width; ++x) u16(pixels[static_cast<size_t>(y * width + x)]);
     for (uint32_t pad = static_cast<uint32_t>(width) * 2; pad < rowBytes; ++pad) out.push_back(0);
@@ -35,7 +37,8 @@ std::vector<uint8_t> EncodeBmp(const std::vector<uint16_t>& pixels, int width, i
 
 std::string SaveScreenshot() {
   int width = 0, height = 0;
-  const std::vector<uint16_t> pixels = platform::ReadScreen(&width, &height);
+  // What the player sees: the window's controls over the primary's picture.
+  const std::vector<uint16_t> pixels = platform::ComposeScreen(&width, &height);
   if (pixels.empty() || width <= 0 || height <= 0) return "";
   for (int32_t n = 1; n <= MaxScreenshots; ++n) {
     const std::string name = "Screen" + std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(n);

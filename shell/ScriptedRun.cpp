@@ -18,15 +18,18 @@
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SharedStateHash.h"
+#include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Window.h"
+#include "shell/AmbientSounds.h"
 #include "shell/BuildMenu.h"
 #include "shell/GameTick.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
 #include "shell/SavePage.h"
 #include "shell/Screenshot.h"
+#include "shell/ScriptedPlay.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
@@ -76,6 +79,9 @@ struct TRun {
   // so): they count as ticks of the script, so its actions still come due.
   int64_t StoppedTicks = 0;
   void (*BoundPlaySound)(int32_t) = nullptr;
+  // The sounds of what is in view (they go to the sound unit, not through SoundOutcalls).
+  std::deque<int32_t> AmbientSounds;
+  TAmbientSoundSink BoundAmbient{};
 };
 TRun Run;
 
@@ -246,6 +252,8 @@ void RunAction(const TScriptAction& a) {
     WriteDump(a.Args[0]);
   } else if (a.Verb == "screenshot") {
     SaveScreenshot();
+  } else if (a.Verb == "play") {
+    if (!RunPlayAction(a.Args)) std::fprintf(stderr, "play: unknown action %s\n", a.Text.c_str());
   } else if (a.Verb == "crash") {
     std::_Exit(3);  // gone at once, as a killed process: no goodbye to the session
   }
@@ -283,13 +291,27 @@ void ScriptIdle() {
   if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();
-  if (!Run.Virtual || waiting || !Run.Timers.Fire()) platform::WaitMessage(20);
+  if (!Run.Virtual || waiting)
+    platform::WaitMessage(20);
+  else if (!Run.Timers.Fire())
+    platform::PassTime(20);  // the game clock stands (end pictures): a tick's time passes at once
+}
+
+void Keep(std::deque<int32_t>& sounds, int32_t id) {
+  sounds.push_back(id);
+  if (sounds.size() > SoundsKept) sounds.pop_front();
 }
 
 void RecordSound(int32_t id) {
-  Run.Sounds.push_back(id);
-  if (Run.Sounds.size() > SoundsKept) Run.Sounds.pop_front();
+  Keep(Run.Sounds, id);
   if (Run.BoundPlaySound) Run.BoundPlaySound(id);
+}
+
+// An ambient sound counts when its channel took it.
+bool RecordAmbient(bool (*play)(uint32_t), uint32_t id) {
+  const bool started = play != nullptr && play(id);
+  if (started) Keep(Run.AmbientSounds, static_cast<int32_t>(id));
+  return started;
 }
 
 // "typed" is the typed line as a player types it: Tab, the text, Enter, a tick apart.
@@ -306,7 +328,7 @@ void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
 }  // namespace
 
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
-  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash"};
+  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash", "play"};
   std::vector<TScriptAction> actions;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -351,17 +373,27 @@ void StartScriptedRun() {
   const char* v = std::getenv("ZAV_VIRTUAL_CLOCK");
   Run.Virtual = v != nullptr && v[0] == '1';
   if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
+  platform::SetInstantWaits(Run.Virtual);  // the clock's waits pass at once too
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
   const std::vector<TScriptAction> actions = ReadEnvironmentScript();
   Run.Actions.assign(actions.begin(), actions.end());
   MainLoopIdle = ScriptIdle;
   MainLoopFramePresented = [] { ScriptStep(); };
-  LockstepBoundary = [](int64_t stepsDone) { RunActionsDue(stepsDone); };
+  LockstepBoundary = [](int64_t stepsDone) {
+    // The host's actions reach the clients before this boundary of theirs: the
+    // host logs after its own, a client before its own (which reach the host later).
+    if (!IsHost) LogSharedStateStep(stepsDone);
+    RunActionsDue(stepsDone);
+    if (IsHost) LogSharedStateStep(stepsDone);
+  };
 }
 
 void ScriptedRunBound() {
   Run.BoundPlaySound = SoundOutcalls.PlaySoundEffect;
   SoundOutcalls.PlaySoundEffect = RecordSound;
+  Run.BoundAmbient = AmbientSoundSink;
+  AmbientSoundSink = {[](uint32_t id) { return RecordAmbient(Run.BoundAmbient.PlayChannel1Sound, id); },
+                      [](uint32_t id) { return RecordAmbient(Run.BoundAmbient.PlaySoundEffect, id); }};
 }
 
 void FinishScriptedRun() {
@@ -371,6 +403,7 @@ void FinishScriptedRun() {
     Run.Actions.pop_front();
   }
   if (Run.Virtual) platform::SetTimerBackend(nullptr);
+  platform::SetInstantWaits(false);
 }
 
 int64_t TicksRun() { return GameTicksRun; }
@@ -403,6 +436,7 @@ std::string GameSnapshotJson() {
   for (int32_t s = 1; s < BuildingSlots; ++s)
     if (IsPlayerIndex(Buildings[s].Owner)) ++owned[Buildings[s].Owner];
   j << "  \"playerBuildings\": [" << owned[0] << ", " << owned[1] << ", " << owned[2] << ", " << owned[3] << "],\n";
+  WriteFightJson(j);
   j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
   int32_t offers = 0;  // the market board, and what the buy page's first picture offers
@@ -497,11 +531,15 @@ std::string GameSnapshotJson() {
   j << "  \"sharedParts\": {\"buildings\": \"" << std::hex << parts.Buildings << "\", \"figures\": \"" << parts.Figures
     << "\", \"layers\": \"" << parts.Layers << "\", \"players\": \"" << parts.Players << "\", \"unlocks\": \""
     << parts.Unlocks << "\", \"market\": \"" << parts.Market << "\", \"boards\": \"" << parts.Boards
-    << "\", \"weather\": \"" << parts.Weather << std::dec << "\"},\n";
+    << "\", \"weather\": \"" << parts.Weather << "\", \"marks\": \"" << parts.Marks << "\", \"world\": \""
+    << parts.World << std::dec << "\"},\n";
   j << "  \"remotePlayers\": " << NumRemotePlayers << ",\n";
   j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
   j << "  \"chat\": [";
   for (size_t i = 0; i < ChatLines().size(); ++i) j << (i ? ", " : "") << Quoted(ChatLines()[i]);
+  j << "],\n";
+  j << "  \"ambientSounds\": [";
+  for (size_t i = 0; i < Run.AmbientSounds.size(); ++i) j << (i ? ", " : "") << Run.AmbientSounds[i];
   j << "],\n";
   j << "  \"lastSounds\": [";
   for (size_t i = 0; i < Run.Sounds.size(); ++i) j << (i ? ", " : "") << Run.Sounds[i];

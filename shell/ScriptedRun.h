@@ -13,6 +13,7 @@
 //     at T dump <file>             a JSON snapshot of the game
 //     at T screenshot              GRAPH\Screen800x600-<n>.bmp
 //     at T crash                   the process ends at once (exit code 3), as if killed
+//     at T play <action>           what a player does, aimed by what it is (shell/ScriptedPlay.h)
 //   In a network game T counts lockstep steps, and the actions run at the step
 //   boundary, so that every machine acts and dumps at the same point of the game.
 //   <VK> is a number, a letter or digit, or one of TAB RETURN ESCAPE BACK SPACE

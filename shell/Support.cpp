@@ -21,6 +21,11 @@ void PumpMessages(int32_t n) {
 }
 
 uint64_t DelayMs(uint32_t ms) {
+  if (platform::InstantWaits()) {
+    PumpMessages(9);
+    platform::PassTime(ms);
+    return platform::GetTickCount64();
+  }
   const uint64_t end = platform::GetTickCount64() + ms;
   for (;;) {
     PumpMessages(9);

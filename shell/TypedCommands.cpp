@@ -8,6 +8,7 @@
 
 #include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
+#include "multiplayer/GameMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "shell/GameTick.h"
 #include "shell/Screenshot.h"
@@ -79,8 +80,9 @@ bool RunTypedCommand(std::string_view text) {
   const int32_t word = MatchCommandWord(text);
   if (word < 0 || (word != CommandModeWord && !CommandMode)) return false;
   // These change what every machine must hold alike, on this machine alone (or draw
-  // from the world's random stream): a network game would fall out of step.
-  constexpr int32_t OutOfStep[] = {4, 5, 9, 10, 11, 20};
+  // from the world's random stream): a network game would fall out of step. Taking
+  // over another player would run that player's economy on two machines.
+  constexpr int32_t OutOfStep[] = {4, 5, 9, 10, 11, 20, 26};
   if (NetworkGame == 1 && std::find(std::begin(OutOfStep), std::end(OutOfStep), word) != std::end(OutOfStep))
     return true;
   const auto number = NumberAfter(text.substr(CommandWords[static_cast<size_t>(word)].size()));
@@ -147,10 +149,16 @@ bool RunTypedCommand(std::string_view text) {
     case 16:
       Toggle(ShowAllInOne);
       break;
-    case 17:
-      GamePaused = (HelpMode || GamePaused) ? 0 : 1;
-      if (!GamePaused) HelpMode = 0;
+    case 17: {
+      const bool pause = !(HelpMode || GamePaused);
+      if (!pause) HelpMode = 0;
+      // A network game pauses on every machine at the same step, as the key does.
+      if (NetworkGame == 1)
+        NetSetPause(pause);
+      else
+        GamePaused = pause ? 1 : 0;
       break;
+    }
     case 18:
       if (const auto n = InRange(number, 0, BuildingTypeCount - 1)) GameState.PlacementType = static_cast<uint16_t>(*n);
       break;

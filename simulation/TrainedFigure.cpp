@@ -1,6 +1,7 @@
 #include "simulation/TrainedFigure.h"
 
 #include "world/NetOutcalls.h"
+#include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
 #include "world/WalkableTiles.h"
 #include "world/WorldData.h"
@@ -14,8 +15,11 @@ bool FreeForFigure(int64_t x, int64_t y) {
          GetMapFigure(static_cast<int32_t>(x), static_cast<int32_t>(y)) == 0;
 }
 
+// The machine that runs the owner's economy asks for the figure (a client through
+// the host). The Markt's free riders of a new game are counted down on every
+// machine: the others leave them to the owner's.
 void Create(int64_t x, int64_t y, int32_t owner, int32_t type) {
-  if (NetOutcalls.HasWorldAuthority())
+  if (PlayerEconomyOutcalls.OwnsPlayer(owner))
     NetOutcalls.CreateFigureNetAware(static_cast<int32_t>(x), static_cast<int32_t>(y), owner, type);
 }
 
@@ -31,13 +35,15 @@ void PlaceTrainedFigure(int32_t job) {
     Create(j.X, j.Y, owner, type);
     return;
   }
+  // Only the machine that runs the owner's training gets here: its search must
+  // not move the world stream the others draw from alike.
   for (int32_t k = 2; k <= 20; ++k) {
     int64_t x = j.X;
-    x += Random(k);
-    x -= Random(k);
+    x += PlayerRandomInt(owner, k);
+    x -= PlayerRandomInt(owner, k);
     int64_t y = j.Y;
-    y += Random(k);
-    y -= Random(k);
+    y += PlayerRandomInt(owner, k);
+    y -= PlayerRandomInt(owner, k);
     if (FreeForFigure(x, y)) {
       Create(x, y, owner, type);
       return;

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t FootprintColumns = 8;
-constexpr int32_t FootprintRows = 10;
-constexpr int32_t FootprintRise = 5;  // the footprint reaches 5 rows above the anchor
 constexpr uint8_t NoSectorTest = 255;
 constexpr uint16_t AnimatedWater = 1780;
 

@@ -26,6 +26,11 @@ int32_t EstablishBuilding(int32_t x, int32_t y, int32_t player, int32_t type, bo
 // The updates after every placement attempt.
 void FinishPlacement(int32_t x, int32_t y, int32_t player);
 
+// A footprint's grid: columns from the anchor, rows from FootprintRise above it.
+constexpr int32_t FootprintColumns = 8;
+constexpr int32_t FootprintRows = 10;
+constexpr int32_t FootprintRise = 5;  // the footprint reaches 5 rows above the anchor
+
 // True when the type's footprint covers that column 0..7 and row 0..9.
 bool FootprintCovers(int32_t type, int32_t column, int32_t row);
 

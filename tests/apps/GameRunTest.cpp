@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -215,6 +216,123 @@ TEST_F(GameRun, ClicksAloneBuildFromTheBuildMenu) {
   EXPECT_EQ(Value(b, "money"), Value(a, "money") - 1000);  // the Ausbildungshaus's cost
 }
 
+// The virtual clock makes a run repeat: the same script twice (clicks, typed
+// commands, 500 ticks with the computer players) gives the same dump to the
+// byte.
+TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
+  std::string dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = "repeat" + std::to_string(i) + ".json";
+    const TRun run = Start(Installed,
+                           "at 20 mouse 180 570 left click\nat 24 mouse 180 500 left click\n"
+                           "at 26 mouse 36 269 left click\nat 28 mouse 400 300 left click\n"
+                           "at 30 typed larquesimod\nat 40 typed hotpoint\nat 500 dump " +
+                               At(name) + "\n",
+                           510);
+    ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+    dumps[i] = Dump(name);
+  }
+  EXPECT_EQ(Value(dumps[0], "tick"), 500);
+  EXPECT_GT(Value(dumps[0], "money"), 20000);  // the typed money arrived
+  EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+// The Kornlager's page by clicks: the arrow keys bring the granary into view, a
+// click opens its page; the demolish button's first click only arms it, the
+// second pulls the building down, as on every other page.
+TEST_F(GameRun, TheGranaryFallsOnTheSecondClickOfItsDemolishButton) {
+  const TRun run = Start(Installed,
+                         "at 5 key LEFT down\nat 125 key LEFT up\nat 130 key UP down\nat 150 key UP up\n"
+                         "at 155 dump " +
+                             At("view.json") + "\nat 160 mouse 294 90 left click\nat 165 dump " + At("page.json") +
+                             "\nat 170 mouse 20 495 left click\nat 175 dump " + At("armed.json") +
+                             "\nat 180 mouse 20 495 left click\nat 185 dump " + At("gone.json") + "\n",
+                         190);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  // The start's Kornlager is slot 2; its tile (58, 60) lies under (294, 90) from this origin.
+  ASSERT_NE(Dump("view.json").find("\"origin\": [55, 58]"), std::string::npos) << Dump("view.json");
+  ASSERT_NE(Dump("view.json").find("[2, 3, 56, 60, "), std::string::npos) << Dump("view.json");
+  const std::string page = Dump("page.json"), armed = Dump("armed.json"), gone = Dump("gone.json");
+  EXPECT_EQ(Value(page, "sidePanelPage"), 6);
+  EXPECT_EQ(Value(page, "buildingPage"), 3);
+  EXPECT_EQ(Value(page, "selectedBuilding"), 2);
+  EXPECT_EQ(Value(armed, "buildings"), Value(page, "buildings"));  // armed, still standing
+  EXPECT_NE(armed.find("[2, 3, 56, 60, "), std::string::npos);
+  EXPECT_EQ(Value(gone, "buildings"), Value(page, "buildings") - 1);
+  EXPECT_EQ(gone.find("[2, 3, 56, 60, "), std::string::npos);
+}
+
+// The status line by the pointer: each control names itself, the map empties the
+// line, and the trade tab without a market says why it does not open.
+TEST_F(GameRun, TheStatusLineNamesWhatThePointerRestsOn) {
+  struct TStep {
+    const char* Mouse;
+    const char* Text;
+  };
+  const TStep steps[] = {
+      {"42 210 left move", "Große Übersichtskarte"},
+      {"500 300 left move", ""},
+      {"100 210 left move", "Anzeige der Sektoren"},
+      {"158 210 left move", "Geographische Anzeige"},
+      {"100 100 left move", "Übersichtskarte"},
+      {"20 569 left move", "Optionen"},
+      {"140 569 left move", "Handel"},
+      {"140 569 left click", "Zum Handeln ist ein Markt erforderlich"},
+  };
+  std::string script;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const std::string tick = std::to_string(20 + 2 * i);
+    script +=
+        "at " + tick + " mouse " + steps[i].Mouse + "\nat " + tick + " dump " + At(std::to_string(i) + ".json") + "\n";
+  }
+  const TRun run = Start(Installed, script, 40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const std::string d = Dump(std::to_string(i) + ".json");
+    EXPECT_NE(d.find("\"statusText\": \"" + std::string(steps[i].Text) + "\","), std::string::npos)
+        << steps[i].Mouse << "\n"
+        << d;
+  }
+  EXPECT_EQ(Value(Dump(std::to_string(std::size(steps) - 1) + ".json"), "sidePanelPage"), 0);  // the market stays shut
+}
+
+// The ambient sound follows what the view shows: the first frame's sound is the
+// wood's (42..44) at home, the open land's (29, 30) when a click on the mini map
+// has moved the view to the map's northern edge before that frame.
+TEST_F(GameRun, TheAmbientSoundFollowsWhatIsInView) {
+  struct TView {
+    const char* Script;
+    std::vector<long long> Sounds;
+  };
+  const TView views[] = {{"", {42, 43, 44}}, {"at 0 mouse 84 32 left click\n", {29, 30}}};
+  for (const TView& v : views) {
+    SCOPED_TRACE(v.Script);
+    const TRun run = Start(Installed, std::string(v.Script) + "at 20 dump " + At("d.json") + "\n", 22);
+    ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+    const std::string d = Dump("d.json");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(d, m, std::regex("\"ambientSounds\": \\[([0-9]+)"))) << d;
+    EXPECT_NE(std::find(v.Sounds.begin(), v.Sounds.end(), std::stoll(m[1])), v.Sounds.end()) << m[1];
+  }
+}
+
+// Leaving by clicks: the options tab, "Spiel beenden" asks; "no" goes back to the
+// options' save page, "yes" ends the game at once and hands over to the starter.
+TEST_F(GameRun, LeavingTheGameByClicksAsksFirstAndHandsOverToTheStarter) {
+  const TRun run =
+      Start(Installed,
+            "at 20 mouse 20 570 left click\nat 22 mouse 100 420 left click\nat 24 dump " + At("ask.json") +
+                "\nat 26 mouse 150 345 left click\nat 28 dump " + At("no.json") +
+                "\nat 30 mouse 100 420 left click\nat 32 mouse 50 345 left click\nat 500 dump " + At("end.json") + "\n",
+            600);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(Value(Dump("ask.json"), "sidePanelPage"), 5);
+  EXPECT_EQ(Value(Dump("ask.json"), "optionsPage"), 3);
+  EXPECT_EQ(Value(Dump("no.json"), "optionsPage"), 4);
+  EXPECT_EQ(Value(Dump("end.json"), "tick"), 32);  // written with the game's last state
+  EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
+}
+
 // After a right click on the map (the build menu comes back) the pointer stays
 // where the player moves it, on the info tab here, frames later, and the tab takes
 // the click. The game used to put the pointer back on the map every frame from the
@@ -389,11 +507,26 @@ TEST_F(GameRun, AWonOrLostGameShowsItsEndPicturesUntilTheKeysAndClicksEndThem) {
   }
 }
 
-TEST_F(GameRun, ANewGameHasWildAnimals) {
-  const TRun run = Start(Installed, "at 50 dump " + At("a.json") + "\n", 60);
+// Wolves, bears and frogs (types 26..28) by slot and tile, from a dump's figure list.
+std::map<long long, std::pair<long long, long long>> AnimalTiles(const std::string& json) {
+  std::map<long long, std::pair<long long, long long>> tiles;
+  const std::regex entry(R"(\[([0-9]+), (2[678]), ([0-9]+), ([0-9]+), )");
+  for (std::sregex_iterator it(json.begin(), json.end(), entry), end; it != end; ++it)
+    tiles[std::stoll((*it)[1])] = {std::stoll((*it)[3]), std::stoll((*it)[4])};
+  return tiles;
+}
+
+TEST_F(GameRun, ANewGameHasWildAnimalsAndTheyWander) {
+  const TRun run = Start(Installed, "at 50 dump " + At("a.json") + "\nat 1000 dump " + At("b.json") + "\n", 1002);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_GE(Value(Dump("a.json"), "animals"), 9);
   EXPECT_LE(Value(Dump("a.json"), "animals"), 18);
+  const auto before = AnimalTiles(Dump("a.json")), after = AnimalTiles(Dump("b.json"));
+  ASSERT_GE(before.size(), 9u) << Dump("a.json");
+  size_t moved = 0;
+  for (const auto& [slot, tile] : before)
+    if (after.contains(slot) && after.at(slot) != tile) ++moved;
+  EXPECT_GE(moved * 2, before.size());  // most have walked off by then
 }
 
 TEST_F(GameRun, KeysScrollTheViewAndChangeTheSpeed) {
@@ -532,6 +665,57 @@ TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
   EXPECT_EQ(Pixel565(shots[0], 440 + 147, 58 + 124 + 10), FrameColour);
   // Closed again: the map view stands there.
   EXPECT_NE(Pixel565(shots[1], 431, 49), Black);
+}
+
+// The pointer resting at an edge of the screen scrolls the view that way, also over
+// the side panel (left) and the top bar (top), whose hovers feed the pointer's
+// screen position; back in the middle the view stands.
+TEST_F(GameRun, ThePointerAtAnEdgeScrollsTheView) {
+  struct TEdge {
+    const char* Point;
+    int Dx, Dy;
+  };
+  const TEdge edges[] = {{"799 300", 1, 0}, {"500 300", 0, 0}, {"0 300", -1, 0}, {"500 599", 0, 1}, {"500 0", 0, -1}};
+  std::string script = "at 20 dump " + At("e0.json") + "\n";
+  int tick = 20;
+  for (size_t i = 0; i < std::size(edges); ++i) {
+    // One tick to get there, then 40 ticks resting; the middle comes after the right edge.
+    script += "at " + std::to_string(tick + 1) + " mouse " + edges[i].Point + " left move\n";
+    script += "at " + std::to_string(tick + 2) + " dump " + At("a" + std::to_string(i) + ".json") + "\n";
+    tick += 40;
+    script += "at " + std::to_string(tick) + " dump " + At("e" + std::to_string(i + 1) + ".json") + "\n";
+  }
+  const TRun run = Start(Installed, script, tick + 2);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  for (size_t i = 0; i < std::size(edges); ++i) {
+    SCOPED_TRACE(edges[i].Point);
+    const std::string from = Dump("a" + std::to_string(i) + ".json"), to = Dump("e" + std::to_string(i + 1) + ".json");
+    const long long dx = ScrollX(to) - ScrollX(from), dy = ScrollY(to) - ScrollY(from);
+    EXPECT_EQ(dx > 0 ? 1 : dx < 0 ? -1 : 0, edges[i].Dx) << dx;
+    EXPECT_EQ(dy > 0 ? 1 : dy < 0 ? -1 : 0, edges[i].Dy) << dy;
+  }
+}
+
+// The typed screenshot keeps what the player sees: the tab bar and the side panel
+// over the map, not the map picture alone (whose frame is one colour there); a
+// second one takes the next number.
+TEST_F(GameRun, TheTypedScreenshotShowsThePanelsOverTheMap) {
+  const std::vector<std::string> before = ScreenshotsStanding();
+  const TRun run = Start(
+      Installed,
+      "at 10 typed larquesimod\nat 20 typed screenshot\nat 30 typed screenshot\nat 32 dump " + At("d.json") + "\n", 40);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(Dump("d.json").find("Bildschirmfoto"), std::string::npos);  // no failure told
+  const std::vector<std::string> shots = TakeScreenshots(before);
+  ASSERT_EQ(shots.size(), 2u);
+  for (const std::string& shot : shots) {
+    ASSERT_EQ(shot.size(), 14u + 40 + 12 + 800 * 600 * 2);
+    std::vector<uint16_t> tabs;  // the five tabs' pictures and labels
+    for (int y = 540; y < 598; y += 3)
+      for (int x = 2; x < 198; x += 3) tabs.push_back(Pixel565(shot, x, y));
+    std::sort(tabs.begin(), tabs.end());
+    EXPECT_GT(std::unique(tabs.begin(), tabs.end()) - tabs.begin(), 8);
+  }
 }
 
 // The map's cursor follows what lies under the pointer: the home's Ausbildungshaus
@@ -833,6 +1017,41 @@ TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
   EXPECT_FALSE(ListEntry(Dump("there.json"), "houseTiles", "2, " + n + ", " + n));
   EXPECT_TRUE(ListEntry(farm, "houseTiles", "2, " + n + ", " + n)) << farm;
   EXPECT_FALSE(ListEntry(farm, "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n)) << farm;
+}
+
+// A left drag over the map selects the local player's units inside the rectangle
+// (the start's three in view, not the two left of it); a click on open grass sends
+// them all to that tile.
+TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
+  const std::string n = "(-?[0-9]+)";
+  const TRun run = Start(Installed,
+                         "at 20 mouse 202 50 left down\nat 21 mouse 250 100 left move\nat 22 mouse 330 160 left move\n"
+                         "at 23 mouse 330 160 left up\nat 25 dump " +
+                             At("chosen.json") + "\nat 30 mouse 450 250 left click\nat 32 dump " + At("sent.json") +
+                             "\nat 400 dump " + At("there.json") + "\n",
+                         402);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string chosen = Dump("chosen.json"), sent = Dump("sent.json"), there = Dump("there.json");
+  // slot, type, tile, selected, target tile
+  const auto unit = [&](const std::string& json, int slot) {
+    return ListEntry(json, "ownFigures",
+                     std::to_string(slot) + ", " + n + ", " + n + ", " + n + ", " + n + ", " + n + ", " + n);
+  };
+  for (const int slot : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(slot);
+    const auto before = unit(chosen, slot), after = unit(sent, slot), later = unit(there, slot);
+    ASSERT_TRUE(before && after && later) << chosen;
+    const bool inside = slot >= 3;  // tiles 64..66 of row 62 lie in the rectangle
+    EXPECT_EQ(before->at(3), inside ? 1 : 0);
+    if (inside) {
+      EXPECT_EQ((std::vector<long long>{after->at(4), after->at(5)}), (std::vector<long long>{74, 71}));
+      EXPECT_NE((std::vector<long long>{later->at(1), later->at(2)}),
+                (std::vector<long long>{before->at(1), before->at(2)}));  // on its way
+    } else {
+      EXPECT_EQ(*later, *before);  // not chosen, not sent
+    }
+  }
+  EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 74, 71, 1, 74, 71")) << there;  // one arrived
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <regex>
@@ -18,6 +19,7 @@
 
 #include "fixtures/TempFolder.h"
 #include "platform/NetSocket.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -141,6 +143,106 @@ TEST_F(NetworkGame, FourPlayersStayInStep) {
   EXPECT_EQ(players, (std::set<std::string>{"0", "1", "2", "3"}));
   EXPECT_NE(Field(Dump(0, 100), "calendar"), "");
   EXPECT_NE(Field(Dump(0, 100), "calendar"), Field(Dump(0, 1000), "calendar"));
+}
+
+// Four players who play: every seat builds (a Holzfällerhütte among them, whose
+// trees are marked and burn), trains people, sets its Haupthaus's levy and tax and
+// a building's level, offers on the market or buys there, trades at its harbour,
+// sends its people against a neighbour's houses and people, and pulls a house
+// down. At every dump (none on a step where anyone acts) the shared state is the
+// same on every seat.
+std::string Playing(size_t seat, int last) {
+  const auto at = [](int step, const std::string& what) { return "at " + std::to_string(step) + " " + what + "\n"; };
+  const std::string neighbour = std::to_string((seat + 1) % 4);
+  std::string s = at(10, "typed larquesimod");
+  for (int step : {20, 24, 28}) s += at(step, "typed hotpoint");
+  const std::pair<int, int> builds[] = {
+      {40, btHolzfaellerhuette}, {45, btAusbildungshaus}, {51, btMarkt},      {55, btHafen},
+      {60, btBauernhof},         {65, btArmeehuette},     {70, btSteinbruch}, {75, btHolzfaellerhuette}};
+  for (const auto& [step, type] : builds) s += at(step, "play build " + std::to_string(type));
+  // People of the trades unlocked so far (the Holzfäller's once the hut stands).
+  const auto train = [&](int step, std::initializer_list<const char*> buttons) {
+    s += at(step, "play select 0");
+    for (const char* button : buttons) s += at(step += 2, std::string("play press ") + button);
+  };
+  train(100, {"MovBauer", "MovJaeger"});
+  train(500, {"MovBauer", "MovHolzfaeller", "MovJaeger"});
+  train(1510, {"MovBauer", "MovHolzfaeller", "MovJaeger"});
+  // The Haupthaus: levy selector, the levy, the tax; a Holzfällerhütte's work level twice.
+  s += at(700, "play select 4") + at(702, "mouse 65 423 left click") + at(704, "mouse 157 423 left click") +
+       at(706, "mouse 65 383 left click");
+  s += at(720, "play select 6") + at(722, "play press PowerImage6") + at(724, "play press PowerImage6");
+  // Grain offered on the one-good page by two seats, bought from the buy page's
+  // first picture by the two others, one after the other.
+  const int market = (seat % 2 == 1 ? 760 : 820) + 10 * static_cast<int>(seat);
+  if (seat % 2 == 1)
+    s += at(market, "play select 23") + at(market + 2, "mouse 140 570 right click") +
+         at(market + 4, "mouse 22 291 right click") + at(market + 6, "mouse 50 500 left click");
+  else
+    s += at(market, "play select 23") + at(market + 2, "mouse 140 570 left click") +
+         at(market + 4, "mouse 35 332 left click");
+  // The harbour: buy the ships' first consignment, fill their first request.
+  s += at(900, "play select 28") + at(902, "mouse 100 358 left click") + at(904, "mouse 50 382 left click") +
+       at(906, "mouse 50 512 left click") + at(908, "mouse 50 410 left click");
+  for (int step : {410, 1010}) s += at(step, "play attack " + neighbour);
+  for (int step : {610, 1310}) s += at(step, "play hunt " + neighbour);
+  // A demolition, armed and done; one seat after the other, as another's disarms the button.
+  const int pull = 1400 + 10 * static_cast<int>(seat);
+  s += at(pull, "play select 2") + at(pull + 2, "play press AbrissImage2") + at(pull + 4, "play press AbrissImage2");
+  for (int step = 250; step <= last; step += 250) s += at(step, "dump " + std::to_string(step));
+  return s + at(50, "dump 50") + at(800, "dump 800") + at(850, "dump 850");
+}
+
+TEST_F(NetworkGame, FourPlayersWhoPlayStayInStep) {
+  constexpr int Last = 2000;
+  std::vector<std::string> scripts;
+  for (size_t i = 0; i < 4; ++i) {
+    std::string script = Playing(i, Last);
+    // The dumps land in the seat's folder.
+    script = std::regex_replace(script, std::regex("dump ([0-9]+)"), "dump " + Seat(i) + "/d$1.json");
+    scripts.push_back(script);
+  }
+  const auto seats = Play(scripts, Last + 10);
+  for (size_t i = 0; i < seats.size(); ++i) {
+    EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+    // Every action found what it aimed at.
+    for (const char* fault : {"refused", "not shown", "no site", "missed", "none finished", "off the view"})
+      EXPECT_EQ(seats[i].Stderr.find(fault), std::string::npos) << i << ": " << seats[i].Stderr;
+    EXPECT_NE(seats[i].Stderr.find("play: build 6 at"), std::string::npos) << seats[i].Stderr;
+    EXPECT_EQ(seats[i].Stderr.find("attack " + std::to_string((i + 1) % 4) + ": 0 sent"), std::string::npos);
+  }
+  std::vector<int> steps = {50, 800, 850};
+  for (int step = 250; step <= Last; step += 250) steps.push_back(step);
+  for (int step : steps) {
+    const std::string hash = Field(Dump(0, step), "sharedHash");
+    ASSERT_FALSE(hash.empty()) << step;
+    for (size_t i = 1; i < 4; ++i)
+      EXPECT_EQ(Field(Dump(i, step), "sharedHash"), hash) << "seat " << i << " step " << step << "\n"
+                                                          << Field(Dump(0, step), "sharedParts") << "\n"
+                                                          << Field(Dump(i, step), "sharedParts");
+  }
+  const auto number = [&](size_t seat, int step, const std::string& key) {
+    return std::stoi(Field(Dump(seat, step), key));
+  };
+  const auto people = [&](size_t seat, int step) {
+    std::smatch m;
+    const std::string dump = Dump(seat, step);
+    if (!std::regex_search(dump, m, std::regex("\"ownFigures\": \\[(.*)\\],\n"))) return -1L;
+    const std::string list = m[1];
+    return static_cast<long>(std::count(list.begin(), list.end(), '['));
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(number(i, 800, "offers"), 2) << i;  // two seats offered ...
+    EXPECT_EQ(number(i, 850, "offers"), 0) << i;  // ... and the two others bought
+    EXPECT_EQ(number(i, 250, "buildings"), 11) << i;
+    EXPECT_EQ(number(i, 1250, "buildings"), 11) << i;
+    EXPECT_EQ(number(i, 1500, "buildings"), 10) << i;  // the Bauernhof pulled down
+    EXPECT_GT(people(i, 250), people(i, 50)) << i;     // trained people came out
+  }
+  // The people sent against the neighbours fought them.
+  EXPECT_GT(number(0, Last, "wounded"), 0);
+  // The Holzfällerhütten marked their trees by then.
+  EXPECT_NE(Field(Dump(0, 1000), "marks"), Field(Dump(0, 250), "marks"));
 }
 
 TEST_F(NetworkGame, AClientThatLeavesLeavesTheOthersInStep) {

@@ -57,6 +57,20 @@ TEST(Clock, TickCountIsMonotonicMilliseconds) {
   EXPECT_LT(after - before, 2000u);
 }
 
+TEST(Clock, InstantWaitsMoveTheClockOnInsteadOfSleeping) {
+  const auto realStart = std::chrono::steady_clock::now();
+  SetInstantWaits(true);
+  const uint64_t before = GetTickCount64();
+  PassTime(60'000);
+  const uint64_t after = GetTickCount64();
+  SetInstantWaits(false);
+  EXPECT_GE(after - before, 60'000u);
+  EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(5));
+  // Off again, a wait sleeps and the clock never runs back.
+  PassTime(20);
+  EXPECT_GE(GetTickCount64() - after, 20u);
+}
+
 TEST(Clock, DateAndTimeTextsHaveFixedFormats) {
   TScopedEnv tz("TZ", "UTC");
   tzset();

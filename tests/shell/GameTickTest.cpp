@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/WorldFixture.h"
+#include "graphics/BuildingSpriteFile.h"
 #include "graphics/FrameState.h"
 #include "graphics/MiniMapPicture.h"
 #include "platform/Keyboard.h"
@@ -147,6 +148,30 @@ TEST_F(GameTickTest, AFinishedBuildingShowsTheDamageOfItsCondition) {
   Buildings[5].ConstructionStage = 3, Buildings[5].Condition = 250, Buildings[5].Counters[0] = 7;
   for (int32_t t = 0; t < 3; ++t) GameTick();
   EXPECT_EQ(Buildings[5].Counters[0], 7);
+}
+
+// A record that claims more phases than it holds, with frame lists that never
+// end: the animation stays within the record's phases and each list's 64 frames.
+TEST_F(GameTickTest, BuildingPhasesStayWithinTheRecord) {
+  const TBuildingSpriteRecord kept = BuildingSpriteData.Types[4];
+  TBuildingSpriteRecord& record = BuildingSpriteData.Types[4];
+  record.PhaseCountMinus1 = 199;
+  for (TBuildingPhase& phase : record.Phases) {
+    phase.Delay = 0;
+    phase.Frames.fill(1);
+  }
+  TBauSpritesInfoIndex& b = Buildings[5];
+  b.Owner = 0, b.Type = 4, b.Condition = 999, b.ConstructionStage = 0;
+  for (uint16_t& word : b.Words) word = 0;
+  for (int32_t w = 2 + MaxBuildingPhases; w < 12; ++w) b.Words[w] = 0xBEEF;
+  uint16_t highest = 0;
+  for (int32_t t = 0; t < 3 * 200; ++t) {
+    GameTick();
+    for (int32_t p = 0; p < MaxBuildingPhases; ++p) highest = std::max(highest, b.Words[2 + p]);
+  }
+  BuildingSpriteData.Types[4] = kept;
+  EXPECT_EQ(highest, PhaseFrameSlots - 1);  // every frame of the list, then back to 0
+  for (int32_t w = 2 + MaxBuildingPhases; w < 12; ++w) EXPECT_EQ(b.Words[w], 0xBEEF) << w;
 }
 
 std::vector<int32_t> Jumps;

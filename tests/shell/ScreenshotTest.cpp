@@ -7,6 +7,7 @@
 
 #include "fixtures/TempFolder.h"
 #include "fixtures/WorldFixture.h"
+#include "platform/PixelFormat.h"
 #include "platform/Present.h"
 #include "shell/Screenshot.h"
 #include "shell/TypedCommands.h"
@@ -40,6 +41,27 @@ TEST_F(ScreenshotTest, TakesTheFirstFreeNumberAndNeverWritesOverAFile) {
   EXPECT_EQ(std::filesystem::path(second).filename(), "Screen800x600-3.bmp");
   EXPECT_EQ(std::filesystem::file_size(Graph("Screen800x600-1.bmp")), 4u);
   EXPECT_EQ(std::filesystem::file_size(first), 14u + 40 + 12 + 800 * 600 * 2);
+}
+
+// The picture as the player sees it: the window's controls painted over the map,
+// in the display's own pixel format.
+TEST_F(ScreenshotTest, HoldsTheControlsOverThePictureInTheDisplaysFormat) {
+  std::filesystem::create_directories(Graph(""));
+  platform::SetScreenOverlay([](uint16_t* pixels, int, int, int pitch) { pixels[10 * pitch + 20] = 0x1234; });
+  for (const bool use555 : {false, true}) {
+    SCOPED_TRACE(use555);
+    platform::SetDisplayFormat555(use555);
+    const std::string bytes = ReadTextFile(SaveScreenshot());
+    platform::SetDisplayFormat555(false);
+    ASSERT_EQ(bytes.size(), 14u + 40 + 12 + 800 * 600 * 2);
+    const auto u16At = [&](size_t at) { return uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8); };
+    const auto pixel = [&](int x, int y) { return u16At(66 + size_t(599 - y) * 1600 + size_t(x) * 2); };
+    EXPECT_EQ(u16At(54), use555 ? 0x7C00 : 0xF800);  // the red mask
+    EXPECT_EQ(u16At(58), use555 ? 0x03E0 : 0x07E0);
+    EXPECT_EQ(pixel(20, 10), 0x1234);                  // the control's pixel
+    EXPECT_EQ(pixel(21, 10), screen_[10 * 800 + 21]);  // the picture beside it
+  }
+  platform::SetScreenOverlay(nullptr);
 }
 
 TEST_F(ScreenshotTest, AFailedWriteLeavesNoFileAndSaysSo) {

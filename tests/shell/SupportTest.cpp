@@ -70,6 +70,23 @@ TEST(Support, DelayWaitsAndKeepsPumping) {
   platform::DeallocateHWnd(target);
 }
 
+TEST(Support, AnInstantDelayPumpsOnceAndMovesTheClockOn) {
+  platform::DiscardMessages();
+  int calls = 0;
+  const platform::MsgTarget target = platform::AllocateHWnd([&](const platform::TMsg&) {
+    ++calls;
+    return platform::LRESULT(0);
+  });
+  platform::PostMessage(target, platform::WM_USER, 0, 0);
+  platform::SetInstantWaits(true);
+  const uint64_t start = platform::GetTickCount64();
+  const uint64_t end = DelayMs(10'000);
+  platform::SetInstantWaits(false);
+  EXPECT_GE(end, start + 10'000);
+  EXPECT_EQ(calls, 1);
+  platform::DeallocateHWnd(target);
+}
+
 TEST(Support, MemoryThresholds) {
   struct Case {
     uint64_t physKb, pageKb;

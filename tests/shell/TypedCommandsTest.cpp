@@ -120,8 +120,10 @@ TEST_F(TypedCommands, InANetworkGameWhatWouldLeaveTheOthersBehindDoesNothingAndM
   ASSERT_EQ(CreateFigure(10, 10, 0, ftBauer), 1);
   Figures[1].HitPoints = 5;
   const uint64_t stream = WorldRandom.State();
-  for (const char* word : {"fullhouse", "fullpeople", "housemaster", "fireball", "astalavista", "sixtynine"})
+  for (const char* word :
+       {"fullhouse", "fullpeople", "housemaster", "fireball", "astalavista", "sixtynine", "player 2"})
     EXPECT_TRUE(RunTypedCommand(word)) << word;
+  EXPECT_EQ(GameState.LocalPlayer, 0);
   EXPECT_EQ(Figures[1].HitPoints, 5);
   EXPECT_EQ(GameState.PlacementType, 255);
   EXPECT_EQ(WorldRandom.State(), stream);
@@ -131,5 +133,11 @@ TEST_F(TypedCommands, InANetworkGameWhatWouldLeaveTheOthersBehindDoesNothingAndM
   const auto sent = fixture::SentMessages();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Code, NetCreditToHost);
+  fixture::ClearSent();
+  RunTypedCommand("pause");  // asked of the host, paused when it answers
+  EXPECT_EQ(GamePaused, 0);
+  ASSERT_EQ(fixture::SentMessages().size(), 1u);
+  EXPECT_EQ(fixture::SentMessages()[0].Code, NetPause);
+  EXPECT_TRUE(fixture::SentMessages()[0].ToHost);
   NetworkGame = 0;
 }

@@ -7,6 +7,8 @@
 #include "simulation/SimulationBindings.h"
 #include "simulation/SimulationStep.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerEconomyOutcalls.h"
+#include "world/Random.h"
 #include "world/Training.h"
 
 namespace {
@@ -127,6 +129,23 @@ TEST_F(PeriodicJobsTest, TrainedFigureMovesAsideFromAnOccupiedTile) {
   EXPECT_EQ(placed, 2);
   EXPECT_NE(GetMapFigure(50, 50), 0);
   EXPECT_EQ(Players[2].FigureCounts[ftHolzfaeller], 2);
+}
+
+// Only the machine that runs a player's training places its figure: the search for
+// a free tile draws that player's stream, so the world stream stays where the other
+// machines' is; a job of a player run elsewhere places nothing here.
+TEST_F(PeriodicJobsTest, ATrainedFigureIsPlacedByItsOwnersMachineWithoutTheWorldStream) {
+  Figures[1] = Figure(3, ftBauer, 50, 50);
+  SetMapFigure(50, 50, 1);
+  const uint64_t world = WorldRandom.State(), own = PlayerRandom[2].State();
+  PlayerEconomyOutcalls.OwnsPlayer = [](int32_t player) { return player == 2; };
+  ASSERT_TRUE(StartTraining(50, 50, 2, 7, 1, ftHolzfaeller));
+  ASSERT_TRUE(StartTraining(50, 50, 1, 7, 1, ftHolzfaeller));
+  CountDownTrainingJobs();
+  EXPECT_EQ(WorldRandom.State(), world);
+  EXPECT_NE(PlayerRandom[2].State(), own);
+  EXPECT_EQ(Players[2].FigureCounts[ftHolzfaeller], 1);  // moved aside from the Bauer
+  EXPECT_EQ(Players[1].FigureCounts[ftHolzfaeller], 0);  // its own machine places it
 }
 
 TEST_F(PeriodicJobsTest, RepairsNeverPassFullCondition) {

@@ -1,0 +1,236 @@
+#include "shell/ScriptedPlay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+
+#include "components/Controls.h"
+#include "multiplayer/NetFigureOrders.h"
+#include "multiplayer/SharedStateHash.h"
+#include "shell/MainForm.h"
+#include "shell/ScriptedRun.h"
+#include "world/MapLayers.h"
+#include "world/Placement.h"
+#include "world/ViewState.h"
+#include "world/WorldData.h"
+
+namespace {
+
+// The map view's corner on the window and the part of it a click may aim at
+// (clear of the side panel, the top bar and the bottom bar).
+constexpr int32_t ViewLeftEdge = 200, ViewTopEdge = 48;
+constexpr int32_t AimRight = 780, AimBottom = 540;
+constexpr int32_t SiteSearch = 45;
+constexpr int32_t FullHitPoints = 999;  // a new figure's
+
+int32_t Local() { return GameState.LocalPlayer; }
+
+void Say(const std::string& text) { std::fprintf(stderr, "play: %s\n", text.c_str()); }
+
+std::string Tile(int32_t x, int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
+
+void Mouse(int32_t x, int32_t y, const char* button) {
+  RunInputAction(TScriptAction{0, "mouse", {std::to_string(x), std::to_string(y), button, "click"}, ""});
+}
+
+// Scrolls the view so that tile (x, y) lies about `across` columns and `down` rows
+// inside its corner, on whole tiles.
+void ScrollTo(int32_t x, int32_t y, int32_t across, int32_t down) {
+  SetViewScroll((x - across) * TileWidth, (y - down) * TileHeight);
+  UpdateViewOrigin();
+}
+
+bool Aimable(int32_t x, int32_t y) {
+  return x >= ViewLeftEdge && x < AimRight && y >= ViewTopEdge + 10 && y < AimBottom;
+}
+
+int64_t Distance2(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+  const int64_t dx = ax - bx, dy = ay - by;
+  return dx * dx + dy * dy;
+}
+
+// The first own building of the type (finished when asked), 0 for none.
+int32_t OwnBuilding(int32_t type, bool finished) {
+  for (int32_t s = 1; s < BuildingSlots; ++s) {
+    const auto& b = Buildings[s];
+    if (b.Owner == Local() && b.Type == type && (!finished || b.ConstructionStage == 0)) return s;
+  }
+  return 0;
+}
+
+bool IsTree(int32_t x, int32_t y) {
+  const int32_t v = GetMapObject(x, y);
+  return InsideMap(x, y) && v >= 32768 + 16 && v <= 32768 + 39;
+}
+
+// Where to look for a site: the Haupthaus; for a Holzfällerhütte the tree nearest to it.
+void SearchCentre(int32_t type, int32_t& cx, int32_t& cy) {
+  const int32_t home = OwnBuilding(btHaupthaus, false);
+  cx = home ? Buildings[home].X : MapSize / 2;
+  cy = home ? Buildings[home].Y : MapSize / 2;
+  if (type != btHolzfaellerhuette) return;
+  int64_t best = std::numeric_limits<int64_t>::max();
+  int32_t tx = cx, ty = cy;
+  for (int32_t x = cx - SiteSearch; x <= cx + SiteSearch; ++x)
+    for (int32_t y = cy - SiteSearch; y <= cy + SiteSearch; ++y)
+      if (IsTree(x, y) && Distance2(x, y, cx, cy) < best) best = Distance2(x, y, cx, cy), tx = x, ty = y;
+  cx = tx, cy = ty;
+}
+
+bool SiteIsClear(int32_t x, int32_t y, int32_t type) {
+  if (TestBuildingSite(x, y, Local(), Players[Local()].Money, 0, type) != TSiteFault::None) return false;
+  // A careful player leaves room: no person on the site.
+  for (int32_t c = 0; c < FootprintColumns; ++c)
+    for (int32_t r = 0; r < FootprintRows; ++r)
+      if (FootprintCovers(type, c, r) && GetMapFigure(x + c, y + r - FootprintRise) != 0) return false;
+  return true;
+}
+
+bool Build(int32_t type) {
+  if (!IsBuildingType(type) || !IsPlayerIndex(Local())) return false;
+  int32_t cx = 0, cy = 0;
+  SearchCentre(type, cx, cy);
+  int64_t best = std::numeric_limits<int64_t>::max();
+  int32_t sx = -1, sy = -1;
+  for (int32_t x = cx - SiteSearch; x <= cx + SiteSearch; ++x)
+    for (int32_t y = cy - SiteSearch; y <= cy + SiteSearch; ++y)
+      if (InsideMap(x, y) && Distance2(x, y, cx, cy) >= 9 && Distance2(x, y, cx, cy) < best && SiteIsClear(x, y, type))
+        best = Distance2(x, y, cx, cy), sx = x, sy = y;
+  if (sx < 0) {
+    Say("build " + std::to_string(type) + ": no site");
+    return false;
+  }
+  // The map's placing click: the anchor lies nine columns left of the tile clicked.
+  ScrollTo(sx, sy, 4, 12);
+  const int32_t px = (sx + 9 - ViewState.OriginX) * TileWidth + ViewState.FineX + TileWidth / 2;
+  const int32_t py = (sy - ViewState.OriginY) * TileHeight + ViewState.FineY + TileHeight / 2;
+  if (!Aimable(px, py)) {
+    Say("build " + std::to_string(type) + ": site " + Tile(sx, sy) + " off the view");
+    return false;
+  }
+  GameState.PlacementType = type;  // as the build menu's slot arms it
+  Mouse(px, py, "left");
+  Say("build " + std::to_string(type) + " at " + Tile(sx, sy) + (GameState.PlacementType == 255 ? "" : " refused"));
+  return true;
+}
+
+bool Select(int32_t type) {
+  const int32_t slot = OwnBuilding(type, true);
+  if (slot == 0) {
+    Say("select " + std::to_string(type) + ": none finished");
+    return false;
+  }
+  // A right click first drops what was chosen; a chosen person keeps the map's
+  // left click from showing a building.
+  Mouse(500, 300, "right");
+  // The map's choosing click looks for a building two rows above the tile clicked,
+  // counted from seven columns left, and takes an own person on it first.
+  for (int32_t x = 0; x < MapSize; ++x)
+    for (int32_t y = 0; y < MapSize; ++y) {
+      if (GetMapBuilding(x, y) != slot || GetMapTerrain(x, y) >= 41) continue;
+      bool person = false;
+      for (int32_t dx = 0; dx <= 1; ++dx)
+        for (int32_t dy = 1; dy <= 2; ++dy) person = person || GetMapFigure(x + dx, y + dy) != 0;
+      if (person) continue;
+      ScrollTo(x, y, 8, 10);
+      const int32_t px = (x - ViewState.OriginX + 7) * TileWidth + TileWidth / 2;
+      const int32_t py = (y - ViewState.OriginY + 2) * TileHeight + TileHeight / 2;
+      if (!Aimable(px, py)) continue;
+      Mouse(px, py, "left");
+      Say("select " + std::to_string(type) + " slot " + std::to_string(slot) +
+          (GameState.SelectedBuilding == slot ? "" : " missed"));
+      return true;
+    }
+  Say("select " + std::to_string(type) + ": no free tile to click");
+  return false;
+}
+
+bool Press(const std::string& name, const char* button) {
+  const TControl* c = MainForm ? MainForm->FindControl(name) : nullptr;
+  if (c == nullptr || !c->Showing()) {
+    Say("press " + name + ": not shown");
+    return false;
+  }
+  const platform::POINT p = c->ClientToScreen({c->Width() / 2, c->Height() / 2});
+  Mouse(p.x, p.y, button);
+  Say("press " + name);
+  return true;
+}
+
+bool Commandable(const TFigureRecord& f) {
+  return f.Owner == Local() && f.Type <= LastPersonType && f.Type != ftReiter && f.HitPoints > 0;
+}
+
+// Every own person sent against the nearest house (or person) of the player, by
+// the order the map's release gives.
+bool Attack(int32_t player, bool people) {
+  if (!IsPlayerIndex(player) || player == Local()) return false;
+  int32_t sent = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    if (!Commandable(Figures[f])) continue;
+    const int32_t fx = Figures[f].X, fy = Figures[f].Y;
+    int64_t best = std::numeric_limits<int64_t>::max();
+    int32_t tx = -1, ty = -1;
+    if (people) {
+      for (int32_t g = 1; g < FigureSlots; ++g)
+        if (Figures[g].Owner == player && Figures[g].HitPoints > 0 &&
+            Distance2(Figures[g].X, Figures[g].Y, fx, fy) < best)
+          best = Distance2(Figures[g].X, Figures[g].Y, fx, fy), tx = Figures[g].X, ty = Figures[g].Y;
+    } else {
+      for (int32_t x = 0; x < MapSize; ++x)
+        for (int32_t y = 0; y < MapSize; ++y) {
+          const int32_t b = GetMapBuilding(x, y);
+          if (!IsBuildingSlot(b) || Buildings[b].Owner != player || GetMapTerrain(x, y) >= 40) continue;
+          if (Distance2(x, y, fx, fy) < best) best = Distance2(x, y, fx, fy), tx = x, ty = y;
+        }
+    }
+    if (tx < 0) break;
+    if (people)
+      NetSetFigureTargetFigure(f, tx, ty);
+    else
+      NetSetFigureTargetBuilding(f, tx, ty);
+    ++sent;
+  }
+  Say(std::string(people ? "hunt " : "attack ") + std::to_string(player) + ": " + std::to_string(sent) + " sent");
+  return true;
+}
+
+int32_t Number(const std::vector<std::string>& args, size_t i) {
+  return i < args.size() ? std::atoi(args[i].c_str()) : -1;
+}
+
+}  // namespace
+
+bool RunPlayAction(const std::vector<std::string>& args) {
+  const std::string act = args.empty() ? "" : args[0];
+  if (act == "build") return Build(Number(args, 1)), true;
+  if (act == "select") return Select(Number(args, 1)), true;
+  if (act == "press" && args.size() >= 2)
+    return Press(args[1], args.size() > 2 && args[2] == "right" ? "right" : "left"), true;
+  if (act == "attack") return Attack(Number(args, 1), false), true;
+  if (act == "hunt") return Attack(Number(args, 1), true), true;
+  return false;
+}
+
+void WriteFightJson(std::ostream& j) {
+  int32_t people[MaxPlayers] = {}, wounded = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const TFigureRecord& r = Figures[f];
+    if (!IsPlayerIndex(r.Owner) || r.Type > LastPersonType) continue;
+    ++people[r.Owner];
+    wounded += r.HitPoints < FullHitPoints ? 1 : 0;
+  }
+  j << "  \"people\": [" << people[0] << ", " << people[1] << ", " << people[2] << ", " << people[3] << "],\n";
+  j << "  \"wounded\": " << wounded << ",\n";
+}
+
+void LogSharedStateStep(int64_t step) {
+  static const char* file = std::getenv("ZAV_HASH_LOG");
+  if (file == nullptr || *file == '\0') return;
+  static std::ofstream out(file);
+  const TSharedStateParts p = SharedStateParts();
+  out << step << std::hex << ' ' << p.Buildings << ' ' << p.Figures << ' ' << p.Layers << ' ' << p.Players << ' '
+      << p.Unlocks << ' ' << p.Market << ' ' << p.Boards << ' ' << p.Weather << ' ' << p.Marks << ' ' << p.World
+      << std::dec << '\n';
+}

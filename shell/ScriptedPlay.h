@@ -1,0 +1,28 @@
+#pragma once
+// The "play" actions of a scripted run: what a player does, aimed at what it is
+// (an own building of a type, another player's houses) rather than at a screen
+// point, so that one script serves every seat of a network game. The view
+// scrolls to the spot and the mouse clicks there through the window, or the
+// action calls the same order function a click calls:
+//   play build <type>      a free site of the type near the own Haupthaus, placed by a click
+//   play select <type>     the own building of the type (finished) clicked on the map
+//   play press <control> [right]   a click on the centre of the named control
+//   play attack <player>   every own person sent against the nearest house of the player
+//   play hunt <player>     every own person sent against the nearest person of the player
+// Each writes one line "play: ..." to stderr saying what it did or why not.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Runs the action named by args[0]; false for an unknown one.
+bool RunPlayAction(const std::vector<std::string>& args);
+
+// The dump's lines of the fights: every player's people and how many of them are
+// wounded.
+void WriteFightJson(std::ostream& j);
+
+// After each lockstep step of a network game: with ZAV_HASH_LOG set, appends the
+// step and the shared state's parts to that file (to find the first step two
+// machines went apart).
+void LogSharedStateStep(int64_t step);
