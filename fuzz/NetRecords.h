@@ -11,11 +11,13 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StartFigureMessage.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "platform/DPlayTypes.h"
 
@@ -79,6 +81,12 @@ inline std::vector<std::vector<uint8_t>> EveryNetRecord() {
       EncodeMessage(TGamePause{1}),
       EncodeMessage(TWorldSeed{7, 9}),
       EncodeMessage(snapshot),
+      EncodeMessage(THarbourDealRequest{{{1, 0, 0, 4, 3, 10, 7}}}),
+      EncodeMessage(THarbourDealRequest{{{1, 1, 0, 4, 3, 10, 7}}}),
+      EncodeMessage(THarbourDealMade{{{1, 0, 0, 4, 3, 10, 7}}}),
+      EncodeMessage(TMarketOfferRequest{{1, 3, 5, 9, 0}}),
+      EncodeMessage(TMarketPurchaseRequest{{{1, 0, 2, 3, 10, 7}}}),
+      EncodeMessage(TTradeRefused{1, 2, 3, 10, 3}),
   };
 }
 

@@ -19,6 +19,7 @@
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/GameFlags.h"
 #include "world/PanelLinks.h"
@@ -68,15 +69,15 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<THarbourSellTable>(seeds, "harbour-sell", OnClient);
   AddSeed<THarbourBuyTable>(seeds, "harbour-buy", OnClient);
   AddSeed<TMarketPrices>(seeds, "prices", OnClient);
-  AddSeed<TPlayerStocksRequest>(seeds, "stocks", OnHost);
   AddSeed<TPlayerStocks>(seeds, "stocks", OnClient);
   AddSeed<TDefenceDamage>(seeds, "defence-damage", OnClient);
   AddSeed<TMarkDepositRequest>(seeds, "deposit", OnHost);
   AddSeed<TMarkDeposit>(seeds, "deposit", OnClient);
-  AddSeed(seeds, "market-purchase", OnHost, TMarketPurchaseRequest{{{1, 0, 2, 3, 10, 7}}});
   AddSeed(seeds, "market-purchase", OnClient, TMarketPurchaseMade{{{1, 0, 2, 3, 10, 7}}});
   AddSeed<TPageLevelRequest>(seeds, "page-level", OnHost, TPageLevelRequest{0, 1, 1, 2});
   AddSeed<TPageLevelChange>(seeds, "page-level", OnClient, TPageLevelChange{2, 1477, 0, 3});
+  AddSeed(seeds, "harbour-deal", OnClient, THarbourDealMade{{{1, 0, 0, 4, 3, 10, 7}}});
+  AddSeed(seeds, "trade-refused", OnClient, TTradeRefused{1, 2, 3, 10, 3});
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,6 +12,7 @@
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/StandingMessages.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "platform/ByteStream.h"
 #include "world/GameFlags.h"
@@ -72,7 +73,6 @@ const TReceiver Receivers[] = {
     Request<THarbourSellRequest>(),
     Request<THarbourBuyRequest>(),
     Broadcast<TMarketPrices>(),
-    Request<TPlayerStocksRequest>(),
     Broadcast<TPlayerStocks>(),
     Broadcast<TDefenceDamage>(),
     Request<TTradeContractsRequest>(),
@@ -81,10 +81,11 @@ const TReceiver Receivers[] = {
     Broadcast<TPlayerStanding>(),
     Request<TMarkDepositRequest>(),
     Broadcast<TMarkDeposit>(),
-    Request<TMarketPurchaseRequest>(),
     Broadcast<TMarketPurchaseMade>(),
     Request<TPageLevelRequest>(),
     Broadcast<TPageLevelChange>(),
+    Broadcast<THarbourDealMade>(),
+    Broadcast<TTradeRefused>(),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "multiplayer/NetRole.h"
+#include "multiplayer/NetState.h"
 #include "world/WorldData.h"
 
 TMarketPrices TMarketPrices::Current() {
@@ -43,4 +44,10 @@ void SendPlayerStocks(int32_t player) {
   if (CurrentNetRole() == TNetRole::Single || player != GameState.LocalPlayer) return;
   const TPlayerStocks stocks = TPlayerStocks::Current(player);
   Issue(TPlayerStocksRequest{stocks.Player, stocks.Stocks});
+}
+
+void ReceivePlayerStocksOnHost(int32_t senderId, const TPlayerStocksRequest& request) {
+  const int32_t sender = PlayerNumberOfId(senderId);
+  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || request.Player != sender) return;
+  ApplyRequestOnHost(request);
 }

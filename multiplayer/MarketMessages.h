@@ -59,3 +59,6 @@ struct TPlayerStocksRequest {
 // In a network game: the player's stocks from the machine that runs the player
 // to every other. In a single game nothing.
 void SendPlayerStocks(int32_t player);
+// The host's part of a client's stocks: taken only for the sender's own player
+// (the host checks a client's offers and sales against them), then sent on.
+void ReceivePlayerStocksOnHost(int32_t senderId, const TPlayerStocksRequest& request);

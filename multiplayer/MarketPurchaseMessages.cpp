@@ -1,6 +1,7 @@
 #include "multiplayer/MarketPurchaseMessages.h"
 
 #include "multiplayer/NetRole.h"
+#include "multiplayer/NetState.h"
 #include "world/WorldData.h"
 
 template <typename Self>
@@ -17,8 +18,10 @@ void TMarketPurchaseMade::Apply() const { DeliverMarketPurchase(Purchase); }
 
 bool TMarketPurchaseRequest::ApplyOnHost() const { return TakeMarketOffer(Purchase, false); }
 
-void TMarketPurchaseRequest::ReceivedOnHost() const {
-  if (Purchase.Buyer != GameState.LocalPlayer) ApplyOnHost();
+void ReceiveMarketPurchaseOnHost(int32_t senderId, const TMarketPurchaseRequest& request) {
+  const int32_t sender = PlayerNumberOfId(senderId);
+  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || request.Purchase.Buyer != sender) return;
+  if (request.Check()) request.ApplyOnHost();
 }
 
 bool RequestMarketPurchase(const TMarketPurchase& purchase) { return Issue(TMarketPurchaseRequest{{purchase}}); }

@@ -38,11 +38,12 @@ struct TMarketPurchaseRequest : TPurchaseFields<TMarketPurchaseRequest> {
   // The authority checks the offer against its own board before anything moves.
   bool ApplyOnHost() const;
   bool ApplyInSingleGame() const { return ApplyOnHost(); }
-  // A client buys for its own player only, never for the host's.
-  void ReceivedOnHost() const;
 };
 
 // The buyer's request by this machine's role.
 bool RequestMarketPurchase(const TMarketPurchase& purchase);
 // On the host: the purchase made, to every other machine.
 void AnnounceMarketPurchase(const TMarketPurchase& purchase);
+// The host's part of a client's request: a client buys for its own player only,
+// never for the host's or another client's.
+void ReceiveMarketPurchaseOnHost(int32_t senderId, const TMarketPurchaseRequest& request);

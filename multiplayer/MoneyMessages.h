@@ -46,8 +46,10 @@ using TCreditRequest = TMoneyRequest<TCredit, NetCreditToHost>;
 // The host's part of a client's money request. A client changes its own account;
 // another player's account only to finish the transfer its previous request began
 // (a buyer paid itself first and now credits the seller the same amount; a seller
-// was credited and now charges the buyer whose request it filled). Anything else
-// names an account that is not the client's to touch and is refused.
+// was credited and now charges the buyer whose request it filled), for an amount
+// above 0 that the paying account holds; a pair whose payer lacks it is refused and
+// its first half given back. Anything else names an account that is not the
+// client's to touch and is refused.
 void ReceiveMoneyRequestOnHost(int32_t senderId, const TCreditRequest& request);
 void ReceiveMoneyRequestOnHost(int32_t senderId, const TChargeRequest& request);
 // Forgets the transfers begun (a new game).

@@ -10,6 +10,7 @@
 #include "multiplayer/NetRole.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/StandingMessages.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "simulation/BoatOutcalls.h"
 #include "simulation/EdgeFigureOutcalls.h"
 #include "simulation/EdgeFigures.h"
@@ -48,6 +49,7 @@ void BindPlayerEconomyOutcalls() {
   PlayerEconomyOutcalls.SendPlayerStanding = SendPlayerStanding;
   MarketOutcalls.RequestPurchase = RequestMarketPurchase;
   MarketOutcalls.AnnouncePurchase = AnnounceMarketPurchase;
+  MarketOutcalls.RequestOffer = RequestMarketOffer;
 }
 
 void BindTradeOutcalls() {
@@ -55,6 +57,8 @@ void BindTradeOutcalls() {
       .SyncHarbourSellOffers = SyncHarbourSellOffers,
       .SyncHarbourBuyRequests = SyncHarbourBuyRequests,
       .SendTradeContracts = SendTradeContracts,
+      .RequestHarbourDeal = RequestHarbourDeal,
+      .AnnounceHarbourDeal = AnnounceHarbourDeal,
   };
 }
 

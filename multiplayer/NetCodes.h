@@ -61,4 +61,8 @@ enum TNetCode : int32_t {
   NetMarketPurchase = 1045,
   NetPageLevelToHost = 1050,
   NetPageLevel = 1051,
+  NetHarbourDealToHost = 1052,
+  NetHarbourDeal = 1053,
+  NetMarketOfferToHost = 1054,
+  NetTradeRefused = 1055,
 };

@@ -5,12 +5,15 @@
 #include "multiplayer/EdgeSpawnMessage.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MarketMessages.h"
+#include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StartFigureMessage.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "platform/ByteStream.h"
 #include "world/GameFlags.h"
 
@@ -32,6 +35,13 @@ void DecidedByHost(std::span<const uint8_t> record) {
     ApplyAndBroadcast(*m);
   else
     m->Apply();
+}
+
+// A client's request whose receiver on the host checks it against the sender.
+template <typename Request>
+void FromClient(int32_t senderId, std::span<const uint8_t> record, void (*receive)(int32_t, const Request&)) {
+  if (!IsHost || NetworkGame != 1) return;
+  if (const auto m = DecodeMessage<Request>(record)) receive(senderId, *m);
 }
 
 // A record of a fixed size whose receiver needs no fields.
@@ -105,14 +115,25 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
     case NetPlayerSnapshot:
       ClientApplies<TPlayerSnapshot>(record);
       return;
-    // A money request names an account: the host checks it against the sender.
+    // A money request or a trade names an account or a player: the host checks it
+    // against the sender.
     case NetCreditToHost:
-      if (const auto m = DecodeMessage<TCreditRequest>(record); m && host && NetworkGame == 1)
-        ReceiveMoneyRequestOnHost(senderId, *m);
+      FromClient<TCreditRequest>(senderId, record, ReceiveMoneyRequestOnHost);
       return;
     case NetChargeToHost:
-      if (const auto m = DecodeMessage<TChargeRequest>(record); m && host && NetworkGame == 1)
-        ReceiveMoneyRequestOnHost(senderId, *m);
+      FromClient<TChargeRequest>(senderId, record, ReceiveMoneyRequestOnHost);
+      return;
+    case NetHarbourDealToHost:
+      FromClient<THarbourDealRequest>(senderId, record, ReceiveHarbourDealOnHost);
+      return;
+    case NetMarketOfferToHost:
+      FromClient<TMarketOfferRequest>(senderId, record, ReceiveMarketOfferOnHost);
+      return;
+    case NetPlayerStocksToHost:
+      FromClient<TPlayerStocksRequest>(senderId, record, ReceivePlayerStocksOnHost);
+      return;
+    case NetMarketPurchaseToHost:
+      FromClient<TMarketPurchaseRequest>(senderId, record, ReceiveMarketPurchaseOnHost);
       return;
     default:
       ReceiveCommandRecord(record);

@@ -1,7 +1,8 @@
 #pragma once
 // The trade tables, each sent whole: the offer board (1014), the harbour's sell
 // offers (1015) and buy requests (1016) to all, and the same three as requests to
-// the host (1017 .. 1019). A table is taken only when every entry names a known
+// the host (1017 .. 1019; the host makes its broadcast from them and takes none
+// from a client). A table is taken only when every entry names a known
 // seller (or none; in the harbour's tables also the overseas trader) and a known
 // good (or none).
 #include <array>
@@ -51,6 +52,9 @@ struct TTradeTableRequest {
   Change ToChange() const { return {Entries}; }
   // A single game has nothing to share.
   bool ApplyInSingleGame() const { return true; }
+  // The tables are the host's: a client asks for each trade on its own (1044,
+  // 1052, 1054), and its copy of a whole table never replaces the host's.
+  void ReceivedOnHost() const {}
 };
 
 using TOfferBoardTable = TTradeTable<NetOfferBoard, 0>;

@@ -89,15 +89,20 @@ const TOfferEntry* TradeableEntry(THarbourBoard board, int32_t player, int32_t e
   return &e;
 }
 
-void TakeOut(THarbourBoard board, int32_t entry, const TPage& page) {
-  SoundOutcalls.PlaySoundEffect(TradeSound);
-  Clear(HarbourTable(board)[entry]);
-  Compact(HarbourTable(board));
-  Sync(board);
-  if (page.Board == THarbourBoard::SellOffers)
+void Redraw(THarbourBoard board) {
+  if (board == THarbourBoard::SellOffers)
     ShowHarbourBuyPage();
   else
     ShowHarbourSellPage();
+}
+
+THarbourDeal DealOf(int32_t player, THarbourBoard board, int32_t entry, const TOfferEntry& e) {
+  return THarbourDeal{player,     board == THarbourBoard::SellOffers ? 0 : 1, entry, e.Seller, e.Good, e.Quantity,
+                      e.UnitPrice};
+}
+
+bool IsDealFor(const TOfferEntry& e, const THarbourDeal& d) {
+  return SameEntry(e, TOfferEntry{d.Partner, d.Good, d.Quantity, d.UnitPrice, 0, 0});
 }
 
 int32_t& ShownPage() { return GameState.HarbourPageShown; }
@@ -182,35 +187,68 @@ bool IsHarbourConsignment(const TOfferEntry& e) {
 bool BuyHarbourOffer(int32_t player, int32_t entry) {
   const TOfferEntry* e = TradeableEntry(THarbourBoard::SellOffers, player, entry);
   if (e == nullptr) return false;
-  const int32_t price = static_cast<int32_t>(Total(*e));
-  if (price > Players[player].Money) {
-    if (player == GameState.LocalPlayer) SetStatusText("Sie haben zu wenig Geld");
+  // Told here at once; the authority checks the money again when it takes the trade.
+  if (Total(*e) > Players[player].Money) {
+    TellTradeVerdict(player, TTradeVerdict::Money);
     return false;
   }
-  int32_t& stock = Players[player].Stocks[e->Good];
-  stock = SaturatedSum(static_cast<int64_t>(stock) + e->Quantity);
-  PlayerEconomyOutcalls.SendPlayerStocks(player);
-  NetOutcalls.NetChargeMoney(player, price);
-  if (IsPlayerIndex(e->Seller)) NetOutcalls.NetCreditMoney(e->Seller, price);
-  TakeOut(THarbourBoard::SellOffers, entry, BuyPage);
-  return true;
+  return TradeOutcalls.RequestHarbourDeal(DealOf(player, THarbourBoard::SellOffers, entry, *e));
 }
 
 bool SellToHarbourOffer(int32_t player, int32_t entry) {
   const TOfferEntry* e = TradeableEntry(THarbourBoard::BuyRequests, player, entry);
   if (e == nullptr) return false;
-  int32_t& stock = Players[player].Stocks[e->Good];
-  if (stock < e->Quantity) {
-    if (player == GameState.LocalPlayer) SetStatusText("Sie haben zu wenig Waren");
+  if (Players[player].Stocks[e->Good] < e->Quantity) {
+    TellTradeVerdict(player, TTradeVerdict::Goods);
     return false;
   }
-  const int32_t price = static_cast<int32_t>(Total(*e));
-  stock -= e->Quantity;
-  PlayerEconomyOutcalls.SendPlayerStocks(player);
-  NetOutcalls.NetCreditMoney(player, price);
-  if (IsPlayerIndex(e->Seller)) NetOutcalls.NetChargeMoney(e->Seller, price);
-  TakeOut(THarbourBoard::BuyRequests, entry, SellPage);
-  return true;
+  return TradeOutcalls.RequestHarbourDeal(DealOf(player, THarbourBoard::BuyRequests, entry, *e));
+}
+
+TTradeVerdict TakeHarbourDeal(const THarbourDeal& d) {
+  if (!IsPlayerIndex(d.Player) || (d.Board != 0 && d.Board != 1) || !IsEntry(d.Entry)) return TTradeVerdict::Gone;
+  const THarbourBoard board = d.Board == 0 ? THarbourBoard::SellOffers : THarbourBoard::BuyRequests;
+  TOfferEntry(&table)[OfferSlots] = HarbourTable(board);
+  const TOfferEntry& e = table[d.Entry];
+  // Someone else may have taken the consignment since the player saw it.
+  if (!IsHarbourConsignment(e) || e.Seller == d.Player || !IsDealFor(e, d)) return TTradeVerdict::Gone;
+  const int32_t price = static_cast<int32_t>(Total(e));
+  const int32_t partner = e.Seller;
+  if (board == THarbourBoard::SellOffers) {
+    if (price > Players[d.Player].Money) {
+      TellTradeVerdict(d.Player, TTradeVerdict::Money);
+      return TTradeVerdict::Money;
+    }
+    NetOutcalls.NetChargeMoney(d.Player, price);
+    if (IsPlayerIndex(partner)) NetOutcalls.NetCreditMoney(partner, price);
+  } else {
+    int32_t& stock = Players[d.Player].Stocks[d.Good];
+    if (stock < d.Quantity) {
+      TellTradeVerdict(d.Player, TTradeVerdict::Goods);
+      return TTradeVerdict::Goods;
+    }
+    stock -= d.Quantity;
+    PlayerEconomyOutcalls.SendPlayerStocks(d.Player);
+    NetOutcalls.NetCreditMoney(d.Player, price);
+    if (IsPlayerIndex(partner)) NetOutcalls.NetChargeMoney(partner, price);
+  }
+  Clear(table[d.Entry]);
+  Compact(table);
+  Sync(board);
+  Redraw(board);
+  DeliverHarbourDeal(d);
+  TradeOutcalls.AnnounceHarbourDeal(d);
+  return TTradeVerdict::Taken;
+}
+
+void DeliverHarbourDeal(const THarbourDeal& d) {
+  if (!IsPlayerIndex(d.Player) || !PlayerEconomyOutcalls.OwnsPlayer(d.Player)) return;
+  if (d.Board == 0 && d.Good >= 0 && d.Good < MarketGoodsCount && d.Quantity >= 1) {
+    int32_t& stock = Players[d.Player].Stocks[d.Good];
+    stock = SaturatedSum(static_cast<int64_t>(stock) + d.Quantity);
+    PlayerEconomyOutcalls.SendPlayerStocks(d.Player);
+  }
+  if (d.Player == GameState.LocalPlayer) SoundOutcalls.PlaySoundEffect(TradeSound);
 }
 
 void RemoveHarbourSellOffer(int32_t entry) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "world/GameState.h"
+#include "world/TradeRequests.h"
 
 // The partner of consignments that trade boats bring from overseas: no player of
 // the game, so its side of the money goes out of (or comes into) the game.
@@ -26,13 +27,37 @@ TOfferEntry (&HarbourTable(THarbourBoard board))[OfferSlots];
 // is a player or the overseas trader.
 bool IsHarbourConsignment(const TOfferEntry& entry);
 
+// A harbour trade as the player's machine asks for it: the table, the entry and the
+// consignment as the player saw it.
+struct THarbourDeal {
+  int32_t Player = 0;
+  int32_t Board = 0;  // 0: a purchase from the sell offers, 1: a sale into the buy requests
+  int32_t Entry = 0;
+  int32_t Partner = 0;
+  int32_t Good = 0;
+  int32_t Quantity = 0;
+  int32_t UnitPrice = 0;
+  bool operator==(const THarbourDeal&) const = default;
+};
+
 // The player buys sell offer `entry` whole. Refused (false, nothing changed) for an
 // index or consignment out of range, the player's own consignment, a player whose
 // economy another machine runs, or too little money ("Sie haben zu wenig Geld").
+// The trade itself is the authority's (TakeHarbourDeal); a client only asks.
 bool BuyHarbourOffer(int32_t player, int32_t entry);
 // The player fills buy request `entry`; "Sie haben zu wenig Waren" when the stock
 // does not reach the quantity.
 bool SellToHarbourOffer(int32_t player, int32_t entry);
+
+// The authority's part of a harbour trade: the entry must still hold exactly the
+// consignment the player saw, the buyer's money (a purchase) or the seller's stock
+// as this machine holds it (a sale) must reach. Then money moves through the
+// network-aware charge and credit, a sale's goods leave that stock, the table is
+// emptied there, packed and sent, and the purchase's goods reach the buyer's machine.
+TTradeVerdict TakeHarbourDeal(const THarbourDeal& deal);
+// The machine that runs the player: a purchase's goods into the stock (sent on) and
+// the trade's sound for the local player. A sale's goods left when it was asked for.
+void DeliverHarbourDeal(const THarbourDeal& deal);
 
 // Empties one entry and sends the table.
 void RemoveHarbourSellOffer(int32_t entry);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/EconomyOutcalls.h"
+#include "world/MarketOutcalls.h"
 #include "world/MarketPrices.h"
 #include "world/PanelLinks.h"
 #include "world/PlayerEconomyOutcalls.h"
@@ -63,19 +64,33 @@ int32_t OfferableQuantity(int32_t asked, int32_t stock) { return std::min(asked,
 
 bool AddMarketOffer(int32_t seller, int32_t good, int32_t quantity, int32_t price, int32_t dayTick) {
   if (!IsPlayerIndex(seller) || !IsMarketGood(good) || !PlayerEconomyOutcalls.OwnsPlayer(seller)) return false;
-  int32_t& stock = Players[seller].Stocks[good];
   // Never more than the stock, never nothing or less: goods are not made from offers.
-  if (quantity < 1 || quantity > stock) return false;
-  const int32_t entry = FreeOfferEntry();
-  if (entry < 0) {
-    if (seller == LocalPlayer()) SetStatusText("Kein Handelsplatz mehr frei");
+  if (quantity < 1 || quantity > Players[seller].Stocks[good]) return false;
+  // Told here at once; the authority looks for room again when it places the offer.
+  if (FreeOfferEntry() < 0) {
+    TellTradeVerdict(seller, TTradeVerdict::NoRoom);
     return false;
   }
-  GameState.OfferBoard[entry] = TOfferEntry{seller, good, quantity, price, dayTick, GameState.OfferBoard[entry].Spare};
-  stock -= quantity;
-  RemarkOnOffer(seller);
+  return MarketOutcalls.RequestOffer(TMarketOffer{seller, good, quantity, price, dayTick});
+}
+
+TTradeVerdict PlaceMarketOffer(const TMarketOffer& o) {
+  if (!IsPlayerIndex(o.Seller) || !IsMarketGood(o.Good) || o.Quantity < 1 || o.UnitPrice < 0)
+    return TTradeVerdict::Gone;
+  int32_t& stock = Players[o.Seller].Stocks[o.Good];
+  if (o.Quantity > stock) return TTradeVerdict::Goods;
+  const int32_t entry = FreeOfferEntry();
+  if (entry < 0) {
+    TellTradeVerdict(o.Seller, TTradeVerdict::NoRoom);
+    return TTradeVerdict::NoRoom;
+  }
+  GameState.OfferBoard[entry] =
+      TOfferEntry{o.Seller, o.Good, o.Quantity, o.UnitPrice, o.DayTicks, GameState.OfferBoard[entry].Spare};
+  stock -= o.Quantity;
+  PlayerEconomyOutcalls.SendPlayerStocks(o.Seller);
+  RemarkOnOffer(o.Seller);
   PlayerEconomyOutcalls.SyncOfferBoard();
-  return true;
+  return TTradeVerdict::Taken;
 }
 
 void ComputeOfferPrice() {

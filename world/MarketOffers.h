@@ -4,12 +4,31 @@
 // the goods' info labels and the trade page's flags.
 #include <cstdint>
 
-// Puts an offer on the first free entry of the board and takes the quantity from
-// the seller's stock; the board then goes to the other machines. Refused (false,
+#include "world/TradeRequests.h"
+
+// A new offer as the seller's machine asks for it.
+struct TMarketOffer {
+  int32_t Seller = 0;
+  int32_t Good = 0;
+  int32_t Quantity = 0;
+  int32_t UnitPrice = 0;
+  int32_t DayTicks = 0;
+  bool operator==(const TMarketOffer&) const = default;
+};
+
+// The seller's machine offers goods: the offer goes to the world's authority,
+// which places it on the shared board (see PlaceMarketOffer). Refused (false,
 // nothing changed) for an index out of range, a seller whose economy another
 // machine runs, a quantity outside 1..stock, or a full board ("Kein Handelsplatz
 // mehr frei", shown only when the seller is the local player).
 bool AddMarketOffer(int32_t seller, int32_t good, int32_t quantity, int32_t price, int32_t dayTick);
+
+// The authority's part: puts the offer on the first free entry of the board, takes
+// the quantity from the seller's stock as this machine holds it (sent on, when this
+// machine runs the seller), and sends the board. Refused for a seller or good out
+// of range, a quantity below 1 or above that stock, a negative price, or a full
+// board.
+TTradeVerdict PlaceMarketOffer(const TMarketOffer& offer);
 
 // The sell page's quantity and price from its two level images.
 void ComputeOfferPrice();

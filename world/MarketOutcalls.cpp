@@ -4,6 +4,7 @@ TMarketOutcalls UnboundMarketOutcalls() {
   return TMarketOutcalls{
       .RequestPurchase = [](const TMarketPurchase& purchase) { return TakeMarketOffer(purchase, false); },
       .AnnouncePurchase = [](const TMarketPurchase&) {},
+      .RequestOffer = [](const TMarketOffer& offer) { return PlaceMarketOffer(offer) == TTradeVerdict::Taken; },
   };
 }
 

@@ -339,4 +339,27 @@ TEST_F(NetworkGame, AHostLostDuringTheSetUpEndsTheOthersSetUp) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
 }
 
+// Two clients put grain on the market at the same step: the host places both
+// offers, one after the other, and every seat's board holds both.
+TEST_F(NetworkGame, TwoClientsOfferingAtOnceKeepBothOffers) {
+  // A client's armed building goes to the host with its first click, taken or
+  // not: each client arms the Markt again for each of a few sites near the top.
+  std::string market = "at 5 typed larquesimod\nat 10 typed hotpoint\n";
+  for (int k = 0; k < 6; ++k)
+    market += "at " + std::to_string(20 + 4 * k) + " typed house23\nat " + std::to_string(22 + 4 * k) + " mouse " +
+              std::to_string(260 + 50 * k) + " 120 left click\n";
+  // The trade page, grain on its sell page, and the offer.
+  market += "at 1100 mouse 140 570 right click\nat 1102 mouse 22 291 right click\nat 1104 mouse 50 500 left click\n";
+  std::vector<std::string> scripts = {Dumps(0, {1000, 1150}), market + Dumps(1, {1000, 1150}),
+                                      market + Dumps(2, {1000, 1150})};
+  const auto seats = Play(scripts, 1200);
+  for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+  for (size_t i = 1; i < 3; ++i) ASSERT_NE(Field(Dump(i, 1000), "localMarkt"), "5000") << i;  // built by then
+  const std::string hash = Field(Dump(0, 1150), "sharedHash");
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(Field(Dump(i, 1150), "offers"), "2") << i;
+    EXPECT_EQ(Field(Dump(i, 1150), "sharedHash"), hash) << i;
+  }
+}
+
 }  // namespace

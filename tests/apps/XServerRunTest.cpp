@@ -241,10 +241,18 @@ TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
   // every frame from then on, and the click landed there).
   Tool("mousemove --window " + window_ + " 600 300 click 3");
   ASSERT_TRUE(Within(10s, [&] { return !optionsShown(Capture()); }));
-  Tool("mousemove --window " + window_ + " 20 569");
+  // Clicked again while a loaded machine may still be drawing the build page:
+  // before the mend every one of these clicks landed on the map.
   std::this_thread::sleep_for(500ms);  // some 25 frames
-  Tool("click 1");
-  EXPECT_TRUE(CaptureWhen(optionsShown).Valid && optionsShown(Capture()));
+  TWindowPicture again("");
+  Within(30s, [&] {
+    Tool("mousemove --window " + window_ + " 20 569 click 1");
+    return Within(2s, [&] {
+      again = Capture();
+      return optionsShown(again);
+    });
+  });
+  EXPECT_TRUE(optionsShown(again));
 
   // The overview button under the mini map opens the overview over the view.
   auto shown = [](const TWindowPicture& p) { return p.At(431, 49) == 0 && NearFrameColour(p.At(587, 190)); };

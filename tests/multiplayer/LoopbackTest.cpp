@@ -11,11 +11,16 @@
 
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/CommandReceiver.h"
-#include "multiplayer/NetDispatch.h"
+#include "multiplayer/MoneyMessages.h"
+#include "multiplayer/MultiplayerBindings.h"
 #include "multiplayer/NetCommands.h"
+#include "multiplayer/NetDispatch.h"
 #include "multiplayer/PelkNet.h"
 #include "simulation/MonthEnd.h"
+#include "world/HarbourTrade.h"
+#include "world/MarketOffers.h"
 #include "world/Placement.h"
+#include "world/Slots.h"
 
 namespace {
 
@@ -57,9 +62,13 @@ class LoopbackTest : public fixture::WorldTest {
  protected:
   void SetUp() override {
     fixture::WorldTest::SetUp();
+    BindPlayerEconomyOutcalls();
+    BindTradeOutcalls();
     fixture::SetSector(0, 0, 70, 224, 0);
     fixture::SetSector(70, 0, 70, 224, 1);
     fixture::SetSector(140, 0, 84, 224, 2);
+    for (auto* table : {&GameState.OfferBoard, &GameState.HarbourSellOffers, &GameState.HarbourBuyRequests})
+      ClearOfferBoard(*table);
     for (int32_t p = 0; p < 3; ++p) {
       Players[p].Money = 1000;
       ASSERT_TRUE(PlaceBuilding(20 + 70 * p, 20, p, 0, btHaupthaus));
@@ -70,7 +79,15 @@ class LoopbackTest : public fixture::WorldTest {
       machines_[i].Save();
     }
   }
-  void TearDown() override { SetNetTransport(&fixture::Transport()); }
+  void TearDown() override {
+    SetNetTransport(&fixture::Transport());
+    NetworkGame = 0;
+    IsHost = 0;
+    ResetMoneyTransfers();  // the transfers the clients began stay with this test
+    fixture::UnbindOutcalls();
+    BindNetOutcalls();
+    BindPanelLinks();
+  }
 
   // Runs an action on machine i as that machine.
   void On(int32_t i, const std::function<void()>& action) {
@@ -124,8 +141,24 @@ class LoopbackTest : public fixture::WorldTest {
     return bytes;
   }
 
+  // A value as every machine holds it.
+  template <typename Read>
+  std::vector<int32_t> OnEvery(Read read) {
+    std::vector<int32_t> values;
+    for (const auto& m : machines_) {
+      m.Restore();
+      values.push_back(read());
+    }
+    return values;
+  }
+  void OnEach(const std::function<void()>& change) {
+    for (int32_t i = 0; i < 3; ++i) On(i, change);
+  }
+
   std::array<TMachine, 3> machines_;
 };
+
+using TValues = std::vector<int32_t>;
 
 TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
   // Both clients want a farm; the host's record of the money decides.
@@ -145,8 +178,8 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
   On(2, [] { NetReleaseFigure(1); });
   On(1, [] { NetDemolishBuilding(4); });
   On(1, [] {
-    GameState.OfferBoard[0] = TOfferEntry{1, gHolz, 5, 12, 0, 0};
-    SyncOfferBoard();
+    Players[1].Stocks[gHolz] = 5;
+    AddMarketOffer(1, gHolz, 5, 12, 0);
   });
   Deliver();
   // Every machine runs its month end; upkeep is charged once, by the host.
@@ -200,6 +233,99 @@ TEST_F(LoopbackTest, RefusedAndMalformedRecordsChangeNothing) {
   EXPECT_TRUE(Shared() == before);
   EXPECT_EQ(GameResult, 0);
   EXPECT_TRUE(machines_[1].Transport.Sent.empty());
+}
+
+// Trades asked of the host: two clients racing for one consignment or one free
+// entry of the board are served one after the other, each change once everywhere.
+TEST_F(LoopbackTest, TwoClientsRacingForOneConsignmentBuyItOnce) {
+  OnEach([] { GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, gHolz, 10, 7, 0, 0}; });
+  On(1, [] { EXPECT_TRUE(BuyHarbourOffer(1, 0)); });
+  On(2, [] { EXPECT_TRUE(BuyHarbourOffer(2, 0)); });
+  EXPECT_EQ(OnEvery([] { return Players[1].Money; }), (TValues{1000, 1000, 1000}));  // asked, nothing moved
+  SetStatusText("");
+  Deliver();
+  // Player 1's request reached the host first: it pays and gets the goods once.
+  EXPECT_EQ(OnEvery([] { return Players[1].Money; }), (TValues{930, 930, 930}));
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1000, 1000, 1000}));
+  EXPECT_EQ(OnEvery([] { return Players[1].Stocks[gHolz]; }), (TValues{10, 10, 10}));
+  EXPECT_EQ(OnEvery([] { return Players[2].Stocks[gHolz]; }), (TValues{0, 0, 0}));
+  EXPECT_EQ(OnEvery([] { return GameState.HarbourSellOffers[0].Seller; }), (TValues{NoOwner, NoOwner, NoOwner}));
+  EXPECT_EQ(GetStatusText(), "");  // the second buyer just sees the table as it stands
+  ExpectAllAlike();
+}
+
+TEST_F(LoopbackTest, TheHostChecksTheHarbourBuyersMoneyOnItsOwnBooks) {
+  OnEach([] { GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, gHolz, 10, 7, 0, 0}; });
+  On(0, [] { Players[1].Money = 50; });  // spent, and the client has not heard of it yet
+  On(1, [] { EXPECT_TRUE(BuyHarbourOffer(1, 0)); });
+  SetStatusText("");
+  Deliver();
+  EXPECT_EQ(GetStatusText(), "Sie haben zu wenig Geld");
+  EXPECT_EQ(OnEvery([] { return GameState.HarbourSellOffers[0].Seller; }),
+            (TValues{OverseasTrader, OverseasTrader, OverseasTrader}));
+  EXPECT_EQ(OnEvery([] { return Players[1].Stocks[gHolz]; }), (TValues{0, 0, 0}));
+}
+
+TEST_F(LoopbackTest, TwoClientsFillingOneBuyRequestSellOnceAndTheSecondGetsItsGoodsBack) {
+  OnEach([] {
+    GameState.HarbourBuyRequests[4] = TOfferEntry{OverseasTrader, gHolz, 10, 3, 0, 0};
+    Players[1].Stocks[gHolz] = 25;
+    Players[2].Stocks[gHolz] = 12;
+  });
+  On(1, [] { EXPECT_TRUE(SellToHarbourOffer(1, 4)); });
+  On(2, [] {
+    EXPECT_TRUE(SellToHarbourOffer(2, 4));
+    EXPECT_EQ(Players[2].Stocks[gHolz], 2);  // set aside while asked
+  });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return Players[1].Money; }), (TValues{1030, 1030, 1030}));
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1000, 1000, 1000}));
+  EXPECT_EQ(OnEvery([] { return Players[1].Stocks[gHolz]; }), (TValues{15, 15, 15}));
+  EXPECT_EQ(OnEvery([] { return Players[2].Stocks[gHolz]; }), (TValues{12, 12, 12}));
+  EXPECT_EQ(OnEvery([] { return GameState.HarbourBuyRequests[4].Seller; }), (TValues{NoOwner, NoOwner, NoOwner}));
+  ExpectAllAlike();
+}
+
+TEST_F(LoopbackTest, TwoClientsOfferingAtOnceKeepBothOffers) {
+  OnEach([] {
+    Players[1].Stocks[gHolz] = 20;
+    Players[2].Stocks[gStein] = 8;
+  });
+  On(1, [] {
+    EXPECT_TRUE(AddMarketOffer(1, gHolz, 15, 9, 100));
+    EXPECT_EQ(GameState.OfferBoard[0].Seller, NoOwner);  // the host places it
+  });
+  On(2, [] { EXPECT_TRUE(AddMarketOffer(2, gStein, 8, 4, 101)); });
+  On(0, [] {
+    Players[0].Stocks[gHolz] = 3;
+    EXPECT_TRUE(AddMarketOffer(0, gHolz, 3, 5, 102));  // the host's own: placed at once
+  });
+  Deliver();
+  const auto entry = [](int32_t i) {
+    return [i] { return GameState.OfferBoard[i].Seller * 100 + GameState.OfferBoard[i].Good; };
+  };
+  EXPECT_EQ(OnEvery(entry(0)), (TValues{gHolz, gHolz, gHolz}));
+  EXPECT_EQ(OnEvery(entry(1)), (TValues{100 + gHolz, 100 + gHolz, 100 + gHolz}));
+  EXPECT_EQ(OnEvery(entry(2)), (TValues{200 + gStein, 200 + gStein, 200 + gStein}));
+  EXPECT_EQ(OnEvery([] { return Players[1].Stocks[gHolz]; }), (TValues{5, 5, 5}));
+  EXPECT_EQ(OnEvery([] { return Players[2].Stocks[gStein]; }), (TValues{0, 0, 0}));
+  EXPECT_EQ(OnEvery([] { return Players[0].Stocks[gHolz]; }), (TValues{0, 0, 0}));
+  ExpectAllAlike();
+}
+
+TEST_F(LoopbackTest, AnOfferTheHostHasNoRoomForComesBack) {
+  OnEach([] { Players[1].Stocks[gHolz] = 20; });
+  // The host's board filled up before the client's copy heard of it.
+  On(0, [] {
+    for (auto& e : GameState.OfferBoard) e = TOfferEntry{2, gStein, 1, 1, 0, 0};
+  });
+  On(1, [] { EXPECT_TRUE(AddMarketOffer(1, gHolz, 15, 9, 100)); });
+  SetStatusText("");
+  Deliver();
+  EXPECT_EQ(GetStatusText(), "Kein Handelsplatz mehr frei");
+  EXPECT_EQ(OnEvery([] { return Players[1].Stocks[gHolz]; }), (TValues{20, 20, 20}));
+  machines_[0].Restore();
+  EXPECT_EQ(GameState.OfferBoard[0].Seller, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "multiplayer/CommandReceiver.h"
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/MultiplayerBindings.h"
+#include "multiplayer/NetDispatch.h"
 #include "simulation/Production.h"
 #include "simulation/SimulationBindings.h"
 #include "world/MarketPrices.h"
@@ -93,12 +94,16 @@ TEST_F(MarketMessagesTest, AClientsDeliveryReachesTheOthersThroughTheHost) {
   EXPECT_EQ(sent[1].Code(), NetPlayerStandingToHost);  // with the standing that drifted meanwhile
 }
 
-TEST_F(MarketMessagesTest, TheHostTakesAClientsStocksAndSendsThemOn) {
+TEST_F(MarketMessagesTest, TheHostTakesAClientsStocksForItsOwnPlayerAndSendsThemOn) {
   NetworkGame = 1;
   IsHost = 1;
   TPlayerStocksRequest request{3, {}};
   request.Stocks[gStein] = 77;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(request)));
+  TakeNetMessage(PlayerIds[2], EncodeMessage(request));  // player 2's machine speaks for player 3
+  TakeNetMessage(PlayerIds[0], EncodeMessage(request));  // nor one that names the host as its sender
+  EXPECT_EQ(Players[3].Stocks[gStein], 0);
+  EXPECT_TRUE(fixture::SentMessages().empty());
+  TakeNetMessage(PlayerIds[3], EncodeMessage(request));
   EXPECT_EQ(Players[3].Stocks[gStein], 77);
   const auto sent = fixture::SentMessages();
   ASSERT_EQ(sent.size(), 1u);

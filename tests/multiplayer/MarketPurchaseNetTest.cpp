@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fixtures/WorldFixture.h"
-#include "multiplayer/CommandReceiver.h"
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MultiplayerBindings.h"
+#include "multiplayer/NetDispatch.h"
 #include "world/MarketOutcalls.h"
 #include "world/OfferBoard.h"
 
@@ -44,7 +44,8 @@ class MarketPurchaseNetTest : public fixture::WorldTest {
     for (const auto& m : fixture::SentMessages()) sent.emplace_back(m.Code, m.ToHost);
     return sent;
   }
-  static void Receive(const auto& message) { ReceiveCommandRecord(EncodeMessage(message)); }
+  // From player 1's machine (session id 2), or for a broadcast the host's.
+  static void Receive(const auto& message, int32_t senderId = 2) { TakeNetMessage(senderId, EncodeMessage(message)); }
 };
 
 TEST_F(MarketPurchaseNetTest, AClientOnlyAsks) {
@@ -80,6 +81,7 @@ TEST_F(MarketPurchaseNetTest, TheHostRefusesWhatItsBoardOrTheMoneyDoesNotHold) {
       {{{1, 3, 2, gHolz, 10, 7}}},  // too little money on the host's books
       {{{1, 3, 2, gHolz, 9, 7}}},   // not the offer in that slot
       {{{0, 3, 2, gHolz, 10, 7}}},  // a client naming the host's player
+      {{{3, 3, 2, gHolz, 10, 7}}},  // or another client's
       {{{1, 201, 2, gHolz, 10, 7}}}, {{{1, 3, 2, gNone20, 10, 7}}},
   };
   for (const auto& r : refused) Receive(r);
@@ -91,12 +93,12 @@ TEST_F(MarketPurchaseNetTest, TheHostRefusesWhatItsBoardOrTheMoneyDoesNotHold) {
 TEST_F(MarketPurchaseNetTest, TheBuyersMachineAddsTheGoodsOnceAndSendsItsStocks) {
   Role(false, 1);
   const TMarketPurchaseMade made{{{1, 3, 2, gHolz, 10, 7}}};
-  Receive(made);
+  Receive(made, 1);
   EXPECT_EQ(Players[1].Stocks[gHolz], 10);
   EXPECT_EQ(Sent(), (TSent{{NetPlayerStocksToHost, true}}));
   Role(false, 3);  // any other machine waits for the buyer's stocks
   fixture::ClearSent();
-  Receive(made);
+  Receive(made, 1);
   EXPECT_EQ(Players[1].Stocks[gHolz], 10);
   EXPECT_TRUE(Sent().empty());
 }

@@ -21,6 +21,7 @@
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StandingMessages.h"
 #include "multiplayer/StartFigureMessage.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/Figures.h"
 
@@ -60,17 +61,16 @@ struct TNumbering {
 template <typename Message>
 class MessageLayoutTest : public testing::Test {};
 
-using TMessages =
-    testing::Types<TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
-                   TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination,
-                   TSetFigureDestinationRequest, TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest,
-                   TSetFigureTargetFigure, TSetFigureTargetFigureRequest, TLockstepTick, TLockstepAck, TPlayerLost,
-                   TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest, TOfferBoardTable,
-                   THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
-                   TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
-                   TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TMarketPurchaseMade,
-                   TMarketPurchaseRequest, TStartGame, TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed,
-                   TGamePause, TStartFigures, TMoveOrders, TPlayerSnapshot, TPlayerSnapshotRequest>;
+using TMessages = testing::Types<
+    TPlaceBuilding, TPlaceBuildingRequest, TDemolishBuilding, TDemolishBuildingRequest, TCreateFigure,
+    TCreateFigureRequest, TReleaseFigure, TReleaseFigureRequest, TSetFigureDestination, TSetFigureDestinationRequest,
+    TSetFigureTargetBuilding, TSetFigureTargetBuildingRequest, TSetFigureTargetFigure, TSetFigureTargetFigureRequest,
+    TLockstepTick, TLockstepAck, TPlayerLost, TGameSpeed, TWeather, TCharge, TCredit, TChargeRequest, TCreditRequest,
+    TOfferBoardTable, THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
+    TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
+    TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TMarketPurchaseMade, TMarketPurchaseRequest, TStartGame,
+    TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed, TGamePause, TStartFigures, TMoveOrders,
+    TPlayerSnapshot, TPlayerSnapshotRequest, THarbourDealRequest, THarbourDealMade, TMarketOfferRequest, TTradeRefused>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 
 TYPED_TEST(MessageLayoutTest, WrittenFieldsReadBackAtTheRecordSize) {

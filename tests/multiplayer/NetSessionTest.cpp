@@ -389,7 +389,7 @@ TEST_F(NetSessionTest, TheHostsAnimalOrdersWaitForTheStepsEnd) {
 }
 
 // A client's money requests: its own account, or the other side of the transfer
-// its previous request began (harbour trade between players); nothing else.
+// its previous request began, while the paying account holds the money; nothing else.
 TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersAccountOrItsTransfer) {
   struct TStep {
     int32_t Sender, Code, Player, Amount;
@@ -406,8 +406,15 @@ TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersAccountOrItsTra
       {Client1, NetCreditToHost, 1, 30, {10000, 10030, 10050, 10000}},  // sells ...
       {Client2, NetChargeToHost, 3, 30, {10000, 10030, 10050, 10000}},  // (another sender's request)
       {Client1, NetChargeToHost, 3, 30, {10000, 10030, 10050, 9970}},   // ... and the buyer pays
-      {Client1, NetChargeToHost, 0, 30, {10000, 10030, 10050, 9970}},   // the host's account
-      {77, NetCreditToHost, 0, 30, {10000, 10030, 10050, 9970}},        // nobody's
+      // A payer that lacks the money: the pair is refused, its first half given back.
+      {Client1, NetChargeToHost, 1, 20000, {10000, -9970, 10050, 9970}},  // pays more than it has ...
+      {Client1, NetCreditToHost, 2, 20000, {10000, 10030, 10050, 9970}},
+      {Client1, NetCreditToHost, 1, 20000, {10000, 30030, 10050, 9970}},  // sells to a buyer ...
+      {Client1, NetChargeToHost, 3, 20000, {10000, 10030, 10050, 9970}},  // ... who cannot pay
+      {Client1, NetChargeToHost, 1, -40, {10000, 10070, 10050, 9970}},    // its own, any sign ...
+      {Client1, NetCreditToHost, 2, -40, {10000, 10070, 10050, 9970}},    // ... but no transfer of less than 1
+      {Client1, NetChargeToHost, 0, 30, {10000, 10070, 10050, 9970}},     // the host's account
+      {77, NetCreditToHost, 0, 30, {10000, 10070, 10050, 9970}},          // nobody's
   };
   AsHost();
   PlayerIds = {HostId, Client1, Client2, 0};
@@ -418,7 +425,7 @@ TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersAccountOrItsTra
   }
   AsClient();  // a client takes no request
   ReceiveNetMessage(HostId, Record({NetCreditToHost, 1, 5}, 12));
-  EXPECT_EQ(Players[1].Money, 10030);
+  EXPECT_EQ(Players[1].Money, 10070);
 }
 
 TEST_F(NetSessionTest, TheStartHandshake) {

@@ -9,8 +9,11 @@
 #include "multiplayer/CommandReceiver.h"
 #include "multiplayer/ContractMessages.h"
 #include "multiplayer/MultiplayerBindings.h"
+#include "multiplayer/NetDispatch.h"
+#include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/HarbourTrade.h"
+#include "world/Slots.h"
 #include "world/SubsidyPage.h"
 #include "world/TradeContracts.h"
 
@@ -50,18 +53,17 @@ class TradeNetTest : public fixture::WorldTest {
   }
 };
 
-TEST_F(TradeNetTest, AClientsPurchaseGoesToTheHostOnce) {
+TEST_F(TradeNetTest, AClientsPurchaseIsOnlyAskedOfTheHost) {
   Role(false);
   GameState.LocalPlayer = 1;
   Players[1].Money = 500;
   GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, 6, 10, 7, 0, 0};
   ASSERT_TRUE(BuyHarbourOffer(1, 0));
-  EXPECT_EQ(Players[1].Stocks[6], 10);  // the buyer's stock is its own machine's
-  EXPECT_EQ(Players[1].Money, 500);     // the money waits for the host's charge
-  EXPECT_EQ(Sent(),
-            (TSent{{NetPlayerStocksToHost, true}, {NetChargeToHost, true}, {NetHarbourSellOffersToHost, true}}));
-  EXPECT_EQ(fixture::SentMessages()[1].Words[0], 1);
-  EXPECT_EQ(fixture::SentMessages()[1].Words[1], 70);
+  EXPECT_EQ(Players[1].Stocks[6], 0);  // the goods come with the host's word
+  EXPECT_EQ(Players[1].Money, 500);    // the money with the host's charge
+  EXPECT_EQ(GameState.HarbourSellOffers[0].Seller, OverseasTrader);
+  EXPECT_EQ(Sent(), (TSent{{NetHarbourDealToHost, true}}));
+  EXPECT_EQ(fixture::SentMessages()[0].Words, (std::vector<int32_t>{1, 0, 0, OverseasTrader, 6, 10}));
 }
 
 TEST_F(TradeNetTest, TheHostAppliesAPurchaseAndTellsEveryone) {
@@ -73,8 +75,22 @@ TEST_F(TradeNetTest, TheHostAppliesAPurchaseAndTellsEveryone) {
   ASSERT_TRUE(SellToHarbourOffer(0, 5));
   EXPECT_EQ(Players[0].Money, 590);
   EXPECT_EQ(Players[2].Money, -90);
-  EXPECT_EQ(Sent(),
-            (TSent{{NetPlayerStocks, false}, {NetCredit, false}, {NetCharge, false}, {NetHarbourBuyRequests, false}}));
+  EXPECT_EQ(Players[0].Stocks[4], 0);
+  EXPECT_EQ(Sent(), (TSent{{NetPlayerStocks, false},
+                           {NetCredit, false},
+                           {NetCharge, false},
+                           {NetHarbourBuyRequests, false},
+                           {NetHarbourDeal, false}}));
+}
+
+TEST_F(TradeNetTest, TheHostTakesNoWholeTableFromAClient) {
+  Role(true);
+  GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, 6, 10, 7, 0, 0};
+  THarbourSellRequest emptied;
+  for (auto& e : emptied.Entries) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
+  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(emptied)));
+  EXPECT_EQ(GameState.HarbourSellOffers[0].Seller, OverseasTrader);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(TradeNetTest, HarbourTablesTakeTheOverseasTraderButNoStranger) {
@@ -173,6 +189,68 @@ TEST_F(TradeNetTest, FeesAreChargedByTheAuthorityOnce) {
     EXPECT_EQ(Sent(), host ? (TSent{{NetCharge, false}, {NetTradeContracts, false}})
                            : (TSent{{NetChargeToHost, true}, {NetTradeContractsToHost, true}}));
   }
+}
+
+// What a client asks of the host is for the sender's own player, within what the
+// host knows; a refusal gives the goods back on the asking machine only.
+TEST_F(TradeNetTest, TheHostRefusesARequestNotForTheSendersPlayerOrBeyondItsStock) {
+  Role(true);
+  GameState.LocalPlayer = 0;
+  ClearOfferBoard(GameState.OfferBoard);
+  Players[1].Money = 1000;
+  Players[1].Stocks[gHolz] = 20;
+  Players[2].Stocks[gHolz] = 20;
+  GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, gHolz, 10, 7, 0, 0};
+  const struct {
+    const char* Name;
+    int32_t Sender;
+    std::vector<uint8_t> Record;
+  } refused[] = {
+      {"an offer for another client's player", 2, EncodeMessage(TMarketOfferRequest{{2, gHolz, 5, 9, 0}})},
+      {"an offer for the host's player", 2, EncodeMessage(TMarketOfferRequest{{0, gHolz, 5, 9, 0}})},
+      {"an offer beyond the stock the host knows", 2, EncodeMessage(TMarketOfferRequest{{1, gHolz, 21, 9, 0}})},
+      {"an offer at a negative price", 2, EncodeMessage(TMarketOfferRequest{{1, gHolz, 5, -1, 0}})},
+      {"an offer of good 20", 2, EncodeMessage(TMarketOfferRequest{{1, gNone20, 5, 9, 0}})},
+      {"an offer from a stranger", 999, EncodeMessage(TMarketOfferRequest{{1, gHolz, 5, 9, 0}})},
+      {"a purchase for another player", 2,
+       EncodeMessage(THarbourDealRequest{{{2, 0, 0, OverseasTrader, gHolz, 10, 7}}})},
+      {"a purchase of another consignment", 2,
+       EncodeMessage(THarbourDealRequest{{{1, 0, 0, OverseasTrader, gHolz, 10, 6}}})},
+      {"a purchase from a table that is none", 2,
+       EncodeMessage(THarbourDealRequest{{{1, 2, 0, OverseasTrader, gHolz, 10, 7}}})},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.Name);
+    fixture::ClearSent();
+    TakeNetMessage(r.Sender, r.Record);
+    for (const auto& m : fixture::SentMessages()) EXPECT_EQ(m.Code, NetTradeRefused);
+    EXPECT_EQ(GameState.OfferBoard[0].Seller, NoOwner);
+    EXPECT_EQ(GameState.HarbourSellOffers[0].Seller, OverseasTrader);
+    EXPECT_EQ(Players[1].Stocks[gHolz], 20);
+    EXPECT_EQ(Players[1].Money, 1000);
+  }
+}
+
+TEST_F(TradeNetTest, ARefusalGivesGoodsBackOnlyOnTheAskingPlayersMachine) {
+  const TTradeRefused refusal{1, static_cast<int32_t>(TTradeKind::HarbourSale), gHolz, 10, 3};
+  for (const int32_t local : {1, 2}) {
+    Role(false);
+    GameState.LocalPlayer = local;
+    SetStatusText("");
+    Players[1].Stocks[gHolz] = 5;
+    TakeNetMessage(PlayerIds[0], EncodeMessage(refusal));
+    EXPECT_EQ(Players[1].Stocks[gHolz], local == 1 ? 15 : 5);
+    EXPECT_EQ(GetStatusText(), local == 1 ? "Sie haben zu wenig Waren" : "");
+  }
+  GameState.LocalPlayer = 1;
+  Players[1].Stocks[gHolz] = 5;
+  for (const auto& bad :
+       {TTradeRefused{1, 3, gHolz, 10, 3}, TTradeRefused{1, 2, gHolz, -10, 3}, TTradeRefused{1, 2, GoodsCount, 10, 3},
+        TTradeRefused{4, 2, gHolz, 10, 3}, TTradeRefused{1, 2, gHolz, 10, 4}}) {
+    EXPECT_FALSE(bad.Check());
+    TakeNetMessage(PlayerIds[0], EncodeMessage(bad));
+  }
+  EXPECT_EQ(Players[1].Stocks[gHolz], 5);
 }
 
 }  // namespace

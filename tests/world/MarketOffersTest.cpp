@@ -29,7 +29,8 @@ TEST_F(MarketOffersTest, AnOfferTakesTheFirstFreeEntryAndTheStock) {
   EXPECT_EQ(e.UnitPrice, 33);
   EXPECT_EQ(e.DayTicks, 9);
   EXPECT_EQ(Players[0].Stocks[gHolz], 25);
-  EXPECT_EQ(fixture::EconomyCalls, (std::vector<fixture::TEconomyCall>{{"SyncOfferBoard", {}}}));
+  EXPECT_EQ(fixture::EconomyCalls,
+            (std::vector<fixture::TEconomyCall>{{"SendPlayerStocks", {0}}, {"SyncOfferBoard", {}}}));
 }
 
 TEST_F(MarketOffersTest, QuantitiesOutsideOneToTheStockAreRefused) {
@@ -70,8 +71,9 @@ TEST_F(MarketOffersTest, AnotherSellersOfferIsRemarkedWhenTheLocalPlayerHasAMark
   for (int32_t i = 0; i < 20; ++i) {
     fixture::EconomyCalls.clear();
     ASSERT_TRUE(AddMarketOffer(2, gHolz, 1, 10, 0));
-    ASSERT_EQ(fixture::EconomyCalls.size(), 2u);
-    const auto& say = fixture::EconomyCalls[0];
+    ASSERT_EQ(fixture::EconomyCalls.size(), 3u);
+    EXPECT_EQ(fixture::EconomyCalls[0].Name, "SendPlayerStocks");
+    const auto& say = fixture::EconomyCalls[1];
     ASSERT_EQ(say.Name, "SayAdvisor");
     if (say.Args[0] == static_cast<int32_t>(TAdvisorGroup::P)) {
       EXPECT_TRUE(say.Args[1] >= 20 && say.Args[1] <= 24 && say.Args[2] == 1500) << say.Args[1];
@@ -79,7 +81,7 @@ TEST_F(MarketOffersTest, AnotherSellersOfferIsRemarkedWhenTheLocalPlayerHasAMark
       EXPECT_EQ(say.Args[0], static_cast<int32_t>(TAdvisorGroup::K));
       EXPECT_TRUE(say.Args[1] >= 11 && say.Args[1] <= 18 && say.Args[2] == 2500) << say.Args[1];
     }
-    EXPECT_EQ(fixture::EconomyCalls[1].Name, "SyncOfferBoard");
+    EXPECT_EQ(fixture::EconomyCalls[2].Name, "SyncOfferBoard");
   }
   // Only this machine hears the remark: the world's draws stay where they were.
   EXPECT_EQ(WorldRandom.State(), world.State());
