@@ -282,10 +282,6 @@ TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
   }
 }
 
-// The set-up form as two players work it: each types a name and takes the
-// provider; the host opens a game, picks the first scenario and two players and
-// starts once the other has joined; the other joins the session it found and
-// follows the host's start.
 // The set-up form's way for a player of that name, as host or as the one who
 // joins, up to the start button's press (the host's on StartMulti).
 std::string SetUpByClicks(const std::string& name, bool host, const std::string& start = "mouse 680 498 left click") {
@@ -307,6 +303,10 @@ std::string SetUpByClicks(const std::string& name, bool host, const std::string&
          start + "\n";
 }
 
+// The set-up form as two players work it: each types a name and takes the
+// provider; the host opens a game, picks the first scenario and two players and
+// starts once the other has joined; the other joins the session it found and
+// follows the host's start.
 TEST_F(NetworkGame, TwoPlayersClickThroughTheSetUpFormAndPlayInStep) {
   setupScripts_ = {SetUpByClicks("Gastgeber", true), SetUpByClicks("Gast", false)};
   std::vector<std::string> scripts;
