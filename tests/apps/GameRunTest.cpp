@@ -1,8 +1,11 @@
 // The game program end to end: each case starts `zav` headless on the sample data
 // with the virtual clock and a script, and checks its exit, its messages, the
 // hand-over to the launcher, QEN.INI and the snapshots the script dumped.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -604,6 +607,23 @@ std::vector<std::string> TakeScreenshots(const std::vector<std::string>& before)
   return taken;
 }
 
+// The runs that take screenshots share the sample data's picture folder and tell
+// their pictures apart by their numbers: one at a time (tests run in parallel).
+class TScreenshotTurn {
+ public:
+  TScreenshotTurn() : fd_(::open((std::string(ZAV_DATA) + "/GRAPH/.screenshot-turn").c_str(), O_CREAT | O_RDWR, 0644)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~TScreenshotTurn() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TScreenshotTurn(const TScreenshotTurn&) = delete;
+  TScreenshotTurn& operator=(const TScreenshotTurn&) = delete;
+
+ private:
+  int fd_;
+};
+
 std::vector<std::string> ScreenshotsStanding() {
   std::vector<std::string> paths;
   for (int n = 1; n < 100; ++n) {
@@ -626,6 +646,7 @@ long long ScrollY(const std::string& json) {
 // view there and closes it; a click on the mini map moves the view; the keys K
 // and F9 switch the mini-map mode and the overview.
 TEST_F(GameRun, TheOverviewAndTheMiniMapMoveTheView) {
+  const TScreenshotTurn turn;
   const std::vector<std::string> before = ScreenshotsStanding();
   const TRun run = Start(Installed,
                          "at 20 dump " + At("a.json") +
@@ -700,6 +721,7 @@ TEST_F(GameRun, ThePointerAtAnEdgeScrollsTheView) {
 // over the map, not the map picture alone (whose frame is one colour there); a
 // second one takes the next number.
 TEST_F(GameRun, TheTypedScreenshotShowsThePanelsOverTheMap) {
+  const TScreenshotTurn turn;
   const std::vector<std::string> before = ScreenshotsStanding();
   const TRun run = Start(
       Installed,
