@@ -222,12 +222,10 @@ TTradeVerdict TakeHarbourDeal(const THarbourDeal& d) {
     NetOutcalls.NetChargeMoney(d.Player, price);
     if (IsPlayerIndex(partner)) NetOutcalls.NetCreditMoney(partner, price);
   } else {
-    int32_t& stock = Players[d.Player].Stocks[d.Good];
-    if (stock < d.Quantity) {
+    if (!SetTradeGoodsAside(d.Player, d.Good, d.Quantity)) {
       TellTradeVerdict(d.Player, TTradeVerdict::Goods);
       return TTradeVerdict::Goods;
     }
-    stock -= d.Quantity;
     PlayerEconomyOutcalls.SendPlayerStocks(d.Player);
     NetOutcalls.NetCreditMoney(d.Player, price);
     if (IsPlayerIndex(partner)) NetOutcalls.NetChargeMoney(partner, price);
