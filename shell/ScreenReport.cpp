@@ -12,6 +12,7 @@
 #include "platform/PixelFormat.h"
 #include "platform/Present.h"
 #include "platform/Text1252.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -31,21 +32,43 @@ std::string Field(std::string s) {
   return s;
 }
 
-bool WritePpm(const std::string& path, const std::vector<uint16_t>& pixels, int32_t width, int32_t height) {
+// 0x00RRGGBB pixels.
+bool WritePpm(const std::string& path, const std::vector<uint32_t>& pixels, int32_t width, int32_t height) {
   std::ofstream out(path, std::ios::binary);
   out << "P6\n" << width << " " << height << "\n255\n";
-  const platform::PixelFormat& format = platform::DisplayFormat();
   std::vector<char> row(size_t(width) * 3);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = 0; x < width; ++x) {
-      const platform::COLORREF c = format.Decode(pixels[size_t(y) * size_t(width) + size_t(x)]);
-      row[size_t(x) * 3] = char(platform::GetRValue(c));
-      row[size_t(x) * 3 + 1] = char(platform::GetGValue(c));
-      row[size_t(x) * 3 + 2] = char(platform::GetBValue(c));
+      const uint32_t c = pixels[size_t(y) * size_t(width) + size_t(x)];
+      row[size_t(x) * 3] = char(c >> 16), row[size_t(x) * 3 + 1] = char(c >> 8), row[size_t(x) * 3 + 2] = char(c);
     }
     out.write(row.data(), std::streamsize(row.size()));
   }
   return bool(out);
+}
+
+std::vector<uint32_t> Rgb(const std::vector<uint16_t>& pixels) {
+  const platform::PixelFormat& format = platform::DisplayFormat();
+  std::vector<uint32_t> out;
+  out.reserve(pixels.size());
+  for (uint16_t p : pixels) {
+    const platform::COLORREF c = format.Decode(p);
+    out.push_back(uint32_t(platform::GetRValue(c)) << 16 | uint32_t(platform::GetGValue(c)) << 8 |
+                  platform::GetBValue(c));
+  }
+  return out;
+}
+
+// Pixels of the two frames whose colours differ by more than the display's rounding.
+int64_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  int64_t n = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    for (int shift : {0, 8, 16})
+      if (std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)) > 8) {
+        ++n;
+        break;
+      }
+  return n;
 }
 
 }  // namespace
@@ -73,8 +96,15 @@ bool WriteScreenReport(const std::string& dir, const std::string& name, std::vec
   };
   for (const platform::TDrawnText& t : pictureTexts) text(-1, t);
   for (const platform::TDrawnText& t : texts) text(t.Source >= 0 ? t.Source : -1, t);
+  // The frame is what the window shows; it must be the page the forms compose.
+  const std::vector<uint32_t> composed = Rgb(picture);
+  std::vector<uint32_t> shown;
+  int shownWidth = 0, shownHeight = 0;
+  if (platform::Window* window = platform::Window::Main()) shown = window->ReadPresentedFrame(&shownWidth, &shownHeight);
+  if (shownWidth != width || shownHeight != height) shown = composed;
+  out << "shown\t" << Differing(shown, composed) << "\n";
   out.close();
-  return bool(out) && WritePpm(dir + "/" + name + ".ppm", picture, width, height);
+  return bool(out) && WritePpm(dir + "/" + name + ".ppm", shown, width, height);
 }
 
 bool RunScreenAction(const std::string& verb, const std::vector<std::string>& args) {

@@ -7,7 +7,9 @@
 //           <changed pixels, -1 when not counted> <shows nothing 0|1> <form 0|1>
 //           <left> <top> <right> <bottom> of the pixels its paint changed
 //   text    <control index, -1 for none> <left> <top> <right> <bottom> <text, UTF-8>
-// A text's rectangle is its ink; the control is the one whose paint drew it.
+//   shown   <pixels of the window's last frame that differ from the composed page>
+// A text's rectangle is its ink; the control is the one whose paint drew it. The
+// frame is the one the window last showed (the composed page without a window).
 #include <cstdint>
 #include <string>
 #include <vector>

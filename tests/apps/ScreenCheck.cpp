@@ -108,6 +108,8 @@ std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::str
       c.Enabled = f[8] == "1", c.Changed = std::stoll(f[9]), c.ShowsNothing = f[10] == "1", c.Form = f[11] == "1";
       c.ChangedBox = BoxAt(f, 12);
       page.Controls.push_back(c);
+    } else if (f[0] == "shown" && f.size() >= 2) {
+      page.NotShown = std::stoll(f[1]);
     } else if (f[0] == "text" && f.size() >= 6) {
       page.Texts.push_back(TPageText{Int(f, 1), BoxAt(f, 2), f.size() > 6 ? f[6] : ""});
     }
@@ -144,6 +146,10 @@ std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVis
     return false;
   };
 
+  // The window shows the page (a blinking caret or a clock may differ).
+  if (page.NotShown * 50 > int64_t(page.Width) * page.Height)
+    faults.push_back(p + ": the window does not show the page (" + std::to_string(page.NotShown) +
+                     " pixels differ from what its forms compose)");
   // The window is not one colour.
   std::set<uint32_t> colours;
   for (size_t i = 0; i + 2 < page.Rgb.size() && colours.size() < 2; i += 3)

@@ -3,7 +3,7 @@
 // (a scripted way to each, then the "screen" action); each page's report (frame and
 // layout, shell/ScreenReport.h) is read back, written to the gallery as PNG and
 // checked from its own pixels and layout:
-//   - the window is not one colour;
+//   - the window shows the page its forms compose, and is not one colour;
 //   - every visible, enabled control that has something to show changed pixels
 //     of what lay behind it, or drew a text of its own;
 //   - no two texts overlap, and no control painted later covers a text;
@@ -41,6 +41,7 @@ struct TPageText {
 struct TScreenPage {
   std::string Name;
   int32_t Width = 0, Height = 0;
+  int64_t NotShown = 0;  // pixels of the window's frame that differ from the composed page
   std::vector<uint8_t> Rgb;  // rows top down
   std::vector<TPageControl> Controls;
   std::vector<TPageText> Texts;
