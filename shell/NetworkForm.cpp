@@ -139,11 +139,7 @@ TUiLabelFill* TNetworkForm::Filled(TSetupPage page, const std::string& name, pla
 TUiImage* TNetworkForm::Picture(TSetupPage page, const std::string& name, const std::string& file, int32_t x, int32_t y,
                                 std::function<void()> click) {
   const TNetFormPicture& p = PictureOf(file);
-  auto* image = new TUiImage(this);
-  image->SetName(name);
-  image->SetBounds(x, y, p.CellWidth, p.CellHeight);
-  image->SetParent(this);
-  image->SetClipControl(strips_.at(file));
+  TUiImage* image = NewStripImage(this, this, name, strips_.at(file), x, y, p.CellWidth, p.CellHeight);
   if (click) {
     image->OnClick = [this, click](TObject*) { Act(click); };
     image->OnMouseDown = [this, name](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {

@@ -34,3 +34,13 @@ void LoadStripPicture(TUiPicClip& strip, const std::string& name, int32_t column
   strip.Clip.SetRows(uint16_t(rows));
   strip.Clip.SetColumns(uint16_t(columns));
 }
+
+TUiImage* NewStripImage(TComponent* owner, TWinControl* parent, const std::string& name, TUiPicClip* strip, int32_t x,
+                        int32_t y, int32_t width, int32_t height) {
+  auto* image = new TUiImage(owner);
+  image->SetName(name);
+  image->SetBounds(x, y, width, height);
+  image->SetParent(parent);
+  image->SetClipControl(strip);
+  return image;
+}

@@ -17,3 +17,7 @@ std::unique_ptr<TBitmap> LoadGraphicsBitmap(const std::string& name);
 // row by row); throws std::runtime_error for a picture that cannot be read or
 // does not divide into that grid.
 void LoadStripPicture(TUiPicClip& strip, const std::string& name, int32_t columns, int32_t rows);
+
+// A picture button on `parent`: one cell of `strip`, `width` x `height` at (x, y).
+TUiImage* NewStripImage(TComponent* owner, TWinControl* parent, const std::string& name, TUiPicClip* strip, int32_t x,
+                        int32_t y, int32_t width, int32_t height);

@@ -125,11 +125,7 @@ void TStarterForm::BuildStrips() {
 TUiImage* TStarterForm::Image(TStarterPage page, const std::string& name, const std::string& clip, int32_t x, int32_t y,
                               std::function<void()> click) {
   const TStarterPicture& p = PictureOf(clip);
-  auto* image = new TUiImage(this);
-  image->SetName(name);
-  image->SetBounds(x, y, p.CellWidth, p.CellHeight);
-  image->SetParent(this);
-  image->SetClipControl(Strip(clip));
+  TUiImage* image = NewStripImage(this, this, name, Strip(clip), x, y, p.CellWidth, p.CellHeight);
   if (click)
     image->OnClick = [this, click](TObject*) {
       click();

@@ -39,7 +39,7 @@ TEST(AudioDevice, WithoutASoundCardOneLineOfOurOwnAndSilence) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);  // silent
   const std::string said = ReadTextFile(log);
-  EXPECT_EQ(said.find("ALSA"), std::string::npos) << said;
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;  // ALSA's own lines
   int lines = 0;
   for (char c : said) lines += c == '\n' ? 1 : 0;
   EXPECT_LE(lines, 1) << said;

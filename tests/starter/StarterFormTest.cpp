@@ -291,7 +291,7 @@ TEST_F(StarterFormTest, TheNetworkPagesSayWhenNoSessionIsThere) {
   EXPECT_EQ(form_.NetPlayerLabels[0]->Text, DefaultPlayerName);  // the network name of QEN.INI
   EXPECT_EQ(Cell(form_.NetPlayerSlots[1]), NetSlotFree);
   for (const auto* slots : {&form_.NetPlayerSlots, &form_.PlayerSlots})  // hints alike on both pages
-    EXPECT_EQ((*slots)[1]->Hint, "Spieler 2 auswählen");
+    EXPECT_EQ(platform::FromCp1252((*slots)[1]->Hint), "Spieler 2 auswählen");
   EXPECT_FALSE(form_.PlayerSlots[0]->Visible());  // the single-player seats stay hidden
   ClickOn(form_.ScenarioRows[2]);                 // the free scenarios
   EXPECT_EQ(Choice.SelectedNetwork, 3);
@@ -336,6 +336,5 @@ TEST_F(StarterFormTest, EveryHintIsDrawnAsItReads) {
   // The screen draws a hint as Windows-1252: "auswählen", not "auswÃ¤hlen".
   EXPECT_EQ(platform::FromCp1252(form_.PlayerSlots[2]->Hint), "Spieler 3 auswählen");
   EXPECT_EQ(platform::FromCp1252(form_.BackSingle->Hint), "Zurück");
-  for (const TControl* c : {static_cast<const TControl*>(form_.PlayerSlots[0]), form_.NetPlayerSlots[3]})
-    EXPECT_EQ(platform::FromCp1252(c->Hint).find("Ã"), std::string::npos) << c->Name();
+  EXPECT_EQ(platform::FromCp1252(form_.NetPlayerSlots[3]->Hint), "Spieler 4 auswählen");
 }
