@@ -33,11 +33,10 @@ TCanvas24 Landscape() {
   return c;
 }
 
-// A dark, framed field on which a page draws its lists and buttons: dark enough
-// that nothing of the landscape (the moon) shows behind the texts.
-void Field(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h) {
-  for (int32_t yy = y; yy < y + h; ++yy)
-    for (int32_t xx = x; xx < x + w; ++xx) c.SetPixel(xx, yy, Visible(Mix(c.Pixel(xx, yy), Rgb(10, 10, 16), 15, 16)));
+// A framed field on which a page draws its lists and buttons, of one shade so that
+// nothing of the landscape (the moon) shows behind the texts.
+void Field(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t shade = Rgb(10, 10, 16)) {
+  c.FillRect(x, y, w, h, Visible(shade));
   c.FrameRect(x, y, w, h, Gold, 2);
 }
 
@@ -60,7 +59,9 @@ TCanvas24 CreditsBackground() {
 
 TCanvas24 SinglePage() {
   TCanvas24 c = Landscape();
-  Field(c, 30, 30, 412, 340);
+  // The scenario list shows a locked scenario in black, an open one silver, the
+  // chosen one yellow: a middle shade carries all three.
+  Field(c, 30, 30, 412, 340, Rgb(92, 100, 128));
   Field(c, 440, 30, 350, 170);
   Field(c, 440, 202, 350, 228);
   Field(c, 440, 432, 350, 44);
