@@ -113,8 +113,11 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWrittenOverAndItsSettingsStayInM
     EXPECT_EQ(ini.Read("STARTUP", "SourceDrv"), "D:") << error;
     EXPECT_EQ(ini.Read("GAMES", "SAVED1"), "Mein Spiel") << error;
     EXPECT_EQ(ini.Read("STARTUP", "MusicVolume"), "8") << error;
-    if (error == EIO) EXPECT_NE(said.find("cannot be read"), std::string::npos);
-    if (error != EIO) EXPECT_EQ(said, "") << "said once";
+    if (error == EIO) {
+      EXPECT_NE(said.find("cannot be read"), std::string::npos);
+    } else {
+      EXPECT_EQ(said, "") << "said once";
+    }
   }
   // Readable again: the next change writes the kept ones with it.
   TFailingOps::readError = 0;
