@@ -900,7 +900,8 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
   EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
   EXPECT_NE(typed.find("\"paused\": true"), std::string::npos);
   EXPECT_EQ(Value(done, "optionsPage"), 4);                                           // back from "Saved"
-  EXPECT_NE(first.Ini.find("SAVED3=Burg3\xFC\r\n"), std::string::npos) << first.Ini;  // once in the code page
+  // Once in the code page, ended as the file's own lines are.
+  EXPECT_NE(first.Ini.find("SAVED3=Burg3\xFC\n"), std::string::npos) << first.Ini;
   EXPECT_NE(first.Ini.find("SAVEDTIME3="), std::string::npos) << first.Ini;
   ASSERT_TRUE(std::ifstream(saved).good());
 
