@@ -14,8 +14,19 @@
 
 namespace platform {
 
+TNullAudioDevice::TNullAudioDevice(const char* captureFile) {
+  if (captureFile == nullptr || *captureFile == '\0') return;
+  capture_ = std::fopen(captureFile, "ab");
+  if (capture_ == nullptr) std::fprintf(stderr, "Cannot write the sound capture %s\n", captureFile);
+}
+
+TNullAudioDevice::~TNullAudioDevice() {
+  if (capture_ != nullptr) std::fclose(capture_);
+}
+
 void TNullAudioDevice::Queue(const int16_t* frames, size_t count) {
   if (Recording) Recorded.insert(Recorded.end(), frames, frames + 2 * count);
+  if (capture_ != nullptr) std::fwrite(frames, 2 * sizeof(int16_t), count, capture_);
 }
 
 namespace {
@@ -49,18 +60,22 @@ std::function<uint64_t()>& ClockOverride() {
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
+std::unique_ptr<TAudioDevice> NullDevice() {
+  return std::make_unique<TNullAudioDevice>(std::getenv("ZAV_AUDIO_CAPTURE"));
+}
+
 // A machine without sound plays silent, and says so once, in a line of its own.
 std::unique_ptr<TAudioDevice> Silent() {
   static bool told = false;
   if (!told) std::fprintf(stderr, "Zavrana: kein Audiogerät, das Spiel bleibt stumm (%s)\n", SDL_GetError());
   told = true;
-  return std::make_unique<TNullAudioDevice>();
+  return NullDevice();
 }
 
 }  // namespace
 
 std::unique_ptr<TAudioDevice> OpenAudioDevice(int32_t rate) {
-  if (DummyDriverWanted()) return std::make_unique<TNullAudioDevice>();
+  if (DummyDriverWanted()) return NullDevice();
 #ifdef ZAV_HAVE_ALSA
   // Without a card ALSA prints a screenful while SDL asks it; our one line says enough.
   snd_lib_error_set_handler(QuietAlsa);
