@@ -92,6 +92,7 @@ class TMapGenerator {
     const int32_t seats = SampleSeatCount(scenario_);
     for (int32_t p = 0; p < seats; ++p) SettleSeat(p);
     FillPlayerBlocks();
+    FitStartToGoal(seats);
   }
 
  private:
@@ -278,7 +279,60 @@ class TMapGenerator {
       m_.Stocks[p][gFisch] = 100;
       m_.Stocks[p][gVieh] = 50;
       m_.Stocks[p][gTon] = 50;
-      m_.GoalIds[p] = SampleGoalOf(scenario_);
+      m_.GoalIds[p] = SampleGoalOf(scenario_, p);
+    }
+  }
+
+  // The common start would let the computer seats reach some goals in the first
+  // months, before the local player can act, and keep others out of anyone's
+  // reach. Per goal, the seats start so that the scenario is played out: the first
+  // seat, where the local player sits in the campaign, gets a head start the
+  // others lack, and no goal is met by itself.
+  void FitStartToGoal(int32_t seats) {
+    const int32_t sx = m_.StartTiles[0][0], sy = m_.StartTiles[0][1];
+    auto& first = m_.Stocks[0];
+    switch (SampleGoalOf(scenario_, 0)) {
+      case 2:  // most of the building stock is there already
+        first[gKorn] = first[gTon] = first[gHolz] = 750;
+        break;
+      case 7:  // two churches open the cathedral to the first seat alone
+        AddBuilding(0, btKirche, sx + 8, sy);
+        AddBuilding(0, btKirche, sx + 8, sy + 7);
+        break;
+      case 9:
+      case 28:
+        // The Handelszentrum opens with money above 10000: the others start
+        // too poor to reach it soon.
+        for (int32_t p = 1; p < seats; ++p) m_.PlayerValues[p][PlayerValueMoney] = 2000;
+        break;
+      case 13:  // the second seat starts the richer, in gold it does not spend
+        m_.PlayerValues[1][PlayerValueMoney] = 1000000;
+        break;
+      case 14:
+        first[gKohle] = 750;
+        first[gWaffen] = 350;
+        first[gKorn] = 4000;
+        break;
+      case 17:
+        first[gWein] = first[gBier] = first[gSeide] = 750;
+        break;
+      case 18:
+        for (int32_t g = 0; g < MarketGoodsCount; ++g) first[g] = std::max(first[g], 350);
+        break;
+      case 26:
+        first[gErz] = 1500;
+        break;
+      case 32:
+        first[gBier] = first[gWein] = 1500;
+        break;
+      case 33:  // one mine of the first seat's bars the others from the monopoly
+        AddBuilding(0, btGoldschuerfanlage, sx + 8, sy);
+        break;
+      case 37:  // a farm for everyone: no monopoly without a fight
+        for (int32_t p = 0; p < seats; ++p) AddBuilding(p, btBauernhof, m_.StartTiles[p][0] + 8, m_.StartTiles[p][1]);
+        break;
+      default:
+        break;
     }
   }
 
@@ -310,6 +364,13 @@ std::unique_ptr<TScenarioMap> GenerateFoundingMap(int32_t scenario, uint32_t sea
     b.Owner = NoOwner;
   }
   return map;
+}
+
+int32_t SampleGoalOf(int32_t scenario, int32_t seat) {
+  // On World23 the others hunt the first seat; the first seat itself hunts the
+  // second, as on World19 (the goal "player 0 eliminated" is out of its reach).
+  if (scenario == 23 && seat == 0) return 20;
+  return scenario >= 0 && scenario < 40 ? scenario + 1 : 1;
 }
 
 int32_t SampleSeatCount(int32_t scenario) { return scenario >= 0 && scenario < 20 ? SeatLimits[scenario] : MaxPlayers; }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/MapWriter.h"
+#include "tools/SampleScenarioTexts.h"
 #include "world/MapLayers.h"
 #include "world/ScenarioMap.h"
 
@@ -71,7 +72,7 @@ TEST_P(SampleMapTest, SectorsAndSeats) {
     EXPECT_EQ(M().HomeSectors[p], 128 + p);
     const auto& tile = M().StartTiles[p];
     EXPECT_EQ(M().Sectors[CellIndex(tile[0], tile[1])], 128 + p);
-    EXPECT_EQ(M().GoalIds[p], GetParam() == 0 ? 1 : GetParam());
+    EXPECT_EQ(M().GoalIds[p], SampleGoalOf(GetParam(), p));
     EXPECT_GT(M().PlayerValues[p][PlayerValueMoney], 0);
     EXPECT_GT(M().PlayerValues[p][PlayerValueInhabitants], 0);
     EXPECT_GT(M().Stocks[p][gKorn], 0);
@@ -135,9 +136,57 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, SampleMapTest, testing::Range(0, SampleScenarioCount));
 
+// The players a goal names: goals 6, 12, 20 and 24 one to be eliminated, 13 the
+// first two; -1 for the rest.
+int32_t NamedPlayer(int32_t goal) {
+  switch (goal) {
+    case 6: return 3;
+    case 12: return 2;
+    case 13: case 20: return 1;
+    case 24: return 0;
+    default: return -1;
+  }
+}
+
+// The local player sits on the first seat in the campaign and on any seat in a free
+// scenario (World20..39): each of those seats has a goal it can reach.
+TEST(SampleMapsTest, EveryGoalNamesPlayersOfItsGameAndNotItsOwnSeat) {
+  for (int32_t s = 0; s < SampleScenarioCount; ++s) {
+    const int32_t localSeats = s >= 20 && s < 40 ? SampleSeatCount(s) : 1;
+    for (int32_t p = 0; p < SampleSeatCount(s); ++p) {
+      const int32_t goal = SampleGoalOf(s, p);
+      EXPECT_LT(NamedPlayer(goal), SampleSeatCount(s)) << "World" << s << " seat " << p;
+      if (p >= localSeats) continue;
+      if (goal == 13) {
+        EXPECT_EQ(p, 0) << "World" << s;  // the wealth race is the first seat's
+      } else {
+        EXPECT_NE(NamedPlayer(goal), p) << "World" << s << " seat " << p;
+      }
+    }
+  }
+}
+
+// The starter plays its scenario n on World n - 1 and shows block n - 1, the game
+// the block of the local seat's goal: the two must be the same goal.
+TEST(SampleMapsTest, TheStarterAndTheGameShowTheSameGoal) {
+  const tools::TScenarioTextSet texts = tools::SampleScenarioTexts();
+  for (int32_t s = 0; s < sztext::ScenarioCount; ++s)
+    for (int32_t p = 0; p < SampleSeatCount(s); ++p) {
+      const int32_t goal = SampleGoalOf(s, p);
+      const TScenarioText& starter = texts[size_t(s)][size_t(p)];
+      const TScenarioText& game = texts[size_t(goal - 1)][size_t(p)];
+      EXPECT_EQ(starter.GoalLine1 + starter.GoalLine2, game.GoalLine1 + game.GoalLine2) << "World" << s << " seat " << p;
+    }
+  // World23's first seat hunts the second seat, as on World19; the others hunt it.
+  EXPECT_EQ(texts[23][0].GoalLine1, "Vernichten Sie Spieler 2.");
+  EXPECT_EQ(texts[23][1].GoalLine1, "Vernichten Sie Spieler 1.");
+  EXPECT_EQ(texts[23][0].Title, texts[23][1].Title);
+}
+
 TEST(SampleMapsTest, TheSetCoversEveryScenarioAndEveryGoal) {
   std::set<int32_t> goals;
-  for (int32_t s = 0; s < SampleScenarioCount; ++s) goals.insert(GenerateSampleMap(s)->GoalIds[0]);
+  for (int32_t s = 0; s < SampleScenarioCount; ++s)
+    for (int32_t p = 0; p < MaxPlayers; ++p) goals.insert(GenerateSampleMap(s)->GoalIds[p]);
   EXPECT_EQ(goals.size(), 40u);
   EXPECT_EQ(SampleSeatCount(0), 4);
   EXPECT_EQ(SampleSeatCount(6), 3);
