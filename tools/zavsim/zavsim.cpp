@@ -35,7 +35,7 @@ constexpr const char* Help =
     "  --players P   players in a new game, 1..4 (default 4)\n"
     "  --report      stop when the game is won or lost and print the result, the\n"
     "                year, every seat's goal and per player its Haupthaus, building\n"
-    "                kinds and figures\n"
+    "                kinds, stocks and figures\n"
     "  --help        this text\n"
     "\n"
     "The last line is the final hash (16 hex digits). The same inputs print the same\n"
@@ -96,6 +96,9 @@ void PrintReport(int32_t years) {
     std::printf("\n  unlocked");
     for (int32_t t = 0; t < BuildingTypeCount; ++t)
       if (GameState.BuildingUnlocked[t][p] == 1) std::printf(" %d", t);
+    std::printf("\n  stocks");
+    for (int32_t g = 0; g < MarketGoodsCount; ++g)
+      if (Players[p].Stocks[g] > 0) std::printf(" %d:%d", g, Players[p].Stocks[g]);
     std::printf("\n  figures");
     for (int32_t t = 0; t <= LastPersonType; ++t)
       if (Players[p].FigureCounts[t] > 0) std::printf(" %d:%d", t, Players[p].FigureCounts[t]);
