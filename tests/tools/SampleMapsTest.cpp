@@ -96,9 +96,11 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
   const int32_t seats = SampleSeatCount(GetParam());
   std::vector<int32_t> owner(MapCells, -1);
   int32_t buildings = 0;
+  std::vector<int32_t> haupthaus(MaxPlayers, 0);
   for (const auto& b : M().StartBuildings) {
     if (b.Owner == NoOwner) continue;
     ++buildings;
+    if (b.Type == btHaupthaus && b.Owner < MaxPlayers) ++haupthaus[b.Owner];
     ASSERT_LT(b.Owner, seats);
     const int32_t home = M().HomeSectors[b.Owner];
     for (int32_t c = 0; c < 8; ++c) {
@@ -118,7 +120,9 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
       }
     }
   }
-  EXPECT_EQ(buildings, 3 * seats);
+  // Three buildings a seat, and what a goal's start adds.
+  EXPECT_GE(buildings, 3 * seats);
+  for (int32_t p = 0; p < seats; ++p) EXPECT_EQ(haupthaus[size_t(p)], 1) << p;
   int32_t figures = 0;
   for (int32_t f = 1; f < FigureSlots; ++f) {
     const auto& r = M().Figures[f];
@@ -131,7 +135,8 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
     EXPECT_EQ(M().Sectors[i], M().HomeSectors[r.Owner]);
     EXPECT_LE(r.Type, LastPersonType);
   }
-  EXPECT_EQ(figures, 5 * seats);
+  EXPECT_GE(figures, 5 * seats);
+  EXPECT_LE(figures, 5 * seats + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, SampleMapTest, testing::Range(0, SampleScenarioCount));
