@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 #include <vector>
 
@@ -92,6 +93,7 @@ class TMapGenerator {
     const int32_t seats = SampleSeatCount(scenario_);
     for (int32_t p = 0; p < seats; ++p) SettleSeat(p);
     FillPlayerBlocks();
+    FitStartToGoal(seats);
   }
 
  private:
@@ -278,7 +280,86 @@ class TMapGenerator {
       m_.Stocks[p][gFisch] = 100;
       m_.Stocks[p][gVieh] = 50;
       m_.Stocks[p][gTon] = 50;
-      m_.GoalIds[p] = SampleGoalOf(scenario_);
+      m_.GoalIds[p] = SampleGoalOf(scenario_, p);
+    }
+  }
+
+  // The common start would let the computer seats reach some goals in the first
+  // months, before the local player can act, and keep others out of anyone's
+  // reach. Per goal, the seats start so that the scenario is played out: the first
+  // seat, where the local player sits in the campaign, gets a head start the
+  // others lack, and no goal is met by itself.
+  void FitStartToGoal(int32_t seats) {
+    auto& first = m_.Stocks[0];
+    switch (SampleGoalOf(scenario_, 0)) {
+      case 2:  // most of the building stock is there already, and a clay pit
+        first[gKorn] = first[gTon] = first[gHolz] = 750;
+        AddStartBuildings(0, {btTongrube});
+        break;
+      case 7:  // two churches open the cathedral to the first seat alone
+        AddStartBuildings(0, {btKirche, btKirche});
+        break;
+      case 9:
+      case 28:
+        // The Handelszentrum opens with money above 10000: the others start
+        // too poor to reach it soon.
+        for (int32_t p = 1; p < seats; ++p) m_.PlayerValues[p][PlayerValueMoney] = 2000;
+        break;
+      case 13:  // the second seat starts the richer, but spends it
+        m_.PlayerValues[1][PlayerValueMoney] = 1000000;
+        break;
+      case 14:
+        first[gKohle] = 750;
+        first[gWaffen] = 350;
+        first[gKorn] = 4000;
+        AddStartBuildings(0, {btWaffenmeisterei, btKohlebergwerk});
+        break;
+      case 17:
+        first[gWein] = first[gBier] = first[gSeide] = 750;
+        AddStartBuildings(0, {btWeingut, btKloster, btSeidenplantage});
+        break;
+      case 18:
+        for (int32_t g = 0; g < MarketGoodsCount; ++g) first[g] = std::max(first[g], 350);
+        break;
+      case 19: {  // one saboteur, and the houses that train more
+        AddStartBuildings(0, {btWaffenmeisterei, btSicherheitshaus});
+        AddFigure(0, ftSaboteur, m_.StartTiles[0][0] + 3, m_.StartTiles[0][1] + 2);
+        break;
+      }
+      case 21:  // the library is left to build; the cathedral opens it
+        AddStartBuildings(0, {btArena, btTheater, btBadehaus, btKathedrale});
+        break;
+      case 26:
+        first[gErz] = 1500;
+        AddStartBuildings(0, {btErzbergwerk, btErzbergwerk});
+        break;
+      case 32:
+        first[gBier] = first[gWein] = 1500;
+        AddStartBuildings(0, {btWeingut, btKloster});
+        break;
+      case 33:  // one mine of the first seat's bars the others from the monopoly
+        AddStartBuildings(0, {btGoldschuerfanlage});
+        break;
+      case 37:  // a farm for everyone: no monopoly without a fight
+        for (int32_t p = 0; p < seats; ++p) AddStartBuildings(p, {btBauernhof});
+        break;
+      case 39:  // the churches and cloisters stand: the cathedral is left to build
+        AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche});
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Beside the common start buildings, on the cleared land around the start tile.
+  void AddStartBuildings(int32_t seat, std::initializer_list<int32_t> types) {
+    constexpr int32_t Sites[][2] = {{8, 0}, {8, 7}, {-8, 7}, {8, -7}, {0, -7}, {-8, -7}};
+    const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
+    size_t site = 0;
+    for (const int32_t type : types) {
+      if (site == std::size(Sites)) break;
+      AddBuilding(seat, type, sx + Sites[site][0], sy + Sites[site][1]);
+      ++site;
     }
   }
 
@@ -310,6 +391,13 @@ std::unique_ptr<TScenarioMap> GenerateFoundingMap(int32_t scenario, uint32_t sea
     b.Owner = NoOwner;
   }
   return map;
+}
+
+int32_t SampleGoalOf(int32_t scenario, int32_t seat) {
+  // On World23 the others hunt the first seat; the first seat itself hunts the
+  // second, as on World19 (the goal "player 0 eliminated" is out of its reach).
+  if (scenario == 23 && seat == 0) return 20;
+  return scenario >= 0 && scenario < 40 ? scenario + 1 : 1;
 }
 
 int32_t SampleSeatCount(int32_t scenario) { return scenario >= 0 && scenario < 20 ? SeatLimits[scenario] : MaxPlayers; }

@@ -30,10 +30,12 @@ struct TFootprintSize {
 };
 TFootprintSize SampleFootprint(int32_t type);
 
-// The mission goal of a sample map: goal n for World n (1..40), goal 1 for World0.
-// The starter shows the text block of scenario n - 1 and the game the block of the
-// map's goal, so the two agree only when World n carries goal n.
-constexpr int32_t SampleGoalOf(int32_t scenario) { return scenario >= 1 && scenario <= 40 ? scenario : 1; }
+// The mission goal of a seat of a sample map. The starter plays its scenario n on
+// World n - 1 and shows text block n - 1; the game shows the block of the local
+// seat's goal. So World b carries goal b + 1 (World40, which only the network game
+// reaches, goal 1), and a seat whose goal differs from that has a goal g whose
+// World g - 1 gives that seat goal g too, so both programs show the same lines.
+int32_t SampleGoalOf(int32_t scenario, int32_t seat);
 
 std::unique_ptr<TScenarioMap> GenerateSampleMap(int32_t scenario);
 

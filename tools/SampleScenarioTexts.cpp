@@ -13,6 +13,7 @@ struct TGoalText {
   const char* Goal2;
   const char* Story;
   const char* Hint;
+  const char* Start = "";  // what the map holds beyond the common start
 };
 
 // Goal n at index n - 1; each says what the goal's test counts.
@@ -20,7 +21,8 @@ constexpr TGoalText GoalTexts[sztext::ScenarioCount] = {
     {"Die Kornkammer", "Lagern Sie mehr als 1500 Korn.", "Genau 1500 reichen nicht.",
      "Nach dem langen Winter ist das Land hungrig.", "Bauernhöfe und Windmühlen füllen die Kornlager."},
     {"Baustoffe für das Land", "Lagern Sie je 1000 Korn, Ton", "und Holz.",
-     "Das Reich will wachsen, doch es fehlt an allem.", "Lehmgruben und Holzfäller liefern, was gebraucht wird."},
+     "Das Reich will wachsen, doch es fehlt an allem.", "Lehmgruben und Holzfäller liefern, was gebraucht wird.",
+     "Spieler 1 hat schon je 750 davon und eine Lehmgrube."},
     {"Eine wachsende Stadt", "Erreichen Sie 1500 Einwohner.", "Nahrung und Häuser halten sie.",
      "Siedler suchen ein neues Zuhause.", "Zufriedene Bürger bleiben und holen ihre Familien nach."},
     {"Neues Land", "Besitzen Sie 4 Sektoren.", "Gouverneure gewinnen Land.",
@@ -30,12 +32,14 @@ constexpr TGoalText GoalTexts[sztext::ScenarioCount] = {
     {"Der vierte Fürst", "Vernichten Sie Spieler 4.", "Kein Haus, keine Figur bleibt.",
      "Der vierte Fürst bedroht Ihre Grenzen.", "Eroberer und Saboteure brechen seine Macht."},
     {"Die Kathedrale", "Errichten Sie eine Kathedrale.", "Der Bau braucht viel Stein.",
-     "Das Volk wünscht sich ein großes Gotteshaus.", "Steinbrüche und eine volle Kasse machen den Bau möglich."},
+     "Das Volk wünscht sich ein großes Gotteshaus.", "Steinbrüche und eine volle Kasse machen den Bau möglich.",
+     "Spieler 1 hat schon zwei Kirchen."},
     {"Die große Stadt", "Erreichen Sie 2000 Einwohner.", "Sorgen Sie für Wohlstand.",
      "Aus dem Dorf soll eine Stadt werden.", "Bürgerhäuser, Gasthäuser und Märkte ziehen Menschen an."},
     {"Ein Ort des Handels", "Bauen Sie ein Handelszentrum.", "Es öffnet den Fernhandel.",
      "Kaufleute suchen einen sicheren Ort für ihre Geschäfte.",
-     "Ein Markt und gute Wege gehen dem Handelszentrum voraus."},
+     "Ein Markt und gute Wege gehen dem Handelszentrum voraus.",
+     "Die anderen Fürsten beginnen mit nur 2000 Talern."},
     {"Goldrausch", "Betreiben Sie 6 Goldschürf-", "anlagen, die alle fördern.", "In den Bächen des Tals glitzert Gold.",
      "Goldsucher brauchen Goldfelder nahe den Anlagen."},
     {"Das Tor zur See", "Bauen Sie einen Hafen.", "Er steht im Wasser am Ufer.",
@@ -43,23 +47,29 @@ constexpr TGoalText GoalTexts[sztext::ScenarioCount] = {
     {"Der dritte Fürst", "Vernichten Sie Spieler 3.", "Kein Haus, keine Figur bleibt.",
      "Der dritte Fürst hat Ihnen den Krieg erklärt.", "Wachtürme schützen Ihr Land, Eroberer nehmen seines."},
     {"Reicher als der Nachbar", "Werden Sie als Spieler 1", "reicher als Spieler 2.",
-     "Zwei Häuser streiten um den Ruf des reichsten.", "Geld und alle Waren zum Marktpreis zählen als Vermögen."},
+     "Zwei Häuser streiten um den Ruf des reichsten.", "Geld und alle Waren zum Marktpreis zählen als Vermögen.",
+     "Spieler 2 hat eine Million Taler, gibt sie aber aus."},
     {"Rüsten für den Krieg", "Lagern Sie 1000 Kohle, 500", "Waffen und 5000 Korn.",
-     "Ein Krieg zieht herauf; das Reich muss bereit sein.", "Kohlegruben und Waffenmeistereien arbeiten Hand in Hand."},
+     "Ein Krieg zieht herauf; das Reich muss bereit sein.", "Kohlegruben und Waffenmeistereien arbeiten Hand in Hand.",
+     "Spieler 1 hat schon einen Teil davon und die Werkstätten."},
     {"Das weite Reich", "Besitzen Sie 8 Sektoren.", "Gouverneure gewinnen Land.",
      "Ihr Ehrgeiz reicht über das ganze Tal.", "Jeder neue Sektor bringt Land für Felder und Gruben."},
     {"Die Metropole", "Erreichen Sie 5000 Einwohner.", "Eine Stadt ohnegleichen.",
      "Der König wünscht eine Hauptstadt für sein Reich.", "Ohne Krankenhaus und Wasser wächst keine Metropole."},
     {"Feste und Feiern", "Lagern Sie je 1000 Wein, Bier", "und Seide.", "Die Hochzeit des Prinzen steht bevor.",
-     "Weinbauern, Seidenplantagen und Brauer liefern das Fest."},
+     "Weinbauern, Seidenplantagen und Brauer liefern das Fest.",
+     "Spieler 1 hat je 750, Weingut, Kloster, Seidenplantage."},
     {"Volle Lager", "Lagern Sie von jeder Ware", "mindestens 500 Stück.", "Ein reiches Land hat von allem genug.",
-     "Der Markt und der Hafen füllen, was Sie nicht erzeugen."},
+     "Der Markt und der Hafen füllen, was Sie nicht erzeugen.",
+     "Spieler 1 hat schon von jeder Ware 350."},
     {"Im Verborgenen", "Bilden Sie 3 Saboteure aus.", "Das Ausbildungshaus hilft.",
-     "Nicht jeder Sieg wird auf dem Feld errungen.", "Saboteure kosten viel, wirken aber im Stillen."},
+     "Nicht jeder Sieg wird auf dem Feld errungen.", "Saboteure kosten viel, wirken aber im Stillen.",
+     "Spieler 1 hat schon einen Saboteur."},
     {"Der zweite Fürst", "Vernichten Sie Spieler 2.", "Kein Haus, keine Figur bleibt.",
      "Ihr Nachbar will Ihr Land für sich.", "Kommen Sie ihm zuvor, bevor er stark wird."},
     {"Brot und Spiele", "Bauen Sie Arena, Theater,", "Badehaus und Bibliothek.",
-     "Das Volk verlangt nach Unterhaltung und Bildung.", "Zufriedene Bürger zahlen ihre Steuern gern."},
+     "Das Volk verlangt nach Unterhaltung und Bildung.", "Zufriedene Bürger zahlen ihre Steuern gern.",
+     "Bei Spieler 1 stehen Arena, Theater, Badehaus, Kathedrale."},
     {"Das gesunde Dorf", "Krankenhaus und Wasserreservoir", "bei unter 500 Einwohnern.",
      "Ein kleines Dorf soll das gesündeste im Land werden.", "Lassen Sie das Dorf nicht zu groß werden."},
     {"Die Töpferstadt", "Besitzen Sie mehr als", "100 Töpfereien.", "Ton gibt es in Hülle und Fülle.",
@@ -69,11 +79,13 @@ constexpr TGoalText GoalTexts[sztext::ScenarioCount] = {
     {"Der Schatz", "Sammeln Sie mehr als", "20000 Taler.", "Die Schatzkammer des Reiches ist leer.",
      "Steuern, Handel und Sparsamkeit füllen die Kasse."},
     {"Tief im Berg", "Lagern Sie 2000 Erz.", "Erzbergwerke fördern es.", "Die Berge des Tals bergen reiche Erzadern.",
-     "Erzwerker brauchen Erzfelder nahe ihrem Bergwerk."},
+     "Erzwerker brauchen Erzfelder nahe ihrem Bergwerk.",
+     "Spieler 1 hat schon 1500 Erz und zwei Erzbergwerke."},
     {"Mission im Umland", "Eine Kirche und 5 Bauernhöfe", "außerhalb Ihres Heimatsektors.",
      "Das Umland soll bestellt und bekehrt werden.", "Gleich wessen Häuser es sind: sie zählen, wo sie stehen."},
     {"Dunkle Geschäfte", "Ein Handelszentrum und", "2 Schmuggler.", "Nicht jeder Handel geht über den Markt.",
-     "Schmuggler bildet das Ausbildungshaus aus."},
+     "Schmuggler bildet das Ausbildungshaus aus.",
+     "Die anderen Fürsten beginnen mit nur 2000 Talern."},
     {"Der Preissturz", "Drücken Sie den Kornpreis", "unter 20 Taler.",
      "Die Kornhändler treiben die Preise in die Höhe.", "Viel Korn auf dem Markt lässt den Preis fallen."},
     {"Die Kathedrale im Osten", "Eine Kathedrale im Feld", "x 162-200, y 102-142.",
@@ -81,9 +93,11 @@ constexpr TGoalText GoalTexts[sztext::ScenarioCount] = {
     {"Ein Volk aller Berufe", "Haben Sie 21 der 22 Berufe", "in Ihrem Volk.",
      "Ein starkes Reich braucht Menschen jeden Standes.", "Das Ausbildungshaus lehrt fast jeden Beruf."},
     {"Das große Fest", "Lagern Sie je 2000 Bier", "und Wein.", "Das Erntefest soll das größte aller Zeiten werden.",
-     "Weinberge und Brauereien brauchen Zeit."},
+     "Weinberge und Brauereien brauchen Zeit.",
+     "Spieler 1 hat schon je 1500, ein Kloster und ein Weingut."},
     {"Das Goldmonopol", "Besitzen Sie 3 Goldschürf-", "anlagen, kein anderer eine.", "Wer das Gold hat, hat die Macht.",
-     "Auch eine fremde Anlage im Bau zählt gegen Sie."},
+     "Auch eine fremde Anlage im Bau zählt gegen Sie.",
+     "Spieler 1 hat schon eine Anlage."},
     {"Ausdauer", "Halten Sie 38800 Runden", "durch.", "Das Land ist rau, und die Nachbarn sind stark.",
      "Verlieren Sie weder Geld noch Einwohner."},
     {"Handelsverträge", "Ein Hafen und 5 Handels-", "verträge mit anderen Fürsten.",
@@ -91,37 +105,36 @@ constexpr TGoalText GoalTexts[sztext::ScenarioCount] = {
     {"Das Großreich", "Besitzen Sie 10 Sektoren.", "Gouverneure gewinnen Land.", "Ein Reich von Küste zu Küste.",
      "Halten Sie, was Sie gewonnen haben."},
     {"Herr der Felder", "Kein anderer Fürst darf einen", "Bauernhof besitzen.", "Wer die Felder hat, ernährt das Land.",
-     "Bauen Sie selbst einen Bauernhof und nehmen Sie die anderen."},
+     "Nehmen Sie den anderen ihre Bauernhöfe.",
+     "Jeder Fürst beginnt mit einem Bauernhof."},
     {"Die Gelehrtenstadt", "Eine Bibliothek bei weniger", "als 500 Einwohnern.",
      "Eine kleine Stadt der Gelehrten soll entstehen.", "Bücher brauchen Zeit, aber keine Massen."},
     {"Das heilige Land", "Bauen Sie 2 Klöster, eine", "Kathedrale und 6 Kirchen.",
-     "Das Tal soll ein Ort der Pilger werden.", "Priester füllen die Kirchen mit Leben."},
+     "Das Tal soll ein Ort der Pilger werden.", "Priester füllen die Kirchen mit Leben.",
+     "Spieler 1 hat schon 2 Klöster und 4 Kirchen."},
     {"Die Eroberung", "Vernichten Sie alle anderen", "Fürsten.", "Nur einer kann das Tal beherrschen.",
      "Sichern Sie Ihre Wirtschaft, bevor Sie angreifen."},
 };
 
-constexpr int32_t SinglePlayerLimits[20] = {4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
-
 }  // namespace
 
-int32_t ScenarioTextPlayerLimit(int32_t scenario) {
-  if (scenario >= 1 && scenario <= 20) return SinglePlayerLimits[scenario - 1];
-  return 4;
-}
+int32_t ScenarioTextPlayerLimit(int32_t scenario) { return SampleSeatCount(scenario - 1); }
 
 TScenarioTextSet SampleScenarioTexts() {
   TScenarioTextSet set;
   for (int32_t n = 1; n <= sztext::ScenarioCount; ++n) {
+    // Scenario n is played on World n - 1; a seat may have a goal of its own there.
     const TGoalText& g = GoalTexts[n - 1];
     const int32_t limit = ScenarioTextPlayerLimit(n);
     for (int32_t p = 0; p < sztext::SeatCount; ++p) {
+      const TGoalText& own = GoalTexts[SampleGoalOf(n - 1, p) - 1];
       TScenarioText& t = set[static_cast<size_t>(n - 1)][static_cast<size_t>(p)];
       t.Title = g.Title;
-      t.GoalLine1 = g.Goal1;
-      t.GoalLine2 = g.Goal2;
-      t.Description = {g.Story,
-                       g.Hint,
-                       "",
+      t.GoalLine1 = own.Goal1;
+      t.GoalLine2 = own.Goal2;
+      t.Description = {&own == &g ? g.Story : "Die anderen Fürsten jagen Spieler 1, Spieler 1 jagt Spieler 2.",
+                       own.Hint,
+                       g.Start,
                        "Sie führen das Haus von Spieler " + std::to_string(p + 1) + ".",
                        "Bis zu " + std::to_string(limit) + " Fürsten teilen sich das Land.",
                        "Hohe Schulden oder ein leeres Land beenden das Spiel.",

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/MapWriter.h"
+#include "tools/SampleScenarioTexts.h"
 #include "world/MapLayers.h"
 #include "world/ScenarioMap.h"
 
@@ -71,7 +72,7 @@ TEST_P(SampleMapTest, SectorsAndSeats) {
     EXPECT_EQ(M().HomeSectors[p], 128 + p);
     const auto& tile = M().StartTiles[p];
     EXPECT_EQ(M().Sectors[CellIndex(tile[0], tile[1])], 128 + p);
-    EXPECT_EQ(M().GoalIds[p], GetParam() == 0 ? 1 : GetParam());
+    EXPECT_EQ(M().GoalIds[p], SampleGoalOf(GetParam(), p));
     EXPECT_GT(M().PlayerValues[p][PlayerValueMoney], 0);
     EXPECT_GT(M().PlayerValues[p][PlayerValueInhabitants], 0);
     EXPECT_GT(M().Stocks[p][gKorn], 0);
@@ -95,9 +96,11 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
   const int32_t seats = SampleSeatCount(GetParam());
   std::vector<int32_t> owner(MapCells, -1);
   int32_t buildings = 0;
+  std::vector<int32_t> haupthaus(MaxPlayers, 0);
   for (const auto& b : M().StartBuildings) {
     if (b.Owner == NoOwner) continue;
     ++buildings;
+    if (b.Type == btHaupthaus && b.Owner < MaxPlayers) ++haupthaus[b.Owner];
     ASSERT_LT(b.Owner, seats);
     const int32_t home = M().HomeSectors[b.Owner];
     for (int32_t c = 0; c < 8; ++c) {
@@ -117,7 +120,9 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
       }
     }
   }
-  EXPECT_EQ(buildings, 3 * seats);
+  // Three buildings a seat, and what a goal's start adds.
+  EXPECT_GE(buildings, 3 * seats);
+  for (int32_t p = 0; p < seats; ++p) EXPECT_EQ(haupthaus[size_t(p)], 1) << p;
   int32_t figures = 0;
   for (int32_t f = 1; f < FigureSlots; ++f) {
     const auto& r = M().Figures[f];
@@ -130,14 +135,63 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
     EXPECT_EQ(M().Sectors[i], M().HomeSectors[r.Owner]);
     EXPECT_LE(r.Type, LastPersonType);
   }
-  EXPECT_EQ(figures, 5 * seats);
+  EXPECT_GE(figures, 5 * seats);
+  EXPECT_LE(figures, 5 * seats + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, SampleMapTest, testing::Range(0, SampleScenarioCount));
 
+// The players a goal names: goals 6, 12, 20 and 24 one to be eliminated, 13 the
+// first two; -1 for the rest.
+int32_t NamedPlayer(int32_t goal) {
+  switch (goal) {
+    case 6: return 3;
+    case 12: return 2;
+    case 13: case 20: return 1;
+    case 24: return 0;
+    default: return -1;
+  }
+}
+
+// The local player sits on the first seat in the campaign and on any seat in a free
+// scenario (World20..39): each of those seats has a goal it can reach.
+TEST(SampleMapsTest, EveryGoalNamesPlayersOfItsGameAndNotItsOwnSeat) {
+  for (int32_t s = 0; s < SampleScenarioCount; ++s) {
+    const int32_t localSeats = s >= 20 && s < 40 ? SampleSeatCount(s) : 1;
+    for (int32_t p = 0; p < SampleSeatCount(s); ++p) {
+      const int32_t goal = SampleGoalOf(s, p);
+      EXPECT_LT(NamedPlayer(goal), SampleSeatCount(s)) << "World" << s << " seat " << p;
+      if (p >= localSeats) continue;
+      if (goal == 13) {
+        EXPECT_EQ(p, 0) << "World" << s;  // the wealth race is the first seat's
+      } else {
+        EXPECT_NE(NamedPlayer(goal), p) << "World" << s << " seat " << p;
+      }
+    }
+  }
+}
+
+// The starter plays its scenario n on World n - 1 and shows block n - 1, the game
+// the block of the local seat's goal: the two must be the same goal.
+TEST(SampleMapsTest, TheStarterAndTheGameShowTheSameGoal) {
+  const tools::TScenarioTextSet texts = tools::SampleScenarioTexts();
+  for (int32_t s = 0; s < sztext::ScenarioCount; ++s)
+    for (int32_t p = 0; p < SampleSeatCount(s); ++p) {
+      const int32_t goal = SampleGoalOf(s, p);
+      const TScenarioText& starter = texts[size_t(s)][size_t(p)];
+      const TScenarioText& game = texts[size_t(goal - 1)][size_t(p)];
+      EXPECT_EQ(starter.GoalLine1 + starter.GoalLine2, game.GoalLine1 + game.GoalLine2) << "World" << s << " seat " << p;
+    }
+  // World23's first seat hunts the second seat, as on World19; the others hunt it.
+  EXPECT_EQ(texts[23][0].GoalLine1, "Vernichten Sie Spieler 2.");
+  EXPECT_EQ(texts[23][1].GoalLine1, "Vernichten Sie Spieler 1.");
+  EXPECT_EQ(texts[23][0].Title, texts[23][1].Title);
+}
+
 TEST(SampleMapsTest, TheSetCoversEveryScenarioAndEveryGoal) {
   std::set<int32_t> goals;
-  for (int32_t s = 0; s < SampleScenarioCount; ++s) goals.insert(GenerateSampleMap(s)->GoalIds[0]);
+  for (int32_t s = 0; s < SampleScenarioCount; ++s)
+    for (int32_t p = 0; p < MaxPlayers; ++p) goals.insert(GenerateSampleMap(s)->GoalIds[p]);
   EXPECT_EQ(goals.size(), 40u);
   EXPECT_EQ(SampleSeatCount(0), 4);
   EXPECT_EQ(SampleSeatCount(6), 3);

@@ -34,7 +34,8 @@ constexpr const char* Help =
     "  --difficulty D the computer opponents' level 1..3 (default 2)\n"
     "  --players P   players in a new game, 1..4 (default 4)\n"
     "  --report      stop when the game is won or lost and print the result, the\n"
-    "                year and per player its Haupthaus, building kinds and figures\n"
+    "                year, every seat's goal and per player its Haupthaus, building\n"
+    "                kinds, stocks and figures\n"
     "  --help        this text\n"
     "\n"
     "The last line is the final hash (16 hex digits). The same inputs print the same\n"
@@ -83,6 +84,8 @@ int32_t FigureTotal(int32_t p) {
 void PrintReport(int32_t years) {
   std::printf("result %d year %d month %d goal %d goal-player %d lose-reason %d\n", GameResult, years, GameState.Month,
               GameState.GoalReached, GameState.GoalPlayer, GameState.LoseReason);
+  std::printf("goals %d %d %d %d\n", GameState.GoalIds[0], GameState.GoalIds[1], GameState.GoalIds[2],
+              GameState.GoalIds[3]);
   for (int32_t p = 0; p <= GameState.LastPlayerIndex && p < MaxPlayers; ++p) {
     std::printf("player %d computer %d haupthaus %d kinds %d figures %d stuck %d money %d inhabitants %d\n", p,
                 Players[p].PlayerType != 0 ? 1 : 0, Players[p].BuildingCounts[btHaupthaus], BuildingKinds(p),
@@ -93,6 +96,9 @@ void PrintReport(int32_t years) {
     std::printf("\n  unlocked");
     for (int32_t t = 0; t < BuildingTypeCount; ++t)
       if (GameState.BuildingUnlocked[t][p] == 1) std::printf(" %d", t);
+    std::printf("\n  stocks");
+    for (int32_t g = 0; g < MarketGoodsCount; ++g)
+      if (Players[p].Stocks[g] > 0) std::printf(" %d:%d", g, Players[p].Stocks[g]);
     std::printf("\n  figures");
     for (int32_t t = 0; t <= LastPersonType; ++t)
       if (Players[p].FigureCounts[t] > 0) std::printf(" %d:%d", t, Players[p].FigureCounts[t]);
