@@ -192,7 +192,7 @@ TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
                                       {"ZAV_WINDIR", f},
                                       {"ZAV_SPAWN_LOG", f + "/spawn"},
                                       {"ZAV_SEED", "7"},
-                                      // Two minutes at most (the game ends on its own before them).
+                                      // Two minutes at most, should the typed exit not end the game.
                                       {"ZAV_MAX_TICKS", std::to_string(Scaled(2min).count() / 20)},
                                       {"ZAV_SCRIPT", f + "/script"},
                                       // The X libraries keep memory for the process's life.
