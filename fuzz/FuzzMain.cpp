@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "fuzz/FuzzTarget.h"
 #include "tools/FileBytes.h"
@@ -54,7 +56,29 @@ size_t MutateFixedSize(uint8_t* data, size_t size, size_t maxSize, unsigned int 
   return size;
 }
 
+namespace {
+size_t fixedSize = 0;
+}  // namespace
+
+bool SetFixedSize(size_t fileSize) {
+  fixedSize = fileSize;
+  return true;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // A fixed-size format's inputs may be as long as its files, unless the run says otherwise.
+  bool maxLenGiven = false;
+  for (int i = 1; i < *argc; ++i) maxLenGiven = maxLenGiven || std::strncmp((*argv)[i], "-max_len=", 9) == 0;
+  if (fixedSize > 0 && !maxLenGiven) {
+    static std::vector<char*> args;
+    static std::string maxLen;
+    maxLen = "-max_len=" + std::to_string(fixedSize);
+    args.assign(*argv, *argv + *argc);
+    args.push_back(maxLen.data());
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+  }
   for (int i = 1; i + 1 < *argc; ++i) {
     if (std::strcmp((*argv)[i], "--write-seeds") != 0) continue;
     const std::string folder = (*argv)[i + 1];

@@ -36,7 +36,11 @@ const std::string& FuzzScratchFolder();
 // change it). Called from LLVMFuzzerCustomMutator; see ZAV_FUZZ_FIXED_SIZE.
 size_t MutateFixedSize(uint8_t* data, size_t size, size_t maxSize, unsigned int seed, size_t fileSize);
 
+// Also lets inputs grow to the file's size: libFuzzer cuts them at 1 MB unless told.
+bool SetFixedSize(size_t fileSize);
+
 #define ZAV_FUZZ_FIXED_SIZE(fileSize)                                                                        \
   extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) { \
     return MutateFixedSize(data, size, maxSize, seed, size_t(fileSize));                                     \
-  }
+  }                                                                                                          \
+  static const bool fixedSizeSet = SetFixedSize(size_t(fileSize));

@@ -42,6 +42,7 @@ void WriteSeeds(TSeedWriter& seeds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   World().Restore();
+  TWorldState::WindowChanged();  // the start below loads the window's pictures straight into it
   if (!tools::SaveFileBytes(FuzzScratchFolder() + "/MAP/World0.map", std::vector<uint8_t>(data, data + size)))
     std::abort();
   TNewGameSetup setup;

@@ -743,6 +743,9 @@ long long ScrollY(const std::string& json) {
   return std::regex_search(json, m, std::regex("\"scroll\": \\[([0-9]+), ([0-9]+)")) ? std::stoll(m[2]) : -1;
 }
 
+// Runs of thousands of steps: the plain test pass only.
+class GameRunLong : public GameRun {};
+
 // The overview opens from its button under the mini map, a click on it moves the
 // view there and closes it; a click on the mini map moves the view; the keys K
 // and F9 switch the mini-map mode and the overview.
@@ -1081,7 +1084,7 @@ std::optional<std::vector<long long>> ListEntry(const std::string& json, const s
 // it, the right button cancels for half its cost); the new Bauer comes out
 // five rows below the building, a click selects it (the unit page), a click on a
 // free tile sends it there; two clicks on the unit page's button found its farm.
-TEST_F(GameRun, ClicksAloneTrainAFigureAndSendItToATile) {
+TEST_F(GameRunLong, ClicksAloneTrainAFigureAndSendItToATile) {
   const std::string n = "(-?[0-9]+)";
   long long ox = 0, oy = 0;
   const std::string start = FirstLook(ox, oy);
@@ -1265,7 +1268,7 @@ TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
 // A finished Markt trains its rider, who then rides between the player's own
 // buildings of the kinds it visits: here the Markt and a Holzfällerhütte. Then a
 // click on the Markt's customs picture raises the customs level.
-TEST_F(GameRun, TheMarktsRiderRidesBetweenOwnBuildings) {
+TEST_F(GameRunLong, TheMarktsRiderRidesBetweenOwnBuildings) {
   std::string script =
       "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house23\n"
       "at 20 mouse 450 120 left click\nat 25 typed house6\n";

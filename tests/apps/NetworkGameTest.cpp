@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "fixtures/TestTime.h"
 #include "platform/NetSocket.h"
 #include "world/WorldTypes.h"
 
@@ -68,7 +69,8 @@ class NetworkGame : public ::testing::Test {
                                   f + " ZAV_SPAWN_LOG=" + f +
                                   "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
                                   " ZAV_NET_DISCOVERY_PORT=" + std::to_string(discovery) +
-                                  " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=90000 " + role + " ZAV_NET_NAME=Spieler" +
+                                  " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=" +
+                                  std::to_string(Scaled(std::chrono::seconds(90)).count()) + " " + role + " ZAV_NET_NAME=Spieler" +
                                   std::to_string(i) + " ZAV_SCRIPT=" + script + " " ZAV_PATH " 2>" + f + "/stderr";
       const pid_t pid = ::fork();
       if (pid == 0) {
@@ -78,8 +80,8 @@ class NetworkGame : public ::testing::Test {
       pids.push_back(pid);
     }
     std::vector<TSeat> seats(n);
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(400);  // a sanitizer build on two cores is slow
+    // Only a watchdog: a seat ends by itself at its last step.
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(180));
     for (size_t done = 0; done < n;) {
       for (size_t i = 0; i < n; ++i) {
         if (pids[i] == 0) continue;
@@ -113,6 +115,9 @@ class NetworkGame : public ::testing::Test {
   std::vector<std::string> setupScripts_;  // seats 0..size-1 work the set-up form by these
 };
 
+// Several seats for a thousand steps and more: the plain test pass only.
+class NetworkGameLong : public NetworkGame {};
+
 // Every seat builds, sends a chat line, and one pauses and changes the speed.
 std::string Busy(size_t seat) {
   std::string s = "at 20 typed larquesimod\nat 30 typed hotpoint\nat 40 typed house13\n";
@@ -123,7 +128,7 @@ std::string Busy(size_t seat) {
   return s;
 }
 
-TEST_F(NetworkGame, FourPlayersStayInStep) {
+TEST_F(NetworkGameLong, FourPlayersStayInStep) {
   const std::initializer_list<int> checks = {100, 400, 700, 1000};
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 4; ++i) scripts.push_back(Busy(i) + Dumps(i, checks) + Dumps(i, {440}));
@@ -200,7 +205,7 @@ std::string Playing(size_t seat, int last) {
   return s + at(50, "dump 50") + at(800, "dump 800") + at(850, "dump 850");
 }
 
-TEST_F(NetworkGame, FourPlayersWhoPlayStayInStep) {
+TEST_F(NetworkGameLong, FourPlayersWhoPlayStayInStep) {
   constexpr int Last = 2000;
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 4; ++i) {
@@ -252,7 +257,7 @@ TEST_F(NetworkGame, FourPlayersWhoPlayStayInStep) {
   EXPECT_NE(Field(Dump(0, 1000), "marks"), Field(Dump(0, 250), "marks"));
 }
 
-TEST_F(NetworkGame, AClientThatLeavesLeavesTheOthersInStep) {
+TEST_F(NetworkGameLong, AClientThatLeavesLeavesTheOthersInStep) {
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 3; ++i) scripts.push_back(Busy(i) + Dumps(i, {200, 600}));
   scripts[2] += "at 300 crash\n";
@@ -336,12 +341,12 @@ TEST_F(NetworkGame, AHostLostDuringTheSetUpEndsTheOthersSetUp) {
   EXPECT_NE(seats[1].Stderr.find("das Netzwerkspiel kam nicht zustande"), std::string::npos) << seats[1].Stderr;
   EXPECT_NE(seats[1].Stderr.find("Die Verbindung zum Netzwerkspiel ist verloren."), std::string::npos);
   // Not the set-up's own wait (the help picture's two seconds pass at once on the virtual clock).
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, Scaled(std::chrono::seconds(60)));
 }
 
 // Two clients put grain on the market at the same step: the host places both
 // offers, one after the other, and every seat's board holds both.
-TEST_F(NetworkGame, TwoClientsOfferingAtOnceKeepBothOffers) {
+TEST_F(NetworkGameLong, TwoClientsOfferingAtOnceKeepBothOffers) {
   // A client's armed building goes to the host with its first click, taken or
   // not: each client arms the Markt again for each of a few sites near the top.
   std::string market = "at 5 typed larquesimod\nat 10 typed hotpoint\n";

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "fixtures/TestTime.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ std::string Output(const std::string& command) {
   return out;
 }
 
-// True once `done` holds, trying for up to `limit`.
+// True once `done` holds, trying for up to `limit` (grown by the pass's time scale).
 bool Within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + limit;
+  const auto end = std::chrono::steady_clock::now() + Scaled(limit);
   while (std::chrono::steady_clock::now() < end) {
     if (done()) return true;
     std::this_thread::sleep_for(100ms);
@@ -144,11 +145,15 @@ class XServerRun : public ::testing::Test {
   }
   std::string X(const std::string& args) { return Output("DISPLAY=" + display_ + " " + args); }
   void Tool(const std::string& args) { X("xdotool " + args); }
+  // The window's picture; not Valid while the window cannot be read (X refuses
+  // GetImage on a window not yet, or no longer, on screen).
   TWindowPicture Capture() {
     const std::string file = folder_.Path() + "/window.xwd";
-    X("xwd -silent -id " + window_ + " -out " + file);
+    std::remove(file.c_str());
+    X("xwd -silent -id " + window_ + " -out " + file + " 2>/dev/null");
     return TWindowPicture(ReadAll(file));
   }
+  bool Viewable() { return X("xdotool search --onlyvisible --name '^Zavrana$'").find(window_) != std::string::npos; }
   // Captures until the picture shows what is asked (the game draws 50 frames a second).
   TWindowPicture CaptureWhen(const std::function<bool(const TWindowPicture&)>& shows,
                              std::chrono::milliseconds limit = 10s) {
@@ -187,7 +192,8 @@ TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
                                       {"ZAV_WINDIR", f},
                                       {"ZAV_SPAWN_LOG", f + "/spawn"},
                                       {"ZAV_SEED", "7"},
-                                      {"ZAV_MAX_TICKS", "6000"},  // two minutes at most
+                                      // Two minutes at most, should the typed exit not end the game.
+                                      {"ZAV_MAX_TICKS", std::to_string(Scaled(2min).count() / 20)},
                                       {"ZAV_SCRIPT", f + "/script"},
                                       // The X libraries keep memory for the process's life.
                                       {"ASAN_OPTIONS", "detect_leaks=0"}})
@@ -196,17 +202,20 @@ TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
     ::execl(ZAV_PATH, ZAV_PATH, nullptr);
   });
   ASSERT_TRUE(game.Started());
-  window_ = X("timeout 30 xdotool search --sync --name '^Zavrana$' | head -n 1");
+  window_ = X("timeout " + std::to_string(Scaled(30s).count() / 1000) +
+              " xdotool search --sync --name '^Zavrana$' | head -n 1");
   ASSERT_FALSE(window_.empty()) << ReadAll(f + "/stderr");
+  ASSERT_TRUE(Within(30s, [&] { return Viewable(); })) << "the window is not shown";
 
   // The map view and the side panel with the sector map of the mini map, once the
   // bottom bar's tabs show (the loading picture is blue there).
-  const TWindowPicture start = CaptureWhen(
-      [](const TWindowPicture& p) {
-        return Brownish(p.At(30, 545)) && Brownish(p.At(190, 545)) && p.ColoursIn(200, 48, 800, 600) > 20;
-      },
-      30s);
+  // A loaded machine under the sanitizers takes its time over the start-up.
+  const auto started = [](const TWindowPicture& p) {
+    return Brownish(p.At(30, 545)) && Brownish(p.At(190, 545)) && p.ColoursIn(200, 48, 800, 600) > 20;
+  };
+  const TWindowPicture start = CaptureWhen(started, 60s);
   ASSERT_TRUE(start.Valid) << "no window picture";
+  ASSERT_TRUE(started(start)) << "no bottom bar: " << std::hex << start.At(30, 545) << " " << start.At(190, 545);
   EXPECT_EQ(start.Width, 800u);
   EXPECT_GT(start.ColoursIn(200, 48, 800, 600), 20u);
   EXPECT_GE(start.ColoursIn(10, 19, 190, 199), 2u);

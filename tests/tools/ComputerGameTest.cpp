@@ -48,7 +48,10 @@ class ComputerGameTest : public testing::Test {
   TTempHome home_;
 };
 
-TEST_F(ComputerGameTest, ThreeOpponentsFoundBuildAndTrainInTwoYears) {
+// Two years of play: the plain test pass only.
+class ComputerGameLong : public ComputerGameTest {};
+
+TEST_F(ComputerGameLong, ThreeOpponentsFoundBuildAndTrainInTwoYears) {
   // Nobody has a Haupthaus at the start but the idle local player.
   THeadlessStart start;
   start.Scenario = 33;
