@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/Paths.h"
 
@@ -148,7 +149,7 @@ bool SyncFolder(const std::string& folder, std::string* error) {
   return Fail(error, "Ordner nicht auf die Platte gebracht:", folder);
 }
 
-void RemoveFilesEndingIn(const std::string& folder, const std::string& suffix) {
+void RemoveIdleFilesEndingIn(const std::string& folder, const std::string& suffix, int64_t idleSeconds) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return;
   std::vector<std::string> doomed;
@@ -158,9 +159,11 @@ void RemoveFilesEndingIn(const std::string& folder, const std::string& suffix) {
       doomed.push_back(folder + "/" + name);
   }
   ::closedir(dir);
+  const time_t now = ::time(nullptr);
   for (const std::string& path : doomed) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime >= idleSeconds)
+      ::unlink(path.c_str());
   }
 }
 

@@ -37,8 +37,9 @@ bool SyncFile(const std::string& path, std::string* error);
 // disk. A file system that cannot sync folders counts as synced.
 bool SyncFolder(const std::string& folder, std::string* error);
 // Removes every file of the folder whose name ends in `suffix`, in any letter
-// case (not folders, not links).
-void RemoveFilesEndingIn(const std::string& folder, const std::string& suffix);
+// case, and that nobody has written for `idleSeconds` (not folders, not links):
+// a file still being written, by this program or another, stays.
+void RemoveIdleFilesEndingIn(const std::string& folder, const std::string& suffix, int64_t idleSeconds);
 
 // Both steps for one file: the file is replaced whole or not at all.
 bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, std::string* error);

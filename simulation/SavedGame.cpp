@@ -142,7 +142,8 @@ uint64_t LiveWorldHash() { return HashSavedGameImage(SaveGameImage()); }
 
 void ClearStaleSaveFiles(const std::string& path) {
   const std::string folder = platform::FolderOf(platform::ResolvePath(path));
-  for (const char* suffix : {".gam.tmp", ".rng.tmp"}) platform::RemoveFilesEndingIn(folder, suffix);
+  constexpr int64_t IdleSeconds = 600;
+  for (const char* suffix : {".gam.tmp", ".rng.tmp"}) platform::RemoveIdleFilesEndingIn(folder, suffix, IdleSeconds);
 }
 
 bool SaveGameFile(const std::string& path, std::string* error) {

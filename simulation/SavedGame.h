@@ -54,7 +54,8 @@ bool SaveGameFile(const std::string& path, std::string* error = nullptr);
 bool LoadGameFile(const std::string& path, std::string* error = nullptr, std::string* notice = nullptr);
 
 // Removes what killed saves left in the folder of `path`: the temporary files of
-// saved games and side files ("*.gam.tmp", "*.rng.tmp").
+// saved games and side files ("*.gam.tmp", "*.rng.tmp") nobody has written for
+// ten minutes (a save takes seconds; another program's save in progress stays).
 void ClearStaleSaveFiles(const std::string& path);
 
 // The checks and the commit of a load, on an image already in memory.
