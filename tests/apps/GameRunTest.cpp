@@ -23,6 +23,7 @@
 #include "tools/HeadlessRun.h"
 #include "world/BuildingDialogs.h"
 #include "world/DataPaths.h"
+#include "world/GameFlags.h"
 #include "world/HarbourTrade.h"
 #include "world/MapLayers.h"
 #include "world/Placement.h"
@@ -108,7 +109,9 @@ TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
   const std::string d = Dump("d.json");
   EXPECT_EQ(Value(d, "tick"), 100);
   EXPECT_GE(Value(d, "framesPresented"), 1);
-  EXPECT_EQ(Value(d, "gameFrames"), Value(d, "framesPresented"));
+  // The game's frames are its steps, however many pictures the machine drew.
+  EXPECT_GE(Value(d, "gameFrames"), 1);
+  EXPECT_LT(Value(d, "gameFrames"), Value(d, "tick"));
   EXPECT_EQ(Value(d, "result"), 0);
   EXPECT_GE(Value(d, "buildings"), 1);  // the map's start buildings stand
   // A new game shows the start view, then the panel refresh at the end of the
@@ -1074,6 +1077,41 @@ TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
     }
   }
   EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 74, 71, 1, 74, 71")) << there;  // one arrived
+}
+
+// A game saved by the headless run and loaded by the program goes on from the same
+// frame count, and after the same number of steps its calendar, money and
+// inhabitants are the headless run's: the side file serves the program as it does
+// the headless run.
+TEST_F(GameRun, ASavedGameContinuesInTheProgramAsInTheHeadlessRun) {
+  struct TMoment {
+    int32_t Year, Month, Day, DayTicks, Money, Inhabitants;
+  };
+  std::string error;
+  ASSERT_TRUE(StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &error)) << error;
+  for (int i = 0; i < 450; ++i) RunHeadlessStep();
+  const int32_t saved = GameFrameCounter;
+  ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED15"), &error)) << error;
+  std::map<int32_t, TMoment> headless;
+  for (int i = 0; i < 200; ++i) {
+    RunHeadlessStep();
+    const auto& g = GameState;
+    headless[GameFrameCounter] = {g.Year, g.Month, g.Day, g.DayTicks, Players[0].Money, Players[0].Inhabitants};
+  }
+  const TRun run = StartSaved(Installed + "GameSpeed=5\n", 15, "at 300 dump " + At("on.json") + "\n", 302);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("Zufallsdatei"), std::string::npos) << run.Stderr;
+  const std::string on = Dump("on.json");
+  const long long frames = Value(on, "gameFrames");
+  ASSERT_GT(frames, saved) << on;  // it went on counting, not from 0
+  ASSERT_TRUE(headless.contains(static_cast<int32_t>(frames))) << frames;
+  const TMoment& want = headless.at(static_cast<int32_t>(frames));
+  EXPECT_EQ(Value(on, "year"), want.Year);
+  EXPECT_EQ(Value(on, "month"), want.Month);
+  EXPECT_EQ(Value(on, "day"), want.Day);
+  EXPECT_EQ(Value(on, "dayTicks"), want.DayTicks);
+  EXPECT_EQ(Value(on, "money"), want.Money);
+  EXPECT_EQ(Value(on, "inhabitants"), want.Inhabitants);
 }
 
 }  // namespace
