@@ -1174,17 +1174,18 @@ TEST_F(GameRun, ClicksOnTheCathedralAndChurchPagesReachTheAdvisorAndTheSettings)
 // The advisor's four buttons on the Sicherheitshaus's page, by clicks: the house
 // placed, then (built) chosen on the map. The W button speaks at once and starts
 // the buttons' pause; the S button, pressed during the pause, does nothing. Then the
-// page's demolish picture, pressed twice, takes the house down.
+// page's demolish picture, pressed twice, takes the house down. The clicks come after
+// the advisor's quiet start of 400 steps (a step every fourth tick).
 TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
   const std::string script =
       "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house29\nat 20 mouse 450 120 left click\n"
-      "at 896 mouse 400 400 right click\nat 900 mouse 480 150 left click\nat 902 dump " +
-      At("a.json") + "\nat 904 mouse 80 330 left click\nat 906 dump " + At("b.json") +
-      "\nat 908 mouse 160 330 left click\nat 910 dump " + At("c.json") +
+      "at 1696 mouse 400 400 right click\nat 1700 mouse 480 150 left click\nat 1702 dump " +
+      At("a.json") + "\nat 1704 mouse 80 330 left click\nat 1706 dump " + At("b.json") +
+      "\nat 1708 mouse 160 330 left click\nat 1710 dump " + At("c.json") +
       // The page's demolish picture (page 0,280; picture 0,190): armed, then the house goes.
-      "\nat 912 mouse 23 497 left click\nat 914 dump " + At("d.json") +
-      "\nat 916 mouse 23 497 left click\nat 920 dump " + At("e.json") + "\n";
-  const TRun run = Start(Installed, script, 922);
+      "\nat 1712 mouse 23 497 left click\nat 1714 dump " + At("d.json") +
+      "\nat 1716 mouse 23 497 left click\nat 1720 dump " + At("e.json") + "\n";
+  const TRun run = Start(Installed, script, 1722);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json");
   EXPECT_EQ(Value(a, "buildingPage"), 29);
