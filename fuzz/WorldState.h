@@ -8,6 +8,7 @@
 
 #include "shell/ShellState.h"
 #include "simulation/SimulationStep.h"
+#include "world/GameFlags.h"
 #include "world/MapLayers.h"
 #include "world/PanelLinks.h"
 #include "world/PlayerCommands.h"
@@ -37,7 +38,7 @@ class TWorldState {
     Add("GameResult", &GameResult, sizeof GameResult);
     Add("RememberedPanelPage", &RememberedPanelPage, sizeof RememberedPanelPage);
     Add("StepInput", &StepInput, sizeof StepInput);
-    Add("SessionStepCounter", &SessionStepCounter, sizeof SessionStepCounter);
+    Add("GameFrameCounter", &GameFrameCounter, sizeof GameFrameCounter);
     Add("LastPlacementPassed", &LastPlacementPassed, sizeof LastPlacementPassed);
     world_ = WorldRandom.State();
     presentation_ = PresentationRandom.State();

@@ -1,5 +1,6 @@
-// The side file of a saved game (.rng): restored only when it belongs to the
-// image; a refused file leaves the streams and the step clock as they were.
+// The side file of a saved game (.rng): restored only when it is whole and belongs
+// to the image; a refused file leaves the streams and the step clock as they were.
+// The older versions carry no checksum, so their seeds reach the values' checks.
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -7,6 +8,7 @@
 
 #include "fuzz/SavedGameWorld.h"
 #include "simulation/SavedGameStreams.h"
+#include "tools/OlderSideFiles.h"
 
 ZAV_FUZZ_FIXED_SIZE(StreamsFileSize)
 
@@ -14,6 +16,8 @@ void WriteSeeds(TSeedWriter& seeds) {
   SavedGameWorld();
   seeds.Add("played.rng", EncodeStreamsFile(LiveWorldHash()));
   seeds.Add("other-image.rng", EncodeStreamsFile(LiveWorldHash() ^ 1));
+  seeds.Add("version3.rng", EncodeOlderStreamsFile(LiveWorldHash(), 3));
+  seeds.Add("version2.rng", EncodeOlderStreamsFile(LiveWorldHash(), 2));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -179,10 +179,13 @@ void WaitForChannel0() {
 
 void PlayAttackSound(int32_t x, int32_t y) {
   if (!InView(x, y)) return;
+  // The variant is drawn whatever the clock says: the step calls this, and the
+  // stream it draws from must advance alike however fast the machine runs.
+  const uint32_t variant = uint32_t(36 + Chance(6));
   const uint32_t now = Ticks();
   if (now < LastAttackSoundTime + 500) return;
   LastAttackSoundTime = now + 500;
-  PlaySoundEffect(uint32_t(36 + Chance(6)));
+  PlaySoundEffect(variant);
 }
 
 void PlayBuildingDestroyedSound(int32_t x, int32_t y) {

@@ -1,12 +1,17 @@
 #include "platform/WholeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+
+#include "platform/Paths.h"
 
 namespace platform {
 
@@ -125,10 +130,42 @@ bool ReplaceWithTemporaryFile(const std::string& temporary, const std::string& p
     ::unlink(temporary.c_str());
     return false;
   }
-  return true;
+  const std::string folder = FolderOf(path);
+  return SyncFolder(folder.empty() ? "." : folder, error);
 }
 
 void DiscardTemporaryFile(const std::string& temporary) { ::unlink(temporary.c_str()); }
+
+bool SyncFile(const std::string& path, std::string* error) {
+  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) return Fail(error, "Datei nicht auf die Platte gebracht:", path);
+  return true;
+}
+
+bool SyncFolder(const std::string& folder, std::string* error) {
+  TFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() < 0) return Fail(error, "Ordner nicht lesbar:", folder);
+  if (::fsync(fd.Get()) == 0 || errno == EINVAL || errno == ENOTSUP) return true;
+  return Fail(error, "Ordner nicht auf die Platte gebracht:", folder);
+}
+
+void RemoveIdleFilesEndingIn(const std::string& folder, const std::string& suffix, int64_t idleSeconds) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> doomed;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() > suffix.size() && ::strcasecmp(name.c_str() + name.size() - suffix.size(), suffix.c_str()) == 0)
+      doomed.push_back(folder + "/" + name);
+  }
+  ::closedir(dir);
+  const time_t now = ::time(nullptr);
+  for (const std::string& path : doomed) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime >= idleSeconds)
+      ::unlink(path.c_str());
+  }
+}
 
 bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
   const auto temporary = WriteTemporaryFile(path, bytes, error);

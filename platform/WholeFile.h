@@ -24,11 +24,22 @@ bool ReadFileExactly(const std::string& path, std::span<uint8_t> out, std::strin
 std::optional<std::string> WriteTemporaryFile(const std::string& path, std::span<const uint8_t> bytes,
                                               std::string* error);
 // Puts a temporary file in the place of `path` in one step (the old file stays
-// whole until then). False, with the reason, when that fails; the temporary file
-// is removed then.
+// whole until then) and syncs the folder, so that the new name survives a power
+// loss. False, with the reason, when that fails; the temporary file is removed
+// then.
 bool ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path, std::string* error);
 // Removes a temporary file that is no longer wanted.
 void DiscardTemporaryFile(const std::string& temporary);
+
+// Brings the file's data to the disk. False, with the reason, when that fails.
+bool SyncFile(const std::string& path, std::string* error);
+// Brings the folder's entries (names just created, renamed or removed) to the
+// disk. A file system that cannot sync folders counts as synced.
+bool SyncFolder(const std::string& folder, std::string* error);
+// Removes every file of the folder whose name ends in `suffix`, in any letter
+// case, and that nobody has written for `idleSeconds` (not folders, not links):
+// a file still being written, by this program or another, stays.
+void RemoveIdleFilesEndingIn(const std::string& folder, const std::string& suffix, int64_t idleSeconds);
 
 // Both steps for one file: the file is replaced whole or not at all.
 bool WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, std::string* error);

@@ -78,7 +78,6 @@ bool ComposeFrame() {
   ResetAmbientCounters();
   PumpMessages(9);
   ++FrameCounter;
-  ++GameFrameCounter;
   if (HelpMode) {
     ShowContextHelp();
   } else if (GamePaused && NetConnectionLost) {

@@ -291,6 +291,13 @@ void ResetEdgeFigures() {
   MovementCounter = 0;
 }
 
+TBoatCounters BoatCounters() { return {AnimationCounter, MovementCounter}; }
+
+void SetBoatCounters(TBoatCounters counters) {
+  AnimationCounter = counters.Animation >= 0 && counters.Animation < 5 ? counters.Animation : 0;
+  MovementCounter = counters.Movement == 1 ? 1 : 0;
+}
+
 void SpawnEdgeFigures() {
   if (GamePaused) return;
   if (ViewState.EdgeFigureCount >= BoatRecordsUsed) return;

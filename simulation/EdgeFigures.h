@@ -27,8 +27,19 @@ void SetEdgeEntryPoint(int32_t waterCount, int32_t index, int32_t x, int32_t y);
 // false when there is none.
 bool NearestEdgeEntryPoint(int32_t x, int32_t y, int32_t& entryX, int32_t& entryY);
 // Forgets the entry points and the movement counters: the next spawn chooses
-// them again. A new game and a load call it.
+// them again. Every new game and every load start with it.
 void ResetEdgeFigures();
+
+// The boats' step counters: the animation moves on every fifth step, a fishing
+// boat on every second. A saved game keeps them beside the image, so that a
+// loaded game's boats move on the same steps as the unbroken game's.
+struct TBoatCounters {
+  int32_t Animation = 0;  // 0..4
+  int32_t Movement = 0;   // 0..1
+};
+TBoatCounters BoatCounters();
+// Values out of range start afresh.
+void SetBoatCounters(TBoatCounters counters);
 
 // Once per simulation step, before it: starts the boats that are due. In a
 // network game only the host does, and sends them to the others.

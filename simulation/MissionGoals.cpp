@@ -180,7 +180,7 @@ constexpr std::array<TGoalTest, MissionGoalCount + 1> GoalTests = {
     [](int32_t p) { return OwnedOfType(p, btGoldschuerfanlage) >= 3 && OthersOfType(p, btGoldschuerfanlage) == 0; },
     // The frame counter would depend on the machine's drawing rate; the game's own
     // step count advances alike everywhere, headless too.
-    /* 34 */ [](int32_t) { return SessionStepCounter > GoalStepLimit; },
+    /* 34 */ [](int32_t) { return GameFrameCounter > GoalStepLimit; },
     /* 35 */ TradeRecords,
     /* 36 */ [](int32_t p) { return LocalSectors(p, 10); },
     /* 37 */ FarmMonopoly,

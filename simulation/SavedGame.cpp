@@ -140,6 +140,12 @@ uint64_t HashSavedGameImage(std::span<const uint8_t> image) {
 
 uint64_t LiveWorldHash() { return HashSavedGameImage(SaveGameImage()); }
 
+void ClearStaleSaveFiles(const std::string& path) {
+  const std::string folder = platform::FolderOf(platform::ResolvePath(path));
+  constexpr int64_t IdleSeconds = 600;
+  for (const char* suffix : {".gam.tmp", ".rng.tmp"}) platform::RemoveIdleFilesEndingIn(folder, suffix, IdleSeconds);
+}
+
 bool SaveGameFile(const std::string& path, std::string* error) {
   TTimerPause pause;
   const std::vector<uint8_t> image = SaveGameImage();
@@ -148,6 +154,7 @@ bool SaveGameFile(const std::string& path, std::string* error) {
   const std::string rng = StreamsFile(path);
   std::string reason;
   platform::CreateFolders(platform::FolderOf(gam));
+  ClearStaleSaveFiles(path);
   const auto gamTemporary = platform::WriteTemporaryFile(gam, image, &reason);
   if (!gamTemporary) return Fail(error, "Spielstand nicht gespeichert: " + reason);
   const auto rngTemporary = platform::WriteTemporaryFile(rng, streams, &reason);
@@ -200,8 +207,9 @@ bool LoadSavedGameImage(std::span<const uint8_t> image, std::string* error) {
   return true;
 }
 
-bool LoadGameFile(const std::string& path, std::string* error) {
+bool LoadGameFile(const std::string& path, std::string* error, std::string* notice) {
   TTimerPause pause;
+  ClearStaleSaveFiles(path);
   const std::string gam = GamFile(path);
   std::string reason;
   if (!platform::ReadFileExactly(gam, StagingBytes(), &reason))
@@ -211,9 +219,12 @@ bool LoadGameFile(const std::string& path, std::string* error) {
   const uint64_t hash = HashSavedGameImage(StagingBytes());
   CommitStaging();
   pause.KeepStopped();
-  // An older save without its side file, or a stale one, loads all the same: only
-  // the random numbers then differ from the unbroken game's.
-  if (const auto streams = platform::ReadWholeFile(StreamsFile(path), StreamsFileSize, nullptr))
-    RestoreStreamsFile(*streams, hash, nullptr);
+  // An older save without its side file, or a stale or damaged one, loads all the
+  // same: only the random numbers and counters then differ from the unbroken game's.
+  const std::string rng = StreamsFile(path);
+  if (!platform::FileExists(rng)) return true;
+  const auto streams = platform::ReadWholeFile(rng, StreamsFileSize, &reason);
+  if (streams && RestoreStreamsFile(*streams, hash, &reason)) return true;
+  if (notice != nullptr) *notice = "Zufallsdatei nicht übernommen, das Spiel geht anders weiter: " + reason + ": " + rng;
   return true;
 }

@@ -2,11 +2,13 @@
 // Saved games: the whole world as 13 raw blocks, 2,374,348 bytes, no header, in
 // the order of the block table below (the records' in-memory layouts are the
 // file format). Beside it a small side file keeps what the image does not hold:
-// the random streams and the step clock, so that a loaded game continues exactly
-// as the saved one would have.
+// the random streams, the step clock and the step counters, so that a loaded game
+// continues exactly as the saved one would have.
 //
 // A save never destroys anything: both files are written in full to temporary
-// files first and only then put in place. A load reads the whole file, checks its
+// files first and only then put in place, and file and folder reach the disk
+// before the save counts as done. Temporary files a killed save left behind are
+// cleared by the next save or load. A load reads the whole file, checks its
 // size and every value the game later uses as an index, and only then overwrites
 // the live world; a bad file leaves the running game as it was.
 #include <cstddef>
@@ -43,12 +45,18 @@ bool SaveGameFile(const std::string& path, std::string* error = nullptr);
 
 // Reads path + ".gam" over the live world once it has been checked whole; then
 // the controls get their stored cells, building names are forgotten and the view
-// is fitted to this display. The side file restores the streams and the step clock
-// when it belongs to this image (else they stay as they are). The game timer is
-// left stopped for the caller on success and as it was on failure. False, with a
-// reason naming the file, when the file is missing, of the wrong size or holds a
-// value out of range; the live world is then unchanged.
-bool LoadGameFile(const std::string& path, std::string* error = nullptr);
+// is fitted to this display. The side file restores the streams, the step clock
+// and the step counters when it is whole and belongs to this image (else they stay
+// as they are, and `notice` says why a side file that is there was not taken).
+// The game timer is left stopped for the caller on success and as it was on
+// failure. False, with a reason naming the file, when the file is missing, of the
+// wrong size or holds a value out of range; the live world is then unchanged.
+bool LoadGameFile(const std::string& path, std::string* error = nullptr, std::string* notice = nullptr);
+
+// Removes what killed saves left in the folder of `path`: the temporary files of
+// saved games and side files ("*.gam.tmp", "*.rng.tmp") nobody has written for
+// ten minutes (a save takes seconds; another program's save in progress stays).
+void ClearStaleSaveFiles(const std::string& path);
 
 // The checks and the commit of a load, on an image already in memory.
 bool CheckSavedGameImage(std::span<const uint8_t> image, std::string* error);

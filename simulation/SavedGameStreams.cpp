@@ -5,14 +5,18 @@
 
 #include "platform/ByteStream.h"
 #include "simulation/Calendar.h"
-#include "simulation/SimulationStep.h"
+#include "simulation/EdgeFigures.h"
+#include "simulation/SavedGame.h"
+#include "world/GameFlags.h"
 #include "world/Random.h"
 
 namespace {
 
 constexpr char Magic[6] = {'Z', 'A', 'V', 'R', 'N', 'G'};
-constexpr uint16_t Version = 3;
-constexpr uint16_t VersionWithoutStepCount = 2;
+constexpr uint16_t Version = 4;
+constexpr uint16_t VersionWithoutBoats = 3;
+constexpr uint16_t VersionWithoutFrameCount = 2;
+constexpr size_t ChecksumSize = 8;
 
 void PutU64(platform::TByteWriter& w, uint64_t v) {
   w.U32(static_cast<uint32_t>(v));
@@ -30,10 +34,24 @@ bool Fail(std::string* error, const char* text) {
   return false;
 }
 
+size_t SizeOfVersion(uint16_t version) {
+  switch (version) {
+    case Version:
+      return StreamsFileSize;
+    case VersionWithoutBoats:
+      return StreamsFileSizeV3;
+    case VersionWithoutFrameCount:
+      return StreamsFileSizeV2;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeStreamsFile(uint64_t imageHash) {
   const TRandomStates states = CaptureRandomStates();
+  const TBoatCounters boats = BoatCounters();
   platform::TByteWriter w;
   w.Bytes(Magic, sizeof Magic);
   w.U16(Version);
@@ -45,21 +63,29 @@ std::vector<uint8_t> EncodeStreamsFile(uint64_t imageHash) {
   PutU64(w, states.Authority);
   w.I32(GameStepClock.CalendarDivider);
   w.I32(GameStepClock.SimDivider);
-  w.I32(SessionStepCounter);
-  return w.Take();
+  w.I32(GameFrameCounter);
+  w.I32(boats.Animation);
+  w.I32(boats.Movement);
+  std::vector<uint8_t> bytes = w.Take();
+  const uint64_t checksum = HashSavedGameImage(bytes);
+  for (size_t i = 0; i < ChecksumSize; ++i) bytes.push_back(static_cast<uint8_t>(checksum >> (8 * i)));
+  return bytes;
 }
 
 bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std::string* error) {
-  if (bytes.size() != StreamsFileSize && bytes.size() != StreamsFileSizeV2)
-    return Fail(error, "Zufallsdatei hat die falsche Größe");
-  platform::TByteReader r(bytes);
-  char magic[sizeof Magic];
-  r.Bytes(magic, sizeof magic);
-  const uint16_t version = r.U16();
-  const size_t size = version == Version ? StreamsFileSize : StreamsFileSizeV2;
-  if (std::memcmp(magic, Magic, sizeof Magic) != 0 || (version != Version && version != VersionWithoutStepCount))
+  if (bytes.size() < sizeof Magic + 2 || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0)
     return Fail(error, "Zufallsdatei hat eine unbekannte Kennung");
+  platform::TByteReader r(bytes);
+  r.Seek(sizeof Magic);
+  const uint16_t version = r.U16();
+  const size_t size = SizeOfVersion(version);
+  if (size == 0) return Fail(error, "Zufallsdatei hat eine unbekannte Version");
   if (bytes.size() != size) return Fail(error, "Zufallsdatei hat die falsche Größe");
+  if (version == Version) {
+    const std::span<const uint8_t> body = bytes.first(size - ChecksumSize);
+    platform::TByteReader sum(bytes.subspan(size - ChecksumSize));
+    if (TakeU64(sum) != HashSavedGameImage(body)) return Fail(error, "Zufallsdatei ist beschädigt");
+  }
   if (TakeU64(r) != imageHash) return Fail(error, "Zufallsdatei gehört zu einem anderen Spielstand");
   TRandomStates states;
   states.Seed = TakeU64(r);
@@ -70,13 +96,19 @@ bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std:
   TStepClock clock;
   clock.CalendarDivider = r.I32();
   clock.SimDivider = r.I32();
-  const int32_t steps = version == Version ? r.I32() : 0;
+  const int32_t frames = version >= VersionWithoutBoats ? r.I32() : 0;
+  TBoatCounters boats;
+  if (version >= Version) {
+    boats.Animation = r.I32();
+    boats.Movement = r.I32();
+  }
   if (!r.Ok()) return Fail(error, "Zufallsdatei ist zu kurz");
   // The dividers only count down to a reset and up to 2; anything else starts afresh.
   if (clock.CalendarDivider < 0 || clock.CalendarDivider > 12) clock.CalendarDivider = 0;
   if (clock.SimDivider < 0 || clock.SimDivider > 1) clock.SimDivider = 0;
   RestoreRandomStates(states);
   GameStepClock = clock;
-  SessionStepCounter = std::max(steps, 0);
+  GameFrameCounter = std::max(frames, 0);
+  SetBoatCounters(boats);
   return true;
 }

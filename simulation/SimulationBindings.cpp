@@ -1,5 +1,7 @@
 #include "simulation/SimulationBindings.h"
 
+#include <cstdio>
+
 #include "simulation/AdvisorRemarks.h"
 #include "simulation/AdvisorWarnings.h"
 #include "simulation/BuildingBonus.h"
@@ -103,10 +105,12 @@ void BindOpponentsAndBoats() {
     for (auto& record : ViewState.EdgeFigures) record = TEdgeFigureRecord{};
     ResetEdgeFigures();
   };
-  // A loaded game brings its boats, but not the entry points: they are chosen again.
+  // A loaded game brings its boats and, in the side file, their counters; the entry
+  // points are chosen again from the seed (the game's start forgot them).
   GameStartOutcalls.LoadGameFile = [](const std::string& path, std::string* error) {
-    const bool loaded = LoadGameFile(path, error);
-    if (loaded) ResetEdgeFigures();
+    std::string notice;
+    const bool loaded = LoadGameFile(path, error, &notice);
+    if (!notice.empty()) std::fprintf(stderr, "Zavrana: %s\n", notice.c_str());
     return loaded;
   };
 }
@@ -119,7 +123,10 @@ void BindSimulationOutcalls() {
   BindAdvisorAndPlayerJobs();
   BindSeasonsAndEndTests();
   BindOpponentsAndBoats();
-  GameStartOutcalls.ForgetLastGame = ForgetLastGame;
+  GameStartOutcalls.ForgetLastGame = [] {
+    ForgetLastGame();
+    ResetEdgeFigures();
+  };
   EconomyOutcalls.RunBuildingProduction = RunBuildingProduction;
   EconomyOutcalls.DeliverProduction = DeliverProduction;
   EconomyOutcalls.CheckPlayerMilestones = CheckPlayerMilestones;

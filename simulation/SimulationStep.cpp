@@ -12,6 +12,7 @@
 #include "world/AdvisorOutcalls.h"
 #include "world/Construction.h"
 #include "world/EconomyOutcalls.h"
+#include "world/GameFlags.h"
 #include "world/NetOutcalls.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
@@ -20,7 +21,6 @@
 #include "world/WorldData.h"
 
 TStepInput StepInput;
-int32_t SessionStepCounter = 0;
 
 namespace {
 
@@ -95,7 +95,7 @@ void AdvanceBrightness() {
 }  // namespace
 
 void ForgetLastGame() {
-  SessionStepCounter = 0;
+  GameFrameCounter = 0;
   ResetWeatherMemory();
 }
 
@@ -103,7 +103,6 @@ void RunSimulationTick() {
   auto& g = GameState;
   if (GamePaused || g.GameRunning != 1) return;
 
-  if (SessionStepCounter < INT32_MAX) ++SessionStepCounter;
   AdvanceProgress();
   CountDown(g.Countdown3992);
   CountDown(g.AdvisorSCountdown);
@@ -151,6 +150,7 @@ void RunSimulationTick() {
     RunMonthEnd();
   }
   if (NetworkGame == 1 && !IsHost) ClientStepHook(g.LocalPlayer);
+  if (GameFrameCounter < INT32_MAX) ++GameFrameCounter;
 }
 
 void ClientStepHook(int32_t) {}

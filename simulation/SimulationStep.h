@@ -10,16 +10,13 @@ struct TStepInput {
 };
 extern TStepInput StepInput;
 
-// Counts the steps the running game has made: 0 at a new game, kept in the saved
-// game's side file, saturating. Goals that wait for time read it.
-extern int32_t SessionStepCounter;
-
-// Before a new game starts or a saved one is read: the step count starts at 0 and
+// Before a new game starts or a saved one is read: the frame count starts at 0 and
 // the weather last sent is forgotten (a load restores the count from its side file).
 void ForgetLastGame();
 
 // Advances the world by one step (nothing while GamePaused is set or GameRunning
 // is not 1): countdowns, per-step passes, the job of a new day, the month end.
+// GameFrameCounter counts it at its end, so the step reads the frames before it.
 void RunSimulationTick();
 
 // The hook a network client runs at the end of every step; does nothing.

@@ -1,5 +1,6 @@
 #include "tools/HeadlessRun.h"
 
+#include "platform/Clock.h"
 #include "shell/GameBindings.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
@@ -17,6 +18,7 @@
 namespace {
 
 int32_t WanderEvery = 0;
+uint32_t ClockMsPerStep = 0;
 
 uint64_t Mix(uint64_t z) {
   z += 0x9E3779B97F4A7C15ULL;
@@ -37,8 +39,8 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
   for (auto& type : BuildingTypes) type.SectorTestByte = 0;
   GameSpeed = start.GameSpeed;
   WanderEvery = start.WanderEvery;
+  ClockMsPerStep = start.ClockMsPerStep;
   GameStepClock = TStepClock{};
-  GameFrameCounter = 0;
   DifficultyLevel = start.Difficulty;
   // A loaded game keeps the player kinds it was saved with.
   for (int32_t p = 0; p < MaxPlayers; ++p) Players[p].PlayerType = (start.ComputerSeats >> p) & 1 ? 65535 : 0;
@@ -65,8 +67,13 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
 
 void RunHeadlessStep() {
   if (WanderEvery > 0 && GameState.TickCounter % WanderEvery == 0) SendIdlePeopleWandering();
+  if (ClockMsPerStep > 0) {
+    const bool instant = platform::InstantWaits();
+    platform::SetInstantWaits(true);
+    platform::PassTime(ClockMsPerStep);
+    platform::SetInstantWaits(instant);
+  }
   while (!RunStepTick(GameStepClock)) {}
-  ++GameFrameCounter;
 }
 
 void SendIdlePeopleWandering() {

@@ -16,6 +16,9 @@ struct THeadlessStart {
   // machine's, so bit 0 lets the computer play for the local player too.
   uint32_t ComputerSeats = 0b1110;
   int32_t Difficulty = 2;  // 1..3
+  // > 0: the clock moves on by that many milliseconds with every step, as on a
+  // machine that takes that long for one; the world must not notice.
+  uint32_t ClockMsPerStep = 0;
 };
 
 // Starts the game as the program's start-up does (new game with its start

@@ -23,8 +23,10 @@ extern int32_t KeyScrollStepY;
 
 extern uint8_t Weather;     // 0 dry, 1 snow, 2 rain
 extern int32_t GameResult;  // 0 running, 1 won, 2 lost
-// Frames of the running game so far; the advisor, the computer attacker and the
-// goals that wait for a while read it.
+// Frames of the running game so far: one per step of the world, 0 at a new game,
+// kept beside a saved game and saturating. The advisor, the computer attacker and
+// the goals that wait for a while read it, so it must follow from the steps alone,
+// never from how many pictures this machine managed to draw.
 extern int32_t GameFrameCounter;
 extern int32_t RememberedPanelPage;  // the side-panel page the panel returns to
 

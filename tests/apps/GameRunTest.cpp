@@ -26,6 +26,7 @@
 #include "tools/HeadlessRun.h"
 #include "world/BuildingDialogs.h"
 #include "world/DataPaths.h"
+#include "world/GameFlags.h"
 #include "world/HarbourTrade.h"
 #include "world/MapLayers.h"
 #include "world/Placement.h"
@@ -131,7 +132,9 @@ TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
   const std::string d = Dump("d.json");
   EXPECT_EQ(Value(d, "tick"), 100);
   EXPECT_GE(Value(d, "framesPresented"), 1);
-  EXPECT_EQ(Value(d, "gameFrames"), Value(d, "framesPresented"));
+  // The game's frames are its steps, however many pictures the machine drew.
+  EXPECT_GE(Value(d, "gameFrames"), 1);
+  EXPECT_LT(Value(d, "gameFrames"), Value(d, "tick"));
   EXPECT_EQ(Value(d, "result"), 0);
   EXPECT_GE(Value(d, "buildings"), 1);  // the map's start buildings stand
   // A new game shows the start view, then the panel refresh at the end of the
@@ -1181,6 +1184,41 @@ TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
   EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 74, 71, 1, 74, 71")) << there;  // one arrived
 }
 
+// A game saved by the headless run and loaded by the program goes on from the same
+// frame count, and after the same number of steps its calendar, money and
+// inhabitants are the headless run's: the side file serves the program as it does
+// the headless run.
+TEST_F(GameRun, ASavedGameContinuesInTheProgramAsInTheHeadlessRun) {
+  struct TMoment {
+    int32_t Year, Month, Day, DayTicks, Money, Inhabitants;
+  };
+  std::string error;
+  ASSERT_TRUE(StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &error)) << error;
+  for (int i = 0; i < 450; ++i) RunHeadlessStep();
+  const int32_t saved = GameFrameCounter;
+  ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED15"), &error)) << error;
+  std::map<int32_t, TMoment> headless;
+  for (int i = 0; i < 200; ++i) {
+    RunHeadlessStep();
+    const auto& g = GameState;
+    headless[GameFrameCounter] = {g.Year, g.Month, g.Day, g.DayTicks, Players[0].Money, Players[0].Inhabitants};
+  }
+  const TRun run = StartSaved(Installed + "GameSpeed=5\n", 15, "at 300 dump " + At("on.json") + "\n", 302);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("Zufallsdatei"), std::string::npos) << run.Stderr;
+  const std::string on = Dump("on.json");
+  const long long frames = Value(on, "gameFrames");
+  ASSERT_GT(frames, saved) << on;  // it went on counting, not from 0
+  ASSERT_TRUE(headless.contains(static_cast<int32_t>(frames))) << frames;
+  const TMoment& want = headless.at(static_cast<int32_t>(frames));
+  EXPECT_EQ(Value(on, "year"), want.Year);
+  EXPECT_EQ(Value(on, "month"), want.Month);
+  EXPECT_EQ(Value(on, "day"), want.Day);
+  EXPECT_EQ(Value(on, "dayTicks"), want.DayTicks);
+  EXPECT_EQ(Value(on, "money"), want.Money);
+  EXPECT_EQ(Value(on, "inhabitants"), want.Inhabitants);
+}
+
 }  // namespace
 
 // The Haupthaus's page by clicks alone: the jump key and a click on the house; then
@@ -1241,17 +1279,18 @@ TEST_F(GameRun, ClicksOnTheCathedralAndChurchPagesReachTheAdvisorAndTheSettings)
 // The advisor's four buttons on the Sicherheitshaus's page, by clicks: the house
 // placed, then (built) chosen on the map. The W button speaks at once and starts
 // the buttons' pause; the S button, pressed during the pause, does nothing. Then the
-// page's demolish picture, pressed twice, takes the house down.
+// page's demolish picture, pressed twice, takes the house down. The clicks come after
+// the advisor's quiet start of 400 steps (a step every fourth tick).
 TEST_F(GameRun, ClicksOnTheSecurityHousePageCallTheAdvisor) {
   const std::string script =
       "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house29\nat 20 mouse 450 120 left click\n"
-      "at 896 mouse 400 400 right click\nat 900 mouse 480 150 left click\nat 902 dump " +
-      At("a.json") + "\nat 904 mouse 80 330 left click\nat 906 dump " + At("b.json") +
-      "\nat 908 mouse 160 330 left click\nat 910 dump " + At("c.json") +
+      "at 1696 mouse 400 400 right click\nat 1700 mouse 480 150 left click\nat 1702 dump " +
+      At("a.json") + "\nat 1704 mouse 80 330 left click\nat 1706 dump " + At("b.json") +
+      "\nat 1708 mouse 160 330 left click\nat 1710 dump " + At("c.json") +
       // The page's demolish picture (page 0,280; picture 0,190): armed, then the house goes.
-      "\nat 912 mouse 23 497 left click\nat 914 dump " + At("d.json") +
-      "\nat 916 mouse 23 497 left click\nat 920 dump " + At("e.json") + "\n";
-  const TRun run = Start(Installed, script, 922);
+      "\nat 1712 mouse 23 497 left click\nat 1714 dump " + At("d.json") +
+      "\nat 1716 mouse 23 497 left click\nat 1720 dump " + At("e.json") + "\n";
+  const TRun run = Start(Installed, script, 1722);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json");
   EXPECT_EQ(Value(a, "buildingPage"), 29);

@@ -44,7 +44,7 @@ class GoalWorldTest : public fixture::WorldTest {
     NetworkGame = 0;
     IsHost = 0;
     GameResult = 0;
-    SessionStepCounter = 0;
+    GameFrameCounter = 0;
     NextBuildingSlot = NextFigureSlot = 1;
     GameState.LastPlayerIndex = 3;
     std::memset(GameState.TradeContracts, 0, sizeof GameState.TradeContracts);
@@ -59,7 +59,7 @@ class GoalWorldTest : public fixture::WorldTest {
     GameResult = 0;
     NetworkGame = 0;
     IsHost = 0;
-    SessionStepCounter = 0;
+    GameFrameCounter = 0;
   }
 };
 

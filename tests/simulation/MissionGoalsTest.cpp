@@ -110,7 +110,7 @@ const TGoalRow Rows[] = {
        for (int32_t i = 0; i < 3; ++i) AddBuilding(p, btGoldschuerfanlage);
      },
      [](int32_t p) { AddBuilding((p + 2) % 4, btGoldschuerfanlage); }},
-    {34, [](int32_t) { SessionStepCounter = GoalStepLimit + 1; }, [](int32_t) { SessionStepCounter = GoalStepLimit; }},
+    {34, [](int32_t) { GameFrameCounter = GoalStepLimit + 1; }, [](int32_t) { GameFrameCounter = GoalStepLimit; }},
     {35,
      [](int32_t p) {
        AddBuilding(p, btHafen);

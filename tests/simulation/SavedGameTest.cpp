@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -9,12 +10,15 @@
 #include <limits>
 
 #include "fixtures/MapFixture.h"
+#include "simulation/EdgeFigures.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/SavedGameStreams.h"
 #include "simulation/SimulationStep.h"
 #include "tools/HeadlessRun.h"
+#include "tools/OlderSideFiles.h"
 #include "tools/SampleMaps.h"
 #include "world/BuildingNames.h"
+#include "world/GameFlags.h"
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
@@ -289,18 +293,9 @@ TEST_F(SavedGameTest, TheSideFileRestoresTheStreamsOnlyForItsOwnImage) {
   EXPECT_EQ(std::memcmp(&back, &states, sizeof back), 0);
 }
 
-// The side file of a version that did not keep the step count: the same bytes
-// without the last field.
-std::vector<uint8_t> VersionTwoSideFile(std::vector<uint8_t> side) {
-  side.resize(StreamsFileSizeV2);
-  side[6] = 2;
-  side[7] = 0;
-  return side;
-}
-
-TEST_F(SavedGameTest, ALoadedGameContinuesItsStepCountAndANewGameStartsAtZero) {
-  const int32_t steps = SessionStepCounter;
-  ASSERT_GE(steps, 400);
+TEST_F(SavedGameTest, ALoadedGameContinuesItsFrameCountAndANewGameStartsAtZero) {
+  const int32_t frames = GameFrameCounter;
+  ASSERT_GE(frames, 400);
   std::string error;
   ASSERT_TRUE(SaveGameFile(Slot(5), &error)) << error;
   for (int i = 0; i < 30; ++i) RunHeadlessStep();
@@ -308,58 +303,149 @@ TEST_F(SavedGameTest, ALoadedGameContinuesItsStepCountAndANewGameStartsAtZero) {
   setup.LoadGamePos = 5;
   setup.LastPlayerIndex = 3;
   ASSERT_TRUE(StartNewGame(setup, &error)) << error;
-  EXPECT_EQ(SessionStepCounter, steps);
+  EXPECT_EQ(GameFrameCounter, frames);
   const TRandomStates restored = CaptureRandomStates();
   RunHeadlessStep();
-  EXPECT_EQ(SessionStepCounter, steps + 1);
+  EXPECT_EQ(GameFrameCounter, frames + 1);
 
   // A side file of the first version still brings the streams back; its game counts from 0.
-  WriteFile(Slot(5) + ".rng", VersionTwoSideFile(ReadFile(Slot(5) + ".rng")));
+  WriteFile(Slot(5) + ".rng", AsOlderStreamsFile(ReadFile(Slot(5) + ".rng"), 2));
   ASSERT_TRUE(StartNewGame(setup, &error)) << error;
-  EXPECT_EQ(SessionStepCounter, 0);
+  EXPECT_EQ(GameFrameCounter, 0);
   const TRandomStates again = CaptureRandomStates();
   EXPECT_EQ(std::memcmp(&again, &restored, sizeof again), 0);
 
   setup.LoadGamePos = -1;
   setup.MapName = "World3";
   ASSERT_TRUE(StartNewGame(setup, &error)) << error;
-  EXPECT_EQ(SessionStepCounter, 0);
+  EXPECT_EQ(GameFrameCounter, 0);
 }
 
-TEST_F(SavedGameTest, TheSideFileKeepsTheStepCountAndAnOlderOneIsStillRead) {
-  SessionStepCounter = 12345;
+TEST_F(SavedGameTest, TheSideFileKeepsTheCountersAndOlderOnesAreStillRead) {
+  GameFrameCounter = 12345;
+  SetBoatCounters({3, 1});
   const auto side = EncodeStreamsFile(77);
   const TRandomStates states = CaptureRandomStates();
   struct TCase {
     const char* Name;
     std::vector<uint8_t> Bytes;
     bool Read;
-    int32_t Steps;
+    int32_t Frames;
+    TBoatCounters Boats;
   };
-  auto negative = side;
-  for (size_t i = StreamsFileSizeV2; i < side.size(); ++i) negative[i] = 0xff;
-  auto versionThreeShort = side;
+  auto negative = AsOlderStreamsFile(side, 3);
+  for (size_t i = StreamsFileSizeV2; i < negative.size(); ++i) negative[i] = 0xff;
+  auto versionThreeShort = AsOlderStreamsFile(side, 3);
   versionThreeShort.resize(StreamsFileSizeV2);
-  auto versionTwoLong = side;
+  auto versionTwoLong = AsOlderStreamsFile(side, 3);
   versionTwoLong[6] = 2;
+  auto versionFourShort = side;
+  versionFourShort.resize(StreamsFileSizeV3);
   const TCase cases[] = {
-      {"current", side, true, 12345},
-      {"version 2, 88 bytes", VersionTwoSideFile(side), true, 0},
-      {"negative count", negative, true, 0},
-      {"version 3 cut to 88 bytes", versionThreeShort, false, 999},
-      {"version 2 of 92 bytes", versionTwoLong, false, 999},
+      {"current", side, true, 12345, {3, 1}},
+      {"version 3, 92 bytes", AsOlderStreamsFile(side, 3), true, 12345, {0, 0}},
+      {"version 2, 88 bytes", AsOlderStreamsFile(side, 2), true, 0, {0, 0}},
+      {"negative count", negative, true, 0, {0, 0}},
+      {"version 3 cut to 88 bytes", versionThreeShort, false, 999, {4, 0}},
+      {"version 2 of 92 bytes", versionTwoLong, false, 999, {4, 0}},
+      {"version 4 cut to 92 bytes", versionFourShort, false, 999, {4, 0}},
   };
   for (const TCase& c : cases) {
-    SessionStepCounter = 999;
+    GameFrameCounter = 999;
+    SetBoatCounters({4, 0});
     Random(100);
     std::string error;
     EXPECT_EQ(RestoreStreamsFile(c.Bytes, 77, &error), c.Read) << c.Name << ": " << error;
-    EXPECT_EQ(SessionStepCounter, c.Steps) << c.Name;
+    EXPECT_EQ(GameFrameCounter, c.Frames) << c.Name;
+    EXPECT_EQ(BoatCounters().Animation, c.Boats.Animation) << c.Name;
+    EXPECT_EQ(BoatCounters().Movement, c.Boats.Movement) << c.Name;
     if (c.Read) {
       const TRandomStates back = CaptureRandomStates();
       EXPECT_EQ(std::memcmp(&back, &states, sizeof back), 0) << c.Name;
     }
   }
+}
+
+// Any one damaged byte of a side file, header and image hash intact or not, is
+// refused and changes nothing: the checksum covers every byte.
+TEST_F(SavedGameTest, ADamagedSideFileIsRefusedWhateverByteIsHit) {
+  GameFrameCounter = 4321;
+  const auto side = EncodeStreamsFile(77);
+  GameFrameCounter = 5;
+  Random(100);
+  const TRandomStates moved = CaptureRandomStates();
+  for (size_t i = 0; i < side.size(); ++i) {
+    for (uint8_t flip : {0x01, 0x80}) {
+      auto damaged = side;
+      damaged[i] ^= flip;
+      std::string error;
+      EXPECT_FALSE(RestoreStreamsFile(damaged, 77, &error)) << "byte " << i;
+      EXPECT_FALSE(error.empty()) << "byte " << i;
+    }
+  }
+  const TRandomStates still = CaptureRandomStates();
+  EXPECT_EQ(std::memcmp(&still, &moved, sizeof still), 0);
+  EXPECT_EQ(GameFrameCounter, 5);
+  std::string error;
+  auto damaged = side;
+  damaged[40] ^= 4;
+  RestoreStreamsFile(damaged, 77, &error);
+  EXPECT_EQ(error, "Zufallsdatei ist beschädigt");
+}
+
+// A side file that is there but not taken is named in a notice; the game loads all
+// the same. A missing one (an older save) says nothing.
+TEST_F(SavedGameTest, ARefusedSideFileIsToldAndTheGameLoadsAllTheSame) {
+  std::string error, notice;
+  ASSERT_TRUE(SaveGameFile(Slot(6), &error)) << error;
+  const auto image = ReadFile(Slot(6) + ".gam");
+  auto side = ReadFile(Slot(6) + ".rng");
+  side[50] ^= 0x10;
+  WriteFile(Slot(6) + ".rng", side);
+  EXPECT_TRUE(LoadGameFile(Slot(6), &error, &notice)) << error;
+  EXPECT_NE(notice.find("Zufallsdatei"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("beschädigt"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("SAVED6.rng"), std::string::npos) << notice;
+  std::vector<uint8_t> loaded = SaveGameImage();
+  Put<int32_t>(loaded, ViewAt + offsetof(TViewState, LoadedGroundSet),
+               Get<int32_t>(image, ViewAt + offsetof(TViewState, LoadedGroundSet)));
+  EXPECT_TRUE(loaded == image);
+
+  std::filesystem::remove(Slot(6) + ".rng");
+  notice.clear();
+  EXPECT_TRUE(LoadGameFile(Slot(6), &error, &notice)) << error;
+  EXPECT_EQ(notice, "");
+}
+
+// What killed saves left behind goes with the next save or load; folders, the
+// saves themselves and a temporary file still being written stay.
+TEST_F(SavedGameTest, TemporaryFilesOfKilledSavesAreCleared) {
+  namespace fs = std::filesystem;
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(2), &error)) << error;
+  const std::string games = home_.Path() + "/GAMES/";
+  const auto killed = {"SAVED2.gam.tmp", "SAVED9.gam.tmp", "saved3.GAM.TMP", "SAVED2.rng.tmp", "SAVED7.rng.tmp"};
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : killed) {
+    WriteFile(games + name, {1, 2, 3});
+    fs::last_write_time(games + name, anHourAgo);
+  }
+  WriteFile(games + "SAVED11.gam.tmp", {1});  // another program's save, just written
+  fs::create_directory(games + "SAVED8.gam.tmp");
+  WriteFile(games + "notes.tmp", {1});
+  fs::last_write_time(games + "notes.tmp", anHourAgo);
+  ASSERT_TRUE(SaveGameFile(Slot(4), &error)) << error;
+  for (const char* name : killed) EXPECT_FALSE(fs::exists(games + name)) << name;
+  EXPECT_TRUE(fs::exists(games + "SAVED11.gam.tmp"));
+  EXPECT_TRUE(fs::is_directory(games + "SAVED8.gam.tmp"));
+  EXPECT_TRUE(fs::exists(games + "notes.tmp"));
+  EXPECT_EQ(fs::file_size(Slot(2) + ".gam"), SavedGameSize);
+  EXPECT_EQ(fs::file_size(Slot(2) + ".rng"), StreamsFileSize);
+
+  WriteFile(games + "SAVED5.gam.tmp", {1});
+  fs::last_write_time(games + "SAVED5.gam.tmp", anHourAgo);
+  EXPECT_TRUE(LoadGameFile(Slot(2), &error)) << error;
+  EXPECT_FALSE(fs::exists(games + "SAVED5.gam.tmp"));
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ TEST_F(SeasonsTest, ANewGameSendsItsWeatherAndLoadsItsArrowAfresh) {
   UpdateWeather();
   const int32_t sent = WeatherMessages();
   ASSERT_GE(sent, 1);
-  SessionStepCounter = 500;
+  GameFrameCounter = 500;
   ForgetLastGame();  // the next game opens in the same weather on the same day
-  EXPECT_EQ(SessionStepCounter, 0);
+  EXPECT_EQ(GameFrameCounter, 0);
   UpdateWeather();
   EXPECT_EQ(WeatherMessages(), sent + 1);
   GameState.Day = 0;

@@ -24,10 +24,10 @@ TEST_F(StepTest, NothingChangesWhilePausedOrNotRunning) {
   GameState.Month = 5;
   GamePaused = 1;
   auto before = fixture::Snapshot();
-  const int32_t session = SessionStepCounter;
+  const int32_t session = GameFrameCounter;
   RunSimulationTick();
   EXPECT_TRUE(fixture::Snapshot() == before);
-  EXPECT_EQ(SessionStepCounter, session);
+  EXPECT_EQ(GameFrameCounter, session);
 
   GamePaused = 0;
   GameState.GameRunning = 2;
@@ -47,9 +47,9 @@ TEST_F(StepTest, CountersAndCountdowns) {
   g.ProgressCountdown = 1;
   g.ProgressLevel = 14;
   g.SeasonMoveDelay = 2;  // keeps the construction pass from resetting StepCounter
-  const int32_t session = SessionStepCounter;
+  const int32_t session = GameFrameCounter;
   RunSimulationTick();
-  EXPECT_EQ(SessionStepCounter, session + 1);
+  EXPECT_EQ(GameFrameCounter, session + 1);
   EXPECT_EQ(g.Countdown3992, 1);
   EXPECT_EQ(g.AdvisorSCountdown, 0);
   EXPECT_EQ(g.TaxChangeCooldown, 0);
@@ -251,10 +251,10 @@ TEST_F(StepTest, TheClockRunsTheCalendarByGameSpeedAndTheStepAtAFixedRate) {
     const int32_t period = (6 - speed) * 2;
     const int32_t monthTicks = period * DayTicksPerDay * DaysPerMonth;
     int32_t steps = 0;
-    const int32_t session = SessionStepCounter;
+    const int32_t session = GameFrameCounter;
     for (int32_t t = 0; t < monthTicks; ++t) steps += RunStepTick(clock) ? 1 : 0;
     EXPECT_EQ(steps, monthTicks / 2);
-    EXPECT_EQ(SessionStepCounter - session, steps);
+    EXPECT_EQ(GameFrameCounter - session, steps);
     EXPECT_EQ(GameState.Month, 3);
     EXPECT_EQ(GameState.Day, 0);
     EXPECT_EQ(GameState.DayTicks, 0);
@@ -265,10 +265,10 @@ TEST_F(StepTest, TheClockRunsTheCalendarByGameSpeedAndTheStepAtAFixedRate) {
 TEST_F(StepTest, ThePausedClockKeepsTheCalendar) {
   GamePaused = 1;
   TStepClock clock;
-  const int32_t session = SessionStepCounter;
+  const int32_t session = GameFrameCounter;
   for (int i = 0; i < 100; ++i) RunStepTick(clock);
   EXPECT_EQ(GameState.DayTicks, 0);
-  EXPECT_EQ(SessionStepCounter, session);
+  EXPECT_EQ(GameFrameCounter, session);
 }
 
 TEST_F(StepTest, CalendarWrapsIntoTheNextYear) {

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* Help =
     "usage: zavsim (--scenario N | --load FILE) --seed S --steps K [--every M] [--save FILE]\n"
     "              [--speed 0..5] [--wander W] [--computers MASK] [--difficulty 1..3]\n"
-    "              [--players 1..4] [--report]\n"
+    "              [--players 1..4] [--clock-step MS] [--report]\n"
     "\n"
     "Runs the game without window, sound or network on the data set of ZAV_HOME\n"
     "(MAP\\World<N>.map) and prints a hash of the saved-game image.\n"
@@ -33,6 +33,8 @@ constexpr const char* Help =
     "                (default 14: seats 1..3; 15 lets it play this machine's seat too)\n"
     "  --difficulty D the computer opponents' level 1..3 (default 2)\n"
     "  --players P   players in a new game, 1..4 (default 4)\n"
+    "  --clock-step MS the clock moves on MS milliseconds with every step, as on a\n"
+    "                slow machine (no waiting); the hashes must not change\n"
     "  --report      stop when the game is won or lost and print the result, the\n"
     "                year, every seat's goal and per player its Haupthaus, building\n"
     "                kinds, stocks and figures\n"
@@ -157,6 +159,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--players") {
       if (n < 1 || n > 4) return Usage("players must be 1..4");
       start.LastPlayerIndex = static_cast<int32_t>(n) - 1;
+    } else if (arg == "--clock-step") {
+      if (n < 0 || n > 100000) return Usage("clock-step must be 0..100000");
+      start.ClockMsPerStep = static_cast<uint32_t>(n);
     } else if (arg == "--difficulty") {
       if (n < 1 || n > 3) return Usage("difficulty must be 1..3");
       start.Difficulty = static_cast<int32_t>(n);

@@ -1,0 +1,147 @@
+// A game saved at step N, loaded and run N more steps ends exactly as the game run
+// 2N steps without a break, whatever N: the advisor's quiet start, the computer's
+// first attack, the boats' rhythm and every stream continue where they stood.
+// And the world does not notice how fast the machine runs it. The runs are zavsim
+// processes side by side, so that the table costs the time of its longest row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fixtures/MapFixture.h"
+#include "tools/SampleMaps.h"
+
+#ifdef ZAVSIM_PATH
+
+namespace {
+
+struct TOutput {
+  int Status = -1;
+  std::string Text;
+};
+
+TOutput Zavsim(const std::string& args) {
+  TOutput out;
+  const std::string command = std::string(ZAVSIM_PATH) + " " + args + " 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  std::array<char, 256> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) out.Text += buffer.data();
+  out.Status = ::pclose(pipe.release());
+  return out;
+}
+
+// "step <n> <hash>" lines by step; the last line (the final hash) under -1.
+std::map<int32_t, std::string> Hashes(const std::string& text) {
+  std::map<int32_t, std::string> hashes;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    int step = 0;
+    char hash[17] = {};
+    if (std::sscanf(line.c_str(), "step %d %16s", &step, hash) == 2)
+      hashes[step] = hash;
+    else if (line.size() == 16)
+      hashes[-1] = line;
+  }
+  return hashes;
+}
+
+struct TGame {
+  int32_t Scenario;
+  uint32_t Computers;
+};
+
+std::string GameArgs(const TGame& game) {
+  return "--seed 7 --wander 16 --computers " + std::to_string(game.Computers);
+}
+
+class Continuation : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (int32_t scenario : {3, 20}) home_.WriteMap("World" + std::to_string(scenario), *GenerateSampleMap(scenario));
+    std::filesystem::create_directories(home_.Path() + "/GAMES");
+  }
+
+  // Every row of the table at once: the unbroken run prints its hash at each 2N,
+  // each row saves at N and continues the loaded game for N steps.
+  void ExpectContinuations(const TGame& game, const std::vector<int32_t>& saves) {
+    const int32_t longest = *std::max_element(saves.begin(), saves.end());
+    const std::string scenario = "--scenario " + std::to_string(game.Scenario) + " " + GameArgs(game);
+    auto unbroken = std::async(std::launch::async, [&] {
+      return Zavsim(scenario + " --steps " + std::to_string(2 * longest) + " --every 100");
+    });
+    std::vector<std::future<TOutput>> rows;
+    for (int32_t n : saves) {
+      const std::string slot =
+          home_.Path() + "/GAMES/S" + std::to_string(game.Scenario) + "N" + std::to_string(n);
+      rows.push_back(std::async(std::launch::async, [=] {
+        const TOutput saved = Zavsim(scenario + " --steps " + std::to_string(n) + " --save " + slot);
+        if (saved.Status != 0) return saved;
+        // A fresh seed: the side file's streams must win over it.
+        return Zavsim("--load " + slot + " --seed 99 --wander 16 --steps " + std::to_string(n));
+      }));
+    }
+    const TOutput whole = unbroken.get();
+    ASSERT_EQ(whole.Status, 0) << whole.Text;
+    const auto expected = Hashes(whole.Text);
+    for (size_t i = 0; i < saves.size(); ++i) {
+      const int32_t n = saves[i];
+      const TOutput continued = rows[i].get();
+      ASSERT_EQ(continued.Status, 0) << "N " << n << ": " << continued.Text;
+      // The loaded game took its side file without a word.
+      EXPECT_EQ(continued.Text.find("Zufallsdatei"), std::string::npos) << continued.Text;
+      ASSERT_TRUE(expected.contains(2 * n)) << n;
+      EXPECT_EQ(Hashes(continued.Text)[-1], expected.at(2 * n))
+          << "scenario " << game.Scenario << ", saved at " << n << ", loaded and run " << n;
+    }
+  }
+
+  TTempHome home_;
+};
+
+// Before the advisor may speak (400), just after, and well before the computer's
+// first attack (2,250).
+TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneEarlyInTheGame) {
+  ExpectContinuations({3, 0b1110}, {200, 300, 400});
+  ExpectContinuations({20, 0b1111}, {200, 300, 400});
+}
+
+class ContinuationLong : public Continuation {};
+
+// Across the computer's first attack and beyond it, also with the computer
+// playing this machine's seat.
+TEST_F(ContinuationLong, ALoadedGameContinuesAsTheUnbrokenOne) {
+  ExpectContinuations({3, 0b1110}, {1200, 2000, 3000});
+  ExpectContinuations({20, 0b1111}, {1200, 2000, 3000});
+}
+
+// The same game on a fast machine and on one that takes a second for every step:
+// the same world at every checkpoint (the step reads no clock).
+void ExpectTheSameWorldAtTwoSpeeds(int32_t steps) {
+  const std::string game = "--scenario 3 " + GameArgs({3, 0b1111}) + " --players 4 --steps " +
+                           std::to_string(steps) + " --every " + std::to_string(steps / 12);
+  auto fast = std::async(std::launch::async, [&] { return Zavsim(game); });
+  const TOutput slow = Zavsim(game + " --clock-step 1000");
+  const TOutput quick = fast.get();
+  ASSERT_EQ(quick.Status, 0) << quick.Text;
+  ASSERT_EQ(slow.Status, 0) << slow.Text;
+  const auto expected = Hashes(quick.Text);
+  EXPECT_EQ(expected.size(), 13u);  // 12 checkpoints and the end
+  for (const auto& [step, hash] : Hashes(slow.Text)) EXPECT_EQ(hash, expected.at(step)) << "step " << step;
+}
+
+// Long enough for the fighting in view to begin, where the attack sounds come
+// (a game of 6,750 steps parted when their variant followed the clock).
+TEST_F(Continuation, TheWorldDoesNotDependOnTheMachinesSpeed) { ExpectTheSameWorldAtTwoSpeeds(7200); }
+
+}  // namespace
+
+#endif
