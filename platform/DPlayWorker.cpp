@@ -76,8 +76,15 @@ void TDirectPlay::TImpl::OnTick() {
   for (auto& [id, conn] : Conns) {
     if (conn->Dead) continue;
     const bool joined = conn->Role == TRole::Member || conn->Role == TRole::HostLink;
-    if (now - conn->LastHeard > (joined ? silence : handshake)) {
+    if (joined && now - conn->LastHeard > silence) {
       Drop(*conn, "silent for " + std::to_string(Settings.SilenceMs) + " ms");
+      continue;
+    }
+    // A seat is held by a member with a player; one that only said hello gives it
+    // back when the reply time is up, as does a handshake that never completes.
+    const bool waiting = !joined || (conn->Role == TRole::Member && conn->Players.empty());
+    if (waiting && now - conn->StageBegun > handshake) {
+      Drop(*conn, joined ? "created no player in time" : "no handshake in time");
       continue;
     }
     if (joined && now - conn->LastSent >= heartbeat) Append(*conn, EncodeHeartbeat());
