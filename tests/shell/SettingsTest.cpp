@@ -51,11 +51,22 @@ TEST_F(SettingsTest, AFileWithOnlyTheDriveGetsEveryDefaultWrittenBack) {
   IsHost = 0;
   LoadSettings();
   const std::map<std::string, std::string> startup = {
-      {"SourceDrv", "D:"},           {"Resolution", "-1"},     {"Language", "0"},           {"DetailLevel", "2"},
-      {"MUSICVOLUME", "9"},          {"SOUNDVOLUME", "4"},     {"ScrollSpeed", "1"},        {"GameSpeed", "3"},
-      {"NetWorkGame", "0"},          {"NetWorkProvider", "0"}, {"NetWorkProviderName", ""}, {"NetWorkHost", "0"},
-      {"NetWorkSession", ""},        {"NetWorkHostname", ""},  // empty: the session search
-      {"NetWorkPlayername", "Pelk"}, {"NetWorkPlayers", "1"},
+      {"SourceDrv", "D:"},
+      {"Resolution", "-1"},
+      {"Language", "0"},
+      {"DetailLevel", "2"},
+      {"MUSICVOLUME", "9"},
+      {"SOUNDVOLUME", "4"},
+      {"ScrollSpeed", "1"},
+      {"GameSpeed", "3"},
+      {"NetWorkGame", "0"},
+      {"NetWorkProvider", "0"},
+      {"NetWorkProviderName", ""},
+      {"NetWorkHost", "0"},
+      {"NetWorkSession", ""},
+      {"NetWorkHostname", ""},
+      {"NetWorkPlayername", "Pelk"},
+      {"NetWorkPlayers", "1"},
   };
   for (const auto& [key, value] : startup) EXPECT_EQ(Value("STARTUP", key.c_str()), value) << key;
   EXPECT_EQ(Value("STARTUP", "SPEECH"), "<missing>");
