@@ -60,7 +60,7 @@ void TDirectPlay::TImpl::Append(TConn& conn, const std::vector<uint8_t>& frame) 
 void TDirectPlay::TImpl::QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes, uint32_t conn) {
   if (TConn* source = FindConn(conn)) {
     if (source->Dead) return;
-    if (source->QueuedBytes + bytes.size() > MaxQueuedBytes || source->QueuedRecords + 1 > MaxQueuedRecords)
+    if (source->Role == TRole::Member && source->QueueFull())
       return Drop(*source, "sends more than the program can take");
     source->QueuedBytes += bytes.size();
     source->QueuedRecords += 1;
@@ -71,8 +71,10 @@ void TDirectPlay::TImpl::QueueMessage(DPID from, DPID to, std::vector<uint8_t> b
 
 void TDirectPlay::TImpl::Dequeued(const TQueued& msg) {
   if (TConn* source = FindConn(msg.Conn)) {
+    const bool wasFull = source->QueueFull();
     source->QueuedBytes -= std::min(source->QueuedBytes, msg.Bytes.size());
     source->QueuedRecords -= std::min<size_t>(source->QueuedRecords, 1);
+    if (wasFull && !source->QueueFull()) Wake.Signal();  // read from it again
   }
 }
 

@@ -34,7 +34,8 @@ using Clock = std::chrono::steady_clock;
 // A peer that does not read its messages is dropped once this much waits for it.
 constexpr size_t MaxBacklog = 32u << 20;
 // What one connection may leave waiting in the receive queue before the program
-// reads it; a peer that sends more is dropped.
+// reads it: a member that sends more is dropped; the host's link is not read
+// from meanwhile, so that the host waits for the program to catch up.
 constexpr size_t MaxQueuedBytes = 8u << 20;
 constexpr size_t MaxQueuedRecords = 16384;
 // Connections accepted but not yet through the handshake; more are refused.
@@ -71,6 +72,7 @@ struct TConn {
   Clock::time_point StageBegun = Clock::now();
   size_t QueuedBytes = 0;  // its messages waiting in the receive queue
   size_t QueuedRecords = 0;
+  bool QueueFull() const { return QueuedBytes >= MaxQueuedBytes || QueuedRecords >= MaxQueuedRecords; }
   std::vector<DPID> Players;
   size_t Backlog() const { return Out.size() - OutStart; }
 };

@@ -108,10 +108,13 @@ void TDirectPlay::TImpl::Run() {
       if (Listener.Valid()) add(Listener.Fd(), POLLIN, ListenerId);
       if (Responder.Valid()) add(Responder.Fd(), POLLIN, ResponderId);
       if (Finder.Valid()) add(Finder.Fd(), POLLIN, FinderId);
-      for (const auto& [id, conn] : Conns)
-        if (!conn->Dead)
-          add(conn->Socket.Fd(), static_cast<short>(POLLIN | (conn->Connecting || conn->Backlog() > 0 ? POLLOUT : 0)),
-              id);
+      for (const auto& [id, conn] : Conns) {
+        if (conn->Dead) continue;
+        // A member over its bound is dropped when it sends; the host's link waits.
+        const bool read = conn->Role == TRole::Member || !conn->QueueFull();
+        add(conn->Socket.Fd(),
+            static_cast<short>((read ? POLLIN : 0) | (conn->Connecting || conn->Backlog() > 0 ? POLLOUT : 0)), id);
+      }
     }
     ::poll(fds.data(), fds.size(), 50);
     std::lock_guard guard(Lock);
