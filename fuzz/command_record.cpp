@@ -2,7 +2,9 @@
 // host (requests) and on a client (the host's broadcasts). A record may change the
 // world only as its checks allow: after it, a saved game of the world still loads,
 // and a record that is no command changes nothing. The first byte of an input
-// chooses the side, the rest is the record.
+// chooses the side (bit 0) and the sender (bits 1..2: on the host seat 1, 2, 3 or
+// a member without a seat; on a client the host, seat 2, seat 3 or a stranger),
+// the rest is the record.
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -21,6 +23,7 @@
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
+#include "simulation/EndTests.h"
 #include "world/GameFlags.h"
 #include "world/PanelLinks.h"
 
@@ -55,7 +58,18 @@ void WriteSeeds(TSeedWriter& seeds) {
   AddSeed<TReleaseFigure>(seeds, "release", OnClient);
   AddSeed<TDemolishBuildingRequest>(seeds, "demolish", OnHost);
   AddSeed<TDemolishBuilding>(seeds, "demolish", OnClient);
-  AddSeed<TPlayerLost>(seeds, "lost", OnClient);
+  AddSeed<TPlayerLost>(seeds, "lost", OnClient, TPlayerLost{lrGoalOfPlayer0 + 2});
+  // Requests for what belongs to another player (the host's, seat 0), and from a
+  // member without a seat (sender 3): each is refused.
+  AddSeed(seeds, "demolish-foreign", OnHost, TDemolishBuildingRequest{1});
+  AddSeed(seeds, "release-foreign", OnHost, TReleaseFigureRequest{{1}});
+  AddSeed(seeds, "create-foreign", OnHost, TCreateFigureRequest{0, 60, 60, 0, 1});
+  AddSeed(seeds, "place-foreign", OnHost, TPlaceBuildingRequest{.X = 60, .Y = 60, .Player = 0, .Type = 1});
+  AddSeed(seeds, "destination-foreign", OnHost, TSetFigureDestinationRequest{1, 60, 60});
+  AddSeed(seeds, "level-foreign", OnHost, TPageLevelRequest{0, 1, 0, 2});
+  AddSeed(seeds, "demolish-seatless", OnHost | 6, TDemolishBuildingRequest{1});
+  AddSeed(seeds, "lost-seatless", OnHost | 6, TPlayerLost{3});
+  AddSeed(seeds, "broadcast-stranger", OnClient | 6, TDemolishBuilding{1});
   AddSeed<TSetFigureTargetBuildingRequest>(seeds, "target-building", OnHost);
   AddSeed<TSetFigureTargetBuilding>(seeds, "target-building", OnClient);
   AddSeed<TSetFigureTargetFigureRequest>(seeds, "target-figure", OnHost);
@@ -88,7 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PlayerIds = {1, 2, 3, 4};
   NetworkGame = 1;
   IsHost = data[0] & 1;
-  const bool command = ReceiveCommandRecord(std::span<const uint8_t>(data + 1, size - 1));
+  const int32_t senders[2][4] = {{PlayerIds[0], PlayerIds[2], PlayerIds[3], 999},
+                                 {PlayerIds[1], PlayerIds[2], PlayerIds[3], 999}};
+  const int32_t sender = senders[IsHost][(data[0] >> 1) & 3];
+  const bool command = ReceiveCommandRecord(sender, std::span<const uint8_t>(data + 1, size - 1));
   NetworkGame = IsHost = 0;  // as the copy has them
   std::string error;
   if (!command) {

@@ -70,27 +70,38 @@ void ResetNetwork(bool host) {
 }  // namespace
 
 void WriteSeeds(TSeedWriter& seeds) {
-  std::vector<uint8_t> all;
-  auto add = [&](uint8_t flags, const std::vector<uint8_t>& record) {
-    all.push_back(flags);
-    all.push_back(static_cast<uint8_t>(record.size()));
-    all.push_back(static_cast<uint8_t>(record.size() >> 8));
-    all.insert(all.end(), record.begin(), record.end());
+  const auto frame = [](std::vector<uint8_t>& out, uint8_t flags, const std::vector<uint8_t>& record) {
+    out.push_back(flags);
+    out.push_back(static_cast<uint8_t>(record.size()));
+    out.push_back(static_cast<uint8_t>(record.size() >> 8));
+    out.insert(out.end(), record.begin(), record.end());
   };
+  std::vector<uint8_t> all;
   int32_t n = 0;
   for (const auto& record : EveryNetRecord()) {
     for (uint8_t flags : {0x04, 0x05}) {
       std::vector<uint8_t> one;
-      one.push_back(flags);
-      one.push_back(static_cast<uint8_t>(record.size()));
-      one.push_back(static_cast<uint8_t>(record.size() >> 8));
-      one.insert(one.end(), record.begin(), record.end());
+      frame(one, flags, record);
       seeds.Add("record" + std::to_string(n++), one);
     }
-    add(0x14, record);
+    frame(all, 0x14, record);
   }
-  for (const auto& message : EverySystemMessage()) add(0x03, message);
+  for (const auto& message : EverySystemMessage()) frame(all, 0x03, message);
   seeds.Add("all", all);
+  // Another player's property asked for by seat 1 (its Haupthaus and first figure
+  // are the host's), requests of a member without a seat, and a client hearing a
+  // host's record from seat 1.
+  std::vector<uint8_t> foreign;
+  const auto to = [&](uint8_t flags, const std::vector<uint8_t>& record) { frame(foreign, flags, record); };
+  to(0x05, EncodeMessage(TDemolishBuildingRequest{1}));
+  to(0x05, EncodeMessage(TReleaseFigureRequest{{1}}));
+  for (int32_t i = 0; i < 20; ++i) to(0x05, EncodeMessage(TCreateFigureRequest{0, 40 + i, 40, 0, ftEroberer}));
+  to(0x0D, EncodeMessage(TDemolishBuildingRequest{1}));
+  to(0x0D, EncodeMessage(TPlayerLost{3}));
+  to(0x0D, EncodeMessage(TGameSpeed{0}));
+  to(0x04, EncodeMessage(TDemolishBuilding{1}));
+  to(0x04, EncodeMessage(TGameSetup{}));
+  seeds.Add("foreign", foreign);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

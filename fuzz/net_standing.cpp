@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   IsHost = (data[0] & 1) == 0;
   const auto record = Record(std::span<const uint8_t>(data, size));
   const TPlayerRecord before[MaxPlayers] = {Players[0], Players[1], Players[2], Players[3]};
-  ReceiveCommandRecord(record);
+  ReceiveCommandRecord(PlayerIds[IsHost ? 1 : 0], record);  // seat 1, or the host
 
   int32_t changed = 0;
   for (int32_t p = 0; p < MaxPlayers; ++p) {

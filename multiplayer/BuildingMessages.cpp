@@ -16,8 +16,10 @@ bool TPlaceBuildingRequest::ApplyInSingleGame() const { return PlaceBuilding(X, 
 bool TPlaceBuildingRequest::ApplyOnHost() const { return HostPlaceBuilding(X, Y, Player, Builder, Type); }
 
 void TPlaceBuildingRequest::ReceivedOnHost() const {
-  // A person founding a building becomes it: released only when it stands.
-  if (ApplyOnHost() && IsFigureSlot(Builder) && Figures[Builder].Owner == Player) NetReleaseFigure(Builder);
+  // Only the requester's own person founds the building (and becomes it: released
+  // only when it stands); any other figure named is no builder at all.
+  const bool own = IsFigureSlot(Builder) && Figures[Builder].Owner == Player;
+  if (HostPlaceBuilding(X, Y, Player, own ? Builder : 0, Type) && own) NetReleaseFigure(Builder);
 }
 
 bool HostPlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t builder, int32_t type) {
@@ -34,3 +36,6 @@ bool TDemolishBuilding::Check() const { return IsBuildingSlot(Slot) && Buildings
 void TDemolishBuilding::Apply() const { DemolishBuilding(Slot); }
 
 bool TDemolishBuildingRequest::Check() const { return ToChange().Check(); }
+bool TDemolishBuildingRequest::SentBy(int32_t seat) const {
+  return IsBuildingSlot(Slot) && Buildings[Slot].Owner == seat;
+}

@@ -36,6 +36,8 @@ struct TPlaceBuildingRequest {
     f.I32(m.Money);
   }
   bool Check() const;
+  // For the sender's own player.
+  bool SentBy(int32_t seat) const { return Player == seat; }
   bool ApplyInSingleGame() const;
   bool ApplyOnHost() const;
   void ReceivedOnHost() const;
@@ -62,6 +64,8 @@ struct TDemolishBuildingRequest {
     TDemolishBuilding::Layout(f, m);
   }
   bool Check() const;
+  // A building of the sender's player.
+  bool SentBy(int32_t seat) const;
   TDemolishBuilding ToChange() const { return {Slot}; }
 };
 

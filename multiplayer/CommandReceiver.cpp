@@ -11,6 +11,7 @@
 #include "multiplayer/MarketPurchaseMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
+#include "multiplayer/SenderRules.h"
 #include "multiplayer/StandingMessages.h"
 #include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
@@ -25,22 +26,27 @@ struct TReceiver {
   int32_t Code;
   size_t Size;
   TTaker Taker;
-  void (*Take)(std::span<const uint8_t> record);
+  // False when the sender may not send what the record says.
+  bool (*Take)(int32_t senderId, std::span<const uint8_t> record);
 };
 
-// A broadcast of the host: checked, then applied.
+// A broadcast of the host (the dispatcher lets only the host's through): checked,
+// then applied.
 template <typename Message>
 TReceiver Broadcast() {
-  return {Message::Code, Message::Size, TTaker::Others, [](std::span<const uint8_t> record) {
+  return {Message::Code, Message::Size, TTaker::Others, [](int32_t, std::span<const uint8_t> record) {
             if (const auto change = DecodeMessage<Message>(record)) ApplyChange(*change);
+            return true;
           }};
 }
 
-// A client's request: the host checks it, applies it and broadcasts the change.
+// A client's request: the host checks it against its sender, applies it and
+// broadcasts the change.
 template <typename Message>
 TReceiver Request() {
-  return {Message::Code, Message::Size, TTaker::Host, [](std::span<const uint8_t> record) {
-            if (const auto request = DecodeMessage<Message>(record)) ReceiveRequestOnHost(*request);
+  return {Message::Code, Message::Size, TTaker::Host, [](int32_t senderId, std::span<const uint8_t> record) {
+            const auto request = DecodeMessage<Message>(record);
+            return !request || ReceiveRequestOnHost(RequestSeat(senderId), *request);
           }};
 }
 
@@ -56,8 +62,12 @@ const TReceiver Receivers[] = {
     Request<TDemolishBuildingRequest>(),
     Broadcast<TDemolishBuilding>(),
     {TPlayerLost::Code, TPlayerLost::Size, TTaker::Any,
-     [](std::span<const uint8_t> record) {
-       if (const auto lost = DecodeMessage<TPlayerLost>(record)) ApplyChange(*lost);
+     [](int32_t senderId, std::span<const uint8_t> record) {
+       const auto lost = DecodeMessage<TPlayerLost>(record);
+       if (!lost) return true;
+       if (!DefeatSentByWinner(senderId, lost->Reason)) return false;
+       ApplyChange(*lost);
+       return true;
      }},
     Request<TSetFigureTargetBuildingRequest>(),
     Broadcast<TSetFigureTargetBuilding>(),
@@ -90,7 +100,7 @@ const TReceiver Receivers[] = {
 
 }  // namespace
 
-bool ReceiveCommandRecord(std::span<const uint8_t> record) {
+bool ReceiveCommandRecord(int32_t senderId, std::span<const uint8_t> record) {
   platform::TByteReader in(record);
   const int32_t code = in.I32();
   if (!in.Ok()) return false;
@@ -99,7 +109,8 @@ bool ReceiveCommandRecord(std::span<const uint8_t> record) {
     if (record.size() != receiver.Size || NetworkGame != 1) return true;
     // Requests go to the host only; broadcasts come from the host itself.
     const bool host = IsHost != 0;
-    if (receiver.Taker == TTaker::Any || (receiver.Taker == TTaker::Host) == host) receiver.Take(record);
+    const bool taken = receiver.Taker == TTaker::Any || (receiver.Taker == TTaker::Host) == host;
+    if (!taken || !receiver.Take(senderId, record)) RefuseRecord(senderId, code);
     return true;
   }
   return false;

@@ -1,12 +1,13 @@
 #pragma once
 // Applies the player-command records that arrive from the network. The host takes
-// the requests (it checks, applies and broadcasts them); every other machine takes
-// the host's broadcasts; a player's defeat counts on any machine. A record of the
-// wrong size, a field out of range, or a record the receiving side must not accept
-// changes nothing.
+// the requests of the members holding a seat, each for the sender's own player and
+// property (it checks, applies and broadcasts them); every other machine takes the
+// host's broadcasts; a player's defeat counts on any machine when its sender won.
+// A record of the wrong size, a field out of range, or a record the receiving side
+// must not accept from its sender changes nothing.
 #include <cstdint>
 #include <span>
 
 // True when the record's code is one of the player commands (handled or refused),
 // false for any other code, which belongs to another receiver.
-bool ReceiveCommandRecord(std::span<const uint8_t> record);
+bool ReceiveCommandRecord(int32_t senderId, std::span<const uint8_t> record);

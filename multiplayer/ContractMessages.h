@@ -37,6 +37,8 @@ struct TTradeContractsRequest {
     TTradeContracts::Layout(f, m);
   }
   bool Check() const { return ToChange().Check(); }
+  // The sender's own row.
+  bool SentBy(int32_t seat) const { return Player == seat; }
   TTradeContracts ToChange() const { return {Player, Row}; }
   // A single game has nobody to tell.
   bool ApplyInSingleGame() const { return true; }

@@ -27,10 +27,6 @@ TMarkDeposit TMarkDepositRequest::ToChange() const {
   return {Player, Figures[Figure].X, Figures[Figure].Y, Kind};
 }
 
-void TMarkDepositRequest::ReceivedOnHost() const {
-  if (Player != GameState.LocalPlayer) ApplyAndBroadcast(ToChange());
-}
-
 void NetMarkDeposit(int32_t figure, int32_t kind) {
   if (!IsFigureSlot(figure)) return;
   Issue(TMarkDepositRequest{Figures[figure].Owner, figure, kind});

@@ -37,8 +37,8 @@ struct TMarkDepositRequest {
   bool Check() const;
   // The marker on the figure's tile as this machine sees it.
   TMarkDeposit ToChange() const;
-  // A client speaks for its own player only, never for the host's.
-  void ReceivedOnHost() const;
+  // A client speaks for its own player (whose figure the check asks for).
+  bool SentBy(int32_t seat) const { return Player == seat; }
 };
 
 // The deposit kind 2..7 marked on the figure's tile, by this machine's role.

@@ -23,6 +23,8 @@ int32_t HostCreateFigure(int32_t x, int32_t y, int32_t owner, int32_t type) {
   return figure;
 }
 
+bool FigureOwnedBy(int32_t figure, int32_t seat) { return IsFigureSlot(figure) && Figures[figure].Owner == seat; }
+
 template <int32_t MessageCode>
 bool TFigureSlotMessage<MessageCode>::Check() const {
   return IsFigureSlot(Figure) && Figures[Figure].Owner != NoOwner;

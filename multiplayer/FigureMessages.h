@@ -36,12 +36,17 @@ struct TCreateFigureRequest {
     f.U16(m.Type);
   }
   bool Check() const;
+  // A figure of the sender's own player.
+  bool SentBy(int32_t seat) const { return Owner == seat; }
   bool ApplyInSingleGame() const;
   bool ApplyOnHost() const;
 };
 
 // The authority's handling of a figure creation: create and broadcast the slot.
 int32_t HostCreateFigure(int32_t x, int32_t y, int32_t owner, int32_t type);
+
+// A figure of the sender's player.
+bool FigureOwnedBy(int32_t figure, int32_t seat);
 
 // The figure travels as 16 bits.
 template <int32_t MessageCode>
@@ -61,6 +66,7 @@ struct TReleaseFigure : TFigureSlotMessage<NetReleaseFigureMsg> {
   void Apply() const;
 };
 struct TReleaseFigureRequest : TFigureSlotMessage<NetReleaseFigureToHost> {
+  bool SentBy(int32_t seat) const { return FigureOwnedBy(Figure, seat); }
   TReleaseFigure ToChange() const { return {{Figure}}; }
 };
 
@@ -90,6 +96,7 @@ struct TFigureOrderRequest {
     Change::Layout(f, m);
   }
   bool Check() const { return true; }
+  bool SentBy(int32_t seat) const { return FigureOwnedBy(Figure, seat); }
   Change ToChange() const { return {Figure, X, Y}; }
 };
 

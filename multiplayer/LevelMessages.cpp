@@ -8,10 +8,6 @@ bool TPageLevelChange::Check() const { return CheckPageLevel(Store, Index, Playe
 
 void TPageLevelChange::Apply() const { ApplyPageLevel(Store, Index, Player, Value); }
 
-void TPageLevelRequest::ReceivedOnHost() const {
-  if (Player != GameState.LocalPlayer) ApplyAndBroadcast(ToChange());
-}
-
 void NetSetPageLevel(int32_t store, int32_t index, int32_t player, int32_t value) {
   Issue(TPageLevelRequest{store, index, player, value});
 }

@@ -32,7 +32,9 @@ struct TPageLevelRequest {
   }
   bool Check() const { return ToChange().Check(); }
   TPageLevelChange ToChange() const { return {Store, Index, Player, Value}; }
-  void ReceivedOnHost() const;
+  // For the sender's own player (and, for a building, the player's own: the
+  // level's check).
+  bool SentBy(int32_t seat) const { return Player == seat; }
 };
 
 // The page's change by this machine's role.

@@ -21,6 +21,7 @@ struct THeld {
   std::vector<uint8_t> Record;
 };
 std::deque<THeld> Held;
+size_t HeldBytes = 0;
 uint8_t AckMask = 0;
 bool WorldReady = false;
 
@@ -28,6 +29,7 @@ bool SetupCode(int32_t code) {
   return code == NetChat || (code >= NetStartGame && code <= NetPlayerCount) || code == NetWorldSeed;
 }
 constexpr size_t HeldLimit = 1 << 16;
+constexpr size_t HeldBytesLimit = 8u << 20;
 
 // Every remote player holding a number has answered (none: at once).
 bool AllAcked() {
@@ -40,6 +42,7 @@ void DrainHeld() {
   while (!Held.empty() && ClientGo == 0) {
     const THeld next = std::move(Held.front());
     Held.pop_front();
+    HeldBytes -= next.Record.size();
     TakeNetMessage(next.Sender, next.Record);
   }
 }
@@ -96,13 +99,15 @@ bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record) {
   const bool waitsForWorld = !WorldReady && in.Ok() && !SetupCode(code);
   if (ClientGo == 0 && !waitsForWorld) return false;
   // A host that floods a stalled client loses messages, not the client's memory.
-  if (Held.size() >= HeldLimit) return true;
+  if (Held.size() >= HeldLimit || HeldBytes + record.size() > HeldBytesLimit) return true;
+  HeldBytes += record.size();
   Held.push_back({senderId, std::vector<uint8_t>(record.begin(), record.end())});
   return true;
 }
 
 void ResetLockstepQueue() {
   Held.clear();
+  HeldBytes = 0;
   WorldReady = false;
   AckMask = 0;
   LockstepSteps = 0;

@@ -4,6 +4,7 @@
 
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/SenderRules.h"
 #include "world/WorldData.h"
 
 TMarketPrices TMarketPrices::Current() {
@@ -48,6 +49,7 @@ void SendPlayerStocks(int32_t player) {
 
 void ReceivePlayerStocksOnHost(int32_t senderId, const TPlayerStocksRequest& request) {
   const int32_t sender = PlayerNumberOfId(senderId);
-  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || request.Player != sender) return;
+  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || request.Player != sender)
+    return RefuseRecord(senderId, TPlayerStocksRequest::Code);
   ApplyRequestOnHost(request);
 }

@@ -2,6 +2,7 @@
 
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/SenderRules.h"
 #include "world/WorldData.h"
 
 template <typename Self>
@@ -20,7 +21,8 @@ bool TMarketPurchaseRequest::ApplyOnHost() const { return TakeMarketOffer(Purcha
 
 void ReceiveMarketPurchaseOnHost(int32_t senderId, const TMarketPurchaseRequest& request) {
   const int32_t sender = PlayerNumberOfId(senderId);
-  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || request.Purchase.Buyer != sender) return;
+  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || request.Purchase.Buyer != sender)
+    return RefuseRecord(senderId, TMarketPurchaseRequest::Code);
   if (request.Check()) request.ApplyOnHost();
 }
 

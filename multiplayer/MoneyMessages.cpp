@@ -2,6 +2,7 @@
 
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/SenderRules.h"
 #include "world/PlayerCommands.h"
 #include "world/WorldData.h"
 
@@ -36,7 +37,8 @@ void Receive(int32_t senderId, const Request& request, bool credit) {
   }
   const TOpenTransfer begun = open;
   open = TOpenTransfer{};
-  if (!begun.Open || begun.OtherIsCredited != credit || begun.Amount != request.Amount || request.Amount <= 0) return;
+  if (!begun.Open || begun.OtherIsCredited != credit || begun.Amount != request.Amount || request.Amount <= 0)
+    return RefuseRecord(senderId, Request::Code);
   const bool covered = credit ? begun.Covered : Players[request.Player].Money >= request.Amount;
   if (covered) {
     ReceiveRequestOnHost(request);

@@ -11,6 +11,7 @@
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
+#include "multiplayer/SenderRules.h"
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StartFigureMessage.h"
 #include "multiplayer/TradeRequestMessages.h"
@@ -26,22 +27,34 @@ void ClientApplies(std::span<const uint8_t> record) {
   if (const auto m = DecodeMessage<Message>(record); m && m->Check()) m->Apply();
 }
 
-// The speed and the pause: the host takes a client's change and sends it on.
+// The speed and the pause: the host takes a seated client's change and sends it on.
 template <typename Message>
-void DecidedByHost(std::span<const uint8_t> record) {
+void DecidedByHost(int32_t senderId, std::span<const uint8_t> record) {
   const auto m = DecodeMessage<Message>(record);
   if (!m || !m->Check()) return;
-  if (IsHost)
+  if (!IsHost)
+    m->Apply();
+  else if (RequestSeat(senderId) >= 0)
     ApplyAndBroadcast(*m);
   else
-    m->Apply();
+    RefuseRecord(senderId, Message::Code);
 }
 
-// A client's request whose receiver on the host checks it against the sender.
+// A client's request whose receiver on the host checks it against the sender's
+// player; a member without a seat has nothing taken.
 template <typename Request>
 void FromClient(int32_t senderId, std::span<const uint8_t> record, void (*receive)(int32_t, const Request&)) {
   if (!IsHost || NetworkGame != 1) return;
+  if (RequestSeat(senderId) < 0) return RefuseRecord(senderId, Request::Code);
   if (const auto m = DecodeMessage<Request>(record)) receive(senderId, *m);
+}
+
+// A client takes the host's records from the host only.
+bool Admitted(int32_t senderId, std::span<const uint8_t> record) {
+  if (IsHost || SentByHost(senderId, record)) return true;
+  platform::TByteReader in(record);
+  RefuseRecord(senderId, in.I32());
+  return false;
 }
 
 // A record of a fixed size whose receiver needs no fields.
@@ -53,14 +66,15 @@ bool Fits(std::span<const uint8_t> record) {
 }  // namespace
 
 void ReceiveNetMessage(int32_t senderId, std::span<const uint8_t> record) {
-  if (HoldWhileStepDue(senderId, record)) return;
+  // Checked before it is held, so that nobody but the host fills the hold.
+  if (!Admitted(senderId, record) || HoldWhileStepDue(senderId, record)) return;
   TakeNetMessage(senderId, record);
 }
 
 void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
   platform::TByteReader in(record);
   const int32_t code = in.I32();
-  if (!in.Ok()) return;
+  if (!in.Ok() || !Admitted(senderId, record)) return;
   const bool host = IsHost != 0;
   switch (code) {
     case NetChat:
@@ -94,10 +108,10 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
       }
       return;
     case NetGameSpeed:
-      DecidedByHost<TGameSpeed>(record);
+      DecidedByHost<TGameSpeed>(senderId, record);
       return;
     case NetPause:
-      DecidedByHost<TGamePause>(record);
+      DecidedByHost<TGamePause>(senderId, record);
       return;
     case NetStartFigures:
       ClientApplies<TStartFigures>(record);
@@ -136,6 +150,6 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
       FromClient<TMarketPurchaseRequest>(senderId, record, ReceiveMarketPurchaseOnHost);
       return;
     default:
-      ReceiveCommandRecord(record);
+      ReceiveCommandRecord(senderId, record);
   }
 }

@@ -91,3 +91,14 @@ void ReceiveRequestOnHost(const Request& request) {
     ApplyRequestOnHost(request);
   }
 }
+
+// The same for a request from the member holding `seat` (-1: none): it is taken
+// only when it acts for that seat's player on what the player owns
+// (`SentBy(seat)` of each request). False when the sender may not ask for it;
+// a request it may ask for that the rules refuse is not the sender's fault.
+template <typename Request>
+bool ReceiveRequestOnHost(int32_t seat, const Request& request) {
+  if (seat < 0 || !request.SentBy(seat)) return false;
+  ReceiveRequestOnHost(request);
+  return true;
+}

@@ -5,6 +5,7 @@
 #include "multiplayer/DXPlayAS.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/SenderRules.h"
 #include "multiplayer/SystemMessages.h"
 #include "platform/DPlayResults.h"
 #include "world/GameFlags.h"
@@ -51,6 +52,7 @@ bool CreateNetworkObjects(const std::string& host, std::string* error) {
   const auto address = CreateTcpIpAddress(host);
   if (!address) return Fail(error, "Ungültige Adresse: " + host);
   auto directPlay = std::make_shared<TDirectPlay>();
+  directPlay->SetRelayFilter(MemberMayRelay);
   const HRESULT result = directPlay->InitializeConnection(*address, 0);
   if (!DPSucceeded(result)) return Failed(result, "InitializeConnection", error);
   OwnedPlayer = std::make_unique<TDPlayer>();

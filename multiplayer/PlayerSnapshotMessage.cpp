@@ -4,6 +4,7 @@
 
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/SenderRules.h"
 #include "world/GameFlags.h"
 #include "world/WorldData.h"
 
@@ -76,7 +77,8 @@ void TPlayerSnapshot::Apply() const {
 }
 
 void ReceivePlayerSnapshotOnHost(int32_t senderId, const TPlayerSnapshotRequest& request) {
-  if (!request.Check() || PlayerNumberOfId(senderId) != request.Player) return;
+  if (!request.Check()) return;
+  if (RequestSeat(senderId) != request.Player) return RefuseRecord(senderId, TPlayerSnapshotRequest::Code);
   TPlayerSnapshot change;
   CopySnapshot(request, change);
   change.Apply();

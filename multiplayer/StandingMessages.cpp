@@ -35,10 +35,6 @@ void TPlayerStanding::Apply() const {
   std::copy(Church.begin(), Church.end(), std::begin(p.ChurchSettings));
 }
 
-void TPlayerStandingRequest::ReceivedOnHost() const {
-  if (Player != GameState.LocalPlayer) ApplyAndBroadcast(ToChange());
-}
-
 void SendPlayerStanding(int32_t player) {
   if (CurrentNetRole() == TNetRole::Single || player != GameState.LocalPlayer) return;
   const TPlayerStanding standing = TPlayerStanding::Current(player);

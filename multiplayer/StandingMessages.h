@@ -40,8 +40,8 @@ struct TPlayerStandingRequest {
   }
   bool Check() const { return ToChange().Check(); }
   TPlayerStanding ToChange() const { return {Player, Standing, Church}; }
-  // A client speaks for its own player only, never for the host's.
-  void ReceivedOnHost() const;
+  // A client speaks for its own player only.
+  bool SentBy(int32_t seat) const { return Player == seat; }
 };
 
 // In a network game: the local player's standing and church settings to every

@@ -3,6 +3,7 @@
 #include "multiplayer/MarketMessages.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/SenderRules.h"
 #include "world/HarbourTrade.h"
 #include "world/WorldData.h"
 
@@ -77,7 +78,8 @@ void ReceiveHarbourDealOnHost(int32_t senderId, const THarbourDealRequest& reque
   const THarbourDeal& d = request.Deal;
   // A client trades for its own player only, never for the host's or another's.
   const int32_t sender = PlayerNumberOfId(senderId);
-  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || d.Player != sender) return;
+  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || d.Player != sender)
+    return RefuseRecord(senderId, THarbourDealRequest::Code);
   const TTradeVerdict verdict = request.Check() ? TakeHarbourDeal(d) : TTradeVerdict::Gone;
   if (verdict == TTradeVerdict::Taken) return;
   const TTradeKind kind = d.Board == 0 ? TTradeKind::HarbourPurchase : TTradeKind::HarbourSale;
@@ -87,7 +89,8 @@ void ReceiveHarbourDealOnHost(int32_t senderId, const THarbourDealRequest& reque
 void ReceiveMarketOfferOnHost(int32_t senderId, const TMarketOfferRequest& request) {
   const TMarketOffer& o = request.Offer;
   const int32_t sender = PlayerNumberOfId(senderId);
-  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || o.Seller != sender) return;
+  if (!IsPlayerIndex(sender) || sender == GameState.LocalPlayer || o.Seller != sender)
+    return RefuseRecord(senderId, TMarketOfferRequest::Code);
   const TTradeVerdict verdict = request.Check() ? PlaceMarketOffer(o) : TTradeVerdict::Gone;
   if (verdict != TTradeVerdict::Taken) Refuse(senderId, sender, TTradeKind::MarketOffer, o.Good, o.Quantity, verdict);
 }

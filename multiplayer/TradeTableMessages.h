@@ -49,6 +49,7 @@ struct TTradeTableRequest {
   }
   static TTradeTableRequest Current() { return {Change::Current().Entries}; }
   bool Check() const { return ToChange().Check(); }
+  bool SentBy(int32_t) const { return true; }  // taken from nobody (below)
   Change ToChange() const { return {Entries}; }
   // A single game has nothing to share.
   bool ApplyInSingleGame() const { return true; }

@@ -57,9 +57,25 @@ void TDirectPlay::TImpl::Append(TConn& conn, const std::vector<uint8_t>& frame) 
   Flush(conn);
 }
 
-void TDirectPlay::TImpl::QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes) {
-  Queue.push_back(TQueued{from, to, std::move(bytes)});
+void TDirectPlay::TImpl::QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes, uint32_t conn) {
+  if (TConn* source = FindConn(conn)) {
+    if (source->Dead) return;
+    if (source->Role == TRole::Member && source->QueueFull())
+      return Drop(*source, "sends more than the program can take");
+    source->QueuedBytes += bytes.size();
+    source->QueuedRecords += 1;
+  }
+  Queue.push_back(TQueued{from, to, std::move(bytes), conn});
   if (LocalEvent) LocalEvent->Set();
+}
+
+void TDirectPlay::TImpl::Dequeued(const TQueued& msg) {
+  if (TConn* source = FindConn(msg.Conn)) {
+    const bool wasFull = source->QueueFull();
+    source->QueuedBytes -= std::min(source->QueuedBytes, msg.Bytes.size());
+    source->QueuedRecords -= std::min<size_t>(source->QueuedRecords, 1);
+    if (wasFull && !source->QueueFull()) Wake.Signal();  // read from it again
+  }
 }
 
 void TDirectPlay::TImpl::QueueSystem(std::vector<uint8_t> bytes) {
@@ -84,9 +100,12 @@ void TDirectPlay::TImpl::ToMembers(const std::vector<uint8_t>& frame, uint32_t e
     if (id != except && conn->Role == TRole::Member) Append(*conn, frame);
 }
 
-void TDirectPlay::TImpl::Route(DPID from, DPID to, const std::vector<uint8_t>& bytes) {
+void TDirectPlay::TImpl::Route(DPID from, DPID to, const std::vector<uint8_t>& bytes, uint32_t conn) {
+  // A member speaks to the host; what it may say to the others the filter decides.
+  const bool relayed = conn == 0 || !RelayFilter || RelayFilter(bytes);
   if (to == DPID_ALLPLAYERS) {
-    if (LocalPlayer != 0 && LocalPlayer != from) QueueMessage(from, LocalPlayer, bytes);
+    if (LocalPlayer != 0 && LocalPlayer != from) QueueMessage(from, LocalPlayer, bytes, conn);
+    if (!relayed) return;
     const auto frame = EncodeFrame(TUserMessage{from, DPID_ALLPLAYERS, bytes});
     for (auto& [id, conn] : Conns)
       if (conn->Role == TRole::Member && !conn->Players.empty() &&
@@ -99,8 +118,9 @@ void TDirectPlay::TImpl::Route(DPID from, DPID to, const std::vector<uint8_t>& b
     if (!Departed.count(to)) DPlayLog("message to unknown player " + std::to_string(to) + " dropped");
     return;
   }
-  if (it->second.Conn == 0) return QueueMessage(from, to, bytes);
-  if (TConn* conn = FindConn(it->second.Conn)) Append(*conn, EncodeFrame(TUserMessage{from, to, bytes}));
+  if (it->second.Conn == 0) return QueueMessage(from, to, bytes, conn);
+  if (!relayed) return;
+  if (TConn* receiver = FindConn(it->second.Conn)) Append(*receiver, EncodeFrame(TUserMessage{from, to, bytes}));
 }
 
 void TDirectPlay::TImpl::RemovePlayer(DPID id) {
@@ -197,6 +217,7 @@ void TDirectPlay::TImpl::OnHello(TConn& conn, const std::vector<uint8_t>& body) 
     if (other->Role == TRole::Member) seats += std::max<size_t>(1, other->Players.size());
   if (Session.dwMaxPlayers != 0 && seats >= Session.dwMaxPlayers) return Refuse(conn, DPERR_NONEWPLAYERS);
   conn.Role = TRole::Member;
+  conn.StageBegun = Clock::now();
   Append(conn, EncodeFrame(TWelcome{DP_OK, CurrentSession(), PlayerList()}));
 }
 
@@ -221,7 +242,7 @@ void TDirectPlay::TImpl::OnMemberMessage(TConn& conn, const std::vector<uint8_t>
   if (!msg) return Drop(conn, "malformed message frame");
   if (std::find(conn.Players.begin(), conn.Players.end(), msg->From) == conn.Players.end())
     return Drop(conn, "message with a sender it does not own");
-  Route(msg->From, msg->To, msg->Bytes);
+  Route(msg->From, msg->To, msg->Bytes, conn.Id);
 }
 
 void TDirectPlay::TImpl::OnWelcome(TConn& conn, const std::vector<uint8_t>& body) {
@@ -283,7 +304,7 @@ void TDirectPlay::TImpl::OnHostFrame(TConn& conn, TFrameKind kind, const std::ve
       const auto from = Players.find(msg->From);
       if (from == Players.end() || from->second.Conn == 0) return Drop(conn, "message from an unknown player");
       if (msg->To != DPID_ALLPLAYERS && msg->To != LocalPlayer) return;  // not ours
-      QueueMessage(msg->From, LocalPlayer, std::move(msg->Bytes));
+      QueueMessage(msg->From, LocalPlayer, std::move(msg->Bytes), conn.Id);
       return;
     }
     default:

@@ -249,6 +249,7 @@ HRESULT TDirectPlay::Receive(DPID& from, DPID& to, uint32_t, void* data, uint32_
   size = needed;
   from = msg.From;
   to = msg.To;
+  impl_->Dequeued(msg);
   queue.pop_front();
   return DP_OK;
 }
@@ -266,6 +267,18 @@ std::string TDirectPlay::HostAddressText() const {
 size_t TDirectPlay::QueuedMessages() const {
   std::lock_guard guard(impl_->Lock);
   return impl_->Queue.size();
+}
+
+size_t TDirectPlay::QueuedBytes() const {
+  std::lock_guard guard(impl_->Lock);
+  size_t bytes = 0;
+  for (const TQueued& msg : impl_->Queue) bytes += msg.Bytes.size();
+  return bytes;
+}
+
+void TDirectPlay::SetRelayFilter(std::function<bool(std::span<const uint8_t> bytes)> filter) {
+  std::lock_guard guard(impl_->Lock);
+  impl_->RelayFilter = std::move(filter);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/DPlayResults.h"
@@ -58,8 +59,13 @@ class TDirectPlay {
   uint16_t HostPort() const;
   // "ip:port" the host listens on (empty when not hosting).
   std::string HostAddressText() const;
-  // Messages waiting in the receive queue.
+  // Messages waiting in the receive queue, and their bytes.
   size_t QueuedMessages() const;
+  size_t QueuedBytes() const;
+  // Host: a member's message goes on to players other than the host's own only
+  // when `filter` passes its bytes (unset: every message). The host's own player
+  // receives what is sent to it or to all either way.
+  void SetRelayFilter(std::function<bool(std::span<const uint8_t> bytes)> filter);
 
   struct TImpl;
 

@@ -11,11 +11,13 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +33,11 @@ using Clock = std::chrono::steady_clock;
 
 // A peer that does not read its messages is dropped once this much waits for it.
 constexpr size_t MaxBacklog = 32u << 20;
+// What one connection may leave waiting in the receive queue before the program
+// reads it: a member that sends more is dropped; the host's link is not read
+// from meanwhile, so that the host waits for the program to catch up.
+constexpr size_t MaxQueuedBytes = 8u << 20;
+constexpr size_t MaxQueuedRecords = 16384;
 // Connections accepted but not yet through the handshake; more are refused.
 constexpr long MaxPending = 32;
 // Answers of a session search count as current for this long.
@@ -59,6 +66,13 @@ struct TConn {
   std::string Reason;
   Clock::time_point LastHeard = Clock::now();
   Clock::time_point LastSent = Clock::now();
+  // When the connection began its current stage (opened, or joined as a member):
+  // the handshake and the player's creation must be done within the reply time,
+  // however many bytes trickle in meanwhile.
+  Clock::time_point StageBegun = Clock::now();
+  size_t QueuedBytes = 0;  // its messages waiting in the receive queue
+  size_t QueuedRecords = 0;
+  bool QueueFull() const { return QueuedBytes >= MaxQueuedBytes || QueuedRecords >= MaxQueuedRecords; }
   std::vector<DPID> Players;
   size_t Backlog() const { return Out.size() - OutStart; }
 };
@@ -73,6 +87,7 @@ struct TQueued {
   DPID From = 0;
   DPID To = 0;
   std::vector<uint8_t> Bytes;
+  uint32_t Conn = 0;  // the connection it came in on; 0 = this machine
 };
 
 struct TPlayer {
@@ -119,6 +134,8 @@ struct TDirectPlay::TImpl {
   TWakeup Wake;
   std::atomic<bool> Stop{false};
   std::thread Worker;
+  // Host: which of a member's messages go on to players other than the host's.
+  std::function<bool(std::span<const uint8_t>)> RelayFilter;
 
   // A client's player request waiting for the host's answer.
   std::string PendingName;
@@ -133,14 +150,19 @@ struct TDirectPlay::TImpl {
   void Drop(TConn& conn, const std::string& reason, bool quiet = false);
   void Flush(TConn& conn);
   void Append(TConn& conn, const std::vector<uint8_t>& frame);
-  void QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes);
+  // `conn`: the connection the message came in on (0 = this machine); one over
+  // its bound is dropped instead.
+  void QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes, uint32_t conn = 0);
+  // The receive queue gave up its oldest message.
+  void Dequeued(const TQueued& msg);
   void QueueSystem(std::vector<uint8_t> bytes);
   std::vector<TWirePlayer> PlayerList() const;
   TDPSessionDesc CurrentSession() const;
   // Host: every joined connection except `except` hears the frame.
   void ToMembers(const std::vector<uint8_t>& frame, uint32_t except);
-  // Host: delivers a player's message to its receivers.
-  void Route(DPID from, DPID to, const std::vector<uint8_t>& bytes);
+  // Host: delivers a player's message to its receivers; `conn` is the member's
+  // connection it came in on (0 = this machine's own send).
+  void Route(DPID from, DPID to, const std::vector<uint8_t>& bytes, uint32_t conn = 0);
   void RemovePlayer(DPID id);
   // Removes dead connections with what hangs on them; dropping one may kill
   // others (a failed relay), so this runs until none is left.

@@ -76,8 +76,15 @@ void TDirectPlay::TImpl::OnTick() {
   for (auto& [id, conn] : Conns) {
     if (conn->Dead) continue;
     const bool joined = conn->Role == TRole::Member || conn->Role == TRole::HostLink;
-    if (now - conn->LastHeard > (joined ? silence : handshake)) {
+    if (joined && now - conn->LastHeard > silence) {
       Drop(*conn, "silent for " + std::to_string(Settings.SilenceMs) + " ms");
+      continue;
+    }
+    // A seat is held by a member with a player; one that only said hello gives it
+    // back when the reply time is up, as does a handshake that never completes.
+    const bool waiting = !joined || (conn->Role == TRole::Member && conn->Players.empty());
+    if (waiting && now - conn->StageBegun > handshake) {
+      Drop(*conn, joined ? "created no player in time" : "no handshake in time");
       continue;
     }
     if (joined && now - conn->LastSent >= heartbeat) Append(*conn, EncodeHeartbeat());
@@ -101,10 +108,13 @@ void TDirectPlay::TImpl::Run() {
       if (Listener.Valid()) add(Listener.Fd(), POLLIN, ListenerId);
       if (Responder.Valid()) add(Responder.Fd(), POLLIN, ResponderId);
       if (Finder.Valid()) add(Finder.Fd(), POLLIN, FinderId);
-      for (const auto& [id, conn] : Conns)
-        if (!conn->Dead)
-          add(conn->Socket.Fd(), static_cast<short>(POLLIN | (conn->Connecting || conn->Backlog() > 0 ? POLLOUT : 0)),
-              id);
+      for (const auto& [id, conn] : Conns) {
+        if (conn->Dead) continue;
+        // A member over its bound is dropped when it sends; the host's link waits.
+        const bool read = conn->Role == TRole::Member || !conn->QueueFull();
+        add(conn->Socket.Fd(),
+            static_cast<short>((read ? POLLIN : 0) | (conn->Connecting || conn->Backlog() > 0 ? POLLOUT : 0)), id);
+      }
     }
     ::poll(fds.data(), fds.size(), 50);
     std::lock_guard guard(Lock);

@@ -306,7 +306,8 @@ void TypedLineCharacter(char c) {
 void GameTick() {
   ++GameTicksRun;
   const bool stepTick = StepGate();
-  if (stepTick && NetworkGame != 1) {
+  // In a network game the lockstep's steps are the step ticks, the music's too.
+  if (stepTick) {
     MusicTimer();
     FrameRateText();
     UpdateMusic();

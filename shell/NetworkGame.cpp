@@ -17,6 +17,7 @@
 #include "multiplayer/NetSetupDialog.h"
 #include "multiplayer/NetStartup.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/SenderRules.h"
 #include "multiplayer/SessionOutcalls.h"
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StartFigureMessage.h"
@@ -186,6 +187,7 @@ platform::ScreenOutput* NetworkDialogOutput = nullptr;
 bool RunNetworkSetup() {
   ResetLockstepQueue();  // before anything of the new game can arrive
   ResetMoneyTransfers();
+  ResetRefusals();
   TNetSetupDialog dialog;
   ActiveSetupDialog = &dialog;
   dialog.SaveName = SaveName;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "multiplayer/PelkNet.h"
+#include "multiplayer/GameMessages.h"
 #include "shell/MainForm.h"
 #include "shell/Settings.h"
 #include "world/SoundOutcalls.h"
@@ -70,9 +70,9 @@ void ShowDetailBar() { Show(DetailBar); }
 
 void ClickGameSpeed(int32_t tag) {
   SoundOutcalls.PlaySoundEffect(SoundBar);
-  GameSpeed = std::clamp(tag, 1, 5);
-  // Every machine of a network game runs at the speed last chosen on any of them.
-  if (NetworkGame == 1) SendGameSpeed();
+  // Every machine of a network game changes speed at the same step: the host
+  // decides, and a client's bar shows the new speed when the host's answer comes.
+  NetSetGameSpeed(std::clamp(tag, 1, 5));
   Changed(GameSpeedBar);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "graphics/DSSTREAM.h"
-#include "platform/SysInfo.h"
 #include "platform/Text1252.h"
 #include "shell/IniManage.h"
 #include "shell/OptionsPage.h"
@@ -109,7 +108,9 @@ void ReadStartupSection() {
   if (host == 0 || host == 1) IsHost = static_cast<uint8_t>(host);
   NetWorkSession = ReadIniString("NetWorkSession");
   if (NetWorkSession.empty()) WriteIniString("NetWorkSession", "");
-  NetWorkHostname = ReadStringWithDefault("NetWorkHostname", platform::HostName());
+  // Empty: the session search finds the host (a name of this machine could
+  // resolve to an address no host listens on).
+  NetWorkHostname = ReadStringWithDefault("NetWorkHostname", "");
   NetWorkPlayername = ReadStringWithDefault("NetWorkPlayername", "Pelk");
   NetWorkPlayers = ReadWithDefault("NetWorkPlayers", 1);
 }

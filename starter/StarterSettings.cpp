@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/SysInfo.h"
 #include "platform/TextCase.h"
 #include "shell/IniManage.h"
 #include "shell/Settings.h"
@@ -64,7 +63,9 @@ void ReadSettings() {
   NetWorkProviderName = ReadStringWithDefault("NetWorkProviderName", "");
   IsHost = ReadWithDefault("NetWorkHost", 0) == 1 ? 1 : 0;
   NetWorkSession = ReadStringWithDefault("NetWorkSession", "");
-  NetWorkHostname = ReadStringWithDefault("NetWorkHostname", platform::HostName());
+  // Empty: the session search finds the host (a name of this machine could
+  // resolve to an address no host listens on).
+  NetWorkHostname = ReadStringWithDefault("NetWorkHostname", "");
   NetWorkPlayername = ReadStringWithDefault("NetWorkPlayername", DefaultPlayerName);
   NetWorkPlayers = ReadWithDefault("NetWorkPlayers", 1);
 

@@ -134,18 +134,23 @@ TEST_F(NetworkGameLong, FourPlayersStayInStep) {
   for (size_t i = 0; i < 4; ++i) scripts.push_back(Busy(i) + Dumps(i, checks) + Dumps(i, {440}));
   scripts[1] += "at 420 tap P\nat 460 tap P\n";  // a client pauses the game for all, then goes on
   scripts[2] += "at 500 tap F5\n";               // and another slows it down
-  const auto seats = Play(scripts, 1050);        // the last dump well before the end: the host leaves first
+  // The first slows it further on its options page's speed bar (its second cell).
+  scripts[1] += "at 600 mouse 20 570 left click\nat 602 mouse 24 504 left click\nat 604 mouse 69 276 left click\n";
+  const auto seats = Play(scripts, 1050);  // the last dump well before the end: the host leaves first
   for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
   for (int step : checks) {
     const std::string hash = Field(Dump(0, step), "sharedHash");
     ASSERT_FALSE(hash.empty()) << step;
-    for (size_t i = 1; i < 4; ++i)
+    for (size_t i = 1; i < 4; ++i) {
       EXPECT_EQ(Field(Dump(i, step), "sharedHash"), hash) << "seat " << i << " step " << step;
+      EXPECT_EQ(Field(Dump(i, step), "calendar"), Field(Dump(0, step), "calendar")) << "seat " << i << " step " << step;
+    }
   }
   std::set<std::string> players;  // each seat plays its own player, in the order they joined
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(Field(Dump(i, 440), "paused"), "true") << i;
     EXPECT_EQ(Field(Dump(i, 1000), "paused"), "false") << i;
+    EXPECT_EQ(Field(Dump(i, 1000), "gameSpeed"), "2") << i;
     players.insert(Field(Dump(i, 1000), "localPlayer"));
     const std::string chat = Field(Dump(i, 1000), "chat");
     for (size_t j = 0; j < 4; ++j)

@@ -78,7 +78,7 @@ TEST_F(DepositMessagesTest, TheHostMarksOnlyForAClientsOwnLivingFigure) {
     SetMapObject(50, 60, 0);
     fixture::ClearSent();
     const std::vector<uint8_t> record = EncodeMessage(TMarkDepositRequest{row.Player, row.Figure, row.Kind});
-    EXPECT_TRUE(ReceiveCommandRecord(record));
+    EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[2], record));
     EXPECT_EQ(GetMapObject(50, 60) != 0, row.Marked);
     EXPECT_EQ(GetMapObject(30, 40), 0);
     EXPECT_EQ(fixture::SentMessages().size(), row.Marked ? 1u : 0u);
@@ -96,7 +96,7 @@ TEST_F(DepositMessagesTest, AClientTakesTheHostsMarkOnAFreeTileOnTheMap) {
   for (const auto& row : table) {
     SCOPED_TRACE(testing::Message() << row.X << " " << row.Y << " " << row.Kind << " " << row.Before);
     SetMapObject(10, 20, row.Before);
-    EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TMarkDeposit{2, row.X, row.Y, row.Kind})));
+    EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(TMarkDeposit{2, row.X, row.Y, row.Kind})));
     EXPECT_EQ(GetMapObject(10, 20), row.After);
   }
 }

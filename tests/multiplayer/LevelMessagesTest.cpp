@@ -49,21 +49,23 @@ TEST_F(LevelMessagesTest, TheHostAppliesAClientsLevelAndBroadcastsItButNotForIts
   NetworkGame = 1;
   IsHost = 1;
   GameState.LocalPlayer = 0;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TPageLevelRequest{lsPlayer, PlayerAlcoholTaxField, 2, 3})));
+  EXPECT_TRUE(
+      ReceiveCommandRecord(PlayerIds[2], EncodeMessage(TPageLevelRequest{lsPlayer, PlayerAlcoholTaxField, 2, 3})));
   EXPECT_EQ(Players[2].AlcoholTaxLevel, 3);
   auto sent = fixture::SentMessages();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Code, NetPageLevel);
   fixture::ClearSent();
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TPageLevelRequest{lsPlayer, PlayerAlcoholTaxField, 0, 3})));
+  EXPECT_TRUE(
+      ReceiveCommandRecord(PlayerIds[2], EncodeMessage(TPageLevelRequest{lsPlayer, PlayerAlcoholTaxField, 0, 3})));
   EXPECT_EQ(Players[0].AlcoholTaxLevel, 0);
   EXPECT_TRUE(fixture::SentMessages().empty());
 
   // A client takes the host's broadcast, checked.
   IsHost = 0;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TPageLevelChange{lsGame, 5, 1, 2})));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(TPageLevelChange{lsGame, 5, 1, 2})));
   EXPECT_EQ(GameState.Levels[5], 2);
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TPageLevelChange{lsGame, 5, 1, 9})));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(TPageLevelChange{lsGame, 5, 1, 9})));
   EXPECT_EQ(GameState.Levels[5], 2);
 }
 

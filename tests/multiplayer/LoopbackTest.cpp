@@ -10,15 +10,23 @@
 #include <vector>
 
 #include "fixtures/WorldFixture.h"
+#include "multiplayer/BuildingMessages.h"
 #include "multiplayer/CommandReceiver.h"
+#include "multiplayer/FigureMessages.h"
+#include "multiplayer/GameMessages.h"
+#include "multiplayer/LevelMessages.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MultiplayerBindings.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/PelkNet.h"
+#include "multiplayer/SenderRules.h"
+#include "multiplayer/SetupMessages.h"
+#include "simulation/EndTests.h"
 #include "simulation/MonthEnd.h"
 #include "world/HarbourTrade.h"
 #include "world/MarketOffers.h"
+#include "world/PageLevels.h"
 #include "world/Placement.h"
 #include "world/Slots.h"
 
@@ -175,6 +183,7 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
   On(2, [] { CreateFigureNetAware(150, 100, 2, ftHolzfaeller); });
   On(1, [] { CreateFigureNetAware(80, 100, 1, ftBauer); });
   Deliver();
+  // Each client asks for what is another player's: the host refuses both.
   On(2, [] { NetReleaseFigure(1); });
   On(1, [] { NetDemolishBuilding(4); });
   On(1, [] {
@@ -193,9 +202,9 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
   EXPECT_EQ(Players[2].Money,
             1000 - fixture::BuildCost(btBauernhof) + 40 - fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
   EXPECT_EQ(GameState.OfferBoard[0].Seller, 1);
-  EXPECT_EQ(Buildings[4].Owner, NoOwner);  // the host's farm, demolished at a client's request
-  EXPECT_EQ(Players[0].BuildingCounts[btBauernhof], 0);
-  EXPECT_EQ(Figures[1].Owner, NoOwner);  // the requests reached the host in machine order
+  EXPECT_EQ(Buildings[4].Owner, 0);  // the host's farm stands
+  EXPECT_EQ(Players[0].BuildingCounts[btBauernhof], 1);
+  EXPECT_EQ(Figures[1].Owner, 1);  // the requests reached the host in machine order
   EXPECT_EQ(Figures[2].Owner, 2);
 }
 
@@ -228,7 +237,7 @@ TEST_F(LoopbackTest, RefusedAndMalformedRecordsChangeNothing) {
       record({112, 0}, 12),  // no such reason
   };
   for (const auto& r : records) On(1, [&] { TakeNetMessage(PlayerIds[0], r); });
-  On(1, [] { EXPECT_FALSE(ReceiveCommandRecord(std::vector<uint8_t>{110, 0, 0, 0})); });
+  On(1, [] { EXPECT_FALSE(ReceiveCommandRecord(PlayerIds[0], std::vector<uint8_t>{110, 0, 0, 0})); });
   machines_[1].Restore();
   EXPECT_TRUE(Shared() == before);
   EXPECT_EQ(GameResult, 0);
@@ -326,6 +335,92 @@ TEST_F(LoopbackTest, AnOfferTheHostHasNoRoomForComesBack) {
   EXPECT_EQ(OnEvery([] { return Players[1].Stocks[gHolz]; }), (TValues{20, 20, 20}));
   machines_[0].Restore();
   EXPECT_EQ(GameState.OfferBoard[0].Seller, 2);
+}
+
+// A peer that plays by no rule: machine 2 holds seat 2 and sends records by hand,
+// a member without a seat (a stranger that joined after the start) too. The
+// host and the honest client keep their game as it was and alike.
+class HostilePeerTest : public LoopbackTest {
+ protected:
+  static constexpr int32_t Stranger = 77;  // a session id that holds no seat
+
+  void SetUp() override {
+    LoopbackTest::SetUp();
+    ResetRefusals();
+    On(0, [] { CreateFigureNetAware(30, 100, 0, ftBauer); });  // the host's figure 1
+    Deliver();
+    GameResult = 0;
+  }
+  void TearDown() override {
+    ResetRefusals();
+    LoopbackTest::TearDown();
+  }
+
+  struct TAttack {
+    const char* What;
+    int32_t Sender;
+    int32_t Receiver;  // the machine that gets the record
+    std::vector<uint8_t> Record;
+  };
+};
+
+TEST_F(HostilePeerTest, RequestsAndBroadcastsFromTheWrongSenderChangeNothing) {
+  const int32_t peer = PlayerIds[2];
+  std::vector<TAttack> attacks = {
+      {"the host's Haupthaus", peer, 0, EncodeMessage(TDemolishBuildingRequest{1})},
+      {"a host figure", peer, 0, EncodeMessage(TReleaseFigureRequest{{1}})},
+      {"a host figure sent off", peer, 0, EncodeMessage(TSetFigureDestinationRequest{1, 60, 60})},
+      {"a farm for the host", peer, 0,
+       EncodeMessage(TPlaceBuildingRequest{.X = 30, .Y = 60, .Player = 0, .Type = btBauernhof})},
+      {"player 1's level", peer, 0, EncodeMessage(TPageLevelRequest{lsPlayer, PlayerAlcoholTaxField, 1, 3})},
+      {"a stranger's demolition", Stranger, 0, EncodeMessage(TDemolishBuildingRequest{3})},
+      {"a stranger's defeat of the host", Stranger, 0, EncodeMessage(TPlayerLost{3})},
+      {"a stranger's speed", Stranger, 0, EncodeMessage(TGameSpeed{5})},
+      {"a defeat that is no win of the peer", peer, 0, EncodeMessage(TPlayerLost{3})},
+      {"the host's demolition, forged", peer, 1, EncodeMessage(TDemolishBuilding{1})},
+      {"a set-up, forged", peer, 1, EncodeMessage(TGameSetup{})},
+      {"a client defeated by another's goal", peer, 1, EncodeMessage(TPlayerLost{lrGoalOfPlayer0})},
+  };
+  // Twenty Eroberer of player 1 beside the host's Haupthaus.
+  for (int32_t i = 0; i < 20; ++i)
+    attacks.push_back(
+        {"an Eroberer of player 1", peer, 0, EncodeMessage(TCreateFigureRequest{0, 24 + i, 26, 1, ftEroberer})});
+  std::array<std::vector<uint8_t>, 3> before;
+  for (int32_t i = 0; i < 3; ++i) {
+    machines_[i].Restore();
+    before[i] = Shared();
+  }
+  On(0, [] { GameSpeed = 3; });
+  for (const TAttack& a : attacks) On(a.Receiver, [&] { TakeNetMessage(a.Sender, a.Record); });
+  for (int32_t i = 0; i < 2; ++i) {
+    machines_[i].Restore();
+    EXPECT_TRUE(Shared() == before[i]) << "machine " << i;
+    EXPECT_EQ(GameResult, 0) << "machine " << i;
+    EXPECT_TRUE(machines_[i].Transport.Sent.empty()) << "machine " << i;
+  }
+  EXPECT_EQ(GameSpeed, 3);
+  // Reported once per sender and kind: the twenty requests are one report.
+  EXPECT_EQ(RefusalsReported(), 12);
+}
+
+TEST_F(HostilePeerTest, ASeatedClientStillActsForItsOwnPlayer) {
+  const int32_t peer = PlayerIds[2];
+  On(0, [&] {
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 150, 100, 2, ftBauer}));
+    TakeNetMessage(peer, EncodeMessage(TDemolishBuildingRequest{3}));  // its own Haupthaus
+  });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return Figures[2].Owner; }), (TValues{2, 2, 2}));
+  EXPECT_EQ(OnEvery([] { return Buildings[3].Owner; }), (TValues{NoOwner, NoOwner, NoOwner}));
+  EXPECT_EQ(RefusalsReported(), 0);
+  ExpectAllAlike();
+}
+
+TEST_F(HostilePeerTest, TheWinnersDefeatOfAnotherPlayerCounts) {
+  On(1, [] { TakeNetMessage(PlayerIds[2], EncodeMessage(TPlayerLost{lrGoalOfPlayer0 + 2})); });
+  machines_[1].Restore();
+  EXPECT_EQ(GameResult, 2);
+  EXPECT_EQ(RefusalsReported(), 0);
 }
 
 }  // namespace

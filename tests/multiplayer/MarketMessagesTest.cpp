@@ -57,10 +57,10 @@ TEST_F(MarketMessagesTest, AClientTakesTheHostsPricesWholeButNoNegativeOne) {
   IsHost = 0;
   TMarketPrices prices;
   for (int32_t g = 0; g < GoodsCount; ++g) prices.Prices[static_cast<size_t>(g)] = 600 + g;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(prices)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(prices)));
   for (int32_t g = 0; g < GoodsCount; ++g) EXPECT_EQ(GameState.MarketPrices[g], 600 + g);
   prices.Prices[7] = -1;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(prices)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(prices)));
   EXPECT_EQ(GameState.MarketPrices[0], 600);
   EXPECT_EQ(GameState.MarketPrices[7], 607);
 }
@@ -120,11 +120,11 @@ TEST_F(MarketMessagesTest, StocksAreRefusedForABadPlayerOrANegativeStockAndTheOw
   change.Stocks[gErz] = -1;
   EXPECT_FALSE(change.Check());
   change.Stocks[gErz] = 12;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(change)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(change)));
   EXPECT_EQ(Players[3].Stocks[gErz], 12);
   Players[1].Stocks[gErz] = 5;
   change.Player = 1;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(change)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(change)));
   EXPECT_EQ(Players[1].Stocks[gErz], 5);
 }
 

@@ -171,25 +171,27 @@ TEST_F(NetCommandsTest, AClientsFoundingPersonIsReleasedOnlyWithItsBuilding) {
     int32_t BuilderOwner;
     bool HostCanPay, Released;
   } table[] = {
-      {"placed", 0, true, true},
-      {"refused by the host", 0, false, false},
-      {"another player's figure named as builder", 1, true, false},
+      {"placed", 1, true, true},
+      {"refused by the host", 1, false, false},
+      {"another player's figure named as builder", 2, true, false},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.Name);
     fixture::ResetWorld();
+    fixture::SetSector(0, 0, MapSize, MapSize, 1);  // the client's player 1
+    Players[1].Money = 10000;
     ASSERT_EQ(CreateFigure(X, Y, row.BuilderOwner, ftBauer), 1);
     SetMode(TMode::Client);
     GameState.BuilderFigure = 1;
-    NetPlaceBuilding(X - 2, Y, 0, 1, btBauernhof);
+    NetPlaceBuilding(X - 2, Y, 1, 1, btBauernhof);
     GameState.BuilderFigure = 0;
     ASSERT_EQ(fixture::Transport().Sent.size(), 1u);
     const std::vector<uint8_t> request = fixture::Transport().Sent[0].Bytes;
     fixture::ClearSent();
     SetMode(TMode::Host);
-    if (!row.HostCanPay) Players[0].Money = 0;
-    ReceiveCommandRecord(request);
-    EXPECT_EQ(Buildings[1].Owner == 0, row.HostCanPay);
+    if (!row.HostCanPay) Players[1].Money = 0;
+    ReceiveCommandRecord(PlayerIds[1], request);
+    EXPECT_EQ(Buildings[1].Owner == 1, row.HostCanPay);
     EXPECT_EQ(Figures[1].Owner == NoOwner, row.Released);
   }
 }

@@ -111,7 +111,7 @@ class NetReceiveTest : public fixture::WorldTest {
 TEST_F(NetReceiveTest, TheHostAppliesAClientsDestinationOrderAndSendsItOn) {
   ASSERT_EQ(CreateFigure(60, 60, 1, ftBauer), 1);
   AsHost();
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureDestinationToHost, 1, 70, 80}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[1], Record({NetSetFigureDestinationToHost, 1, 70, 80}, 16)));
   EXPECT_EQ(Figures[1].TargetX, 70);
   EXPECT_EQ(Figures[1].TargetY, 80);
   const auto sent = fixture::SentMessages();
@@ -125,9 +125,10 @@ TEST_F(NetReceiveTest, AttackOrdersReachTheirRulesOnEveryOtherMachine) {
   ASSERT_EQ(CreateFigure(20, 10, 1, ftBauer), 2);
   ASSERT_EQ(CreateFigure(30, 10, 0, ftBauer), 3);
   AsClient();
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetBuildingMsg, 1, 4, 5}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureMsg, 2, 30, 10}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetSetFigureTargetFigureToHost, 1, 30, 10}, 16)));  // hosts only
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetSetFigureTargetBuildingMsg, 1, 4, 5}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetSetFigureTargetFigureMsg, 2, 30, 10}, 16)));
+  EXPECT_TRUE(
+      ReceiveCommandRecord(PlayerIds[0], Record({NetSetFigureTargetFigureToHost, 1, 30, 10}, 16)));  // hosts only
   EXPECT_EQ(Figures[1].HeadingForBuildingFlag, 1);
   EXPECT_EQ(Figures[1].HeadingForFigureFlag, 0);
   EXPECT_EQ(Figures[1].TargetBuilding, NoBuilding);
@@ -142,26 +143,26 @@ TEST_F(NetReceiveTest, TheHostsDefenceDamageIsTakenForATakenSlotLeftStanding) {
   Buildings[3].Owner = 2;
   Buildings[3].Condition = 500;
   AsClient();
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedBuilding, 3, 440}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 1, 699}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetDefenceDamage, DamagedBuilding, 3, 440}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetDefenceDamage, DamagedFigure, 1, 699}, 16)));
   EXPECT_EQ(Buildings[3].Condition, 440);
   EXPECT_EQ(Figures[1].HitPoints, 699);
   // Refused: a free slot, a slot out of range, an unknown kind, a value that would remove.
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedBuilding, 4, 10}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 0, 10}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 401, 10}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, 2, 1, 10}, 16)));
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetDefenceDamage, DamagedFigure, 1, 0}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetDefenceDamage, DamagedBuilding, 4, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetDefenceDamage, DamagedFigure, 0, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetDefenceDamage, DamagedFigure, 401, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetDefenceDamage, 2, 1, 10}, 16)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetDefenceDamage, DamagedFigure, 1, 0}, 16)));
   EXPECT_EQ(Buildings[4].Condition, TBauSpritesInfoIndex{}.Condition);
   EXPECT_EQ(Figures[1].HitPoints, 699);
 }
 
 TEST_F(NetReceiveTest, TheHostsWeatherIsTakenWhenItIsAWeather) {
   AsClient();
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetWeather, 2, 140}, 12)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetWeather, 2, 140}, 12)));
   EXPECT_EQ(Weather, 2);
   EXPECT_EQ(GameState.RainCountdown, 140);
-  EXPECT_TRUE(ReceiveCommandRecord(Record({NetWeather, 3, 7}, 12)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], Record({NetWeather, 3, 7}, 12)));
   EXPECT_EQ(Weather, 2);
   EXPECT_EQ(GameState.RainCountdown, 140);
 }

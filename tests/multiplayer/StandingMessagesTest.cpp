@@ -103,7 +103,7 @@ TEST_F(StandingMessagesTest, AidSendsTheStandingOrTheStocksItGave) {
 TEST_F(StandingMessagesTest, TheHostTakesAClientsValuesSendsThemOnAndEachMachineKeepsItsOwn) {
   TPlayerStandingRequest request{1, 40, {1, 2, 3, 0}};
   Become(TRole::Host, 0);
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(request)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[1], EncodeMessage(request)));
   EXPECT_EQ(Players[1].Standing, 40);
   EXPECT_EQ(Players[1].ChurchSettings[2], 3);
   auto sent = fixture::SentMessages();
@@ -115,12 +115,12 @@ TEST_F(StandingMessagesTest, TheHostTakesAClientsValuesSendsThemOnAndEachMachine
   const auto broadcast = fixture::Transport().Sent[0].Bytes;
   Become(TRole::Client, 3);
   Players[1] = TPlayerRecord{};
-  EXPECT_TRUE(ReceiveCommandRecord(broadcast));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], broadcast));
   EXPECT_EQ(Players[1].Standing, 40);
   EXPECT_EQ(Players[1].ChurchSettings[1], 2);
   Become(TRole::Client, 1);
   Players[1].Standing = 39;
-  EXPECT_TRUE(ReceiveCommandRecord(broadcast));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], broadcast));
   EXPECT_EQ(Players[1].Standing, 39);
 
   // A request for the host's own player, a broadcast reaching the host, or a
@@ -128,13 +128,13 @@ TEST_F(StandingMessagesTest, TheHostTakesAClientsValuesSendsThemOnAndEachMachine
   fixture::ClearSent();
   Become(TRole::Host, 0);
   Players[0].Standing = 7;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TPlayerStandingRequest{0, 30, {}})));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[1], EncodeMessage(TPlayerStandingRequest{0, 30, {}})));
   EXPECT_EQ(Players[0].Standing, 7);
   Become(TRole::Client, 3);
   Players[2].Standing = 5;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TPlayerStandingRequest{2, 30, {}})));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(TPlayerStandingRequest{2, 30, {}})));
   Become(TRole::Host, 0);
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TPlayerStanding{2, 30, {}})));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[1], EncodeMessage(TPlayerStanding{2, 30, {}})));
   EXPECT_EQ(Players[2].Standing, 5);
   EXPECT_TRUE(fixture::SentMessages().empty());
 }
@@ -147,14 +147,14 @@ TEST_F(StandingMessagesTest, ValuesOutOfRangeAndShortRecordsChangeNothing) {
   for (const auto& change : bad) {
     EXPECT_FALSE(change.Check());
     const auto before = fixture::Snapshot();
-    EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(change)));
+    EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(change)));
     EXPECT_EQ(fixture::Snapshot(), before);
   }
   EXPECT_TRUE(TPlayerStanding({3, 46, {3, 3, 3, 3}}).Check());
   auto shorter = EncodeMessage(TPlayerStanding{1, 10, {}});
   shorter.pop_back();
   const auto before = fixture::Snapshot();
-  EXPECT_TRUE(ReceiveCommandRecord(shorter));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], shorter));
   EXPECT_EQ(fixture::Snapshot(), before);
 }
 
@@ -176,7 +176,7 @@ TEST_F(StandingMessagesTest, AChurchSetOnAClientActsAlikeOnTheHost) {
   Become(TRole::Host, 0);
   Players[1].ChurchSettings[1] = 0;
   Players[1].ChurchSettings[3] = 0;
-  EXPECT_TRUE(ReceiveCommandRecord(request));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[1], request));
   EXPECT_EQ(std::memcmp(Players[1].ChurchSettings, clients.ChurchSettings, sizeof clients.ChurchSettings), 0);
   fixture::SetSector(0, 0, 30, 30, 130);
   Buildings[1].Owner = 1;

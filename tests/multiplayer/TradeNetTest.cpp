@@ -88,7 +88,7 @@ TEST_F(TradeNetTest, TheHostTakesNoWholeTableFromAClient) {
   GameState.HarbourSellOffers[0] = TOfferEntry{OverseasTrader, 6, 10, 7, 0, 0};
   THarbourSellRequest emptied;
   for (auto& e : emptied.Entries) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(emptied)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[1], EncodeMessage(emptied)));
   EXPECT_EQ(GameState.HarbourSellOffers[0].Seller, OverseasTrader);
   EXPECT_TRUE(Sent().empty());
 }
@@ -99,19 +99,19 @@ TEST_F(TradeNetTest, HarbourTablesTakeTheOverseasTraderButNoStranger) {
   for (auto& e : table.Entries) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
   table.Entries[0] = TOfferEntry{OverseasTrader, 3, 20, 9, 0, 0};
   SetNotebookPage("AABauObjPanel", 10);
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(table)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(table)));
   EXPECT_EQ(GameState.HarbourSellOffers[0].Seller, OverseasTrader);
   EXPECT_EQ(GetImageCell("hgut1"), 3);  // the open buy page follows the table
   EXPECT_EQ(HarbourEntryOfPicture(THarbourBoard::SellOffers, 0), 0);
   table.Entries[0].Seller = 5;
   table.Entries[0].Good = 4;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(table)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(table)));
   EXPECT_EQ(GameState.HarbourSellOffers[0].Good, 3);
   TOfferBoardTable board;
   for (auto& e : board.Entries) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
   board.Entries[0] = TOfferEntry{OverseasTrader, 3, 20, 9, 0, 0};
   GameState.OfferBoard[0].Seller = NoOwner;
-  EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(board)));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(board)));
   EXPECT_EQ(GameState.OfferBoard[0].Seller, NoOwner);  // the market knows no overseas trader
 }
 
@@ -131,7 +131,7 @@ TEST_F(TradeNetTest, AContractReachesEveryMachineThroughTheHost) {
   for (auto& row : GameState.TradeContracts)
     for (auto& r : row) r[0] = NoPartner;
   Role(true);
-  EXPECT_TRUE(ReceiveCommandRecord(request));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[1], request));
   EXPECT_EQ(GetTradeContract(1, 0).Partner, 3);
   EXPECT_EQ(GetTradeContract(1, 0).Months, 24);
   ASSERT_EQ(Sent(), (TSent{{NetTradeContracts, false}}));
@@ -140,11 +140,11 @@ TEST_F(TradeNetTest, AContractReachesEveryMachineThroughTheHost) {
   Role(false);
   GameState.LocalPlayer = 2;
   SetTradeContract(1, 0, TTradeContract{});
-  EXPECT_TRUE(ReceiveCommandRecord(broadcast));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], broadcast));
   EXPECT_EQ(GetTradeContract(1, 0).Good, 5);
   GameState.LocalPlayer = 1;
   SetTradeContract(1, 0, TTradeContract{2, 9, 1, 1, 6});
-  EXPECT_TRUE(ReceiveCommandRecord(broadcast));
+  EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], broadcast));
   EXPECT_EQ(GetTradeContract(1, 0).Good, 9);
 }
 
@@ -170,7 +170,7 @@ TEST_F(TradeNetTest, AContractRowThatTheRulesDoNotKnowIsRefused) {
     const int32_t* r = &c.Record.Partner;
     for (int32_t w = 0; w < 5; ++w) row.Row[static_cast<size_t>(15 + w)] = r[w];
     EXPECT_FALSE(row.Check());
-    EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(row)));
+    EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(row)));
     EXPECT_EQ(GetTradeContract(2, 3).Partner, NoPartner);
   }
 }

@@ -4,6 +4,9 @@
 #include <mutex>
 
 #include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "fixtures/LoopbackSession.h"
 #include "platform/DPlayFrame.h"
@@ -56,14 +59,45 @@ struct TRawPeer {
     pollfd p{socket.Fd(), POLLOUT, 0};
     ::poll(&p, 1, 2000);
   }
-  void Write(const std::vector<uint8_t>& bytes) {
+  // False once the connection is gone.
+  bool Write(const std::vector<uint8_t>& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
       const long n = SendSome(socket, std::span(bytes).subspan(done));
-      if (n < 0) return;
-      done += static_cast<size_t>(n);
+      if (n < 0) return false;
+      if (n == 0) {
+        pollfd p{socket.Fd(), POLLOUT, 0};
+        ::poll(&p, 1, 20);
+      }
+      done += static_cast<size_t>(std::max(n, 0L));
     }
+    return true;
   }
+  // The body of the next frame of `kind` the host sends, skipping the others.
+  std::optional<std::vector<uint8_t>> NextFrame(TFrameKind kind, uint32_t timeoutMs = 3000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::vector<uint8_t> body;
+    while (std::chrono::steady_clock::now() < deadline) {
+      while (decoder.Next(body) == TFrameDecoder::TStatus::Frame)
+        if (FrameKindOf(body) == static_cast<uint8_t>(kind)) return body;
+      pollfd p{socket.Fd(), POLLIN, 0};
+      ::poll(&p, 1, 20);
+      uint8_t buffer[4096];
+      const long n = ReceiveSome(socket, buffer);
+      if (n == 0 || n == -1) return std::nullopt;
+      if (n > 0) decoder.Feed(std::span(buffer, static_cast<size_t>(n)));
+    }
+    return std::nullopt;
+  }
+  // Says hello and creates a player: the player's id, 0 when refused.
+  DPID JoinAs(const std::string& name) {
+    Write(EncodeFrame(THello{App(), TGuid{}, ""}));
+    Write(EncodeFrame(TCreatePlayerRequest{name, {}}));
+    const auto body = NextFrame(TFrameKind::PlayerCreated);
+    const auto created = body ? DecodePlayerCreated(*body) : std::nullopt;
+    return created && created->Result == DP_OK ? created->Id : 0;
+  }
+  TFrameDecoder decoder;
   // True when the other side closed the connection within the time.
   bool ClosedByPeer(uint32_t timeoutMs = 3000) {
     uint8_t buffer[4096];
@@ -426,4 +460,107 @@ TEST_F(DPlaySession, ConnectionsThatNeverShakeHandsAreLimited) {
   EXPECT_TRUE(extra.ClosedByPeer());
   EXPECT_TRUE(log.Has("too many connections"));
   EXPECT_FALSE(idle.back()->ClosedByPeer(100));
+}
+
+namespace {
+
+// The process's resident memory, in bytes.
+size_t ResidentBytes() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  long pages = 0, resident = 0;
+  if (f != nullptr) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<size_t>(resident) * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
+TEST_F(DPlaySession, AMemberFloodingTheHostIsDroppedAndItsQueueStaysBounded) {
+  TDirectPlay host(settings), client(settings);
+  const DPID h = Host(host, 4);
+  const DPID c = Join(client, host.HostPort(), "Ehrlich");
+  TRawPeer peer(host.HostPort());
+  const DPID p = peer.JoinAs("Flut");
+  ASSERT_TRUE(h && c && p);
+  const size_t before = ResidentBytes();
+  // Records of the largest size with a code nobody knows; the host's program
+  // reads none of them meanwhile.
+  std::vector<uint8_t> record(DPMaxMessageSize, 0x5A);
+  const auto frame = EncodeFrame(TUserMessage{p, h, record});
+  int32_t sent = 0;
+  while (sent < 20000 && peer.Write(frame)) ++sent;
+  EXPECT_LT(sent, 20000);
+  EXPECT_TRUE(peer.ClosedByPeer());
+  EXPECT_TRUE(log.Has("sends more than the program can take"));
+  EXPECT_LE(host.QueuedBytes(), size_t{(8u << 20) + 4096});  // and the notice of its leaving
+  EXPECT_LT(ResidentBytes(), before + (64u << 20));
+  // The honest member is heard as before, once the flood's queue is read.
+  ASSERT_EQ(Send(client, c, h, Bytes("noch da")), DP_OK);
+  std::optional<TReceived> m;
+  while ((m = NextUser(host)) && m->From == p) {}
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->From, c);
+}
+
+// Joining held off: 32 connections (as many as may wait for a handshake) trickle
+// a frame of 1,000 bytes a byte at a time, every byte news and none the end of a
+// handshake; three members said hello and keep sending heartbeats but create no
+// player, each holding one of the session's four seats. At the reply time the
+// host drops them all, and a real player gets in.
+TEST_F(DPlaySession, HandshakesAndSeatsWithoutAPlayerEndAtTheReplyTime) {
+  settings.ReplyTimeoutMs = 300;
+  TDirectPlay host(settings), joiner(settings);
+  ASSERT_NE(Host(host, 4), 0u);
+  std::vector<std::unique_ptr<TRawPeer>> trickle, idle;
+  for (int i = 0; i < 3; ++i) {
+    idle.push_back(std::make_unique<TRawPeer>(host.HostPort()));
+    idle.back()->Write(EncodeFrame(THello{App(), TGuid{}, ""}));
+    ASSERT_TRUE(idle.back()->NextFrame(TFrameKind::Welcome)) << i;
+  }
+  for (int i = 0; i < 32; ++i) {
+    trickle.push_back(std::make_unique<TRawPeer>(host.HostPort()));
+    trickle.back()->Write({0xE8, 0x03, 0x00, 0x00});
+  }
+  const auto start = std::chrono::steady_clock::now();
+  size_t open = 1;
+  for (int round = 0; open > 0 && round < 200; ++round) {
+    open = 0;
+    for (auto& peer : trickle) open += peer->Write({0x01}) ? 1 : 0;
+    for (auto& peer : idle) open += peer->Write(EncodeHeartbeat()) ? 1 : 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(open, 0u);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  EXPECT_TRUE(log.Has("no handshake in time"));
+  EXPECT_TRUE(log.Has("created no player in time"));
+  EXPECT_NE(Join(joiner, host.HostPort(), "Echt"), 0u);
+}
+
+TEST_F(DPlaySession, TheRelayPassesOnOnlyWhatItsFilterLets) {
+  TDirectPlay host(settings), client(settings);
+  const DPID h = Host(host, 4);
+  const DPID c = Join(client, host.HostPort(), "Ehrlich");
+  host.SetRelayFilter([](std::span<const uint8_t> bytes) { return !bytes.empty() && bytes[0] == 0; });
+  TRawPeer peer(host.HostPort());
+  const DPID p = peer.JoinAs("Falsch");
+  ASSERT_TRUE(h && c && p);
+  ASSERT_TRUE(NextSystem(client, DPSYS_CREATEPLAYERORGROUP));
+  const std::vector<uint8_t> demolition = {109, 0, 0, 0, 1, 0, 0, 0};
+  const std::vector<uint8_t> chat = {0, 0, 0, 0, 'h', 'i', 0, 0};
+  peer.Write(EncodeFrame(TUserMessage{p, DPID_ALLPLAYERS, demolition}));
+  peer.Write(EncodeFrame(TUserMessage{p, c, demolition}));
+  peer.Write(EncodeFrame(TUserMessage{p, DPID_ALLPLAYERS, chat}));
+  // The host hears all it was sent; the client only the chat.
+  const auto first = NextUser(host);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Bytes, demolition);
+  const auto second = NextUser(host);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->Bytes, chat);
+  const auto heard = NextUser(client);
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->Bytes, chat);
+  EXPECT_FALSE(NextUser(client, 200));
 }

@@ -4,8 +4,12 @@
 
 #include "fixtures/WorldFixture.h"
 #include "graphics/BuildingSpriteFile.h"
+#include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
 #include "graphics/MiniMapPicture.h"
+#include "multiplayer/Lockstep.h"
+#include "multiplayer/NetState.h"
+#include "multiplayer/NetTransport.h"
 #include "platform/Keyboard.h"
 #include "shell/GameProgram.h"
 #include "shell/GameTick.h"
@@ -216,6 +220,34 @@ TEST_F(GameTickTest, ViewKeysOpenPagesJumpToHousesAndSwitchTheMaps) {
   EXPECT_EQ(GamePaused, 0);
   PageOutcalls = UnboundPageOutcalls();
   MiniMap = TMiniMapState{};
+}
+
+// The music's second counter runs on the steps, a network game's lockstep steps
+// too: a track that has played its length asks the sound unit for the next.
+TEST_F(GameTickTest, TheMusicTimerRunsOnTheLockstepSteps) {
+  for (const bool host : {true, false}) {
+    SCOPED_TRACE(host ? "host" : "client");
+    SetUp();
+    NetworkGame = 1;
+    IsHost = host ? 1 : 0;
+    PlayerIds = {1, host ? 0 : 2, 0, 0};  // a host alone steps on every tick
+    ResetLockstepQueue();
+    NetWorldStarted();
+    MusicPaused = false;
+    CurrentTrack = 8;  // 55 seconds
+    TrackSeconds = 54;
+    MusicChangeRequest = 0;
+    for (int32_t step = 0; step < 25; ++step) {
+      if (!host) ReceiveLockstepTick();
+      GameTick();
+    }
+    EXPECT_EQ(TrackSeconds, 55);
+    EXPECT_EQ(MusicChangeRequest, 1);
+  }
+  NetworkGame = IsHost = 0;
+  PlayerIds = {0, 0, 0, 0};
+  ResetLockstepQueue();
+  MusicChangeRequest = 0;
 }
 
 TEST_F(GameTickTest, TrackLengthsOnlyForTheTimedTracks) {

@@ -5,7 +5,6 @@
 #include "fixtures/SettingsFixture.h"
 #include "graphics/DSSTREAM.h"
 #include "platform/IniFile.h"
-#include "platform/SysInfo.h"
 #include "world/DataPaths.h"
 #include "world/WorldData.h"
 
@@ -65,7 +64,7 @@ TEST_F(SettingsTest, AFileWithOnlyTheDriveGetsEveryDefaultWrittenBack) {
       {"NetWorkProviderName", ""},
       {"NetWorkHost", "0"},
       {"NetWorkSession", ""},
-      {"NetWorkHostname", platform::HostName()},
+      {"NetWorkHostname", ""},
       {"NetWorkPlayername", "Pelk"},
       {"NetWorkPlayers", "1"},
   };

@@ -42,7 +42,7 @@ TEST_F(StarterSettings, AFileWithOnlyTheDriveGetsEveryDefaultWrittenBack) {
   EXPECT_EQ(NetWorkPlayername, "Ihr_Name");
   const std::string text = IniText();
   for (const char* key : {"MUSICVOLUME=5", "SOUNDVOLUME=5", "DetailLevel=0", "GameSpeed=3", "NetWorkProvider=1",
-                          "NetWorkPlayername=Ihr_Name", "Position=1", "Level=1", "NetWorkHostname="})
+                          "NetWorkPlayername=Ihr_Name", "Position=1", "Level=1", "NetWorkHostname=\r\n"})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 }
 
