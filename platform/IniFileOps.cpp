@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/IniFile.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 namespace {
@@ -63,15 +64,6 @@ int WriteWhole(int fd, const std::string& text) {
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// The rename must survive a power loss as well as the data.
-void SyncFolder(const std::filesystem::path& file) {
-  const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 int ReplaceWholeFile(const std::string& path, const std::string& text) {
   const std::string target = FollowLinks(path);
   const std::string temp = target + ".tmp";
@@ -88,7 +80,9 @@ int ReplaceWholeFile(const std::string& path, const std::string& text) {
     ::unlink(temp.c_str());
     return error;
   }
-  SyncFolder(target);
+  // The rename must survive a power loss as well as the data.
+  const std::filesystem::path file(target);
+  SyncFolder(file.has_parent_path() ? file.parent_path().string() : ".", nullptr);
   return 0;
 }
 
