@@ -193,7 +193,9 @@ TEST_F(TradeNetTest, FeesAreChargedByTheAuthorityOnce) {
                            : (TSent{{NetChargeToHost, true}, {NetTradeContractsToHost, true}}));
     // A client is charged when the host's charge comes back; the fee is no expense
     // of the month on either machine, a later charge is.
-    if (!host) EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TCharge{0, 180})));
+    if (!host) {
+      EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TCharge{0, 180})));
+    }
     EXPECT_EQ(Players[0].Money, 820);
     EXPECT_EQ(GameState.MonthCharges, 0);
     ChargeMoney(0, 5);
