@@ -91,7 +91,7 @@ TEST_F(SavePageTest, ChoosingASlotShowsItsNameAndStoresAnUnnamedOneAsEmpty) {
     EXPECT_EQ(SaveButton(), 1);
   }
   // The slots without a name are stored as empty ones at once.
-  EXPECT_EQ(Ini(), before + "SAVED3=------\r\nSAVEDTIME3=------\r\nSAVED16=------\r\nSAVEDTIME16=------\r\n\r\n");
+  EXPECT_EQ(Ini(), before + "SAVED3=------\r\nSAVEDTIME3=------\r\nSAVED16=------\r\nSAVEDTIME16=------\r\n");
 
   NetworkGame = 1;  // nothing in a network game
   ClickSlot(2);

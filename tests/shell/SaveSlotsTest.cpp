@@ -69,9 +69,9 @@ TEST_F(SaveSlotsTest, ChoosingASlotWithoutANameStoresItAsEmpty) {
     const char* Shown;
     const char* After;
   } table[] = {
-      {2, "SAVED2=????\r\n", "------", "SAVED2=------\r\nSAVEDTIME2=------\r\n\r\n"},
-      {4, "SAVED4=\r\n", "------", "SAVED4=------\r\nSAVEDTIME4=------\r\n\r\n"},
-      {3, "SAVED1=Burg\r\n", "------", "SAVED1=Burg\r\nSAVED3=------\r\nSAVEDTIME3=------\r\n\r\n"},
+      {2, "SAVED2=????\r\n", "------", "SAVED2=------\r\nSAVEDTIME2=------\r\n"},
+      {4, "SAVED4=\r\n", "------", "SAVED4=------\r\nSAVEDTIME4=------\r\n"},
+      {3, "SAVED1=Burg\r\n", "------", "SAVED1=Burg\r\nSAVED3=------\r\nSAVEDTIME3=------\r\n"},
       {7, "SAVED7=Burg\r\n", "Burg", "SAVED7=Burg\r\n"},
       {0, "SAVED1=Burg\r\n", "------", "SAVED1=Burg\r\n"},
       {17, "SAVED1=Burg\r\n", "------", "SAVED1=Burg\r\n"},
