@@ -9,8 +9,19 @@
 
 namespace platform {
 
+TNullAudioDevice::TNullAudioDevice(const char* captureFile) {
+  if (captureFile == nullptr || *captureFile == '\0') return;
+  capture_ = std::fopen(captureFile, "ab");
+  if (capture_ == nullptr) std::fprintf(stderr, "Cannot write the sound capture %s\n", captureFile);
+}
+
+TNullAudioDevice::~TNullAudioDevice() {
+  if (capture_ != nullptr) std::fclose(capture_);
+}
+
 void TNullAudioDevice::Queue(const int16_t* frames, size_t count) {
   if (Recording) Recorded.insert(Recorded.end(), frames, frames + 2 * count);
+  if (capture_ != nullptr) std::fwrite(frames, 2 * sizeof(int16_t), count, capture_);
 }
 
 namespace {
@@ -43,7 +54,8 @@ std::function<uint64_t()>& ClockOverride() {
 }  // namespace
 
 std::unique_ptr<TAudioDevice> OpenAudioDevice(int32_t rate) {
-  if (DummyDriverWanted() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<TNullAudioDevice>();
+  if (DummyDriverWanted() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    return std::make_unique<TNullAudioDevice>(std::getenv("ZAV_AUDIO_CAPTURE"));
   SDL_AudioSpec want{};
   want.freq = rate;
   want.format = AUDIO_S16SYS;
@@ -53,7 +65,7 @@ std::unique_ptr<TAudioDevice> OpenAudioDevice(int32_t rate) {
   SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (id == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<TNullAudioDevice>();
+    return std::make_unique<TNullAudioDevice>(std::getenv("ZAV_AUDIO_CAPTURE"));
   }
   return std::make_unique<TSdlAudioDevice>(id);
 }
