@@ -137,6 +137,9 @@ void ClickLevySelector(bool rightButton) {
 void AddBuildingPageHandlers(THandlerTable& t) {
   for (int32_t n = 0; n < DemolishButtons; ++n)
     t[DemolishName(n) + "MouseDown"] = Down([n](TMouseButton, int32_t, int32_t) { ClickDemolish(n); });
+  // The granary's button takes the demolish step on its click as well: the press
+  // arms it, the click that follows pulls the Kornlager down.
+  t["Abrissimage3Click"] = TNotifyEvent([](TObject*) { ClickDemolish(btKornlager); });
   t["AbrissImage1MouseMove"] = TMouseMoveEvent([](TObject* sender, TShiftState, int32_t x, int32_t y) {
     auto* control = dynamic_cast<TControl*>(sender);
     if (control == nullptr) return;

@@ -132,6 +132,7 @@ void AddEvents(TFormDescription& d) {
     AddEvent(d, name, "OnMouseDown", name + "MouseDown");
     AddEvent(d, name, "OnMouseMove", "AbrissImage1MouseMove");
   }
+  AddEvent(d, "AbrissImage3", "OnClick", "Abrissimage3Click");
   for (int32_t type = 0; type < BuildingTypeCount; ++type)
     if (PageGood(type) >= 0) {
       const std::string name = "Gutimage" + std::to_string(type);

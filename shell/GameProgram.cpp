@@ -45,6 +45,7 @@
 #include "shell/WindowEvents.h"
 #include "simulation/Calendar.h"
 #include "simulation/PanelState.h"
+#include "simulation/Production.h"
 #include "world/EconomyOutcalls.h"
 #include "world/FigureStepTables.h"
 #include "world/GameStartOutcalls.h"
@@ -236,14 +237,19 @@ bool StartUp() {
   if (!StartNewGame(&error)) throw EStartupError(error);  // 24.
   GameStepClock = TStepClock{};
   TickCounters = TTickCounters{};
-  ApplySettings();  // 25.
+  LockSurfacePixels(draw.Surface());  // 25.
+  UnlockSurfacePixels();
+  ApplySettings();
   ShellOutcalls.PopulateMap();
   if (NetworkGame == 1 && IsHost) ShellOutcalls.SendStartFigures();  // 26.
   StartingUp = 0;                                                    // 27.
   ShowStatusText = 1;
   ShellOutcalls.SetBuildMenuGroup(2);  // 28.
   const bool newGame = LoadGamePos == -1;
-  if (newGame) ShellOutcalls.ShowStartView();  // 29. (production runs with the step)
+  if (newGame) {  // 29.
+    RunBuildingProduction();
+    ShellOutcalls.ShowStartView();
+  }
   for (const char* name : {"InfoImage", "StatistikImage", "OptionsImage", "HandelsImage"}) SetCell(name, 0);  // 30.
   SetCell("BauImage", 1);
   ShowPanels(true);

@@ -54,6 +54,11 @@ bool SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* error
 
 std::string ChooseSaveSlot(int32_t slot) {
   if (slot < 1 || slot > SavedGameSlots) return std::string(EmptySlot);
-  std::string name = InGamesSection([&] { return ReadIniString(Key("SAVED", slot)); });
-  return name.empty() || name == UnknownSlot ? std::string(EmptySlot) : name;
+  return InGamesSection([&] {
+    const std::string name = ReadIniString(Key("SAVED", slot));
+    if (!name.empty() && name != UnknownSlot) return name;
+    WriteIniString(Key("SAVED", slot), EmptySlot);
+    WriteIniString(Key("SAVEDTIME", slot), EmptySlot);
+    return std::string(EmptySlot);
+  });
 }

@@ -18,6 +18,6 @@ std::string SavedSlotName(std::string_view typedName, std::time_t when);
 bool SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* error = nullptr,
                     std::time_t when = std::time(nullptr));
 
-// The name a slot shows when it is chosen: "------" for an empty or "????" one.
-// Reading writes nothing: the slot's keys change only with a save.
+// The name a slot shows when it is chosen: "------" for an empty or "????" one,
+// which is stored so at once (name and time). Slots outside 1..16 write nothing.
 std::string ChooseSaveSlot(int32_t slot);

@@ -40,7 +40,7 @@ std::string SaveScreenshot() {
   // What the player sees: the window's controls over the primary's picture.
   const std::vector<uint16_t> pixels = platform::ComposeScreen(&width, &height);
   if (pixels.empty() || width <= 0 || height <= 0) return "";
-  for (int32_t n = 1; n <= MaxScreenshots; ++n) {
+  for (int32_t n = 0; n <= MaxScreenshots; ++n) {
     const std::string name = "Screen" + std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(n);
     const std::string path = platform::ResolvePath(GetGraphicsPath(name + ".bmp"));
     if (std::ifstream(path).good()) continue;

@@ -125,6 +125,7 @@ void DrawGhostAtSelectedFigure() {
   const int32_t x = (Figures[f].X - ViewState.OriginX) * 28 + 168;
   const int32_t y = (Figures[f].Y - ViewState.OriginY) * 20 + 20;
   const int32_t left = x - 56, bottom = y + 80;
-  DrawGhostBlendedRect({left, bottom - pictures.FrameHeight, left + pictures.FrameWidth, bottom},
+  // Fainter than the placement ghost: the figure has not chosen the spot yet.
+  DrawFaintBlendedRect({left, bottom - pictures.FrameHeight, left + pictures.FrameWidth, bottom},
                        {0, 0, pictures.FrameWidth, pictures.FrameHeight}, pictures.Main);
 }

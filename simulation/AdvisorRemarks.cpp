@@ -71,12 +71,12 @@ bool SayAdvisor(TAdvisorGroup group, int32_t remark, int32_t odds) {
   if (GamePaused || AdvisorRemarksOn != 1) return false;
   if (PresentationRandomInt(odds) != 0) return false;
   if (GameFrameCounter <= AdvisorQuietFrames) return false;
-  const int32_t id = AdvisorSpeechId(group, remark);
   constexpr int32_t Entries = static_cast<int32_t>(std::size(GameState.AdvisorCooldowns));
-  if (id < 0 || id >= Entries || GameState.AdvisorCooldowns[id] != 0) return false;
+  if (remark < 0 || remark >= Entries || GameState.AdvisorCooldowns[remark] != 0) return false;
+  const int32_t id = AdvisorSpeechId(group, remark);
   GameState.AdvisorSpeaking = 1;
   GameState.Word1507612 = 5;
-  GameState.AdvisorCooldowns[id] = AdvisorCooldown;
+  GameState.AdvisorCooldowns[remark] = AdvisorCooldown;
   if (group == TAdvisorGroup::S) GameState.AdvisorSCountdown = AdvisorCooldown;
   SoundOutcalls.PlayAdvisorSpeech(id, Info(group).Video);
   return true;

@@ -24,8 +24,8 @@ int32_t AdvisorVideo(TAdvisorGroup group);
 
 // Speaks the remark when the game runs, remarks are on, a draw of 1 in `odds`
 // hits, the first frames are over and the remark's cool-down has run out; returns
-// whether it was spoken. The cool-down belongs to the speech id, so remark n of
-// one group does not silence remark n of another.
+// whether it was spoken. The cool-down belongs to the remark number, shared by
+// the five groups: remark n of one group silences remark n of every group.
 bool SayAdvisor(TAdvisorGroup group, int32_t remark, int32_t odds);
 void SayAdvisorP(int32_t remark, int32_t odds);
 void SayAdvisorK(int32_t remark, int32_t odds);

@@ -5,10 +5,10 @@
 #include "world/GameFlags.h"
 #include "world/MapLayers.h"
 #include "world/MarketOffers.h"
-#include "world/PanelLinks.h"
 #include "world/Placement.h"
 #include "world/Random.h"
 #include "world/Saturated.h"
+#include "world/SubsidyPage.h"
 #include "world/Training.h"
 #include "world/WorldData.h"
 
@@ -152,9 +152,7 @@ void TrainComputerFigure(int32_t player, int32_t buildingType, int32_t figureTyp
 }
 
 void ComputerSellOnMarket(int32_t player) {
-  static constexpr int32_t Odds[4] = {50, 100, 200, 400};
-  const int32_t customs = std::clamp(GetImageCell("Zollimage"), 0, 3);
-  if (ComputerRandom(Odds[customs]) != 0) return;
+  if (ComputerRandom(CustomsOfferOdds()) != 0) return;
   const int32_t good = ComputerRandom(20);
   const int32_t quantity = ComputerRandom(198) + 4;
   const int32_t above = ComputerRandom(20);

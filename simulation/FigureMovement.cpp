@@ -6,6 +6,7 @@
 #include "world/NetOutcalls.h"
 #include "world/Random.h"
 #include "world/ViewOutcalls.h"
+#include "world/Visibility.h"
 #include "world/WalkableTiles.h"
 #include "world/WorldData.h"
 
@@ -131,6 +132,9 @@ bool IsEndOfRoute(TTile t) { return t.X == 0 || t.Y == 0; }
 void ChangeTile(int32_t figure) {
   TFigureRecord& fig = Figures[figure];
   const TTile next = RouteEntry(figure, GameState.FigureRoute[figure].WalkIndex);
+  // What a figure once saw stays seen: the tile it leaves is never hidden again
+  // (the hiding pass acts only on a countdown of 1).
+  HideAround(fig.X, fig.Y, 0);
   SetMapFigure(fig.X, fig.Y, 0);
   SetMapFigure(next.X, next.Y, static_cast<uint16_t>(figure));
   fig.X = next.X;

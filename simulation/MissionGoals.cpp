@@ -88,7 +88,7 @@ bool CathedralInValley(int32_t p) {
 bool ManyPersonTypes(int32_t p) {
   int32_t types = 0;
   for (int32_t t = 0; t <= ftSpion; ++t)
-    if (t != ftSchmuggler && FigureCount(p, t) >= 1) ++types;
+    if (t != ftReiter && FigureCount(p, t) >= 1) ++types;
   return types >= 21;
 }
 

@@ -129,20 +129,20 @@ int32_t MineRate(const TProducer& p, const TBauSpritesInfoIndex& b, int32_t play
   return rate;
 }
 
-// Workshops turn their input into goods only while there is input to spare.
+// Workshops use up their input only while there is input to spare; the rate
+// follows the stock either way. A negative stock (a foreign saved game) makes no
+// negative rate, which the delivery would take from the stock.
 int32_t ProcessingRate(const TProducer& p, int32_t player, int32_t level) {
   int32_t& input = StockOf(player, p.Input);
-  if (input <= ProcessingReserve) return 0;
-  input -= 10 * level;
-  return std::min(input / p.Divisor * level, p.Cap);
+  if (input > ProcessingReserve) input -= 10 * level;
+  return std::clamp(input / p.Divisor * level, 0, p.Cap);
 }
 
+// The pottery works at its luck whatever the clay; it only uses clay it has.
 int32_t PotteryRate(const TProducer& p, int32_t player, int32_t level) {
   int32_t& clay = StockOf(player, p.Input);
-  const bool enough = clay > PotteryReserve;
-  if (enough) clay -= level;
+  if (clay > PotteryReserve) clay -= level;
   const int32_t luck = EconomyRandom(player, 4);
-  if (!enough) return 0;
   return std::min((luck + 1) / 3 * (level + 1), p.Cap);
 }
 

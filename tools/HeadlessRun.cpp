@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "shell/GameBindings.h"
 #include "simulation/Calendar.h"
+#include "simulation/Production.h"
 #include "simulation/SimulationStep.h"
 #include "world/FigureStepTables.h"
 #include "world/GameFlags.h"
@@ -57,6 +58,7 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
   }
   if (!StartNewGame(setup, error)) return false;
   if (!load) {
+    RunBuildingProduction();
     PlaceMapBuildings();
     // The display's start-up fits the view to the screen, as a load does.
     ViewStateLoaded();

@@ -12,6 +12,7 @@
 #include "world/NewGameTables.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerCommands.h"
 #include "world/Random.h"
 #include "world/RouteSearch.h"
 #include "world/ScenarioMap.h"
@@ -152,6 +153,7 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   const bool newGame = setup.LoadGamePos == -1;
 
   ResetGameStateForNewGame();
+  ForgetUncountedCharges();
   GameStartOutcalls.ForgetLastGame();
   NewGameTickStamps[0] = platform::GetTickCount();
   NewGameTickStamps[1] = platform::GetTickCount();

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "world/Figures.h"
+#include "world/NetOutcalls.h"
 #include "world/PanelLinks.h"
 #include "world/Placement.h"
 #include "world/Slots.h"
@@ -14,6 +15,8 @@ uint8_t LastPlacementPassed = 0;
 
 namespace {
 constexpr int32_t LostResult = 2;
+// Charges of this machine's player on their way that the month's expenses leave out.
+int32_t UncountedCharges = 0;
 constexpr int32_t FirstGroundNeverFree = 1780;
 constexpr int32_t LastGroundNeverFree = 1794;
 }  // namespace
@@ -28,9 +31,20 @@ void CreditMoney(int32_t player, int32_t amount) {
 void ChargeMoney(int32_t player, int32_t amount) {
   if (!IsPlayerIndex(player)) return;
   Players[player].Money = SaturatedSum(static_cast<int64_t>(Players[player].Money) - amount);
-  if (player == GameState.LocalPlayer)
-    GameState.MonthCharges = SaturatedSum(static_cast<int64_t>(GameState.MonthCharges) - amount);
+  if (player != GameState.LocalPlayer) return;
+  const int32_t uncounted = std::clamp(UncountedCharges, 0, std::max(amount, 0));
+  UncountedCharges -= uncounted;
+  GameState.MonthCharges = SaturatedSum(static_cast<int64_t>(GameState.MonthCharges) - (amount - uncounted));
 }
+
+void NetChargeMoneyUncounted(int32_t player, int32_t amount) {
+  if (!IsPlayerIndex(player) || amount <= 0) return;
+  // A client's charge comes back from the host later: the amount waits for it.
+  if (player == GameState.LocalPlayer) UncountedCharges = SaturatedSum(static_cast<int64_t>(UncountedCharges) + amount);
+  NetOutcalls.NetChargeMoney(player, amount);
+}
+
+void ForgetUncountedCharges() { UncountedCharges = 0; }
 
 int32_t InsertBuilding(int32_t x, int32_t y, int32_t player, int32_t type) {
   if (!IsPlayerIndex(player) || !IsBuildingType(type) || !InsideMap(x, y)) return 0;

@@ -8,8 +8,15 @@
 
 // Money is a signed 32-bit number that may go below 0; sums saturate instead of wrapping.
 
+// The local player's changes are counted in the month's credits and charges.
 void CreditMoney(int32_t player, int32_t amount);
 void ChargeMoney(int32_t player, int32_t amount);
+// A charge that is no expense of the month (a trade contract's fee): it goes the
+// network-aware way, and the month's charges leave it out when it reaches this
+// machine's player. Amounts of 0 or less charge nothing.
+void NetChargeMoneyUncounted(int32_t player, int32_t amount);
+// Forgets such charges still on their way (a new game).
+void ForgetUncountedCharges();
 
 // The network apply of a placement: the building goes up like a paid single-game
 // placement (the authority charges its cost separately). Returns the slot, 0 when

@@ -6,8 +6,8 @@
 #include "world/BuildingDialogs.h"
 #include "world/ClickRange.h"
 #include "world/MarketPrices.h"
-#include "world/NetOutcalls.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerCommands.h"
 #include "world/PlayerRecord.h"
 #include "world/SoundOutcalls.h"
 #include "world/SubsidyPage.h"
@@ -42,9 +42,8 @@ int32_t FirstPartner(int32_t local, int32_t lastPlayer, bool fromTop) {
 
 int32_t Fee(const TTradeContract& c) { return std::clamp(c.Months, 0, MaxContractMonths) * FeePerMonth; }
 
-void Charge(int32_t amount) {
-  if (amount > 0) NetOutcalls.NetChargeMoney(Local(), amount);
-}
+// A contract's fee is no expense of the month.
+void Charge(int32_t amount) { NetChargeMoneyUncounted(Local(), amount); }
 
 // Wraps a level or good into 0..count-1 after a step (a foreign value first into range).
 int32_t Cycle(int32_t value, int32_t step, int32_t count) {
@@ -254,9 +253,13 @@ void ClickTradeContractPage(int32_t x, int32_t y) {
       {{19, 198}, {242, 275}, OfferTradeContract},
   };
   if (TClickRange{1, 200}.Holds(x) && TClickRange{296, 313}.Holds(y)) {
-    // Leaving the page drops the proposal; a contract of the slot stays as it is.
     ReturnToBuildingPage();
+    // Leaving the page cancels the slot it edits: a proposal with a partner costs
+    // its fee, as a contract of the slot would.
+    if (IsContractSlot(GameState.SelectedContractSlot) && ContractProposal.Partner != NoPartner)
+      Charge(Fee(ContractProposal));
     ContractProposal = TTradeContract{};
+    CancelTradeContract();
   }
   for (const TArea& a : Areas) {
     if (!a.X.Holds(x) || !a.Y.Holds(y)) continue;

@@ -60,11 +60,13 @@ void ShorterContract();
 // angenommen"); else the fee is charged and the proposal dropped ("Ihr Angebot
 // eines Handelsvertrages wurde abgelehnt"). True when accepted.
 bool AnswerTradeContract();
-// Ends the selected slot's contract: the local player pays months x 10 and the
-// slot is emptied. Nothing without a selected slot.
+// Ends the selected slot's contract: the local player pays months x 10 (not
+// counted among the month's charges) and the slot is emptied. Nothing without a
+// selected slot.
 void CancelTradeContract();
 // The offer button: AnswerTradeContract, then back to the building page.
 void OfferTradeContract();
-// The terms page's click areas; the back area leaves the page and drops the
-// proposal, an accepted contract stays.
+// The terms page's click areas; the back area leaves the page and cancels what it
+// edits: the proposal (for its fee, once it has a partner) and a contract of the
+// selected slot.
 void ClickTradeContractPage(int32_t x, int32_t y);

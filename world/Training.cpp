@@ -56,13 +56,25 @@ bool StartTraining(int32_t x, int32_t y, int32_t player, int32_t buildingSlot, i
 void CancelTrainingAt(int32_t, int32_t buildingSlot) {
   for (auto& j : GameState.TrainingJobs) {
     if (j.Owner == NoOwner || j.BuildingSlot != buildingSlot) continue;
+    const int32_t owner = j.Owner, type = j.PersonType;
     j.Remaining = 0;
     j.X = 0;
     j.Y = 0;
     j.PersonType = 0;
     j.Owner = NoOwner;
     j.BuildingSlot = FreeJobSlot;
+    // The panel refuses a type while its label shows: a label left standing would
+    // keep the type from ever being trained again.
+    if (owner == GameState.LocalPlayer) HideLabelUnlessTrainingRuns(type);
   }
+}
+
+void HideLabelUnlessTrainingRuns(int32_t figureType) {
+  const std::string_view label = TrainingLabel(figureType);
+  if (label.empty()) return;
+  for (const auto& j : GameState.TrainingJobs)
+    if (j.Owner == GameState.LocalPlayer && j.PersonType == figureType && j.Remaining > 0) return;
+  SetControlVisible(label, false);
 }
 
 void ShowTrainingTime(int32_t figureType, int32_t job) {

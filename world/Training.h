@@ -10,8 +10,12 @@ std::string_view TrainingLabel(int32_t figureType);
 // False when the money does not suffice or no job is free; nothing is charged then.
 // Type 13 skips the money test.
 bool StartTraining(int32_t x, int32_t y, int32_t player, int32_t buildingSlot, int32_t time, int32_t figureType);
-// Clears every running job of the building slot (the building type is not used).
+// Clears every running job of the building slot (the building type is not used);
+// the local player's labels of the cleared types follow.
 void CancelTrainingAt(int32_t buildingType, int32_t buildingSlot);
+// Hides the type's count label unless a training of that type still runs for the
+// local player: the label shows exactly while one runs.
+void HideLabelUnlessTrainingRuns(int32_t figureType);
 
 void ShowTrainingTime(int32_t figureType, int32_t job);
 void ResetTrainingLabel(int32_t figureType);

@@ -259,26 +259,23 @@ TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
 }
 
 // The Kornlager's page by clicks: the arrow keys bring the granary into view, a
-// click opens its page; the demolish button's first click only arms it, the
-// second pulls the building down, as on every other page.
-TEST_F(GameRun, TheGranaryFallsOnTheSecondClickOfItsDemolishButton) {
+// click opens its page; unlike the other pages' demolish buttons, the granary's
+// pulls the building down on its first click.
+TEST_F(GameRun, TheGranaryFallsOnTheFirstClickOfItsDemolishButton) {
   const TRun run = Start(Installed,
                          "at 5 key LEFT down\nat 125 key LEFT up\nat 130 key UP down\nat 150 key UP up\n"
                          "at 155 dump " +
                              At("view.json") + "\nat 160 mouse 294 90 left click\nat 165 dump " + At("page.json") +
-                             "\nat 170 mouse 20 495 left click\nat 175 dump " + At("armed.json") +
-                             "\nat 180 mouse 20 495 left click\nat 185 dump " + At("gone.json") + "\n",
-                         190);
+                             "\nat 170 mouse 20 495 left click\nat 175 dump " + At("gone.json") + "\n",
+                         180);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   // The start's Kornlager is slot 2; its tile (58, 60) lies under (294, 90) from this origin.
   ASSERT_NE(Dump("view.json").find("\"origin\": [55, 58]"), std::string::npos) << Dump("view.json");
   ASSERT_NE(Dump("view.json").find("[2, 3, 56, 60, "), std::string::npos) << Dump("view.json");
-  const std::string page = Dump("page.json"), armed = Dump("armed.json"), gone = Dump("gone.json");
+  const std::string page = Dump("page.json"), gone = Dump("gone.json");
   EXPECT_EQ(Value(page, "sidePanelPage"), 6);
   EXPECT_EQ(Value(page, "buildingPage"), 3);
   EXPECT_EQ(Value(page, "selectedBuilding"), 2);
-  EXPECT_EQ(Value(armed, "buildings"), Value(page, "buildings"));  // armed, still standing
-  EXPECT_NE(armed.find("[2, 3, 56, 60, "), std::string::npos);
   EXPECT_EQ(Value(gone, "buildings"), Value(page, "buildings") - 1);
   EXPECT_EQ(gone.find("[2, 3, 56, 60, "), std::string::npos);
 }
@@ -701,7 +698,7 @@ uint16_t Pixel565(const std::string& bmp, int x, int y) {
 // The screenshots the game wrote into the sample data during a run, taken away from there.
 std::vector<std::string> TakeScreenshots(const std::vector<std::string>& before) {
   std::vector<std::string> taken;
-  for (int n = 1; n < 100; ++n) {
+  for (int n = 0; n < 100; ++n) {
     const std::string path = std::string(ZAV_DATA) + "/GRAPH/Screen800x600-" + std::to_string(n) + ".bmp";
     const std::string bytes = ReadTextFile(path);
     if (bytes.empty() || std::find(before.begin(), before.end(), path) != before.end()) continue;
@@ -730,7 +727,7 @@ class TScreenshotTurn {
 
 std::vector<std::string> ScreenshotsStanding() {
   std::vector<std::string> paths;
-  for (int n = 1; n < 100; ++n) {
+  for (int n = 0; n < 100; ++n) {
     const std::string path = std::string(ZAV_DATA) + "/GRAPH/Screen800x600-" + std::to_string(n) + ".bmp";
     if (std::ifstream(path).good()) paths.push_back(path);
   }

@@ -8,11 +8,13 @@
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/CommandReceiver.h"
 #include "multiplayer/ContractMessages.h"
+#include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MultiplayerBindings.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
 #include "world/HarbourTrade.h"
+#include "world/PlayerCommands.h"
 #include "world/Slots.h"
 #include "world/SubsidyPage.h"
 #include "world/TradeContracts.h"
@@ -184,10 +186,20 @@ TEST_F(TradeNetTest, FeesAreChargedByTheAuthorityOnce) {
     Players[0].Money = 1000;
     SetTradeContract(0, 1, TTradeContract{1, 5, 1, 1, 18});
     GameState.SelectedContractSlot = 1;
+    GameState.MonthCharges = 0;
     ClickTradeCentre(40, 130);
     EXPECT_EQ(Players[0].Money, host ? 820 : 1000);
     EXPECT_EQ(Sent(), host ? (TSent{{NetCharge, false}, {NetTradeContracts, false}})
                            : (TSent{{NetChargeToHost, true}, {NetTradeContractsToHost, true}}));
+    // A client is charged when the host's charge comes back; the fee is no expense
+    // of the month on either machine, a later charge is.
+    if (!host) {
+      EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TCharge{0, 180})));
+    }
+    EXPECT_EQ(Players[0].Money, 820);
+    EXPECT_EQ(GameState.MonthCharges, 0);
+    ChargeMoney(0, 5);
+    EXPECT_EQ(GameState.MonthCharges, -5);
   }
 }
 

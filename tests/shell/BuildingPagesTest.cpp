@@ -290,6 +290,25 @@ TEST_F(BuildingPagesTest, DemolishArmsFirstAndDemolishesOnTheSecondClickOfTheSam
   EXPECT_TRUE(Demolished.empty());
 }
 
+// A press is followed by its click: on the granary's page the pair pulls the
+// Kornlager down, on another page it only arms the button.
+TEST_F(BuildingPagesTest, TheGranaryFallsOnOneClickOfItsDemolishButton) {
+  const auto pressAndClick = [](const char* name) {
+    TControl& c = MainForm->Control(name);
+    ASSERT_TRUE(c.OnMouseDown) << name;
+    c.OnMouseDown(&c, mbLeft, 0, 5, 5);
+    c.Click();
+  };
+  Select(9, btKornlager);
+  pressAndClick("AbrissImage3");
+  EXPECT_EQ(Demolished, std::vector<int32_t>{9});
+  EXPECT_EQ(Cell("AbrissImage3"), 0);
+  Select(10, btSchmiede);
+  pressAndClick("AbrissImage8");
+  EXPECT_EQ(Demolished, std::vector<int32_t>{9});
+  EXPECT_EQ(Cell("AbrissImage8"), 1);
+}
+
 TEST_F(BuildingPagesTest, LevelButtonsAdvanceTheirValueWhereItLivesWithTheirSound) {
   Select(9, btErzbergwerk);
   const struct {

@@ -70,7 +70,7 @@ class SavePageTest : public MainWindowTest {
   TScopedEnv windir_, home_;
 };
 
-TEST_F(SavePageTest, ChoosingASlotShowsItsNameAndWritesNothing) {
+TEST_F(SavePageTest, ChoosingASlotShowsItsNameAndStoresAnUnnamedOneAsEmpty) {
   const std::string before = Ini();
   EXPECT_EQ(SaveSlot, -1);
   EXPECT_EQ(SaveButton(), 0);
@@ -90,7 +90,8 @@ TEST_F(SavePageTest, ChoosingASlotShowsItsNameAndWritesNothing) {
     EXPECT_TRUE(Field().Visible());
     EXPECT_EQ(SaveButton(), 1);
   }
-  EXPECT_EQ(Ini(), before);
+  // The slots without a name are stored as empty ones at once.
+  EXPECT_EQ(Ini(), before + "SAVED3=------\r\nSAVEDTIME3=------\r\nSAVED16=------\r\nSAVEDTIME16=------\r\n");
 
   NetworkGame = 1;  // nothing in a network game
   ClickSlot(2);
@@ -182,8 +183,8 @@ TEST_F(SavePageTest, TheNameFieldGivesTheKeyboardBack) {
 
 TEST_F(SavePageTest, AFailedSaveIsToldAndKeepsTheSlot) {
   std::filesystem::create_directories(folder_.Path() + "/prog/GAMES/SAVED5.gam.tmp");
-  const std::string before = Ini();
   ClickSlot(5);
+  const std::string before = Ini();
   Click(100, 220 + 136);
   EXPECT_EQ(GetStatusText().rfind("Das Spiel konnte nicht gespeichert werden", 0), 0u) << GetStatusText();
   EXPECT_EQ(Ini(), before);

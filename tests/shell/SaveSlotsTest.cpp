@@ -60,15 +60,28 @@ TEST_F(SaveSlotsTest, AFailedSaveClaimsNoSlot) {
   EXPECT_FALSE(std::filesystem::exists(Games() + "/SAVED6.gam"));
 }
 
-TEST_F(SaveSlotsTest, ChoosingASlotReadsItsNameAndWritesNothing) {
-  const std::string before = "[GAMES]\r\nSAVED2=????\r\nSAVED4=\r\nSAVED7=Burg\r\n";
-  WriteIni(before);
+// A slot without a name (empty, "????" or no key) is stored as "------" when it is
+// chosen, time and all; a named slot and a slot out of range write nothing.
+TEST_F(SaveSlotsTest, ChoosingASlotWithoutANameStoresItAsEmpty) {
   const struct {
     int32_t Slot;
+    const char* Before;
     const char* Shown;
-  } table[] = {{2, "------"}, {4, "------"}, {9, "------"}, {7, "Burg"}, {0, "------"}, {17, "------"}};
-  for (const auto& row : table) EXPECT_EQ(ChooseSaveSlot(row.Slot), row.Shown) << row.Slot;
-  EXPECT_EQ(IniText(), before);
+    const char* After;
+  } table[] = {
+      {2, "SAVED2=????\r\n", "------", "SAVED2=------\r\nSAVEDTIME2=------\r\n"},
+      {4, "SAVED4=\r\n", "------", "SAVED4=------\r\nSAVEDTIME4=------\r\n"},
+      {3, "SAVED1=Burg\r\n", "------", "SAVED1=Burg\r\nSAVED3=------\r\nSAVEDTIME3=------\r\n"},
+      {7, "SAVED7=Burg\r\n", "Burg", "SAVED7=Burg\r\n"},
+      {0, "SAVED1=Burg\r\n", "------", "SAVED1=Burg\r\n"},
+      {17, "SAVED1=Burg\r\n", "------", "SAVED1=Burg\r\n"},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Slot);
+    WriteIni(std::string("[GAMES]\r\n") + row.Before);
+    EXPECT_EQ(ChooseSaveSlot(row.Slot), row.Shown);
+    EXPECT_EQ(IniText(), std::string("[GAMES]\r\n") + row.After);
+  }
 }
 
 }  // namespace

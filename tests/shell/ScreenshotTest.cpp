@@ -33,7 +33,11 @@ class ScreenshotTest : public ::testing::Test {
   std::vector<uint16_t> screen_ = std::vector<uint16_t>(800 * 600);
 };
 
-TEST_F(ScreenshotTest, TakesTheFirstFreeNumberAndNeverWritesOverAFile) {
+// The numbers count from 0; one taken by an earlier session is passed over.
+TEST_F(ScreenshotTest, CountsFromZeroAndNeverWritesOverAFile) {
+  std::filesystem::create_directories(Graph(""));
+  const std::string zero = SaveScreenshot();
+  EXPECT_EQ(std::filesystem::path(zero).filename(), "Screen800x600-0.bmp");
   home_.Write("GRAPH/Screen800x600-1.bmp", "kept");
   const std::string first = SaveScreenshot();
   const std::string second = SaveScreenshot();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/WorldFixture.h"
+#include "graphics/SpriteTables.h"
+#include "graphics/SurfaceFixture.h"
 #include "shell/SidePanelActions.h"
 #include "world/EconomyOutcalls.h"
 #include "world/Figures.h"
@@ -134,6 +136,38 @@ TEST_F(SidePanelActionsTest, ThePagesButtonShowsTheFiguresOwnWork) {
       EXPECT_EQ(GetImageCell("mvbaubutton"), cell) << type;
     }
   }
+}
+
+// The ghost of the building a selected figure would put up is drawn faintly, at
+// the figure's place: fainter than the placement ghost.
+class GhostAtFigureTest : public SurfaceFixture {
+ protected:
+  void TearDown() override {
+    BuildingPictures[btSchmiede] = {};
+    SurfaceFixture::TearDown();
+  }
+};
+
+TEST_F(GhostAtFigureTest, TheGhostAtASelectedFigureIsFaint) {
+  fixture::ResetWorld();
+  TDirectDrawSurface* picture = MakeSolid(40, 30, 0xFFFF);
+  BuildingPictures[btSchmiede] = {picture, 40, 30, {}};
+  GameState.MoveBuildingType = btSchmiede;
+  ViewState.OriginX = ViewState.OriginY = 0;
+  Figures[5].Owner = 0, Figures[5].Type = ftErzbergarbeiter, Figures[5].Selected = 1;
+  Figures[5].X = Figures[5].Y = 10;
+  DrawGhostAtSelectedFigure();
+  // The figure's corner (10 x 28 + 168, 10 x 20 + 20), the picture 56 left, 80 below.
+  const platform::RECT where{392, 270, 432, 300}, whole{0, 0, 40, 30};
+  const uint32_t drawn = At(400, 280);
+  EXPECT_EQ(CountNonZero(where), 40 * 30);
+  EXPECT_EQ(CountNonZero({0, 0, 800, 600}), 40 * 30);
+  FrameSurface->Fill(0);
+  DrawFaintBlendedRect(where, whole, picture);
+  EXPECT_EQ(drawn, At(400, 280));
+  FrameSurface->Fill(0);
+  DrawGhostBlendedRect(where, whole, picture);
+  EXPECT_NE(drawn, At(400, 280));
 }
 
 }  // namespace

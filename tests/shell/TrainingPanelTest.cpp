@@ -14,6 +14,7 @@
 #include "SamplePictures.h"
 #include "simulation/PeriodicJobs.h"
 #include "simulation/Unlocks.h"
+#include "world/PlayerCommands.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/SoundOutcalls.h"
 #include "world/TextTables.h"
@@ -211,6 +212,36 @@ TEST_F(TrainingPanelTest, CancellingRefundsHalfTheCost) {
     ClickButton(ftBauer, R);  // nothing left to cancel
     EXPECT_EQ(Players[0].Money, 2000 - c.Cost + c.Refund);
   }
+}
+
+// The label shows exactly while a training of its type runs: removing the building
+// ends its trainings, and the type can be trained again at a new one.
+TEST_F(TrainingPanelTest, ATypeTrainsAgainAfterItsBuildingWasRemoved) {
+  Players[0].Money = 1000;
+  ShowPageOf(btAusbildungshaus);
+  ShowButton(ftBauer);
+  ClickButton(ftBauer, L);
+  ASSERT_EQ(Jobs(ftBauer), 1);
+  DemolishBuilding(School);
+  EXPECT_EQ(Jobs(ftBauer), 0);
+  EXPECT_FALSE(IsControlVisible("gv0lbauer"));
+  ShowPageOf(btAusbildungshaus);  // built again in the same slot
+  ClickButton(ftBauer, L);
+  EXPECT_EQ(Jobs(ftBauer), 1);
+  EXPECT_EQ(StatusText, "");
+  EXPECT_TRUE(IsControlVisible("gv0lbauer"));
+
+  // A training of the type at another building keeps the label; another player's
+  // removed training leaves the local labels alone.
+  Running(ftHolzfaeller, 7);
+  GameState.TrainingJobs[8] = {5, 1, 1, ftHolzfaeller, 0, School + 1};
+  GameState.TrainingJobs[9] = {5, 1, 1, ftBauer, 2, School + 2};
+  CancelTrainingAt(btAusbildungshaus, School + 2);
+  EXPECT_TRUE(IsControlVisible("gv0lbauer"));
+  CancelTrainingAt(btAusbildungshaus, School);
+  EXPECT_FALSE(IsControlVisible("gv0lbauer"));
+  EXPECT_TRUE(IsControlVisible("gv0lHolz"));
+  EXPECT_EQ(Jobs(ftHolzfaeller), 1);
 }
 
 TEST_F(TrainingPanelTest, APriestNeedsTheAllowanceAndUsesItUp) {

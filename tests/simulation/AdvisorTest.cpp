@@ -66,7 +66,7 @@ TEST_F(AdvisorTest, RemarkIsSpokenOnlyWhenEveryGateIsOpen) {
     GamePaused = row.Paused;
     AdvisorRemarksOn = row.On;
     GameFrameCounter = row.Frames;
-    GameState.AdvisorCooldowns[id] = row.Cooldown;
+    GameState.AdvisorCooldowns[3] = row.Cooldown;
     EXPECT_EQ(SayAdvisor(TAdvisorGroup::K, 3, 1), row.Spoken) << row.Name;
     ASSERT_EQ(Spoken.size(), row.Spoken ? 1u : 0u) << row.Name;
     if (row.Spoken) {
@@ -77,21 +77,27 @@ TEST_F(AdvisorTest, RemarkIsSpokenOnlyWhenEveryGateIsOpen) {
 
 TEST_F(AdvisorTest, RemarkSetsItsCooldownAndTheSpeakingState) {
   SayAdvisorS(4, 1);
-  const int32_t id = AdvisorSpeechId(TAdvisorGroup::S, 4);
   EXPECT_EQ(Spoken, (std::vector<TSpoken>{{8330, 5}}));
-  EXPECT_EQ(GameState.AdvisorCooldowns[id], AdvisorCooldown);
+  EXPECT_EQ(GameState.AdvisorCooldowns[4], AdvisorCooldown);
   EXPECT_EQ(GameState.AdvisorSCountdown, AdvisorCooldown);
   EXPECT_EQ(GameState.AdvisorSpeaking, 1);
   EXPECT_EQ(GameState.Word1507612, 5);
-  // The cool-down belongs to the speech: K 3 silences K 3 but not KA 3.
+  // The cool-down belongs to the remark number: K 3 silences K 3 and KA 3 alike,
+  // but not K 5.
   SayAdvisorK(3, 1);
   SayAdvisorK(3, 1);
   SayAdvisorKA(3, 1);
-  EXPECT_EQ(Spoken, (std::vector<TSpoken>{{8330, 5}, {8225, 3}, {8356, 2}}));
+  SayAdvisorK(5, 1);
+  EXPECT_EQ(Spoken, (std::vector<TSpoken>{{8330, 5}, {8225, 3}, {8227, 3}}));
   // It runs out after its steps.
   for (int32_t i = 0; i < AdvisorCooldown; ++i) CountDownAdvisorCooldowns();
-  SayAdvisorK(3, 1);
-  EXPECT_EQ(Spoken.size(), 4u);
+  SayAdvisorKA(3, 1);
+  EXPECT_EQ(Spoken.back(), (TSpoken{8356, 2}));
+  // A remark number beyond the table is never spoken.
+  const size_t before = Spoken.size();
+  SayAdvisorP(static_cast<int32_t>(std::size(GameState.AdvisorCooldowns)), 1);
+  SayAdvisorP(-1, 1);
+  EXPECT_EQ(Spoken.size(), before);
 }
 
 TEST_F(AdvisorTest, OddsDrawFromThePresentationStreamOnly) {

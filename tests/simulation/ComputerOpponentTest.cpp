@@ -7,6 +7,8 @@
 
 #include "fixtures/WorldFixture.h"
 #include "world/GameFlags.h"
+#include "world/OfferBoard.h"
+#include "world/PanelLinks.h"
 #include "world/Slots.h"
 
 namespace {
@@ -343,6 +345,54 @@ TEST_F(ComputerOpponentTest, BuyingTakesWholeOffersAndPassesOverEmptyEntries) {
   Run({1, 2, 1, 3});
   ComputerBuyOnMarket(Computer);
   EXPECT_EQ(Players[Computer].Stocks[gStein], 0);
+}
+
+// The customs level sets the odds of the computer's market offer; a hit offers a
+// drawn good, quantity and price.
+TEST_F(ComputerOpponentTest, TheCustomsLevelSetsTheOddsOfAnOffer) {
+  const struct {
+    int32_t Cell, Odds;
+  } table[] = {{0, 50}, {1, 100}, {2, 200}, {3, 400}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Cell);
+    SetUp();
+    SetImageCell("Zollimage", row.Cell);
+    Run({1});  // a miss
+    ComputerSellOnMarket(Computer);
+    EXPECT_EQ(Asked, std::vector<int32_t>{row.Odds});
+    EXPECT_EQ(GameState.OfferBoard[0].Seller, NoOwner);
+  }
+  GameState.MarketPrices[gHolz] = 60;
+  Players[Computer].Stocks[gHolz] = 500;
+  Run({0, gHolz, 10, 3, 7});
+  ComputerSellOnMarket(Computer);
+  const TOfferEntry& e = GameState.OfferBoard[0];
+  EXPECT_EQ(e.Seller, Computer);
+  EXPECT_EQ(e.Good, gHolz);
+  EXPECT_EQ(e.Quantity, 14);
+  EXPECT_EQ(e.UnitPrice, 60 + 3 - 7);
+}
+
+// The computer trains Bauern at its Ausbildungshaus while it has fewer than 3.
+TEST_F(ComputerOpponentTest, ItTrainsBauernWhileItHasFewerThanThree) {
+  for (const int32_t bauern : {2, 3}) {
+    SCOPED_TRACE(bauern);
+    SetUp();
+    auto& school = Buildings[511];
+    school.Owner = Computer, school.Type = btAusbildungshaus, school.X = school.Y = 40, school.ConstructionStage = 0;
+    auto& p = Players[Computer];
+    p.BuildingCounts[btAusbildungshaus] = 1;
+    p.BuildingCounts[btHaupthaus] = 1;
+    GameState.ComputerBase[Computer].X = GameState.ComputerBase[Computer].Y = 40;
+    GameState.TrainingUnlocked[ftBauer][Computer] = 1;
+    p.FigureCounts[ftBauer] = bauern;
+    p.FigureCounts[ftPelzjaeger] = 2;
+    Run({2});  // the turn; every later draw of a slot names slot 511
+    ComputerTurn();
+    int32_t jobs = 0;
+    for (const TTrainingJob& j : GameState.TrainingJobs) jobs += j.Owner == Computer && j.PersonType == ftBauer;
+    EXPECT_EQ(jobs > 0, bauern < 3) << jobs;
+  }
 }
 
 TEST_F(ComputerOpponentTest, BuildingsGoOnRandomTilesOfTheHomeSectorOnly) {

@@ -52,6 +52,12 @@ TEST_F(FigureMovementTest, PixelStepsCrossIntoTheNextTileAtTheEntryEdge) {
       {3, StepFigureRight, 1, 0, 0, 10, 5, 0, 10},   {4, StepFigureDownRight, 1, 1, 0, 0, 5, 0, 0},
       {5, StepFigureDown, 0, 1, 10, 0, 4, 10, 0},    {6, StepFigureDownLeft, -1, 1, 28, 0, 6, 23, 0},
       {7, StepFigureLeft, -1, 0, 28, 10, 6, 23, 10}, {8, StepFigureUpLeft, -1, -1, 28, 20, 6, 23, 16},
+      // At the edge: right and down cross when the step reaches it, up-right and
+      // down-right only when it goes beyond; up and left when they would leave the tile.
+      {3, StepFigureRight, 1, 0, 18, 10, 1, 0, 10},  {2, StepFigureUpRight, 1, -1, 18, 20, 2, 0, 16},
+      {5, StepFigureDown, 0, 1, 10, 12, 1, 10, 0},   {4, StepFigureDownRight, 1, 1, 0, 12, 2, 0, 0},
+      {1, StepFigureUp, 0, -1, 10, 4, 2, 10, 16},    {1, StepFigureUp, 0, -1, 10, 3, 1, 10, 16},
+      {7, StepFigureLeft, -1, 0, 5, 10, 2, 23, 10},  {7, StepFigureLeft, -1, 0, 4, 10, 1, 23, 10},
   };
   TTextMap map({".....", ".....", "..S..", ".....", "....."});
   SetConstantSteps(ftBauer, 5, 4);

@@ -98,12 +98,18 @@ const TGoalRow Rows[] = {
     {29, [](int32_t) { GameState.MarketPrices[gKorn] = 19; }, [](int32_t) { GameState.MarketPrices[gKorn] = 20; }},
     {30, [](int32_t p) { AddBuilding(p, btKathedrale, 162, 102); },
      [](int32_t) { Buildings[NextBuildingSlot - 1].X = 161; }},
+    // 21 of the 22 trainable types (the fixture's Bauer and all others but the
+    // Spion); the Reiter, trained for free at a Markt, counts for none of them, the
+    // Schmuggler does.
     {31,
      [](int32_t p) {
-       for (int32_t t = 1; t <= ftSpion; ++t)
-         if (t != ftSchmuggler) AddFigure(p, t);
+       for (int32_t t = 1; t < ftSpion; ++t)
+         if (t != ftReiter) AddFigure(p, t);
      },
-     [](int32_t p) { Players[p].FigureCounts[ftSpion] = Players[p].FigureCounts[ftSaboteur] = 0; }},
+     [](int32_t p) {
+       Players[p].FigureCounts[ftSchmuggler] = 0;
+       AddFigure(p, ftReiter);
+     }},
     {32, [](int32_t p) { Stock(p, gBier, 2000), Stock(p, gWein, 2000); }, [](int32_t p) { Stock(p, gWein, 1999); }},
     {33,
      [](int32_t p) {

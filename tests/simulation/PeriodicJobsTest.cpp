@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "fixtures/WorldFixture.h"
 #include "simulation/OutcallRecorder.h"
 #include "simulation/SimulationBindings.h"
@@ -64,6 +66,33 @@ TEST_F(PeriodicJobsTest, SupplyRatios) {
   } table[] = {{0, 0, -1}, {10, 5, 2}, {5, 10, -2}, {1000, 1, 46}, {1, 1000, -46}, {-30, 3, -3}, {7, 7, -1}};
   for (const auto& row : table)
     EXPECT_EQ(SupplyRatio(row.Stock, row.Demand), row.Ratio) << row.Stock << " " << row.Demand;
+}
+
+// Each good's demand is the inhabitants divided by its own divisor: at the
+// inhabitants where the demand meets a stock of 50 the ratio is -1, one inhabitant
+// fewer makes the demand 49 and the ratio 1.
+TEST_F(PeriodicJobsTest, EachGoodsDemandHasItsOwnDivisor) {
+  const struct {
+    int32_t Good, Divisor;
+  } table[] = {
+      {gKorn, 10},  {gGold, 100},   {gErz, 50},    {gZinn, 70},    {gFisch, 20},          {gKohle, 80},   {gHolz, 40},
+      {gStein, 60}, {gPelze, 70},   {gTon, 40},    {gWein, 70},    {gBuecher, 90},        {gTopfwaren, 60},
+      {gSchmiedewaren, 50},         {gVieh, 20},   {gBier, 80},    {gWaffen, 100},        {gSanitaetswaren, 100},
+      {gStoffe, 40}, {gSeide, 70},
+  };
+  std::memset(GameState.TrainingUnlocked, 1, sizeof GameState.TrainingUnlocked);
+  std::memset(GameState.BuildingUnlocked, 1, sizeof GameState.BuildingUnlocked);
+  auto& p = Players[2];
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Good);
+    ASSERT_TRUE(GoodRatioUnlocked(2, row.Good));
+    p.Stocks[row.Good] = 50;
+    for (const int32_t less : {0, 1}) {
+      p.Inhabitants = row.Divisor * 50 - less;
+      UpdatePlayerTotals();
+      EXPECT_EQ(p.Balance[row.Good], less == 0 ? -1 : 1) << less;
+    }
+  }
 }
 
 TEST_F(PeriodicJobsTest, MonthlyTotalsOnlyForUnlockedGoods) {
@@ -244,6 +273,31 @@ TEST_F(PeriodicJobsTest, LocalTotals) {
   EXPECT_EQ(GameState.LocalTotals[2], 10 + 7);
   EXPECT_EQ(GameState.LocalTotals[3], 16);
   EXPECT_EQ(GameState.LocalTotals[4], 1);
+}
+
+// Each kind of holding adds its own amount to its total once, however many the
+// player has; the neighbours of the trade group differ.
+TEST_F(PeriodicJobsTest, EachHoldingAddsItsOwnAmountOnce) {
+  const struct {
+    int32_t Type;
+    bool Figure;
+    int32_t Total, Amount;
+  } table[] = {
+      {btHafen, false, 1, 6},        {btMarkt, false, 1, 8},         {btHandelszentrum, false, 1, 8},
+      {btWeingut, false, 1, 4},      {btSeidenplantage, false, 1, 3}, {btTongrube, false, 1, 3},
+      {btAusbildungshaus, false, 0, 12}, {btHaupthaus, false, 0, 14}, {btBuergerhaus, false, 0, 9},
+      {btWaffenmeisterei, false, 2, 10}, {ftEroberer, true, 2, 7},   {btKathedrale, false, 3, 16},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.Type << (row.Figure ? " figure" : ""));
+    auto& p = Players[0];
+    for (auto& c : p.BuildingCounts) c = 0;
+    for (auto& c : p.FigureCounts) c = 0;
+    GameState.RandomEventLevel = 0;
+    (row.Figure ? p.FigureCounts : p.BuildingCounts)[row.Type] = 2;
+    RecountLocalTotals();
+    for (int32_t t = 0; t < 4; ++t) EXPECT_EQ(GameState.LocalTotals[t], t == row.Total ? row.Amount : 0) << t;
+  }
 }
 
 TEST_F(PeriodicJobsTest, MonthEndCostsOfHospitalSubsidiesAndTribute) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "fixtures/EconomyRecorder.h"
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/NetCodes.h"
 #include "simulation/AdvisorWarnings.h"
@@ -240,6 +241,22 @@ TEST_F(PlayerJobsTest, RiderVisitsOwnBuildingsNeverTheSameTwiceInARow) {
   for (int32_t i = 0; i < 100; ++i) SendMarketRiders();
   EXPECT_EQ(GameState.MarktFlag[0], 0);
   EXPECT_TRUE(Visits.empty());
+}
+
+// Each of the 25 draws names a building type, 20..24 the Markt; a player without a
+// building of the drawn type is sent nowhere.
+TEST_F(PlayerJobsTest, TheRidersTargetTypeFollowsTheDraw) {
+  const int32_t types[25] = {12, 1, 2, 5, 6, 7, 8, 9, 11, 14, 16, 17, 19, 24, 25, 30, 31, 32, 34, 35, 23, 23, 23, 23, 23};
+  for (int32_t r = 0; r < 25; ++r) {
+    SCOPED_TRACE(r);
+    for (auto& count : Players[0].BuildingCounts) count = 0;
+    Players[0].BuildingCounts[types[r]] = 1;
+    ASSERT_TRUE(fixture::ScriptDraws(WorldRandom, {{25, r}}));
+    EXPECT_EQ(PickMarketRiderTarget(0), types[r]);
+    Players[0].BuildingCounts[types[r]] = 0;
+    ASSERT_TRUE(fixture::ScriptDraws(WorldRandom, {{25, r}}));
+    EXPECT_EQ(PickMarketRiderTarget(0), NoRiderTarget);
+  }
 }
 
 TEST_F(PlayerJobsTest, RandomBuildingPickReachesEverySlot) {

@@ -137,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         TProductionCase{
             "TongrubeWithoutClayFindsNothing", btTongrube, 1, 0, 0, 255, 3, 9, -1, 0, 0, {}, 0, 0, 255, 0, 120},
         TProductionCase{
-            "SchmiedeAtTheReserveMakesNothing", btSchmiede, 2, 0, 0, 255, 0, 0, gErz, 30, 0, {}, 0, 30, 255, 0, 0},
+            "SchmiedeAtTheReserveUsesNothing", btSchmiede, 2, 0, 0, 255, 0, 0, gErz, 30, 0, {}, 2, 30, 255, 0, 0},
+        TProductionCase{
+            "SchmiedeOnANegativeStock", btSchmiede, 2, 0, 0, 255, 0, 0, gErz, -100, 0, {}, 0, 0, 255, 0, 0},
         TProductionCase{"SchmiedeConsumes", btSchmiede, 2, 0, 0, 255, 0, 0, gErz, 100, 0, {}, 8, 80, 255, 0, 0},
         TProductionCase{"WaffenmeistereiCapped",
                         btWaffenmeisterei,
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         TProductionCase{"ToepfereiLucky", btToepferei, 2, 0, 0, 255, 0, 0, gTon, 11, 0, {{4, 2}}, 3, 9, 255, 0, 1},
         TProductionCase{"ToepfereiUnlucky", btToepferei, 2, 0, 0, 255, 0, 0, gTon, 11, 0, {{4, 1}}, 0, 9, 255, 0, 1},
         TProductionCase{
-            "ToepfereiWithoutClay", btToepferei, 2, 0, 0, 255, 0, 0, gTon, 10, 0, {{4, 3}}, 0, 10, 255, 0, 1},
+            "ToepfereiWithoutClayUsesNone", btToepferei, 2, 0, 0, 255, 0, 0, gTon, 10, 0, {{4, 3}}, 3, 10, 255, 0, 1},
         TProductionCase{"Kloster", btKloster, 2, 0, 0, 255, 0, 0, -1, 0, 1000, {}, 12, 0, 255, 0, 0},
         TProductionCase{"BibliothekCapped", btBibliothek, 1, 0, 0, 255, 0, 0, -1, 0, 2000, {}, 10, 0, 255, 0, 0},
         TProductionCase{"Krankenhaus", btKrankenhaus, 3, 0, 0, 255, 0, 0, -1, 0, 300, {}, 6, 0, 255, 0, 0}),

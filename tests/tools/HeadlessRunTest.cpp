@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fixtures/MapFixture.h"
+#include "simulation/Production.h"
 #include "simulation/SavedGame.h"
 #include "tools/SampleMaps.h"
 #include "world/GameFlags.h"
@@ -50,9 +51,22 @@ class HeadlessRunTest : public testing::Test {
 // the rules, the order of the draws or the records changed. Mean it, then pin the new value.
 TEST_F(HeadlessRunTest, GoldenHashOfFiveThousandSteps) {
   const uint64_t hash = Run(Start(5), 5000);
-  EXPECT_EQ(hash, 0xea77cfe2fa3f787cULL) << std::hex << hash;
+  EXPECT_EQ(hash, 0xe12cb6981ad57fa6ULL) << std::hex << hash;
   // The sample scenario is neither lost nor won by then.
   EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
+}
+
+// A new game's first production pass comes before its start buildings stand: it
+// clears the map's negative stocks and cuts those above 500 to the storage.
+TEST_F(HeadlessRunTest, ANewGameBeginsWithAProductionPass) {
+  const auto map = GenerateSampleMap(3);
+  map->Stocks[0][gKorn] = 900;
+  map->Stocks[0][gHolz] = -20;
+  home_.WriteMap("World3", *map);
+  std::string error;
+  ASSERT_TRUE(StartHeadlessGame(Start(5), &error)) << error;
+  EXPECT_EQ(Players[0].Stocks[gKorn], FreeStockLimit);
+  EXPECT_EQ(Players[0].Stocks[gHolz], 0);
 }
 
 TEST_F(HeadlessRunTest, ASavedGameContinuesAsTheUnbrokenOne) {

@@ -70,6 +70,38 @@ INSTANTIATE_TEST_SUITE_P(
                     TDriftCase{"SurplusMissStays", 0, 10, 100, {{4, 3}}, 100, 1}),
     [](const testing::TestParamInfo<TDriftCase>& info) { return info.param.Name; });
 
+// Each good's demand is the inhabitants divided by its own divisor: with a supply
+// of 1000, the inhabitants that make a demand of 1001 lift the price, one fewer
+// (a demand of 1000, no shortage) lowers it.
+TEST(DriftTest, EachGoodsDemandHasItsOwnDivisor) {
+  const struct {
+    int32_t Good, Divisor;
+  } table[] = {
+      {gKorn, 10},  {gVieh, 20},  {gFisch, 10},   {gGold, 100},    {gErz, 50},
+      {gZinn, 70},  {gKohle, 80}, {gHolz, 40},    {gStein, 60},    {gPelze, 70},
+      {gTon, 40},   {gBuecher, 90}, {gTopfwaren, 60}, {gSchmiedewaren, 50}, {gBier, 80},
+      {gWaffen, 100}, {gSanitaetswaren, 100}, {gStoffe, 40}, {gSeide, 70}, {gWein, 70},
+  };
+  for (const auto& row : table) {
+    for (const int32_t less : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << row.Good << (less ? " no shortage" : " shortage"));
+      fixture::ClearEconomyWorld();
+      fixture::RecordEconomyOutcalls();
+      for (int32_t g = 0; g < GoodsCount; ++g) Players[3].Stocks[g] = g == row.Good ? 0 : 1000000;
+      Players[1].Stocks[row.Good] = 1000;
+      Players[0].Inhabitants = row.Divisor * 1001 - less;
+      for (auto& price : GameState.MarketPrices) price = 100;
+      AuthorityRandom.Seed(5);
+      for (int32_t i = 0; i < 40; ++i) AdjustMarketPrices();
+      if (less == 0) {
+        EXPECT_GT(GameState.MarketPrices[row.Good], 100);
+      } else {
+        EXPECT_LT(GameState.MarketPrices[row.Good], 100);
+      }
+    }
+  }
+}
+
 TEST(DriftTest, OnlyTheAuthorityDrifts) {
   SetMarket(TDriftCase{"", 1511, 10, 100, {}, 0, 0});
   fixture::RecordEconomyOutcalls(false);

@@ -2,28 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fixtures/WorldFixture.h"
 #include "world/Figures.h"
+#include "world/SoundOutcalls.h"
 
 namespace {
 
 class SidePanelTest : public fixture::WorldTest {};
 
+// A click in a row sets that row's setting to the column's value and sounds; one
+// between the rows or outside them changes nothing and is silent, whatever its x.
 TEST_F(SidePanelTest, ChurchHitGrid) {
+  static std::vector<int32_t> sounds;
+  SoundOutcalls.PlaySoundEffect = [](int32_t id) { sounds.push_back(id); };
   const struct {
-    int32_t X, Y, Setting, Value;  // Setting -1: no change
+    int32_t X, Y, Setting, Value;  // Setting -1: no row; Value -1: no change
   } table[] = {
-      {73, 99, 0, 0},     {88, 114, 0, 0},  {103, 119, 1, 1},
-      {148, 138, 2, 2},   {178, 173, 3, 3}, {60, 99, 0, -1},  // a row without a column: the setting stays
-      {100, 135, -1, -1},                                     // between rows 2 and 3
-      {163, 174, -1, -1},
+      {73, 99, 0, 0},     {88, 114, 0, 0},   {103, 119, 1, 1},  {118, 134, 1, 1},  {133, 138, 2, 2},
+      {148, 153, 2, 2},   {163, 158, 3, 3},  {178, 173, 3, 3},
+      {60, 99, 0, -1},    {89, 120, 1, -1},  {179, 160, 3, -1},  // a row without a column: the setting stays
+      {110, 98, -1, -1},  {110, 115, -1, -1}, {110, 118, -1, -1},  // above and between rows 1 and 2
+      {110, 135, -1, -1}, {110, 137, -1, -1}, {110, 154, -1, -1},  // between rows 2, 3 and 4
+      {110, 157, -1, -1}, {163, 174, -1, -1},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(testing::Message() << row.X << "," << row.Y);
     for (auto& s : Players[0].ChurchSettings) s = 9;
+    sounds.clear();
     ClickChurchSettings(row.X, row.Y);
     for (int32_t i = 0; i < 4; ++i)
       EXPECT_EQ(Players[0].ChurchSettings[i], i == row.Setting && row.Value >= 0 ? row.Value : 9);
+    EXPECT_EQ(sounds, row.Setting >= 0 ? std::vector<int32_t>{68} : std::vector<int32_t>{});
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixtures/WorldFixture.h"
+#include "world/PlayerCommands.h"
 #include "world/PlayerRecord.h"
 #include "world/SubsidyPage.h"
 #include "world/TradeOutcalls.h"
@@ -137,20 +138,28 @@ TEST_F(TradeContractsTest, AContractsLife) {
   EXPECT_EQ(GetTradeContract(0, 2).Partner, 1);
   EXPECT_EQ(GetTradeContract(0, 2).Good, 7);
   EXPECT_EQ(GetImageCell("vt3"), 2);
-  // Leaving the terms page of another proposal keeps the contract and costs nothing.
+  // Leaving the terms page of another proposal cancels it for its months x 10, not
+  // counted among the month's charges; the contract of slot 2 stays.
   ClickContractButton(5);
   ClickTradeContractPage(190, 125);
   ClickTradeContractPage(190, 220);
   ClickTradeContractPage(100, 300);
   EXPECT_EQ(GetNotebookPage("AABauObjPanel"), 6);
-  EXPECT_EQ(Players[0].Money, 1000);
+  EXPECT_EQ(Players[0].Money, 1000 - 60);
+  EXPECT_EQ(GameState.MonthCharges, 0);
   EXPECT_EQ(GetTradeContract(0, 4).Partner, NoPartner);
   EXPECT_EQ(GetImageCell("vt3"), 1);
+  // Without a partner the proposal leaves for nothing.
+  ClickContractButton(6);
+  ClickTradeContractPage(190, 220);
+  ClickTradeContractPage(100, 300);
+  EXPECT_EQ(Players[0].Money, 1000 - 60);
   // A used slot is only selected; the trade centre then cancels it for its fee.
   ClickContractButton(3);
   EXPECT_EQ(GetNotebookPage("AABauObjPanel"), 6);
   ClickTradeCentre(50, 130);
-  EXPECT_EQ(Players[0].Money, 1000 - 120);
+  EXPECT_EQ(Players[0].Money, 1000 - 60 - 120);
+  EXPECT_EQ(GameState.MonthCharges, 0);
   EXPECT_EQ(GetTradeContract(0, 2).Partner, NoPartner);
   EXPECT_EQ(GetImageCell("vt3"), 0);
   EXPECT_EQ(Sends, (std::vector<int32_t>{0, 0}));
@@ -158,7 +167,10 @@ TEST_F(TradeContractsTest, AContractsLife) {
   ClickTradeCentre(50, 130);
   GameState.SelectedContractSlot = NoContractSlot;
   CancelTradeContract();
-  EXPECT_EQ(Players[0].Money, 880);
+  EXPECT_EQ(Players[0].Money, 820);
+  // Other charges of the month are still counted.
+  ChargeMoney(0, 7);
+  EXPECT_EQ(GameState.MonthCharges, -7);
 }
 
 TEST_F(TradeContractsTest, TermsWithoutStockShowNothingToDeliver) {
