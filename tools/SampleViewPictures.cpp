@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/InfoPages.h"
 #include "shell/ViewPictures.h"
 #include "world/TextTables.h"
 
@@ -173,12 +174,96 @@ std::vector<TGaugeSpot> PageGauges(int32_t t) {
   return g;
 }
 
+// Words the page carries beside what the page writes or shows.
+void Caption(TCanvas24& c, int32_t x, int32_t y, int32_t w, std::string_view text) {
+  c.TextIn(x, y, w, 14, text, 10, Gold, true);
+}
+
+void PageButton(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, std::string_view text) {
+  c.Button(x, y, w, h, Wood, false);
+  c.TextIn(x + 2, y + 1, w - 4, h - 2, text, std::min(14, h - 4), Parchment, true);
+}
+
+// The words of a page's gauges, figures and buttons that have none of their own.
+void PageCaptions(TCanvas24& c, int32_t t) {
+  if (PageGood(t) >= 0 || t == 37) {
+    const bool store = t == 3 || t == 36 || t == 37;
+    if (t != 37) Caption(c, 2, 38, 68, "Preis");
+    if (!store) Caption(c, 138, 38, 60, "Produktion");
+  }
+  static const std::vector<int32_t> balls = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 17, 19, 24, 30, 31, 32, 34, 35, 36, 37};
+  if (std::find(balls.begin(), balls.end(), t) != balls.end()) {
+    Caption(c, 4, 148, 62, t == 37 ? "Vorrat" : "Lager");
+    Caption(c, 68, 141, 62, t == 37 ? "Zulauf" : "Bilanz");
+    Caption(c, 132, 148, 66, t == 37 ? "Verbrauch" : "Arbeiter");
+  }
+  switch (t) {
+    case 4:
+      Caption(c, 110, 71, 88, "Beliebtheit");
+      break;
+    case 10:
+    case 15:
+      Caption(c, 55, 71, 90, "Gemeinde");
+      break;
+    case 13:
+      Caption(c, 56, 72, 90, "Besucher");
+      Caption(c, 20, 143, 76, "Getränke");
+      Caption(c, 104, 143, 76, "Steuersatz");
+      break;
+    case 14:
+    case 25:
+      Caption(c, 4, 129, 62, "Lager");
+      if (t == 25) Caption(c, 154, 108, 44, "Pflege");
+      break;
+    case 16:
+      Caption(c, 4, 130, 62, "Lager");
+      Caption(c, 90, 141, 80, "Bücher");
+      break;
+    case 18:
+      Caption(c, 4, 147, 62, "Lager");
+      Caption(c, 128, 152, 70, "Besucher");
+      break;
+    case 20:
+    case 39:
+      Caption(c, 56, 73, 90, "Besucher");
+      break;
+    case 22: {
+      Caption(c, 4, 24, 192, "Handelsverträge");
+      for (int32_t k = 0; k < 10; ++k) c.TextIn(10 + 18 * k, 63, 18, 12, std::to_string(k + 1), 9, Parchment);
+      PageButton(c, 20, 121, 160, 29, "Vertrag kündigen");
+      PageButton(c, 20, 161, 160, 19, "Subventionen");
+      break;
+    }
+    case 26:
+      // The inventions' bar drawn full; its control covers it down to the progress.
+      Caption(c, 55, 72, 90, "Erfindungen");
+      Caption(c, 60, 92, 90, "Fortschritt");
+      c.FillRect(92, 106, 24, 49, Slot);
+      c.Gradient(94, 108, 20, 45, Rgb(250, 220, 90), Rgb(170, 120, 30));
+      break;
+    case 28:
+      PageButton(c, 31, 63, 131, 31, "Einkauf");
+      PageButton(c, 31, 109, 131, 29, "Verkauf");
+      break;
+    case 29: {
+      static const int32_t Lefts[4] = {18, 60, 101, 142}, Rights[4] = {58, 99, 140, 181};
+      static const char* const Advisors[4] = {"K", "W", "KA", "S"};
+      for (int32_t k = 0; k < 4; ++k) PageButton(c, Lefts[k], 20, Rights[k] - Lefts[k] + 1, 58, Advisors[k]);
+      Caption(c, 4, 80, 192, "Berater");
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 TCanvas24 PageBackground(int32_t t) {
-  constexpr int32_t W = 200, H = 258;
+  constexpr int32_t W = 200, H = 245;
   TCanvas24 c(W, H);
   c.Gradient(0, 0, W, H, Wood, WoodDark);
   c.FrameRect(0, 0, W, H, Gold, 2);
-  c.TextIn(4, 2, W - 8, 18, BuildingTypeNames[size_t(t)], 14, Parchment, true);
+  // The training house's buttons fill the page; the header above names it.
+  if (t != 0) c.TextIn(4, 2, W - 8, 18, BuildingTypeNames[size_t(t)], 14, Parchment, true);
   if (t == 15) {
     // The church's four settings: a row each, the marker's column is the setting.
     static const char* const Rows[4] = {"Lehre", "Hilfe", "Pflege", "Mission"};
@@ -210,6 +295,7 @@ TCanvas24 PageBackground(int32_t t) {
         break;
     }
   }
+  PageCaptions(c, t);
   return c;
 }
 
