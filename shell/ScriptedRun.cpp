@@ -14,6 +14,7 @@
 #include "components/Controls.h"
 #include "components/Forms.h"
 #include "graphics/FrameState.h"
+#include "graphics/MapView.h"
 #include "graphics/MiniMapPicture.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetState.h"
@@ -27,6 +28,7 @@
 #include "shell/GameTick.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
+#include "shell/MapPanelInput.h"
 #include "shell/SavePage.h"
 #include "shell/Screenshot.h"
 #include "shell/ScriptedPlay.h"
@@ -478,6 +480,14 @@ std::string GameSnapshotJson() {
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
   j << "  \"overviewOpen\": " << (MiniMap.OverviewOpen ? "true" : "false") << ",\n";
+  j << "  \"overviewFrame\": [" << OverviewFrameX << ", " << OverviewFrameY << "],\n";
+  j << "  \"helpMode\": " << (HelpMode ? "true" : "false") << ",\n";
+  // The map's typed display switches: object marks, attack alert, defence ranges, music lines.
+  j << "  \"displaySwitches\": [" << ViewSwitches.ObjectNumbers << ", " << ViewSwitches.AttackAlert << ", "
+    << ViewSwitches.CannonRanges << ", " << ViewSwitches.CdLine << "],\n";
+  int32_t blinking = 0;
+  for (const uint8_t cell : ViewState.MiniMapBlinkLayer) blinking += cell != 0 ? 1 : 0;
+  j << "  \"blinkingCells\": " << blinking << ",\n";
   j << "  \"advisorVideo\": " << (AdvisorVideoOn ? "true" : "false") << ",\n";
   WriteTrainingAndPeople(j, local);
   j << "  \"miniMapMode\": " << (MiniMap.SectorMapMode ? 1 : MiniMap.TerrainMapMode ? 2 : 0) << ",\n";

@@ -6,19 +6,13 @@
 #include <vector>
 
 #include "shell/ControlPictures.h"
-#include "tools/SampleCanvas.h"
+#include "tools/SamplePalette.h"
 #include "world/TextTables.h"
 
 namespace tools {
 
 namespace {
 
-constexpr uint32_t Wood = Rgb(120, 90, 56);
-constexpr uint32_t WoodDark = Rgb(72, 52, 32);
-constexpr uint32_t Parchment = Rgb(236, 222, 186);
-constexpr uint32_t Gold = Rgb(236, 200, 90);
-constexpr uint32_t Lit = Rgb(200, 160, 70);
-constexpr uint32_t Slot = Rgb(34, 26, 20);
 
 using TTexts = std::vector<std::string>;
 
@@ -79,8 +73,7 @@ TCanvas24 Buttons(int32_t w, int32_t h, const TTexts& texts, uint32_t face = Woo
   TCanvas24 c(w, h * int32_t(texts.size()));
   for (size_t i = 0; i < texts.size(); ++i) {
     const int32_t y = int32_t(i) * h;
-    c.Button(0, y, w, h, i > 0 ? Lit : face, i > 0);
-    c.TextWrapped(2, y + 1, w - 4, h - 2, texts[i], std::min(13, h - 4), Parchment, true);
+    WordButton(c, 0, y, w, h, texts[i], i > 0 ? Lit : face, i > 0);
   }
   return c;
 }

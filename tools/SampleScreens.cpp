@@ -6,6 +6,7 @@
 
 #include "shell/InterfaceBitmaps.h"
 #include "tools/SampleControlPictures.h"
+#include "tools/SamplePalette.h"
 #include "tools/SampleViewPictures.h"
 #include "world/TextTables.h"
 
@@ -13,11 +14,7 @@ namespace tools {
 
 namespace {
 
-constexpr uint32_t Wood = Rgb(120, 90, 56);
-constexpr uint32_t WoodDark = Rgb(72, 52, 32);
-constexpr uint32_t Parchment = Rgb(236, 222, 186);
 constexpr uint32_t Ink = Rgb(40, 28, 20);
-constexpr uint32_t Gold = Rgb(236, 200, 90);
 
 // A titled background picture.
 TCanvas24 Panel(int32_t w, int32_t h, std::string_view title, uint32_t top = Wood, uint32_t bottom = WoodDark) {
@@ -293,11 +290,6 @@ void ArrowButton(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, bool 
     c.Triangle(cx - r, cy, cx + r - 2, cy - r, cx + r - 2, cy + r, Parchment);
 }
 
-void LabelledButton(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, std::string_view text) {
-  c.Button(x, y, w, h, Wood, false);
-  c.TextIn(x + 2, y + 1, w - 4, h - 2, text, std::min(14, h - 4), Parchment, true);
-}
-
 // The top bar's money page: the words left of the figures, month and year right of them.
 TCanvas24 MoneyBar() {
   TCanvas24 c = Panel(600, 48, "");
@@ -340,7 +332,7 @@ TCanvas24 SubsidyPage() {
   ArrowButton(c, 13, 86, 31, 123, false);
   ArrowButton(c, 155, 86, 31, 123, true);
   Captions(c, {{50, 110, 100, "Ware"}});
-  LabelledButton(c, 1, 296, 199, 18, "Zurück");
+  WordButton(c, 1, 296, 199, 18, "Zurück");
   return c;
 }
 
@@ -355,8 +347,8 @@ TCanvas24 ContractPage() {
     ArrowButton(c, 181, Tops[i], 18, 16, true);
     c.TextIn(21, Tops[i], 48, 16, Terms[i], 11, Gold, true);
   }
-  LabelledButton(c, 19, 242, 180, 34, "Vertrag anbieten");
-  LabelledButton(c, 1, 296, 199, 18, "Zurück");
+  WordButton(c, 19, 242, 180, 34, "Vertrag anbieten");
+  WordButton(c, 1, 296, 199, 18, "Zurück");
   return c;
 }
 

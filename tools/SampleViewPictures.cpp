@@ -7,17 +7,13 @@
 
 #include "shell/InfoPages.h"
 #include "shell/ViewPictures.h"
+#include "tools/SamplePalette.h"
 #include "world/TextTables.h"
 
 namespace tools {
 
 namespace {
 
-constexpr uint32_t Wood = Rgb(120, 90, 56);
-constexpr uint32_t WoodDark = Rgb(72, 52, 32);
-constexpr uint32_t Parchment = Rgb(236, 222, 186);
-constexpr uint32_t Gold = Rgb(236, 200, 90);
-constexpr uint32_t Slot = Rgb(34, 26, 20);  // the inset a gauge stands in, on the page and its cover alike
 constexpr uint32_t Glass = Rgb(78, 70, 64);
 constexpr uint32_t Blue = Rgb(50, 100, 235);
 constexpr uint32_t Yellow = Rgb(240, 205, 40);
@@ -67,12 +63,14 @@ TCanvas24 ViewPicture(const std::string& file, int32_t w, int32_t h) {
     return c;
   }
   if (is("Grenze")) {
-    // The corner of a sector border: a bright stroke along the top and left edges.
+    // A sector border: a grey boundary stone in the tile's corner and a dark dotted
+    // line on from it, which read on grass, sand and snow alike (a bright stroke
+    // looked like red marks on the snow of the winter ground).
     TCanvas24 c(w, h);
-    c.FillRect(0, 0, w, 3, Rgb(250, 240, 120));
-    c.FillRect(0, 0, 3, h, Rgb(250, 240, 120));
-    c.FillRect(1, 1, w - 2, 1, Rgb(200, 40, 40));
-    c.FillRect(1, 1, 1, h - 2, Rgb(200, 40, 40));
+    for (int32_t x = 6; x + 2 < w; x += 4) c.FillRect(x, 1, 2, 2, Rgb(60, 48, 40));
+    c.FillRect(0, 0, 6, 9, Rgb(40, 36, 34));
+    c.FillRect(1, 1, 4, 7, Rgb(130, 126, 120));
+    c.FillRect(1, 1, 4, 2, Rgb(170, 166, 160));
     return c;
   }
   if (is("Fog") || is("Fog1")) {
@@ -179,10 +177,20 @@ void Caption(TCanvas24& c, int32_t x, int32_t y, int32_t w, std::string_view tex
   c.TextIn(x, y, w, 14, text, 10, Gold, true);
 }
 
-void PageButton(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, std::string_view text) {
-  c.Button(x, y, w, h, Wood, false);
-  c.TextIn(x + 2, y + 1, w - 4, h - 2, text, std::min(14, h - 4), Parchment, true);
-}
+// The words of the special pages' gauges and buttons: building type, place, width, text.
+struct TPageWord {
+  int32_t Type, X, Y, Width;
+  const char* Text;
+};
+constexpr TPageWord PageWords[] = {
+    {4, 110, 71, 88, "Beliebtheit"},     {10, 55, 71, 90, "Gemeinde"},        {15, 55, 71, 90, "Gemeinde"},
+    {13, 56, 72, 90, "Besucher"},        {13, 20, 143, 76, "Getränke"},       {13, 104, 143, 76, "Steuersatz"},
+    {14, 4, 129, 62, "Lager"},           {25, 4, 129, 62, "Lager"},           {25, 154, 108, 44, "Pflege"},
+    {16, 4, 130, 62, "Lager"},           {16, 90, 141, 80, "Bücher"},         {18, 4, 147, 62, "Lager"},
+    {18, 128, 152, 70, "Besucher"},      {20, 56, 73, 90, "Besucher"},        {39, 56, 73, 90, "Besucher"},
+    {22, 4, 24, 192, "Handelsverträge"}, {26, 55, 72, 90, "Erfindungen"},     {26, 60, 92, 90, "Fortschritt"},
+    {29, 4, 80, 192, "Berater"},
+};
 
 // The words of a page's gauges, figures and buttons that have none of their own.
 void PageCaptions(TCanvas24& c, int32_t t) {
@@ -197,59 +205,28 @@ void PageCaptions(TCanvas24& c, int32_t t) {
     Caption(c, 68, 141, 62, t == 37 ? "Zulauf" : "Bilanz");
     Caption(c, 132, 148, 66, t == 37 ? "Verbrauch" : "Arbeiter");
   }
+  for (const TPageWord& word : PageWords)
+    if (word.Type == t) Caption(c, word.X, word.Y, word.Width, word.Text);
   switch (t) {
-    case 4:
-      Caption(c, 110, 71, 88, "Beliebtheit");
-      break;
-    case 10:
-    case 15:
-      Caption(c, 55, 71, 90, "Gemeinde");
-      break;
-    case 13:
-      Caption(c, 56, 72, 90, "Besucher");
-      Caption(c, 20, 143, 76, "Getränke");
-      Caption(c, 104, 143, 76, "Steuersatz");
-      break;
-    case 14:
-    case 25:
-      Caption(c, 4, 129, 62, "Lager");
-      if (t == 25) Caption(c, 154, 108, 44, "Pflege");
-      break;
-    case 16:
-      Caption(c, 4, 130, 62, "Lager");
-      Caption(c, 90, 141, 80, "Bücher");
-      break;
-    case 18:
-      Caption(c, 4, 147, 62, "Lager");
-      Caption(c, 128, 152, 70, "Besucher");
-      break;
-    case 20:
-    case 39:
-      Caption(c, 56, 73, 90, "Besucher");
-      break;
     case 22: {
-      Caption(c, 4, 24, 192, "Handelsverträge");
       for (int32_t k = 0; k < 10; ++k) c.TextIn(10 + 18 * k, 63, 18, 12, std::to_string(k + 1), 9, Parchment);
-      PageButton(c, 20, 121, 160, 29, "Vertrag kündigen");
-      PageButton(c, 20, 161, 160, 19, "Subventionen");
+      WordButton(c, 20, 121, 160, 29, "Vertrag kündigen");
+      WordButton(c, 20, 161, 160, 19, "Subventionen");
       break;
     }
     case 26:
       // The inventions' bar drawn full; its control covers it down to the progress.
-      Caption(c, 55, 72, 90, "Erfindungen");
-      Caption(c, 60, 92, 90, "Fortschritt");
       c.FillRect(92, 106, 24, 49, Slot);
       c.Gradient(94, 108, 20, 45, Rgb(250, 220, 90), Rgb(170, 120, 30));
       break;
     case 28:
-      PageButton(c, 31, 63, 131, 31, "Einkauf");
-      PageButton(c, 31, 109, 131, 29, "Verkauf");
+      WordButton(c, 31, 63, 131, 31, "Einkauf");
+      WordButton(c, 31, 109, 131, 29, "Verkauf");
       break;
     case 29: {
       static const int32_t Lefts[4] = {18, 60, 101, 142}, Rights[4] = {58, 99, 140, 181};
       static const char* const Advisors[4] = {"K", "W", "KA", "S"};
-      for (int32_t k = 0; k < 4; ++k) PageButton(c, Lefts[k], 20, Rights[k] - Lefts[k] + 1, 58, Advisors[k]);
-      Caption(c, 4, 80, 192, "Berater");
+      for (int32_t k = 0; k < 4; ++k) WordButton(c, Lefts[k], 20, Rights[k] - Lefts[k] + 1, 58, Advisors[k]);
       break;
     }
     default:

@@ -740,6 +740,53 @@ TEST_F(GameRun, TheTypedScreenshotShowsThePanelsOverTheMap) {
   }
 }
 
+// The typed display words switch the map's displays on and off (the alarm also
+// sets cells blinking on the mini map); H shows the page's help until a press on the
+// map or Esc; the overview opens framing the view, a right click closes it where it
+// is and a left click moves the view to the spot and closes it.
+TEST_F(GameRun, TypedDisplaysHelpAndTheOverviewFollowThePlayer) {
+  const TRun run = Start(Installed,
+                         "at 10 typed larquesimod\nat 12 typed sixtynine\nat 13 typed alarm\nat 14 typed ship\n"
+                         "at 15 typed infos\nat 20 dump " +
+                             At("on.json") +
+                             "\nat 22 typed sixtynine\nat 23 typed alarm\nat 24 typed ship\nat 25 typed infos\n"
+                             "at 30 dump " +
+                             At("off.json") + "\nat 32 tap H\nat 34 dump " + At("help.json") +
+                             "\nat 36 mouse 500 300 left click\nat 38 dump " + At("map.json") +
+                             "\nat 40 tap H\nat 42 tap ESCAPE\nat 44 dump " + At("esc.json") +
+                             "\nat 46 key RIGHT down\nat 60 key RIGHT up\nat 62 tap F9\nat 64 dump " + At("open.json") +
+                             "\nat 66 mouse 500 150 right click\nat 68 dump " + At("right.json") +
+                             "\nat 70 tap F9\nat 72 mouse 540 160 left click\nat 74 dump " + At("left.json") + "\n",
+                         80);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string on = Dump("on.json"), off = Dump("off.json");
+  EXPECT_NE(on.find("\"displaySwitches\": [1, 1, 1, 1]"), std::string::npos) << on;
+  EXPECT_GT(Value(on, "blinkingCells"), 0);
+  EXPECT_NE(off.find("\"displaySwitches\": [0, 0, 0, 0]"), std::string::npos) << off;
+  EXPECT_NE(Dump("help.json").find("\"helpMode\": true"), std::string::npos);
+  EXPECT_NE(Dump("map.json").find("\"helpMode\": false"), std::string::npos);
+  EXPECT_NE(Dump("esc.json").find("\"helpMode\": false"), std::string::npos);
+  // Opened after scrolling: the frame stands on the view's top-left cell.
+  const std::string open = Dump("open.json");
+  std::smatch o, f, s0, s1;
+  ASSERT_TRUE(std::regex_search(open, o, std::regex("\"origin\": \\[([0-9]+), ([0-9]+)\\]")));
+  ASSERT_TRUE(std::regex_search(open, f, std::regex("\"overviewFrame\": \\[([0-9]+), ([0-9]+)\\]")));
+  EXPECT_NE(open.find("\"overviewOpen\": true"), std::string::npos);
+  EXPECT_GT(std::stoll(o[1]), 0);
+  EXPECT_EQ(f[1], o[1]);
+  EXPECT_EQ(f[2], o[2]);
+  const std::string right = Dump("right.json"), left = Dump("left.json");
+  EXPECT_NE(right.find("\"overviewOpen\": false"), std::string::npos);
+  const std::regex scroll("\"scroll\": \\[([0-9]+), ([0-9]+)\\]");
+  ASSERT_TRUE(std::regex_search(open, s0, scroll));
+  ASSERT_TRUE(std::regex_search(right, s1, scroll));
+  EXPECT_EQ(s1[0], s0[0]);  // closed where it was
+  // The overview lies at (440, 58) in a window; the spot (100, 102) is the view's
+  // top-left cell less the ten and thirteen cells the jump keeps in front of it.
+  EXPECT_NE(left.find("\"overviewOpen\": false"), std::string::npos);
+  EXPECT_NE(left.find("\"scroll\": [2520, 1780]"), std::string::npos) << left;
+}
+
 // The map's cursor follows what lies under the pointer: the home's Ausbildungshaus
 // (top left of the start view) and open grass show "Normal" to their owner and the
 // building "Angriff" to another player; a drag with the right button hides the
