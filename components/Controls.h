@@ -92,6 +92,9 @@ class TControl : public TUiComponent {
 
   // Controls with a window of their own (panels, notebooks, the form).
   virtual bool Windowed() const { return false; }
+  // Has nothing to show now (a text line without text): the screen tests do not
+  // look for it on the page.
+  virtual bool ShowsNothing() const { return false; }
 
   // Asks for a repaint: counts it, notifies through OnChange and asks the screen to
   // show the window again.

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/PixelFormat.h"
 #include "platform/Present.h"
+#include "platform/TextLog.h"
 #include "platform/Window.h"
 
 using platform::POINT;
@@ -31,6 +32,7 @@ struct Target {
   uint16_t* pixels;
   int32_t width, height, pitch;
   platform::HDC whole = nullptr;
+  std::vector<TScreen::TPainted>* record = nullptr;
 
   platform::HDC Whole() {
     if (whole == nullptr)
@@ -38,6 +40,40 @@ struct Target {
     return whole;
   }
 };
+
+// The pixels of `r` on the picture, row by row.
+std::vector<uint16_t> Block(const Target& t, const RECT& r) {
+  std::vector<uint16_t> out;
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    out.insert(out.end(), t.pixels + y * t.pitch + r.left, t.pixels + y * t.pitch + r.right);
+  return out;
+}
+
+void PaintOne(TControl& c, Target& t, const RECT& r, const RECT& clip);
+
+// PaintOne, noting what the control changed and naming it as the painter of its texts.
+void PaintRecorded(TControl& c, Target& t, const RECT& r, const RECT& clip) {
+  const bool inside = clip.left >= 0 && clip.top >= 0 && clip.right <= t.width && clip.bottom <= t.height;
+  const std::vector<uint16_t> before = inside ? Block(t, clip) : std::vector<uint16_t>();
+  platform::SetTextLogSource(int32_t(t.record->size()));
+  const size_t index = t.record->size();
+  t.record->push_back(TScreen::TPainted{&c, r, -1, RECT{0, 0, 0, 0}});
+  PaintOne(c, t, r, clip);
+  platform::SetTextLogSource(platform::TextByComposition);
+  if (!inside) return;
+  const std::vector<uint16_t> after = Block(t, clip);
+  const int32_t w = clip.right - clip.left;
+  int64_t changed = 0;
+  RECT box{clip.right, clip.bottom, clip.left, clip.top};
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (after[i] == before[i]) continue;
+    ++changed;
+    const int32_t x = clip.left + int32_t(i) % w, y = clip.top + int32_t(i) / w;
+    box = RECT{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+  }
+  (*t.record)[index].Changed = changed;
+  if (changed > 0) (*t.record)[index].ChangedBox = box;
+}
 
 // Paints one control whose screen rectangle is `r`, visible inside `clip`.
 void PaintOne(TControl& c, Target& t, const RECT& r, const RECT& clip) {
@@ -77,7 +113,10 @@ void PaintTree(TControl& c, Target& t, POINT origin, const RECT& clip) {
                origin.y + c.Top() + c.Height()};
   const RECT visible = Intersect(r, clip);
   if (IsEmpty(visible)) return;
-  PaintOne(c, t, r, visible);
+  if (t.record)
+    PaintRecorded(c, t, r, visible);
+  else
+    PaintOne(c, t, r, visible);
   auto* w = dynamic_cast<TWinControl*>(&c);
   if (w == nullptr) return;
   const POINT inner{r.left, r.top};
@@ -175,10 +214,22 @@ void TScreen::FormGone(TForm* form) {
 void TScreen::Compose(uint16_t* pixels, int32_t width, int32_t height, int32_t pitch) {
   ++compositions_;
   Target t{pixels, width, height, pitch};
+  t.record = recording_;
+  if (platform::TextLogRunning()) platform::SetTextLogTarget(pixels, width, height, pitch);
   const RECT screen{0, 0, width, height};
   for (TForm* form : forms_) PaintTree(*form, t, POINT{0, 0}, screen);
   if (hintShowing_) PaintHint(pixels, width, height, pitch);
   if (t.whole != nullptr) platform::DeleteDC(t.whole);
+  if (platform::TextLogRunning()) platform::SetTextLogTarget(nullptr, 0, 0, 0);
+}
+
+std::vector<TScreen::TPainted> TScreen::ComposeRecorded(uint16_t* pixels, int32_t width, int32_t height,
+                                                        int32_t pitch) {
+  std::vector<TPainted> record;
+  recording_ = &record;
+  Compose(pixels, width, height, pitch);
+  recording_ = nullptr;
+  return record;
 }
 
 void TScreen::Invalidated(TControl* control) {

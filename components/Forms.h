@@ -45,6 +45,16 @@ class TScreen {
   void Compose(uint16_t* pixels, int32_t width, int32_t height, int32_t pitch);
   // Count of compositions (tests and the bench read it).
   int32_t Compositions() const { return compositions_; }
+  // What one composition painted, for the screen tests: each control in paint order
+  // with its screen rectangle and the pixels its own paint changed; the texts drawn
+  // name the control by its index here (platform/TextLog.h).
+  struct TPainted {
+    TControl* Control;
+    platform::RECT Bounds;  // on the screen
+    int64_t Changed;        // pixels whose colour its paint changed (-1: not counted)
+    platform::RECT ChangedBox;  // the smallest rectangle around them
+  };
+  std::vector<TPainted> ComposeRecorded(uint16_t* pixels, int32_t width, int32_t height, int32_t pitch);
 
   // ---- Input
   // The control the mouse would reach at a screen point: the deepest visible,
@@ -111,6 +121,7 @@ class TScreen {
   TControl* releasing_ = nullptr;
   bool clickPending_ = false;
   int32_t compositions_ = 0;
+  std::vector<TPainted>* recording_ = nullptr;
   std::map<TCursor, platform::CursorHandle*> cursors_;
   std::map<std::string, TCursor> cursorNumbers_{{"Normal", crNormal}, {"Angriff", crAngriff}};
   TCursor cursor_ = crDefault;

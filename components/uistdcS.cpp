@@ -262,3 +262,7 @@ void TUiCustomLabel::PaintPlain() {
   c->Brush.Style = TBrushStyle::bsClear;
   DrawFxText(c, Caption(), &FontFx, r, flags, state);
 }
+
+bool TUiBaseLabel::ShowsNothing() const {
+  return Transparent() && caption_.find_first_not_of(' ') == std::string::npos;
+}

@@ -41,6 +41,8 @@ class TUiBaseLabel : public TUiGraphicControl {
 
   // The DrawText flags the label paints its caption with.
   uint32_t TextFlags() const;
+  // A see-through label without a caption draws nothing.
+  bool ShowsNothing() const override;
 
  protected:
   void Notification(TComponent* component, bool removing) override;

@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#ifdef ZAV_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 namespace platform {
 
@@ -40,10 +45,27 @@ std::function<uint64_t()>& ClockOverride() {
   return clock;
 }
 
+#ifdef ZAV_HAVE_ALSA
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// A machine without sound plays silent, and says so once, in a line of its own.
+std::unique_ptr<TAudioDevice> Silent() {
+  static bool told = false;
+  if (!told) std::fprintf(stderr, "Zavrana: kein Audiogerät, das Spiel bleibt stumm (%s)\n", SDL_GetError());
+  told = true;
+  return std::make_unique<TNullAudioDevice>();
+}
+
 }  // namespace
 
 std::unique_ptr<TAudioDevice> OpenAudioDevice(int32_t rate) {
-  if (DummyDriverWanted() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<TNullAudioDevice>();
+  if (DummyDriverWanted()) return std::make_unique<TNullAudioDevice>();
+#ifdef ZAV_HAVE_ALSA
+  // Without a card ALSA prints a screenful while SDL asks it; our one line says enough.
+  snd_lib_error_set_handler(QuietAlsa);
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silent();
   SDL_AudioSpec want{};
   want.freq = rate;
   want.format = AUDIO_S16SYS;
@@ -53,7 +75,7 @@ std::unique_ptr<TAudioDevice> OpenAudioDevice(int32_t rate) {
   SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (id == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<TNullAudioDevice>();
+    return Silent();
   }
   return std::make_unique<TSdlAudioDevice>(id);
 }

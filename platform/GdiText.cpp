@@ -9,6 +9,7 @@
 
 #include "platform/Gdi.h"
 #include "platform/GdiPaint.h"
+#include "platform/TextLog.h"
 
 namespace platform {
 
@@ -108,9 +109,13 @@ bool TextOut(HDC dc, int x, int y, const char* text, int length) {
   const int w = Advance(face, cps, dc->charExtra);
   if (dc->bkMode == OPAQUE) paint::FillBox(b, bounds, x, y, x + w, y + face->Height(), dc->bkColor);
   const uint32_t v = b.Codec().Encode(dc->textColor);
+  RECT ink{x + w, y + face->Height(), x, y};  // empty until a pixel is set
   ForEachInk(face, cps, dc->charExtra, [&](int u, int r) {
+    ink = RECT{std::min(int(ink.left), x + u), std::min(int(ink.top), y + r), std::max(int(ink.right), x + u + 1),
+               std::max(int(ink.bottom), y + r + 1)};
     if (paint::Inside(bounds, x + u, y + r)) b.SetRaw(x + u, y + r, v);
   });
+  if (TextLogRunning() && text) LogDrawnText(b.bits, b.stride, b.width, b.height, ink, text, length);
   dc->position.x = x + w;
   return true;
 }

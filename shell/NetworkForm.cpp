@@ -7,6 +7,8 @@
 #include "platform/Keyboard.h"
 #include "platform/Paths.h"
 #include "platform/Text1252.h"
+#include "shell/NetworkFormPictures.h"
+#include "shell/StripPictures.h"
 #include "world/DataPaths.h"
 #include "world/ScenarioTexts.h"
 #include "world/SoundOutcalls.h"
@@ -22,7 +24,19 @@ constexpr const char* LevelCaptions[3] = {"Leicht", "Mittel", "Schwer"};
 
 size_t PageIndex(TSetupPage page) { return static_cast<size_t>(page); }
 
-void Look(TUiLabel* l, TColor face, TColor text, int32_t height) {
+const TNetFormPicture& PictureOf(const std::string& file) {
+  for (const TNetFormPicture& p : NetworkFormPictures)
+    if (file == p.File) return p;
+  throw std::logic_error("no network form picture " + file);
+}
+
+// The strips of the picture buttons.
+constexpr const char *Back = "SZENARIO\\BackBt2.BMP", *Ok = "SZENARIO\\OkBtn.BMP",
+                     *ListScroll = "SZENARIO\\szupdobt.bmp", *TextScroll = "SZENARIO\\Txupdobt.bmp",
+                     *GoalDescription = "SZENARIO\\SzBeZibt.bmp", *PlayerCount = "SZENARIO\\NetPlayer.bmp";
+constexpr uint16_t UpCell = 0, DownCell = 2, DescriptionCell = 0, GoalCell = 2;
+
+void Look(TUiCustomLabel* l, TColor face, TColor text, int32_t height) {
   l->SetAutoSize(false);
   l->SetTransparent(face == clNone);
   if (face != clNone) l->Color = face;
@@ -39,6 +53,12 @@ TNetworkForm::TNetworkForm(TNetSetupDialog& dialog) : dialog_(dialog) {
   Color = clBlack;
   KeyPreview = true;
   SetBounds(0, 0, 800, 600);
+  for (const TNetFormPicture& p : NetworkFormPictures) {
+    if (p.Columns * p.Rows == 1) continue;  // a background
+    auto* clip = new TUiPicClip(this);
+    clip->Clip.SetStrip(p.CellWidth * p.Columns, p.CellHeight * p.Rows, uint16_t(p.Rows), uint16_t(p.Columns));
+    strips_[p.File] = clip;
+  }
   BuildProviderPages();
   BuildGamePages();
   for (size_t p = 0; p < pages_.size(); ++p) {
@@ -49,6 +69,31 @@ TNetworkForm::TNetworkForm(TNetSetupDialog& dialog) : dialog_(dialog) {
   Refresh();
 }
 
+TNetworkForm::~TNetworkForm() = default;
+
+void TNetworkForm::LoadPictures() {
+  size_t background = 0;
+  for (const TNetFormPicture& p : NetworkFormPictures) {
+    if (p.Columns * p.Rows == 1)
+      backgrounds_.at(background++) = LoadGraphicsPicture(p.File);
+    else
+      LoadStripPicture(*strips_.at(p.File), p.File, p.Columns, p.Rows);
+  }
+  Refresh();
+}
+
+void TNetworkForm::Paint() {
+  if (TGraphic* picture = backgrounds_[PageIndex(shown_)].get())
+    Canvas()->Draw(0, 0, picture);
+  else
+    TForm::Paint();
+}
+
+void TNetworkForm::Add(TSetupPage page, TControl* c) {
+  pages_[PageIndex(page)].push_back(c);
+  byName_[c->Name()] = c;
+}
+
 TUiLabel* TNetworkForm::Text(TSetupPage page, const std::string& name, platform::RECT r, const std::string& caption) {
   auto* l = new TUiLabel(this);
   l->SetName(name);
@@ -56,7 +101,7 @@ TUiLabel* TNetworkForm::Text(TSetupPage page, const std::string& name, platform:
   l->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
   l->SetCaption(platform::ToCp1252(caption));
   l->SetParent(this);
-  pages_[PageIndex(page)].push_back(l);
+  Add(page, l);
   return l;
 }
 
@@ -71,6 +116,50 @@ TUiLabel* TNetworkForm::Button(TSetupPage page, const std::string& name, platfor
   return b;
 }
 
+TUiLabelFill* TNetworkForm::Filled(TSetupPage page, const std::string& name, platform::RECT r, bool provider,
+                                   std::function<void()> click) {
+  auto* l = new TUiLabelFill(this);
+  l->SetName(name);
+  // The fill's gradient is set, its style left without a fill: the text paints plainly.
+  TUiGradient& gradient = l->FillObject.Gradient();
+  gradient.SetColor(provider ? clActiveCaption : clWindowFrame);
+  gradient.SetEndColor(provider ? clGray : clWhite);
+  if (provider) gradient.SetPaletteRealize(true);
+  Look(l, Face, Silver, -18);
+  l->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  l->SetParent(this);
+  l->OnClick = [this, click](TObject*) { Act(click); };
+  l->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+    SoundOutcalls.PlaySoundEffect(PressSound);
+  };
+  Add(page, l);
+  return l;
+}
+
+TUiImage* TNetworkForm::Picture(TSetupPage page, const std::string& name, const std::string& file, int32_t x, int32_t y,
+                                std::function<void()> click) {
+  const TNetFormPicture& p = PictureOf(file);
+  auto* image = new TUiImage(this);
+  image->SetName(name);
+  image->SetBounds(x, y, p.CellWidth, p.CellHeight);
+  image->SetParent(this);
+  image->SetClipControl(strips_.at(file));
+  if (click) {
+    image->OnClick = [this, click](TObject*) { Act(click); };
+    image->OnMouseDown = [this, name](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+      SoundOutcalls.PlaySoundEffect(PressSound);
+      pressed_ = name;
+      Refresh();
+    };
+    image->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+      pressed_.clear();
+      Refresh();
+    };
+  }
+  Add(page, image);
+  return image;
+}
+
 TEdit* TNetworkForm::Edit(TSetupPage page, const std::string& name, platform::RECT r,
                           std::function<void(const std::string&)> enter) {
   auto* e = new TEdit(this);
@@ -83,7 +172,7 @@ TEdit* TNetworkForm::Edit(TSetupPage page, const std::string& name, platform::RE
     key = 0;
     Act([e, enter] { enter(platform::FromCp1252(e->Text())); });
   };
-  pages_[PageIndex(page)].push_back(e);
+  Add(page, e);
   return e;
 }
 
@@ -92,11 +181,15 @@ void TNetworkForm::Act(const std::function<void()>& action) {
   Refresh();
 }
 
+uint16_t TNetworkForm::ButtonCell(const std::string& name, uint16_t rest) const {
+  return pressed_ == name ? uint16_t(rest + 1) : rest;
+}
+
+// Each page stands on its background, which carries its title.
 void TNetworkForm::BuildProviderPages() {
   using enum TSetupPage;
-  Text(Provider, "ProviderTitle", {40, 40, 760, 80}, "Netzwerkspiel");
   Text(Provider, "PlayerNameLabel0", {40, 120, 200, 150}, "Ihr Name:");
-  Button(Provider, "PlayerNameLabel1", {210, 120, 500, 150}, "", [this] {
+  Filled(Provider, "PlayerNameLabel1", {210, 120, 500, 150}, true, [this] {
     PlayerNameEdit->SetText(platform::ToCp1252(PlayerName));
     nameEditOpen_ = true;
   });
@@ -104,35 +197,36 @@ void TNetworkForm::BuildProviderPages() {
     dialog_.ConfirmPlayerName(name);
     nameEditOpen_ = false;
   });
-  Button(Provider, "Provider0", {40, 240, 500, 276}, "", [this] { dialog_.ChooseProvider(); });
-  Button(Provider, "NetBack1", {40, 480, 200, 516}, "Zurück", [this] { dialog_.Back(); });
+  Picture(Provider, "ProviderImage0", "SZENARIO\\NetProv0.bmp", 40, 240, [this] { dialog_.ChooseProvider(); });
+  Filled(Provider, "Provider0", {90, 240, 500, 276}, true, [this] { dialog_.ChooseProvider(); });
+  Picture(Provider, "NetBack1", Back, 40, 480, [this] { dialog_.Back(); });
 
-  Text(HostClient, "HostClientTitle", {40, 40, 760, 80}, "Spiel eröffnen oder beitreten");
-  Button(HostClient, "HostImageBtn", {40, 140, 400, 180}, "Ein Spiel eröffnen", [this] { dialog_.ChooseHost(); });
-  Button(HostClient, "JoinImageBtn", {40, 200, 400, 240}, "Einem Spiel beitreten", [this] { dialog_.ChooseJoin(); });
-  Button(HostClient, "NetBack2", {40, 480, 200, 516}, "Zurück", [this] { dialog_.Back(); });
+  Picture(HostClient, "HostImageBtn", "SZENARIO\\NetHost.bmp", 40, 140, [this] { dialog_.ChooseHost(); });
+  Picture(HostClient, "JoinImageBtn", "SZENARIO\\NetJoin.bmp", 40, 200, [this] { dialog_.ChooseJoin(); });
+  Picture(HostClient, "NetBack2", Back, 40, 480, [this] { dialog_.Back(); });
 
-  Text(Sessions, "SessionsTitle", {40, 40, 760, 80}, "Netzwerkspiele");
   Text(Sessions, "SessionStatus", {40, 90, 760, 120});
-  for (size_t i = 0; i < 4; ++i)
-    Button(Sessions, "Session" + std::to_string(i), {40, 140 + int32_t(i) * 50, 500, 180 + int32_t(i) * 50}, "",
-           [this, i] { dialog_.ChooseSession(i); });
-  Button(Sessions, "NetBack3", {40, 480, 200, 516}, "Zurück", [this] { dialog_.Back(); });
+  for (size_t i = 0; i < 4; ++i) {
+    const int32_t y = 140 + int32_t(i) * 50;
+    const std::string n = std::to_string(i);
+    Picture(Sessions, "SessionImage" + n, "SZENARIO\\NetSess" + n + ".bmp", 40, y,
+            [this, i] { dialog_.ChooseSession(i); });
+    Filled(Sessions, "Session" + n, {90, y, 500, y + 40}, false, [this, i] { dialog_.ChooseSession(i); });
+  }
+  Picture(Sessions, "NetBack3", Back, 40, 480, [this] { dialog_.Back(); });
 
-  Text(Host, "HostTitle", {40, 40, 760, 80}, "Ein Spiel eröffnen");
   Text(Host, "HostSessionNameLabel", {40, 120, 240, 150}, "Name des Spiels:");
   SessionNameEdit = Edit(Host, "HostSessionName", {250, 120, 500, 148},
                          [this](const std::string& name) { dialog_.SetSessionName(name); });
-  Button(Host, "NetOk4", {600, 480, 760, 516}, "OK", [this] {
+  Picture(Host, "NetOk4", Ok, 600, 480, [this] {
     dialog_.SetSessionName(platform::FromCp1252(SessionNameEdit->Text()));
     dialog_.CreateHostedSession();
   });
-  Button(Host, "NetBack4", {40, 480, 200, 516}, "Zurück", [this] { dialog_.Back(); });
+  Picture(Host, "NetBack4", Back, 40, 480, [this] { dialog_.Back(); });
 }
 
 void TNetworkForm::BuildGamePages() {
   using enum TSetupPage;
-  Text(MultiPlayer, "MultiTitle", {40, 20, 760, 56}, "Szenario, Schwierigkeit und Spieler");
   for (int32_t i = 0; i < ListRows; ++i) {
     // A row sounds only when it chooses another scenario.
     TUiLabel* row =
@@ -145,47 +239,53 @@ void TNetworkForm::BuildGamePages() {
         });
     row->OnMouseDown = nullptr;
   }
-  Button(MultiPlayer, "MSzenarioScrollButtonUp", {410, 66, 440, 92}, "^",
-         [this] { listTop_ = std::max(listTop_ - 1, 1); });
-  Button(MultiPlayer, "MSzenarioScrollButtonDown", {410, 318, 440, 344}, "v",
-         [this] { listTop_ = std::min(listTop_ + 1, NetworkScenarios - ListRows + 1); });
+  Picture(MultiPlayer, "MSzenarioScrollButtonUp", ListScroll, 410, 66,
+          [this] { listTop_ = std::max(listTop_ - 1, 1); });
+  Picture(MultiPlayer, "MSzenarioScrollButtonDown", ListScroll, 410, 318,
+          [this] { listTop_ = std::min(listTop_ + 1, NetworkScenarios - ListRows + 1); });
   // The chosen scenario's goal or description, four lines of it.
-  Button(MultiPlayer, "MZielBtn", {40, 354, 160, 380}, "Ziel", [this] { showDescription_ = false; });
-  Button(MultiPlayer, "MBeschBtn", {170, 354, 330, 380}, "Beschreibung", [this] { showDescription_ = true; });
+  Picture(MultiPlayer, "MZielBtn", GoalDescription, 40, 354, [this] { showDescription_ = false; });
+  Picture(MultiPlayer, "MBeschBtn", GoalDescription, 210, 354, [this] { showDescription_ = true; });
   for (int32_t i = 0; i < TextRows; ++i) {
-    TUiLabel* row = Text(MultiPlayer, "MText" + std::to_string(i + 1), {40, 386 + i * 22, 720, 408 + i * 22});
+    TUiLabel* row = Text(MultiPlayer, "MText" + std::to_string(i + 1), {40, 388 + i * 22, 720, 410 + i * 22});
     row->Font.Height = -15;
   }
-  Button(MultiPlayer, "MTextScrollButtonUp", {730, 386, 760, 408}, "^",
-         [this] { textTop_ = std::max(textTop_ - 1, 0); });
-  Button(MultiPlayer, "MTextScrollButtonDown", {730, 452, 760, 474}, "v",
-         [this] { textTop_ = std::min(textTop_ + 1, MaxTextTop); });
+  Picture(MultiPlayer, "MTextScrollButtonUp", TextScroll, 730, 388, [this] { textTop_ = std::max(textTop_ - 1, 0); });
+  Picture(MultiPlayer, "MTextScrollButtonDown", TextScroll, 730, 452,
+          [this] { textTop_ = std::min(textTop_ + 1, MaxTextTop); });
   for (int32_t i = 0; i < 3; ++i)
-    Button(MultiPlayer, "MLevel" + std::to_string(i + 1), {480 + i * 96, 70, 570 + i * 96, 100}, LevelCaptions[i],
-           [this, i] { dialog_.SetLevel(i); });
+    Picture(MultiPlayer, "MLevel" + std::to_string(i + 1), "SZENARIO\\PlayLev" + std::to_string(i + 1) + ".BMP",
+            440 + i * 116, 70, [this, i] { dialog_.SetLevel(i); });
   for (int32_t n = 2; n <= 4; ++n)
-    Button(MultiPlayer, "Players" + std::to_string(n), {480 + (n - 2) * 96, 120, 570 + (n - 2) * 96, 150},
-           std::to_string(n) + " Spieler", [this, n] { dialog_.SetPlayerCount(n); });
-  for (int32_t i = 0; i < 4; ++i)
-    Text(MultiPlayer, "MLabelPlayer" + std::to_string(i + 1), {480, 180 + i * 34, 760, 210 + i * 34});
-  Button(MultiPlayer, "StartMulti", {600, 480, 760, 516}, "Spiel starten", [this] { dialog_.StartGame(); });
-  Button(MultiPlayer, "MultiZurueckImage", {40, 480, 200, 516}, "Zurück", [this] { dialog_.Back(); });
+    Picture(MultiPlayer, "Players" + std::to_string(n), PlayerCount, 440 + (n - 2) * 116, 120,
+            [this, n] { dialog_.SetPlayerCount(n); });
+  for (int32_t i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const std::string strip = "SZENARIO\\Players" + n + ".bmp";
+    Picture(MultiPlayer, "MPlayerImage" + n, strip, 440, 176 + i * 40, nullptr);
+    Text(MultiPlayer, "MLabelPlayer" + n, {556, 176 + i * 40, 790, 210 + i * 40});
+    Picture(MultiPlayerClient, "MPlayerImageClient" + n, strip, 40, 160 + i * 40, nullptr);
+    Text(MultiPlayerClient, "MLabelPlayerClient" + n, {156, 160 + i * 40, 500, 194 + i * 40});
+  }
+  Picture(MultiPlayer, "StartMulti", Ok, 600, 480, [this] { dialog_.StartGame(); });
+  Picture(MultiPlayer, "MultiZurueckImage", Back, 40, 480, [this] { dialog_.Back(); });
 
-  Text(MultiPlayerClient, "ClientTitle", {40, 20, 760, 56}, "Das Spiel des Gastgebers");
   Text(MultiPlayerClient, "MPClientSzenario", {40, 70, 760, 100});
   Text(MultiPlayerClient, "ClientLevel", {40, 110, 760, 140});
-  for (int32_t i = 0; i < 4; ++i)
-    Text(MultiPlayerClient, "MLabelPlayerClient" + std::to_string(i + 1), {40, 160 + i * 34, 400, 190 + i * 34});
-  Button(MultiPlayerClient, "NetOk5", {600, 480, 760, 516}, "Los geht's", [this] { dialog_.ClientStart(); });
-  Button(MultiPlayerClient, "ZurueckImageClient", {40, 480, 200, 516}, "Zurück", [this] { dialog_.Back(); });
+  Picture(MultiPlayerClient, "NetOk5", Ok, 600, 480, [this] { dialog_.ClientStart(); });
+  Picture(MultiPlayerClient, "ZurueckImageClient", Back, 40, 480, [this] { dialog_.Back(); });
 }
 
-TUiLabel* TNetworkForm::Label(const std::string& name) const {
-  for (const auto& page : pages_)
-    for (TControl* c : page)
-      if (c->Name() == name) return dynamic_cast<TUiLabel*>(c);
-  return nullptr;
+TControl* TNetworkForm::Control(const std::string& name) const {
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
+
+TUiBaseLabel* TNetworkForm::Label(const std::string& name) const {
+  return dynamic_cast<TUiBaseLabel*>(Control(name));
+}
+
+TUiImage* TNetworkForm::Image(const std::string& name) const { return dynamic_cast<TUiImage*>(Control(name)); }
 
 bool TNetworkForm::Shows(const std::string& name) const {
   for (const TControl* c : pages_[PageIndex(shown_)])
@@ -197,6 +297,7 @@ void TNetworkForm::Refresh() {
   const TSetupPage page = dialog_.Page();
   if (page != shown_) {
     nameEditOpen_ = false;
+    pressed_.clear();
     if (SessionNameEdit) SessionNameEdit->SetText(platform::ToCp1252(dialog_.SessionName()));
   }
   shown_ = page;
@@ -204,27 +305,36 @@ void TNetworkForm::Refresh() {
     for (TControl* c : pages_[p]) c->SetVisible(p == PageIndex(page));
   PlayerNameEdit->SetVisible(page == TSetupPage::Provider && nameEditOpen_);
   auto caption = [this](const std::string& name, const std::string& text) {
-    if (TUiLabel* l = Label(name)) l->SetCaption(platform::ToCp1252(text));
+    if (TUiBaseLabel* l = Label(name)) l->SetCaption(platform::ToCp1252(text));
   };
   auto colour = [this](const std::string& name, TColor face, TColor text) {
-    if (TUiLabel* l = Label(name)) {
+    if (TUiBaseLabel* l = Label(name)) {
       l->Color = face;
       l->Font.Color = text;
       l->Invalidate();
     }
   };
+  auto cell = [this](const std::string& name, uint16_t value) {
+    if (TUiImage* image = Image(name)) image->SetCell(value);
+  };
   caption("PlayerNameLabel1", "  " + PlayerName);
   caption("Provider0", std::string("  ") + dialog_.Provider());
   // The provider waits for a name of the player's own.
   colour("Provider0", Face, PlayerName != UnnamedPlayer && dialog_.NetworkReady() ? Silver : Grey);
+  Image("ProviderImage0")
+      ->SetClipControl(strips_.at(dialog_.NetworkReady() ? "SZENARIO\\NetProv0.bmp" : "SZENARIO\\Netprov1.bmp"));
+  for (const char* button : {"ProviderImage0", "NetBack1", "HostImageBtn", "JoinImageBtn", "NetBack2", "NetBack3",
+                             "NetOk4", "NetBack4", "StartMulti", "MultiZurueckImage", "NetOk5", "ZurueckImageClient"})
+    cell(button, ButtonCell(button, 0));
   caption("SessionStatus", dialog_.Searching() ? SearchingText : "");
   for (size_t i = 0; i < 4; ++i) {
-    TUiLabel* s = Label("Session" + std::to_string(i));
+    const std::string n = std::to_string(i);
     const bool listed = i < SessionList.size();
-    if (!listed) s->SetVisible(false);
+    if (!listed) Label("Session" + n)->SetVisible(false), Image("SessionImage" + n)->SetVisible(false);
     if (listed)
-      s->SetCaption(platform::ToCp1252("  " + SessionList[i].Name + " (" + std::to_string(SessionList[i].Players) +
-                                       "/" + std::to_string(SessionList[i].MaxPlayers) + ")"));
+      caption("Session" + n, "  " + SessionList[i].Name + " (" + std::to_string(SessionList[i].Players) + "/" +
+                                 std::to_string(SessionList[i].MaxPlayers) + ")");
+    cell("SessionImage" + n, ButtonCell("SessionImage" + n, 0));
   }
   for (int32_t i = 0; i < ListRows; ++i) {
     const int32_t scenario = listTop_ + i;
@@ -233,21 +343,25 @@ void TNetworkForm::Refresh() {
     caption(name, "  " + std::to_string(scenario) + ". " + title);
     colour(name, scenario == SelectedScenario ? Lit : Face, scenario == SelectedScenario ? Yellow : Silver);
   }
-  for (int32_t i = 0; i < 3; ++i)
-    colour("MLevel" + std::to_string(i + 1), i == GameLevel ? Lit : Face, i == GameLevel ? Yellow : Silver);
-  for (int32_t n = 2; n <= 4; ++n)
-    colour("Players" + std::to_string(n), n == NumPlayers ? Lit : Face, n == NumPlayers ? Yellow : Silver);
+  cell("MSzenarioScrollButtonUp", ButtonCell("MSzenarioScrollButtonUp", UpCell));
+  cell("MSzenarioScrollButtonDown", ButtonCell("MSzenarioScrollButtonDown", DownCell));
+  cell("MTextScrollButtonUp", ButtonCell("MTextScrollButtonUp", UpCell));
+  cell("MTextScrollButtonDown", ButtonCell("MTextScrollButtonDown", DownCell));
+  cell("MZielBtn", GoalCell + (showDescription_ ? 0 : 1));
+  cell("MBeschBtn", DescriptionCell + (showDescription_ ? 1 : 0));
+  for (int32_t i = 0; i < 3; ++i) cell("MLevel" + std::to_string(i + 1), i == GameLevel ? 1 : 0);
+  for (int32_t n = 2; n <= 4; ++n) cell("Players" + std::to_string(n), uint16_t(n - 2 + (n == NumPlayers ? 3 : 0)));
   for (size_t i = 0; i < 4; ++i) {
     const bool taken = NetPlayers[i].SlotState == NetSlotTaken;
-    const std::string line = taken ? NetPlayers[i].Name : "(frei)";
-    caption("MLabelPlayer" + std::to_string(i + 1), line);
-    caption("MLabelPlayerClient" + std::to_string(i + 1), line);
+    const std::string n = std::to_string(i + 1), line = taken ? NetPlayers[i].Name : "(frei)";
+    caption("MLabelPlayer" + n, line);
+    caption("MLabelPlayerClient" + n, line);
+    cell("MPlayerImage" + n, taken ? 1 : 0);
+    cell("MPlayerImageClient" + n, taken ? 1 : 0);
   }
   const bool chosen = SelectedScenario >= 1 && SelectedScenario <= NetworkScenarios;
   caption("MPClientSzenario",
           chosen ? "Szenario " + std::to_string(SelectedScenario) + ": " + titles_[size_t(SelectedScenario - 1)] : "");
-  colour("MZielBtn", showDescription_ ? Face : Lit, showDescription_ ? Silver : Yellow);
-  colour("MBeschBtn", showDescription_ ? Lit : Face, showDescription_ ? Yellow : Silver);
   for (int32_t i = 0; i < TextRows; ++i) {
     std::string line;
     if (chosen) {
@@ -260,8 +374,8 @@ void TNetworkForm::Refresh() {
     caption("MText" + std::to_string(i + 1), line);
   }
   caption("ClientLevel", std::string("Schwierigkeit: ") + LevelCaptions[std::clamp(GameLevel, 0, 2)]);
-  if (!dialog_.StartButtonShown()) Label("StartMulti")->SetVisible(false);
-  if (!dialog_.ClientStartShown()) Label("NetOk5")->SetVisible(false);
+  if (!dialog_.StartButtonShown()) Control("StartMulti")->SetVisible(false);
+  if (!dialog_.ClientStartShown()) Control("NetOk5")->SetVisible(false);
   for (TUiLabel* m : messages_) m->SetCaption(platform::ToCp1252(dialog_.Message()));
   Invalidate();
 }

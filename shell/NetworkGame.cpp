@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,12 @@ bool NetWaitForAllPlayersReady() {
 bool RunPaintedSetup(TNetSetupDialog& dialog, uint32_t waitMs) {
   TSetupScript script = TSetupScript::FromEnvironment(waitMs / 10);  // a round waits about 10 ms
   TNetworkForm form(dialog);
+  try {
+    form.LoadPictures();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Zavrana: %s\n", e.what());
+    return false;
+  }
   form.SetScenarioTexts(NetworkScenarioTexts());
   form.Show();
   constexpr int32_t Width = 800, Height = 600;

@@ -22,6 +22,8 @@
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
+#include "platform/Present.h"
+#include "platform/TextLog.h"
 #include "platform/Window.h"
 #include "shell/AmbientSounds.h"
 #include "shell/BuildMenu.h"
@@ -30,6 +32,7 @@
 #include "shell/MainLoop.h"
 #include "shell/MapPanelInput.h"
 #include "shell/SavePage.h"
+#include "shell/ScreenReport.h"
 #include "shell/Screenshot.h"
 #include "shell/ScriptedPlay.h"
 #include "shell/Settings.h"
@@ -84,8 +87,24 @@ struct TRun {
   // The sounds of what is in view (they go to the sound unit, not through SoundOutcalls).
   std::deque<int32_t> AmbientSounds;
   TAmbientSoundSink BoundAmbient{};
+  // A screen report waits for the next whole frame, whose texts the log takes.
+  std::vector<std::string> PendingScreen;  // dir, name
+  int32_t ScreenAfterFrame = 0;
 };
 TRun Run;
+
+// The frame presented since the screen action: the report of what it shows.
+void FinishPendingScreen() {
+  if (Run.PendingScreen.empty() || FramesPresented <= Run.ScreenAfterFrame) return;
+  std::vector<platform::TDrawnText> texts = platform::StopTextLog();
+  std::erase_if(texts, [](const platform::TDrawnText& t) { return t.Source != platform::TextByProgram; });
+  int width = 0, height = 0;
+  const std::vector<uint16_t> picture = platform::ReadScreen(&width, &height);
+  const std::string dir = Run.PendingScreen[0], name = Run.PendingScreen[1];
+  Run.PendingScreen.clear();
+  if (!WriteScreenReport(dir, name, picture, width, height, texts))
+    std::fprintf(stderr, "Zavrana: the screen report %s/%s cannot be written\n", dir.c_str(), name.c_str());
+}
 
 constexpr size_t SoundsKept = 8;
 
@@ -254,6 +273,10 @@ void RunAction(const TScriptAction& a) {
     WriteDump(a.Args[0]);
   } else if (a.Verb == "screenshot") {
     SaveScreenshot();
+  } else if (a.Verb == "screen" && a.Args.size() >= 2) {
+    Run.PendingScreen = {a.Args[0], a.Args[1]};
+    Run.ScreenAfterFrame = FramesPresented;
+    platform::StartTextLog();
   } else if (a.Verb == "play") {
     if (!RunPlayAction(a.Args)) std::fprintf(stderr, "play: unknown action %s\n", a.Text.c_str());
   } else if (a.Verb == "crash") {
@@ -330,7 +353,7 @@ void Expand(TScriptAction a, std::vector<TScriptAction>& out) {
 }  // namespace
 
 std::optional<std::vector<TScriptAction>> ParseScript(std::string_view text, std::string* error) {
-  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "crash", "play", "await"};
+  static const char* Verbs[] = {"key", "tap", "mouse", "text", "typed", "dump", "screenshot", "screen", "crash", "play", "await"};
   std::vector<TScriptAction> actions;
   std::istringstream in{std::string(text)};
   std::string line;
@@ -380,7 +403,10 @@ void StartScriptedRun() {
   const std::vector<TScriptAction> actions = ReadEnvironmentScript();
   Run.Actions.assign(actions.begin(), actions.end());
   MainLoopIdle = ScriptIdle;
-  MainLoopFramePresented = [] { ScriptStep(); };
+  MainLoopFramePresented = [] {
+    FinishPendingScreen();
+    ScriptStep();
+  };
   LockstepBoundary = [](int64_t stepsDone) {
     // The host's actions reach the clients before this boundary of theirs: the
     // host logs after its own, a client before its own (which reach the host later).

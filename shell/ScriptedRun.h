@@ -12,6 +12,8 @@
 //     at T typed <text>            Tab, the text, Enter: the typed line
 //     at T dump <file>             a JSON snapshot of the game
 //     at T screenshot              GRAPH\Screen800x600-<n>.bmp
+//     at T screen <dir> <name>     the next frame and what is on it, for the screen
+//                                  tests (shell/ScreenReport.h)
 //     at T crash                   the process ends at once (exit code 3), as if killed
 //     at T play <action>           what a player does, aimed by what it is (shell/ScriptedPlay.h)
 //     at T await <control>         (set-up script only, shell/SetupScript.h)

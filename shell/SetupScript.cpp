@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/ScreenReport.h"
+
 TSetupScript TSetupScript::FromEnvironment(int64_t awaitRounds) {
   return TSetupScript(ReadEnvironmentScript("ZAV_SETUP_SCRIPT"), awaitRounds);
 }
@@ -21,7 +23,7 @@ bool TSetupScript::Round(const std::function<bool(const std::string&)>& shown) {
     awaited_ = 0;
   } else if (a.Verb == "crash") {
     std::_Exit(3);  // gone at once, as a killed process: no goodbye to the session
-  } else if (!RunInputAction(a)) {
+  } else if (!RunInputAction(a) && !RunScreenAction(a.Verb, a.Args)) {
     std::fprintf(stderr, "Zavrana: \"%s\" gilt nur im Spiel\n", a.Verb.c_str());
   }
   ++next_;

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "graphics/dx/DIB.h"
-#include "platform/Paths.h"
 #include "platform/Text1252.h"
 #include "shell/Settings.h"
+#include "shell/StripPictures.h"
 #include "starter/LoadGamePage.h"
 #include "starter/NetworkPages.h"
 #include "starter/SinglePlayerPage.h"
 #include "starter/StarterPictures.h"
 #include "starter/StarterSettings.h"
 #include "starter/StarterState.h"
-#include "world/DataPaths.h"
 #include "world/GameFlags.h"
 
 namespace starter {
@@ -43,18 +41,13 @@ const TStarterPicture& PictureOf(const std::string& clip) {
   throw std::logic_error("no starter picture for " + clip);
 }
 
-std::unique_ptr<TDIB> LoadGraphicsPicture(const std::string& name) {
-  const std::string path = GetGraphicsPath(name);
-  auto picture = std::make_unique<TDIB>();
-  try {
-    picture->LoadFromFile(platform::ResolvePath(path));
-  } catch (const std::exception& e) {
-    throw std::runtime_error(path + ": " + e.what());
-  }
-  return picture;
-}
-
 void Place(TControl* c, platform::RECT r) { c->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+// A control's hint is drawn as Windows-1252 like every text of the controls.
+void GiveHint(TControl* c, const char* utf8) {
+  c->Hint = platform::ToCp1252(utf8);
+  c->ShowHint = true;
+}
 
 }  // namespace
 
@@ -318,8 +311,7 @@ void TStarterForm::BuildSinglePage() {
     TUiImage* slot = Image(P, "PlayerSingle" + std::to_string(i + 1), "PlayersClip" + std::to_string(i + 1), 484, y,
                            [i] { PlayerSlotClick(i); });
     slot->Tag = i;
-    slot->Hint = SlotHints[size_t(i)];
-    slot->ShowHint = true;
+    GiveHint(slot, SlotHints[size_t(i)]);
     PlayerSlots[size_t(i)] = slot;
     PlayerLabels[size_t(i)] = Label(P, "PlayerLabel" + std::to_string(i + 1), {600, y, 790, y + 34});
   }
@@ -333,8 +325,7 @@ void TStarterForm::BuildSinglePage() {
   NameEdit->SetBounds(530, 440, 250, 28);
   NameEdit->SetParent(this);
   NameEdit->MaxLength = StarterNameLength;
-  NameEdit->Hint = "Spielernamen eingeben";
-  NameEdit->ShowHint = true;
+  GiveHint(NameEdit, "Spielernamen eingeben");
   NameEdit->OnChange = [this](TObject*) {
     PlayerNameEntered(platform::FromCp1252(NameEdit->Text()));
     Refresh();
@@ -345,8 +336,7 @@ void TStarterForm::BuildSinglePage() {
   title->FontHeight = 32;
   title->TextColor = Gold;
   StartSingle = Image(P, "StartSingle", "StartClip", 600, 520, [] { StartSingleClick(); });
-  StartSingle->Hint = "Einzelspiel starten";
-  StartSingle->ShowHint = true;
+  GiveHint(StartSingle, "Einzelspiel starten");
   StartSingle->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
     PlayStarterClick(0);
     pressed_[StartSingle] = true;
@@ -360,8 +350,7 @@ void TStarterForm::BuildSinglePage() {
     BackSingleClick();
     ShowPage(TStarterPage::Start);
   });
-  BackSingle->Hint = "Zurück";
-  BackSingle->ShowHint = true;
+  GiveHint(BackSingle, "Zurück");
   PressCells(BackSingle, nullptr);
 }
 
@@ -450,8 +439,7 @@ void TStarterForm::BuildNetworkPages() {
   for (int32_t i = 0; i < 4; ++i) {
     NetPlayerSlots[size_t(i)] =
         Image(M, "NetPlayer" + std::to_string(i + 1), "NumPlayersClip", 484, 210 + i * 40, nullptr);
-    NetPlayerSlots[size_t(i)]->Hint = SlotHints[size_t(i)];
-    NetPlayerSlots[size_t(i)]->ShowHint = true;
+    GiveHint(NetPlayerSlots[size_t(i)], SlotHints[size_t(i)]);
     NetPlayerLabels[size_t(i)] =
         Label(M, "NetPlayerLabel" + std::to_string(i + 1), {600, 210 + i * 40, 790, 244 + i * 40});
     pages_[size_t(C)].push_back(NetPlayerSlots[size_t(i)]);
@@ -497,35 +485,19 @@ void TStarterForm::LoadPagePictures() {
   for (const TStarterPicture& p : StarterPictures) {
     const std::string file = p.File;
     if (file == "LOAD600.bmp") continue;  // only while coming up
-    std::unique_ptr<TDIB> picture = LoadGraphicsPicture(file);
     if (file == "MENU600S.bmp") {
-      creditsStrip_ = std::make_unique<TBitmap>();
-      creditsStrip_->SetSize(picture->Width(), picture->Height());
-      creditsStrip_->Canvas()->Draw(0, 0, picture.get());
-      continue;
+      creditsStrip_ = LoadGraphicsBitmap(file);
+    } else if (p.Clip[0] != 0) {
+      LoadStripPicture(*Strip(p.Clip), file, p.Columns, p.Rows);
+    } else if (file == "MENU600.BMP") {
+      backgrounds_[size_t(TStarterPage::Start)] = LoadGraphicsPicture(file);
+    } else if (file == "MENU600b.BMP") {
+      creditsBackground_ = LoadGraphicsPicture(file);
+    } else if (file == "SZENARIO\\Back9.bmp") {
+      backgrounds_[size_t(TStarterPage::SinglePlayer)] = LoadGraphicsPicture(file);
+    } else if (file == "SZENARIO\\Back8.bmp") {
+      backgrounds_[size_t(TStarterPage::LoadGame)] = LoadGraphicsPicture(file);
     }
-    if (p.Clip[0] == 0) {
-      if (file == "MENU600.BMP")
-        backgrounds_[size_t(TStarterPage::Start)] = std::move(picture);
-      else if (file == "MENU600b.BMP")
-        creditsBackground_ = std::move(picture);
-      else if (file == "SZENARIO\\Back9.bmp")
-        backgrounds_[size_t(TStarterPage::SinglePlayer)] = std::move(picture);
-      else if (file == "SZENARIO\\Back8.bmp")
-        backgrounds_[size_t(TStarterPage::LoadGame)] = std::move(picture);
-      continue;
-    }
-    if (picture->Width() % p.Columns != 0 || picture->Height() % p.Rows != 0)
-      throw std::runtime_error(GetGraphicsPath(file) + ": " + std::to_string(picture->Width()) + " x " +
-                               std::to_string(picture->Height()) + " is not a grid of " + std::to_string(p.Columns) +
-                               " x " + std::to_string(p.Rows) + " cells");
-    TBitmap bitmap;
-    bitmap.SetSize(picture->Width(), picture->Height());
-    bitmap.Canvas()->Draw(0, 0, picture.get());
-    TUiClip& clip = Strip(p.Clip)->Clip;
-    clip.SetBitmap(&bitmap);
-    clip.SetRows(uint16_t(p.Rows));
-    clip.SetColumns(uint16_t(p.Columns));
   }
   Refresh();
 }

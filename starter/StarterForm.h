@@ -30,6 +30,7 @@ class TStarterLabel : public TControl {
   TColor TextColor = 0x00C0C0C0;
   int32_t FontHeight = 16;
   bool Highlight = false;  // a frame under the pointer's row
+  bool ShowsNothing() const override { return Text.empty() && !Highlight; }
 
  protected:
   void Paint() override;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "components/Forms.h"
@@ -17,16 +18,19 @@
 #include "platform/Window.h"
 #include "shell/GameCursors.h"
 #include "shell/IniManage.h"
+#include "shell/ScreenReport.h"
 #include "shell/ScriptedRun.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
 #include "shell/Support.h"
+#include "starter/ScenarioTextFile.h"
 #include "starter/SinglePlayerPage.h"
 #include "starter/StarterDump.h"
 #include "starter/StarterForm.h"
 #include "starter/StarterSettings.h"
 #include "starter/StarterSound.h"
 #include "starter/StarterState.h"
+#include "world/DataPaths.h"
 #include "world/GameFlags.h"
 
 namespace starter {
@@ -87,7 +91,9 @@ class TStarterProgram {
  private:
   void StartUp();
   void WaitForChoice();
-  void Present();
+  // Every flip: the form and its page composed over the black back surface (only
+  // the black surface when `page` is false).
+  void Present(bool page = true);
   void ShutdownStarter();
 
   std::unique_ptr<platform::Window> window_;
@@ -99,7 +105,11 @@ class TStarterProgram {
   int32_t clicksPlayed_ = 0;
 };
 
-void TStarterProgram::Present() { window_->Show(back_.data(), Width, Height); }
+void TStarterProgram::Present(bool page) {
+  std::fill(back_.begin(), back_.end(), uint16_t{0});
+  if (page) Screen().Compose(back_.data(), Width, Height, Width);
+  window_->Show(back_.data(), Width, Height);
+}
 
 void TStarterProgram::StartUp() {
   // 1.-2. Folder, parameters, settings, screen saver, memory.
@@ -141,8 +151,12 @@ void TStarterProgram::StartUp() {
   form_->ShowLoadingPicture();
   form_->Show();
   Present();
-  // 5.-9. The pages' pictures and the waits.
+  // 5. The scenarios' names, goals and descriptions: without them there is nothing to choose.
+  std::string error;
+  const std::string texts = GetMapPath("sztext.dat");
+  if (!BindScenarioTextFile(platform::ResolvePath(texts), &error)) throw std::runtime_error(texts + ": " + error);
   StarterWait(1000);
+  // 6.-9. The pages' pictures and the waits.
   form_->LoadPagePictures();
   StarterWait(platform::GlobalMemoryStatus().TotalPhys / 1024000 > 63 ? 500 : 2000);
   // 10. The menu music and the start page.
@@ -162,7 +176,7 @@ void TStarterProgram::WaitForChoice() {
   while (!StartFlag && !QuitFlag) {
     while (script_.Next < script_.Actions.size() && script_.Actions[script_.Next].Tick <= script_.Rounds) {
       const TScriptAction& a = script_.Actions[script_.Next++];
-      if (RunInputAction(a)) continue;
+      if (RunInputAction(a) || RunScreenAction(a.Verb, a.Args)) continue;
       if (a.Verb == "dump" && !a.Args.empty() && !WriteStarterDump(a.Args[0], *form_, clicksPlayed_))
         std::fprintf(stderr, "Zavrana: %s cannot be written\n", a.Args[0].c_str());
     }
@@ -210,8 +224,7 @@ int TStarterProgram::Run(int argc, char** argv) {
     script_ = ReadScript();
     StartUp();
     WaitForChoice();
-    std::fill(back_.begin(), back_.end(), 0);
-    Present();
+    Present(false);
     ShutdownStarter();
   } catch (const std::exception& e) {
     ShutdownStarter();

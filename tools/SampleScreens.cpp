@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "shell/InterfaceBitmaps.h"
+#include "shell/NetworkFormPictures.h"
 #include "tools/SampleControlPictures.h"
 #include "tools/SamplePalette.h"
 #include "tools/SampleViewPictures.h"
@@ -15,6 +17,7 @@ namespace tools {
 namespace {
 
 constexpr uint32_t Ink = Rgb(40, 28, 20);
+constexpr uint32_t WoodLit = Rgb(170, 120, 66);
 
 // A titled background picture.
 TCanvas24 Panel(int32_t w, int32_t h, std::string_view title, uint32_t top = Wood, uint32_t bottom = WoodDark) {
@@ -416,31 +419,51 @@ void WriteView(TSampleOutput& out) {
 
 // ---- Network dialog ---------------------------------------------------------------------------
 
+// The strips the form shares with the starter are the starter's (StarterScreens).
 void WriteNetwork(TSampleOutput& out) {
-  for (int32_t n = 2; n <= 7; ++n)
-    out.Save("GRAPH\\Szenario\\back" + std::to_string(n) + ".BMP",
-             Panel(800, 600, "Netzwerkspiel", Rgb(50, 80 + n * 10, 120), Rgb(20, 30, 50)));
-  const auto button = [&](const std::string& file, std::string_view text) {
-    TCanvas24 c(120, 60);
-    c.Button(0, 0, 120, 30, Wood, false);
-    c.Button(0, 30, 120, 30, Wood, true);
-    c.TextIn(2, 2, 116, 26, text, 14, Parchment, true);
-    c.TextIn(2, 32, 116, 26, text, 14, Gold, true);
-    out.Save("GRAPH\\SZENARIO\\" + file, c);
+  // Each page's background carries its title; the form lays its controls below it.
+  static const char* const titles[6] = {"Netzwerkspiel",        "Spiel eröffnen oder beitreten",
+                                        "Netzwerkspiele",       "Ein Spiel eröffnen",
+                                        "Szenario und Spieler", "Das Spiel des Gastgebers"};
+  for (int32_t n = 2; n <= 7; ++n) {
+    TCanvas24 c = Panel(800, 600, "", Rgb(50, 80 + n * 10, 120), Rgb(20, 30, 50));
+    const int32_t titleTop = n == 6 || n == 7 ? 24 : 40;  // the game pages' lists start higher
+    c.TextIn(40, titleTop - (n == 6 ? 20 : 0), 720, 36, titles[n - 2], 28, Gold, true);
+    out.Save("GRAPH\\Szenario\\back" + std::to_string(n) + ".BMP", c);
+  }
+  const auto cells = [&](const TNetFormPicture& p, auto draw) {
+    TCanvas24 c(p.CellWidth * p.Columns, p.CellHeight * p.Rows);
+    for (int32_t i = 0; i < p.Columns * p.Rows; ++i)
+      draw(c, (i % p.Columns) * p.CellWidth, (i / p.Columns) * p.CellHeight, p.CellWidth, p.CellHeight, i);
+    out.Save(std::string("GRAPH\\") + p.File, c);
   };
-  button("NetProv0.bmp", "Anbieter");
-  button("Netprov1.bmp", "Anbieter");
-  button("NetHost.bmp", "Spiel eröffnen");
-  button("NetJoin.bmp", "Beitreten");
-  for (int32_t n = 0; n < 4; ++n) button("NetSess" + std::to_string(n) + ".bmp", "Sitzung " + std::to_string(n + 1));
-  button("NetPlayer.bmp", "Spieler");
-  for (int32_t n = 1; n <= 4; ++n) button("Players" + std::to_string(n) + ".bmp", std::to_string(n) + " Spieler");
-  for (int32_t n = 1; n <= 3; ++n) button("PlayLev" + std::to_string(n) + ".BMP", "Stufe " + std::to_string(n));
-  button("OkBtn.BMP", "OK");
-  button("BackBt2.BMP", "Zurück");
-  button("SzBeZibt.bmp", "Szenario");
-  button("Txupdobt.bmp", "Text");
-  button("szupdobt.bmp", "Auswahl");
+  for (const TNetFormPicture& p : NetworkFormPictures) {
+    const std::string file = p.File;
+    if (file == "SZENARIO\\NetHost.bmp" || file == "SZENARIO\\NetJoin.bmp") {
+      const char* text = file == "SZENARIO\\NetHost.bmp" ? "Ein Spiel eröffnen" : "Einem Spiel beitreten";
+      cells(p, [&](TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, int32_t i) {
+        c.Button(x, y, w, h, Wood, i == 1);
+        c.TextIn(x + 2 + i, y + 2 + i, w - 4, h - 4, text, 18, i == 1 ? Gold : Parchment, true);
+      });
+    } else if (file.rfind("SZENARIO\\NetProv", 0) == 0 || file == "SZENARIO\\Netprov1.bmp") {
+      // The network: three linked stations; without one, greyed.
+      const bool none = file == "SZENARIO\\Netprov1.bmp";
+      cells(p, [&](TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, int32_t i) {
+        c.Button(x, y, w, h, none ? Rgb(70, 70, 70) : Wood, i == 1);
+        const uint32_t ink = none ? Rgb(130, 130, 130) : (i == 1 ? Gold : Parchment);
+        c.Line(x + 10, y + 26, x + 20, y + 10, ink), c.Line(x + 20, y + 10, x + 30, y + 26, ink);
+        c.Line(x + 10, y + 26, x + 30, y + 26, ink);
+        for (const auto& [px, py] : {std::pair{10, 26}, std::pair{20, 10}, std::pair{30, 26}})
+          c.Ellipse(x + px, y + py, 4, 4, ink);
+      });
+    } else if (file.rfind("SZENARIO\\NetSess", 0) == 0) {
+      const std::string number = std::to_string(file[16] - '0' + 1);
+      cells(p, [&](TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, int32_t i) {
+        c.Button(x, y, w, h, i == 1 ? WoodLit : Wood, false);
+        c.TextIn(x + 2, y + 2, w - 4, h - 4, number, 20, i == 1 ? Gold : Parchment, true);
+      });
+    }
+  }
 }
 
 }  // namespace

@@ -175,9 +175,9 @@ TCanvas24 Strip(const starter::TStarterPicture& p) {
     for (int32_t i = 0; i < 4; ++i) Face(c, i * w, 0, w, h, n + "  " + states[i], i == 1, i == 3, 13);
     return c;
   }
-  if (file == "SZENARIO\\NetPlayer.bmp") {  // free, human, computer; the row below lit
-    const char* states[3] = {"frei", "Mensch", "Computer"};
-    for (int32_t i = 0; i < 6; ++i) Face(c, (i % 3) * w, (i / 3) * h, w, h, states[i % 3], i >= 3, false, 13);
+  if (file == "SZENARIO\\NetPlayer.bmp") {  // the number of players; the row below lit
+    for (int32_t i = 0; i < 6; ++i)
+      Face(c, (i % 3) * w, (i / 3) * h, w, h, std::to_string(i % 3 + 2) + " Spieler", i >= 3, false, 15);
     return c;
   }
   if (file == "SZENARIO\\PlayFlag.BMP") {
@@ -185,7 +185,7 @@ TCanvas24 Strip(const starter::TStarterPicture& p) {
     return c;
   }
   static const std::map<std::string, std::string> twoState = {
-      {"SZENARIO\\PLAYSTAR.BMP", "Starten"}, {"SZENARIO\\PLAYBACK.BMP", "Zurück"}, {"SZENARIO\\OkBtn.BMP", "Laden"},
+      {"SZENARIO\\PLAYSTAR.BMP", "Starten"}, {"SZENARIO\\PLAYBACK.BMP", "Zurück"}, {"SZENARIO\\OkBtn.BMP", "OK"},
       {"SZENARIO\\BackBt2.BMP", "Zurück"},   {"SZENARIO\\PlayLev1.BMP", "Leicht"}, {"SZENARIO\\PlayLev2.BMP", "Mittel"},
       {"SZENARIO\\PlayLev3.BMP", "Schwer"}};
   if (const auto it = twoState.find(file); it != twoState.end()) {

@@ -8,8 +8,11 @@
 #include "ComposedFrameFile.h"
 #include "components/ScreenFixture.h"
 #include "fixtures/SetupDialogScope.h"
+#include "fixtures/TempFolder.h"
 #include "multiplayer/NetStartup.h"
 #include "multiplayer/NetState.h"
+#include "tools/SampleScreens.h"
+#include "tools/StarterScreens.h"
 #include "world/GameFlags.h"
 #include "world/SoundOutcalls.h"
 
@@ -17,12 +20,24 @@ namespace {
 
 std::vector<int32_t> Sounds;
 
+// The sample data's pictures of the form (its own and those it shares with the starter).
+const std::string& SamplePictures() {
+  static std::unique_ptr<TTempFolder> folder = [] {
+    auto f = std::make_unique<TTempFolder>();
+    tools::TSampleOutput out(f->Path());
+    if (!tools::WriteSampleScreens(out) || !tools::WriteStarterScreens(out)) ADD_FAILURE() << out.Error();
+    return f;
+  }();
+  return folder->Path();
+}
+
 class NetworkFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SoundOutcalls.PlaySoundEffect = [](int32_t id) { Sounds.push_back(id); };
     dialog_.Open("", "");
     form_ = std::make_unique<TNetworkForm>(dialog_);
+    form_->LoadPictures();
     std::array<TScenarioText, NetworkScenarios> texts;
     for (size_t i = 0; i < texts.size(); ++i) {
       const std::string n = std::to_string(i + 1);
@@ -41,7 +56,7 @@ class NetworkFormTest : public ::testing::Test {
     form_.reset();
   }
   void ClickOn(const std::string& name) {
-    const TControl* c = form_->Label(name);
+    const TControl* c = form_->Control(name);
     ASSERT_NE(c, nullptr) << name;
     ASSERT_TRUE(c->Visible()) << name;
     input_.Click(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2);
@@ -53,6 +68,7 @@ class NetworkFormTest : public ::testing::Test {
   }
   static void SavePage(const std::string& name) { SaveComposedFrame("network-" + name, platform::RGB(0, 0, 0)); }
 
+  TScopedEnv home_{"ZAV_HOME", SamplePictures()};
   TNetSetupDialog dialog_;
   TSetupDialogScope scope_{dialog_};
   std::unique_ptr<TNetworkForm> form_;
@@ -83,7 +99,7 @@ TEST_F(NetworkFormTest, TheHostsWayThroughThePagesToTheStartButton) {
   SavePage("host");
   ClickOn("NetOk4");
   ASSERT_EQ(form_->ShownPage(), TSetupPage::MultiPlayer) << dialog_.Message();
-  EXPECT_FALSE(form_->Label("StartMulti")->Visible());
+  EXPECT_FALSE(form_->Control("StartMulti")->Visible());
   Sounds.clear();
   ClickOn("MSzenario3");
   EXPECT_EQ(SelectedScenario, 3);
@@ -119,7 +135,7 @@ TEST_F(NetworkFormTest, TheHostsWayThroughThePagesToTheStartButton) {
   NumRemotePlayers = 1;
   dialog_.ShowStartButton(true);
   form_->Refresh();
-  EXPECT_TRUE(form_->Label("StartMulti")->Visible());
+  EXPECT_TRUE(form_->Control("StartMulti")->Visible());
   SavePage("multiplayer");
   ClickOn("StartMulti");
   EXPECT_EQ(dialog_.Result(), TSetupResult::Start);
@@ -140,4 +156,37 @@ TEST_F(NetworkFormTest, TheWayBackAndTheJoinersPages) {
   EXPECT_EQ(form_->ShownPage(), TSetupPage::Provider);
   ClickOn("NetBack1");
   EXPECT_EQ(dialog_.Result(), TSetupResult::Cancel);
+}
+
+TEST_F(NetworkFormTest, EveryButtonShowsItsPictureAndTheNamesAreFilledLabels) {
+  // The host-or-join page's buttons show the first cell of their strips.
+  ClickOn("PlayerNameLabel1");
+  form_->PlayerNameEdit->SetText("");
+  TypeInto(form_->PlayerNameEdit, "Anna");
+  ClickOn("Provider0");
+  for (const char* name : {"HostImageBtn", "JoinImageBtn", "NetBack2"}) {
+    const TUiImage* image = form_->Image(name);
+    ASSERT_NE(image, nullptr) << name;
+    EXPECT_FALSE(image->IsEmpty()) << name;
+    EXPECT_EQ(image->Cell(), 0) << name;
+  }
+  for (const char* name : {"Provider0", "PlayerNameLabel1", "Session0", "Session3"})
+    EXPECT_NE(dynamic_cast<TUiLabelFill*>(form_->Control(name)), nullptr) << name;
+  // The provider's labels carry the caption gradient, the sessions' the frame one.
+  const auto* provider = dynamic_cast<TUiLabelFill*>(form_->Control("Provider0"));
+  EXPECT_EQ(provider->FillObject.Gradient().Color(), clActiveCaption);
+  EXPECT_EQ(provider->FillObject.Gradient().EndColor(), clGray);
+  const auto* session = dynamic_cast<TUiLabelFill*>(form_->Control("Session0"));
+  EXPECT_EQ(session->FillObject.Gradient().EndColor(), clWhite);
+}
+
+TEST_F(NetworkFormTest, APictureThatIsMissingIsNamed) {
+  TTempFolder empty;
+  TScopedEnv home("ZAV_HOME", empty.Path());
+  try {
+    form_->LoadPictures();
+    ADD_FAILURE() << "no picture, no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("back2"), std::string::npos) << e.what();
+  }
 }

@@ -1,0 +1,72 @@
+#pragma once
+// The screen test's tools. A program run headless on the sample data visits pages
+// (a scripted way to each, then the "screen" action); each page's report (frame and
+// layout, shell/ScreenReport.h) is read back, written to the gallery as PNG and
+// checked from its own pixels and layout:
+//   - the window shows the page its forms compose, and is not one colour;
+//   - every visible, enabled control that has something to show changed pixels
+//     of what lay behind it, or drew a text of its own;
+//   - no two texts overlap, and no control painted later covers a text;
+//   - every text lies inside the control that drew it (or the window).
+// Each fault names the page and the control.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace screens {
+
+struct TBox {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool Empty() const { return Right <= Left || Bottom <= Top; }
+};
+
+struct TPageControl {
+  int32_t Index = 0;
+  std::string Name, Class;
+  TBox Bounds;
+  bool Enabled = true;
+  int64_t Changed = 0;  // -1: not counted
+  bool ShowsNothing = false, Form = false;
+  TBox ChangedBox;
+};
+
+struct TPageText {
+  int32_t Control = -1;  // index, -1: the program's picture or the window
+  TBox Ink;
+  std::string Text;  // UTF-8
+};
+
+struct TScreenPage {
+  std::string Name;
+  int32_t Width = 0, Height = 0;
+  int64_t NotShown = 0;  // pixels of the window's frame that differ from the composed page
+  std::vector<uint8_t> Rgb;  // rows top down
+  std::vector<TPageControl> Controls;
+  std::vector<TPageText> Texts;
+};
+
+// A page to visit: the script actions that lead there from the page before (as in
+// ZAV_SCRIPT without "at T"; "wait <n>" lets n rounds pass), and the texts the page
+// lays over each other on purpose (by text or by control name).
+struct TPageVisit {
+  std::string Name;
+  std::vector<std::string> Actions;
+  std::vector<std::pair<std::string, std::string>> MayOverlap;
+};
+
+// The script of the visits: each action a round after the one before, from round
+// `first`; a round later the page's "screen <dir> <name>"; then the actions `after`.
+std::string VisitScript(const std::vector<TPageVisit>& visits, const std::string& dir, int64_t first,
+                        const std::vector<std::string>& after = {});
+
+std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::string& name, std::string* error);
+// Every fault, one line each: "<page>: <control> ...".
+std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit);
+
+// The gallery: <build>/tests/apps/screens/<program>-<page>.png.
+std::string GalleryFolder();
+bool WritePng(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgb);
+
+}  // namespace screens
