@@ -90,12 +90,18 @@ struct TRun {
   // A screen report waits for the next whole frame, whose texts the log takes.
   std::vector<std::string> PendingScreen;  // dir, name
   int32_t ScreenAfterFrame = 0;
+  // Rounds waited since the screen action: a picture that stands without frames
+  // (the help, the end pictures) is reported after a few.
+  int32_t ScreenIdleRounds = 0;
 };
 TRun Run;
 
 // The frame presented since the screen action: the report of what it shows.
+constexpr int32_t StandingPictureRounds = 4;
+
 void FinishPendingScreen() {
-  if (Run.PendingScreen.empty() || FramesPresented <= Run.ScreenAfterFrame) return;
+  if (Run.PendingScreen.empty()) return;
+  if (FramesPresented <= Run.ScreenAfterFrame && Run.ScreenIdleRounds < StandingPictureRounds) return;
   std::vector<platform::TDrawnText> texts = platform::StopTextLog();
   std::erase_if(texts, [](const platform::TDrawnText& t) { return t.Source != platform::TextByProgram; });
   int width = 0, height = 0;
@@ -276,6 +282,7 @@ void RunAction(const TScriptAction& a) {
   } else if (a.Verb == "screen" && a.Args.size() >= 2) {
     Run.PendingScreen = {a.Args[0], a.Args[1]};
     Run.ScreenAfterFrame = FramesPresented;
+    Run.ScreenIdleRounds = 0;
     platform::StartTextLog();
   } else if (a.Verb == "play") {
     if (!RunPlayAction(a.Args)) std::fprintf(stderr, "play: unknown action %s\n", a.Text.c_str());
@@ -313,6 +320,10 @@ bool ScriptStep() {
 
 void ScriptIdle() {
   if (!ScriptStep()) return;
+  if (!Run.PendingScreen.empty() && FramesPresented <= Run.ScreenAfterFrame) {
+    ++Run.ScreenIdleRounds;
+    FinishPendingScreen();
+  }
   if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();

@@ -151,8 +151,11 @@ void TCanvas24::TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_v
 void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height,
                             uint32_t c, bool bold) {
   const int32_t size = std::min(height, h / 2);
-  // One line while it reads at a somewhat smaller size.
-  if (TextWidth(utf8, std::min(height, std::max(9, height - 4)), bold) <= w - 2 || utf8.size() < 6) {
+  // One line while it reads at a somewhat smaller size; a single word is divided
+  // only when even a small size does not fit.
+  const bool blank = utf8.find(' ') != std::string_view::npos;
+  const int32_t least = std::min(height, blank ? std::max(9, height - 4) : 7);
+  if (TextWidth(utf8, least, bold) <= w - 2 || utf8.size() < 6) {
     TextIn(x, y, w, h, utf8, height, c, bold);
     return;
   }
