@@ -33,10 +33,11 @@ TCanvas24 Landscape() {
   return c;
 }
 
-// A dark, framed field on which a page draws its lists and buttons.
+// A dark, framed field on which a page draws its lists and buttons: dark enough
+// that nothing of the landscape (the moon) shows behind the texts.
 void Field(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h) {
   for (int32_t yy = y; yy < y + h; ++yy)
-    for (int32_t xx = x; xx < x + w; ++xx) c.SetPixel(xx, yy, Visible(Mix(c.Pixel(xx, yy), Rgb(10, 10, 16), 3, 4)));
+    for (int32_t xx = x; xx < x + w; ++xx) c.SetPixel(xx, yy, Visible(Mix(c.Pixel(xx, yy), Rgb(10, 10, 16), 15, 16)));
   c.FrameRect(x, y, w, h, Gold, 2);
 }
 

@@ -62,10 +62,11 @@ TEST_F(ScreenTest, TheStartersPages) {
       {"single-campaign-goal", {"mouse 530 54 left click", Aside}, {}},
       {"single-free", {"mouse 311 54 left click", "mouse 200 149 left click", Aside}, {}},
       {"saved-games", {Back, SavedGames, Aside}, {}},
-      {"credits", {Back, "mouse 700 568 left click", "wait 60"}, {}},
+      // 280 rounds of 25 ms: the roll's first lines have come up.
+      {"credits", {Back, "mouse 700 568 left click", "wait 280"}, {}},
       {"start-menu-again", {"tap ESCAPE", Aside}, {}},
   };
-  Visit("menu", MENU_PATH, "ZAV_MAX_TICKS=200", "ZAV_SCRIPT", visits);
+  Visit("menu", MENU_PATH, "ZAV_MAX_TICKS=500", "ZAV_SCRIPT", visits);
 }
 
 TEST_F(ScreenTest, TheNetworkSetUpForm) {
