@@ -336,6 +336,6 @@ TEST_F(StarterFormTest, EveryHintIsDrawnAsItReads) {
   // The screen draws a hint as Windows-1252: "auswählen", not "auswÃ¤hlen".
   EXPECT_EQ(platform::FromCp1252(form_.PlayerSlots[2]->Hint), "Spieler 3 auswählen");
   EXPECT_EQ(platform::FromCp1252(form_.BackSingle->Hint), "Zurück");
-  for (const TControl* c : {static_cast<const TControl*>(form_.PlayerSlots[0]), form_.NetPlayerSlots[3]})
+  for (const TControl* c : {static_cast<const TControl*>(form_.PlayerSlots[0]), static_cast<const TControl*>(form_.NetPlayerSlots[3])})
     EXPECT_EQ(platform::FromCp1252(c->Hint).find("Ã"), std::string::npos) << c->Name();
 }
