@@ -149,7 +149,9 @@ void MainLoopPass() {
     ShowPauseHelp();
     present = true;
   } else if (HelpMode) {
+    // The help picture stands in the frame as the pause picture does.
     ShowContextHelp();
+    present = true;
   }
   if (!present) {
     if (!FrameDue) {
@@ -162,8 +164,8 @@ void MainLoopPass() {
   }
   if (present) {
     Present();
-    // A pause presents on every pass; it waits between passes as a frame would.
-    if (GamePaused && !QuitGame) MainLoopIdle();
+    // A pause or the help presents on every pass; it waits between passes as a frame would.
+    if ((GamePaused || HelpMode) && !QuitGame) MainLoopIdle();
   }
   if (GameResult > 0) EndGame();
 }

@@ -154,7 +154,7 @@ void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::str
   // One line while it reads at a somewhat smaller size; a single word is divided
   // only when even a small size does not fit.
   const bool blank = utf8.find(' ') != std::string_view::npos;
-  const int32_t least = std::min(height, blank ? std::max(9, height - 4) : 7);
+  const int32_t least = std::min(height, blank ? std::max(9, height - 4) : 9);
   if (TextWidth(utf8, least, bold) <= w - 2 || utf8.size() < 6) {
     TextIn(x, y, w, h, utf8, height, c, bold);
     return;

@@ -156,7 +156,11 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         }
         continue;
       }
-      c.TextWrapped(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
+      // The tabs' single words keep one line, made smaller to fit.
+      if (cell.Width <= 40)
+        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
+      else
+        c.TextWrapped(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
     }
   out.Save(std::string("GRAPH\\") + b.File, c);
 }

@@ -127,7 +127,8 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
       {"game-help-figure-page", {"tap F9", "tap H", "wait 2"}, {}},
       {"game-help-build-menu", {"tap ESCAPE", "tap B", "tap H", "wait 2"}, {}},
       {"game-pause", {"tap ESCAPE", "tap P", "wait 2"}, {}},
-      {"game-end-won", {"tap P", "typed larquesimod", "typed levelwon", "wait 10"}, {}},
+      // A typed line takes a few rounds: the next waits for it.
+      {"game-end-won", {"tap P", "typed larquesimod", "wait 3", "typed levelwon", "wait 10"}, {}},
       {"game-end-summary", {"mouse 400 300 left click", "wait 10"}, {}},
   };
   visits.insert(visits.end(), more.begin(), more.end());
@@ -143,8 +144,11 @@ class ScreenTestLong : public ScreenTest {};
 
 TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
-  std::vector<std::string> build = {"typed larquesimod"};
-  for (int32_t i = 0; i < 8; ++i) build.push_back("typed hotpoint");
+  std::vector<std::string> build;
+  for (const char* line : {"larquesimod", "hotpoint", "hotpoint", "hotpoint", "hotpoint", "hotpoint", "hotpoint"}) {
+    build.push_back(std::string("typed ") + line);
+    build.push_back("wait 3");  // a typed line takes a few rounds
+  }
   for (int32_t type = 0; type < 40; ++type) build.push_back("play build " + std::to_string(type));
   build.push_back("wait 5700");
   std::vector<TPageVisit> visits = {{"game-houses", build, {}}};
