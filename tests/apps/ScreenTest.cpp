@@ -129,10 +129,12 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
       {"game-pause", {"tap ESCAPE", "tap P", "wait 2"}, {}},
       // A typed line takes a few rounds: the next waits for it.
       {"game-end-won", {"tap P", "typed larquesimod", "wait 3", "typed levelwon", "wait 10"}, {}},
-      {"game-end-summary", {"mouse 400 300 left click", "wait 10"}, {}},
+      // The end pictures stand without frames: their report comes a few rounds later.
+      {"game-end-summary", {"wait 6", "mouse 400 300 left click", "wait 10"}, {}},
   };
   visits.insert(visits.end(), more.begin(), more.end());
-  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=400", "ZAV_SCRIPT", visits, "mouse 560 520 left click");
+  // The summary waits for its button until the run's last tick.
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=400", "ZAV_SCRIPT", visits);
 }
 
 }  // namespace
