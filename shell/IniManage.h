@@ -2,9 +2,11 @@
 // The settings file access of the game: one process-wide profile file with a
 // current section. Texts are UTF-8 here and Windows-1252 in the file.
 //
-// A failure inside any of these operations (a folder that cannot be written,
-// for instance) halts the program: the message goes to stderr and the process
-// exits with a non-zero code. Tests replace the halt with SetIniHaltHandler.
+// A file that can't be read or written doesn't end the program: the profile keeps
+// the settings in memory and says so once (platform/IniFile.h). What is still
+// thrown inside these operations (an oversized file, say) halts the program: the
+// message goes to stderr and the process exits with a non-zero code. Tests
+// replace the halt with SetIniHaltHandler.
 #include <cstdint>
 #include <functional>
 #include <string>

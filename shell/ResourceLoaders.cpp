@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <vector>
 
 #include "graphics/BuildingSpriteFile.h"
@@ -80,6 +82,19 @@ int32_t FrameWidth(TDirectDrawSurface* s, int32_t frames, const std::string& nam
   return s->Width() / frames;
 }
 
+// A picture read while the game runs (a season's ground, a help or end picture)
+// must not end the game when its file is missing or broken: it is left out, and
+// the player is told once per file.
+template <typename F>
+void ReadLate(const std::string& name, F&& read) {
+  try {
+    read();
+  } catch (const EResourceError& e) {
+    static std::set<std::string> said;
+    if (said.insert(name).second) std::fprintf(stderr, "Zavrana: %s; the game goes on without it\n", e.what());
+  }
+}
+
 }  // namespace
 
 void SetResourceDisplay(TCustomDXDraw* dxDraw) { display = dxDraw; }
@@ -146,7 +161,9 @@ void ShowPictureAt(const std::string& name, int32_t x, int32_t y, int32_t width,
 
 void ShowPictureRect(const std::string& name, int32_t sx, int32_t sy, int32_t width, int32_t height, int32_t x,
                      int32_t y) {
-  TDirectDrawSurface* picture = LoadPictureSurface(name, true);
+  TDirectDrawSurface* picture = nullptr;
+  ReadLate(name, [&] { picture = LoadPictureSurface(name, true); });
+  if (picture == nullptr) return;
   const platform::RECT source{std::max(sx, 0), std::max(sy, 0), std::min(sx + width, picture->Width()),
                               std::min(sy + height, picture->Height())};
   // Draw, not a bare BltFast: the window's primary surface has a clipper, which
@@ -165,7 +182,8 @@ void LoadGroundTiles(int32_t set) {
 }
 
 void LoadGroundTileSet(int32_t set) {
-  Load(SeasonGroundSheet, GroundSheetFile(set), false);
+  // Without the new season's sheet the ground keeps the season it shows.
+  ReadLate(GroundSheetFile(set), [&] { Load(SeasonGroundSheet, GroundSheetFile(set), false); });
   GameState.SeasonSheetCopied = 0;
 }
 

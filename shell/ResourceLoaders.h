@@ -48,7 +48,8 @@ void ReloadPictureSurface(TDirectDrawSurface*& slot, const std::string& name, bo
 void ShowFullScreenPicture(const std::string& name);
 
 // Copies the rectangle (0, 0, width, height) of a picture to (x, y) of the back,
-// frame and primary surfaces.
+// frame and primary surfaces. These two are read during play (help and end
+// pictures): a missing or broken file draws nothing and is said once on stderr.
 void ShowPictureAt(const std::string& name, int32_t x, int32_t y, int32_t width, int32_t height);
 // Copies the rectangle (sx, sy, width, height) of a picture, cut to the picture, to
 // (x, y) of the same surfaces.
@@ -57,6 +58,8 @@ void ShowPictureRect(const std::string& name, int32_t sx, int32_t sy, int32_t wi
 
 // ---- Start-up loaders ------------------------------------------------------------------------
 void LoadGroundTiles(int32_t set);
+// The sheet of a new season, read during play: a missing or broken one keeps the
+// ground as it is and is said once on stderr.
 void LoadGroundTileSet(int32_t set);
 void LoadMountainAndCoastSprites();
 void LoadTerrainSprites();

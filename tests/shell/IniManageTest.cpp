@@ -45,7 +45,7 @@ TEST_F(IniManageTest, KeysAndSectionsIgnoreCaseAndWritesGoStraightToDisk) {
   SetIniSection("STARTUP");
   EXPECT_EQ(ReadIniInteger("MUSICVOLUME"), 3);
   EXPECT_EQ(WriteIniInteger("MUSICVOLUME", 7), 7);
-  EXPECT_EQ(IniText(), "[STARTUP]\r\nMusicVolume=7\r\n\r\n");  // one key, first spelling
+  EXPECT_EQ(IniText(), "[STARTUP]\r\nMusicVolume=7\r\n");  // one key, first spelling
   SetIniSection("Szenario");
   WriteIniString("PlayerName1", "Jörg");
   WriteIniBool("PlayerTyp1", true);
@@ -54,11 +54,15 @@ TEST_F(IniManageTest, KeysAndSectionsIgnoreCaseAndWritesGoStraightToDisk) {
   EXPECT_EQ(ReadIniInteger("PlayerTyp1"), -1);
 }
 
-TEST_F(IniManageTest, AFailedWriteHalts) {
+TEST_F(IniManageTest, AFileThatCannotBeWrittenKeepsTheGameGoing) {
   std::filesystem::create_directories(Folder().Path() + "/win/QEN.INI");  // a folder in the way
   OpenIniFile(SettingsFilePath());
   SetIniSection("STARTUP");
-  EXPECT_THROW(WriteIniInteger("Language", 0), std::runtime_error);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(WriteIniInteger("Language", 0), 0);  // no halt
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(ReadIniInteger("Language"), 0);
+  platform::ForgetUnwrittenIniValues();
 }
 
 TEST_F(IniManageTest, AnOversizedFileHaltsAndStaysAsItIs) {

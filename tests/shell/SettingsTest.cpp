@@ -183,6 +183,23 @@ TEST_F(SettingsTest, SaveWritesTheOptionsBackAndAppliesThem) {
   IsHost = 0;
 }
 
+// A key press that changes one option (F1, say) writes the file once, not once a key.
+TEST_F(SettingsTest, SavingAfterOneChangeWritesTheFileOnce) {
+  WriteIni("[STARTUP]\r\nSourceDrv=D:\r\n");
+  SaveSettings();
+  static int writes = 0;
+  writes = 0;
+  platform::IniFileOps().ReplaceAll = [](const std::string& path, const std::string& text) {
+    ++writes;
+    return platform::RealIniFileOps().ReplaceAll(path, text);
+  };
+  MusicVolume = MusicVolume == 3 ? 4 : 3;
+  SaveSettings();
+  platform::IniFileOps() = platform::RealIniFileOps();
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(Value("STARTUP", "MUSICVOLUME"), std::to_string(MusicVolume));
+}
+
 TEST_F(SettingsTest, ApplyKeepsHandChangedValuesIndexable) {
   MusicVolume = 99;
   SoundVolume = -5;

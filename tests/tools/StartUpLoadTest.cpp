@@ -18,6 +18,8 @@
 #include "shell/MainForm.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
+#include "shell/SeasonBindings.h"
+#include "simulation/SeasonOutcalls.h"
 #include "tools/BmpWriter.h"
 
 namespace {
@@ -152,6 +154,34 @@ TEST_F(StartUpLoad, AMissingPictureStopsTheLoadWithItsName) {
   std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/LOAD600.bmp"),
                              platform::ResolvePath(copy.Path() + "/GRAPH/ExtraSpr/hai.bmp"));
   EXPECT_THROW(LoadEffectSprites(), EResourceError);
+}
+
+// Pictures read during play: a missing or broken season sheet, help or end picture
+// never ends the game. The ground keeps its season, the picture is left out, and
+// the file is named once.
+TEST_F(StartUpLoad, APictureReadDuringPlayThatIsMissingOrBrokenEndsNothing) {
+  TTempFolder copy;
+  std::filesystem::copy(SampleSet::Folder(), copy.Path(), std::filesystem::copy_options::recursive);
+  TScopedEnv home("ZAV_HOME", copy.Path());
+  LoadGroundTiles(2);
+  const uint32_t ground = GroundSheet->Pixels(100, 100);
+  const std::string sheet = platform::ResolvePath(copy.Path() + "/GRAPH/Map1.bmp");
+  std::filesystem::resize_file(sheet, std::filesystem::file_size(sheet) / 2);  // halved
+  std::filesystem::remove(platform::ResolvePath(copy.Path() + "/GRAPH/HELP/HLPPAUSE.bmp"));
+  BindSeasonSheets();
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NO_THROW(LoadGroundTileSet(1));
+    SeasonOutcalls.CopySeasonSheet();
+    EXPECT_NO_THROW(ShowHelpPicture("HLPPAUSE"));
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  SeasonOutcalls = UnboundSeasonOutcalls();
+  EXPECT_EQ(GroundSheet->Pixels(100, 100), ground);
+  for (const char* file : {"Map1.bmp", "HLPPAUSE"}) {
+    EXPECT_NE(said.find(file), std::string::npos) << said;
+    EXPECT_EQ(said.find(file), said.rfind(file)) << "said once: " << said;
+  }
 }
 
 // The main window with the set's pictures, composed over a frame as the game presents

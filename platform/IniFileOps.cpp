@@ -1,0 +1,104 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+
+#include "platform/IniFile.h"
+
+namespace platform {
+namespace {
+
+int ReadAllFile(const std::string& path, int64_t limit, std::string& text) {
+  text.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int error = 0;
+  if (::fstat(fd, &st) != 0)
+    error = errno;
+  else if (S_ISDIR(st.st_mode))
+    error = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    error = EINVAL;  // a pipe or a device would block or never end
+  else if (st.st_size > limit)
+    error = EFBIG;
+  char buffer[8192];
+  while (error == 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    text.append(buffer, size_t(n));
+    if (int64_t(text.size()) > limit) error = EFBIG;  // it grew while we read
+  }
+  ::close(fd);
+  if (error != 0) text.clear();
+  return error;
+}
+
+// The file a chain of links ends at; the path itself when it is no link.
+std::string FollowLinks(const std::string& path) {
+  std::filesystem::path current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, ec))) break;
+    const std::filesystem::path next = std::filesystem::read_symlink(current, ec);
+    if (ec) break;
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return current.string();
+}
+
+int WriteWhole(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    done += size_t(n);
+  }
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The rename must survive a power loss as well as the data.
+void SyncFolder(const std::filesystem::path& file) {
+  const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+int ReplaceWholeFile(const std::string& path, const std::string& text) {
+  const std::string target = FollowLinks(path);
+  const std::string temp = target + ".tmp";
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  int error = WriteWhole(fd, text);
+  if (error == 0 && existed && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  // A rename replaces the file whole, so a failed write never leaves half a file.
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  SyncFolder(target);
+  return 0;
+}
+
+}  // namespace
+
+TIniFileOps RealIniFileOps() { return TIniFileOps{ReadAllFile, ReplaceWholeFile}; }
+
+TIniFileOps& IniFileOps() {
+  static TIniFileOps ops = RealIniFileOps();
+  return ops;
+}
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+#include "platform/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fixtures/TempFolder.h"
+
+using platform::IniFileOps;
+using platform::TIniFile;
+using platform::TIniFileOps;
+
+namespace {
+
+// Replaces the file operations for one test; the failures it injects count down.
+struct TFailingOps {
+  static inline int readError = 0, writeError = 0, writes = 0;
+  static int Read(const std::string& path, int64_t limit, std::string& text) {
+    if (readError != 0) return readError;
+    return platform::RealIniFileOps().ReadAll(path, limit, text);
+  }
+  static int Replace(const std::string& path, const std::string& text) {
+    ++writes;
+    if (writeError != 0) return writeError;
+    return platform::RealIniFileOps().ReplaceAll(path, text);
+  }
+};
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  IniFileTest() {
+    TFailingOps::readError = TFailingOps::writeError = TFailingOps::writes = 0;
+    IniFileOps() = TIniFileOps{TFailingOps::Read, TFailingOps::Replace};
+  }
+  ~IniFileTest() override {
+    IniFileOps() = platform::RealIniFileOps();
+    platform::ForgetUnwrittenIniValues();
+  }
+  std::string Path() const { return folder_.Path() + "/QEN.INI"; }
+  void Put(const std::string& text) const { folder_.Write("QEN.INI", text); }
+  std::string Text(const std::string& path = "") const {
+    std::stringstream text;
+    text << std::ifstream(path.empty() ? Path() : path, std::ios::binary).rdbuf();
+    return text.str();
+  }
+
+  TTempFolder folder_;
+};
+
+TEST_F(IniFileTest, AWriteChangesItsLineAndKeepsEverythingTheUserWrote) {
+  struct TCase {
+    const char* name;
+    std::string before, section, key, value, after;
+  };
+  const std::string bom = "\xEF\xBB\xBF";
+  const TCase cases[] = {
+      {"comments and order stay", "; mine\r\n[STARTUP]\r\n; volume\r\nB=1\r\nMusicVolume=3\r\n\r\n[GAMES]\r\nX=1\r\n",
+       "startup", "MUSICVOLUME", "7",
+       "; mine\r\n[STARTUP]\r\n; volume\r\nB=1\r\nMusicVolume=7\r\n\r\n[GAMES]\r\nX=1\r\n"},
+      {"a duplicate key keeps both lines, the first counts", "[S]\r\nK=1\r\nK=2\r\n", "S", "K", "5",
+       "[S]\r\nK=5\r\nK=2\r\n"},
+      {"a new key goes before the blank line", "[S]\r\nA=1\r\n; end\r\n\r\n[T]\r\n", "S", "B", "2",
+       "[S]\r\nA=1\r\n; end\r\nB=2\r\n\r\n[T]\r\n"},
+      {"a byte-order mark stays and hides nothing", bom + "[STARTUP]\r\nSourceDrv=D:\r\n", "STARTUP", "Language", "0",
+       bom + "[STARTUP]\r\nSourceDrv=D:\r\nLanguage=0\r\n"},
+      {"bare line feeds stay", "[S]\nA=1\n", "S", "A", "2", "[S]\nA=2\n"},
+      {"a new section after a blank line", "[S]\r\nA=1", "T", "B", "2", "[S]\r\nA=1\r\n\r\n[T]\r\nB=2\r\n"},
+      {"no file yet", "", "S", "A", "1", "[S]\r\nA=1\r\n"},
+  };
+  for (const TCase& c : cases) {
+    if (c.before.empty())
+      std::filesystem::remove(Path());
+    else
+      Put(c.before);
+    TIniFile ini(Path());
+    ini.Write(c.section, c.key, c.value);
+    EXPECT_EQ(Text(), c.after) << c.name;
+    EXPECT_EQ(ini.Read(c.section, c.key), c.value) << c.name;
+  }
+}
+
+TEST_F(IniFileTest, AByteOrderMarkDoesNotHideTheFirstSection) {
+  Put("\xEF\xBB\xBF[STARTUP]\r\nSourceDrv=D:\r\n");
+  EXPECT_EQ(TIniFile(Path()).Read("STARTUP", "SourceDrv"), "D:");
+}
+
+TEST_F(IniFileTest, AnUnchangedValueDoesNotRewriteTheFile) {
+  Put("[S]\r\nA=1\r\n");
+  TIniFile ini(Path());
+  ini.Write("S", "A", "1");
+  EXPECT_EQ(TFailingOps::writes, 0);
+  ini.Write("S", "A", "2");
+  EXPECT_EQ(TFailingOps::writes, 1);
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWrittenOverAndItsSettingsStayInMemory) {
+  const std::string original = "[STARTUP]\r\nSourceDrv=D:\r\nMusicVolume=3\r\n[GAMES]\r\nSAVED1=Mein Spiel\r\n";
+  Put(original);
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.Read("STARTUP", "MusicVolume"), "3");
+  for (const int error : {EIO, EMFILE, EACCES}) {
+    TFailingOps::readError = error;
+    testing::internal::CaptureStderr();
+    ini.Write("STARTUP", "MusicVolume", "8");
+    ini.Write("STARTUP", "SoundVolume", "2");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Text(), original) << error;
+    EXPECT_EQ(TFailingOps::writes, 0) << error;
+    // What was read before stays readable, with the new values over it.
+    EXPECT_EQ(ini.Read("STARTUP", "SourceDrv"), "D:") << error;
+    EXPECT_EQ(ini.Read("GAMES", "SAVED1"), "Mein Spiel") << error;
+    EXPECT_EQ(ini.Read("STARTUP", "MusicVolume"), "8") << error;
+    if (error == EIO) {
+      EXPECT_NE(said.find("cannot be read"), std::string::npos);
+    } else {
+      EXPECT_EQ(said, "") << "said once";
+    }
+  }
+  // Readable again: the next change writes the kept ones with it.
+  TFailingOps::readError = 0;
+  ini.Write("STARTUP", "GameSpeed", "4");
+  EXPECT_EQ(Text(),
+            "[STARTUP]\r\nSourceDrv=D:\r\nMusicVolume=8\r\nSoundVolume=2\r\nGameSpeed=4\r\n[GAMES]\r\nSAVED1=Mein Spiel\r\n");
+}
+
+TEST_F(IniFileTest, AFailedWriteIsSaidOnceKeptInMemoryAndWrittenWithTheNextOne) {
+  const std::string original = "[S]\r\nA=1\r\n";
+  Put(original);
+  TIniFile ini(Path());
+  TFailingOps::writeError = ENOSPC;
+  testing::internal::CaptureStderr();
+  ini.Write("S", "A", "2");
+  ini.Write("S", "B", "3");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find("cannot be written"), said.rfind("cannot be written"));
+  EXPECT_NE(said.find("No space left"), std::string::npos);
+  EXPECT_EQ(Text(), original);
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  EXPECT_EQ(ini.Read("S", "A"), "2");
+  TFailingOps::writeError = 0;
+  ini.Write("S", "C", "4");
+  EXPECT_EQ(Text(), "[S]\r\nA=2\r\nB=3\r\nC=4\r\n");
+}
+
+TEST_F(IniFileTest, AWriteNeverPushesTheFilePastWhatEveryProgramReads) {
+  std::string text = "[S]\r\nA=1\r\n";
+  text += std::string(size_t(TIniFile::MaxIniFileSize) - text.size() - 2, ';') + "\r\n";
+  ASSERT_EQ(int64_t(text.size()), TIniFile::MaxIniFileSize);
+  Put(text);
+  TIniFile ini(Path());
+  testing::internal::CaptureStderr();
+  ini.Write("S", "B", "2");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("would grow past"), std::string::npos);
+  EXPECT_EQ(Text(), text);
+  EXPECT_EQ(ini.Read("S", "A"), "1");
+  EXPECT_EQ(ini.Read("S", "B"), "2");
+  ini.Write("S", "A", "3");  // the kept key still does not fit: this one waits with it
+  EXPECT_EQ(ini.Read("S", "A"), "3");
+  EXPECT_EQ(Text(), text);
+}
+
+TEST_F(IniFileTest, ALinkedFileIsWrittenWhereTheLinkPoints) {
+  const std::string target = folder_.Write("real/qen.ini", "[S]\r\nA=1\r\n");
+  std::filesystem::create_symlink(target, Path());
+  TIniFile(Path()).Write("S", "A", "2");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+  EXPECT_EQ(Text(target), "[S]\r\nA=2\r\n");
+}
+
+TEST_F(IniFileTest, AFolderInThePlaceOfTheFileIsNamedAsOne) {
+  std::filesystem::create_directories(Path());
+  TIniFile ini(Path());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ini.Read("S", "A"), std::nullopt);
+  ini.Write("S", "A", "1");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Is a directory"), std::string::npos) << said;
+  EXPECT_EQ(said.find("larger"), std::string::npos);
+  EXPECT_EQ(ini.Read("S", "A"), "1");
+  EXPECT_TRUE(std::filesystem::is_directory(Path()));
+}
+
+}  // namespace
