@@ -1,8 +1,10 @@
 #pragma once
 // The media player that plays the game's music tracks. As a CD-audio device it
-// plays the track files of the program folder (platform/CdAudio.h) through its own
-// DirectSound object: play, pause, resume, stop, positions by track, and the
-// notification when a played track has ended. A missing track file plays silence.
+// plays the track files of the program folder (platform/CdAudio.h) through a
+// DirectSound object of its own, which plays into the program's one mixer and
+// device beside the game's sounds: play, pause, resume, stop, positions by track,
+// and the notification when a played track has ended. A missing track file plays
+// silence.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -170,7 +170,10 @@ void WaitForChannel0() {
   const uint32_t start = Ticks();
   while (!ChannelIdle(0) && Ticks() - start < WaitForChannel0Limit) {
     Pump(9);
-    platform::WaitMessage(5);
+    if (SoundShellOutcalls.IdleWait)
+      SoundShellOutcalls.IdleWait();
+    else
+      platform::WaitMessage(5);
   }
 }
 

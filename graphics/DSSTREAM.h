@@ -17,12 +17,16 @@ constexpr int32_t SoundChannelCount = 4;
 
 // What the sound layer needs of the shell. Unbound entries: the program folder of
 // the platform, "Z:\" as the data disc, speech on, PumpMessages as ten rounds of
-// the message pump, the platform's tick count, and the presentation stream.
+// the message pump, a short wait for a posted message, the platform's tick count,
+// and the presentation stream.
 struct TSoundShellOutcalls {
   std::string (*ProgramFolder)() = nullptr;  // with a trailing "\"
   std::string (*SourceDrive)() = nullptr;
   bool (*SpeechOn)() = nullptr;
   void (*PumpMessages)(int32_t n) = nullptr;
+  // How a wait for a channel lets time pass (the loop's idle wait: on a virtual
+  // clock it fires the next timer, so the channel's refills run).
+  void (*IdleWait)() = nullptr;
   uint32_t (*TickCount)() = nullptr;
   int32_t (*Random)(int32_t n) = nullptr;
 };

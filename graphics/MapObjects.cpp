@@ -53,7 +53,9 @@ void DrawMapObject(int32_t x, int32_t y, int32_t v) {
   DrawSpriteFrame(wood, PositiveMod(x * y + wood.CurrentFrame, even ? 11 : 7),
                   ax + sprite->Width / 2 - wood.FrameWidth + 8, ay - sprite->Height / 2);
   if (ViewSwitches.ObjectNumbers) DrawTextOnBuffer(ax, ay, std::to_string(mark - ObjectMarkStart), TextGreen, 8);
-  if (Counting()) ++FrameCounters.MarkedObjects;
+  if (!Counting()) return;
+  ++FrameCounters.MarkedObjects;
+  MapViewOutcalls.RaiseCountExtraC();
 }
 
 void DrawPhases(const TBauSpritesInfoIndex& b, const TBuildingSpriteRecord& data, const TBuildingPictures& pictures,
@@ -224,6 +226,7 @@ void DrawRowFigures(int32_t row, int32_t) {
     const int32_t py = top - 26 + figure.PixelY;
     const int32_t direction = figure.Direction - 1;
     const int32_t frame = figure.AnimationFrame;
+    if (figure.FightingFlag != 0 && Counting()) MapViewOutcalls.RaiseCountExtraB();
     switch (figure.Type) {
       case ftFischerboot:
       case ftHandelsboot:

@@ -4,6 +4,8 @@ TMapViewOutcalls UnboundMapViewOutcalls() {
   return TMapViewOutcalls{
       .PumpMessages = [](int32_t) {},
       .CountAmbientSource = [](int32_t) {},
+      .RaiseCountExtraB = [] {},
+      .RaiseCountExtraC = [] {},
       .CountVisibleCellTerrain = [](int32_t, int32_t) {},
       .MoveSnow = [] {},
       .DrawSnow = [](int32_t, int32_t) {},

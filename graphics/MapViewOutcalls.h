@@ -10,6 +10,10 @@ struct TMapViewOutcalls {
   // Runs the message processing n + 1 times; input and timers run inside it.
   void (*PumpMessages)(int32_t n);
   void (*CountAmbientSource)(int32_t value);
+  // A fight in view (a drawn figure fighting): the alarm bells' count.
+  void (*RaiseCountExtraB)();
+  // A tree being felled in view (its chips fly): the axe's count.
+  void (*RaiseCountExtraC)();
   void (*CountVisibleCellTerrain)(int32_t x, int32_t y);
   void (*MoveSnow)();
   void (*DrawSnow)(int32_t columns, int32_t rows);

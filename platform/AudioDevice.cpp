@@ -14,8 +14,19 @@
 
 namespace platform {
 
+TNullAudioDevice::TNullAudioDevice(const char* captureFile) {
+  if (captureFile == nullptr || *captureFile == '\0') return;
+  capture_ = std::fopen(captureFile, "ab");
+  if (capture_ == nullptr) std::fprintf(stderr, "Cannot write the sound capture %s\n", captureFile);
+}
+
+TNullAudioDevice::~TNullAudioDevice() {
+  if (capture_ != nullptr) std::fclose(capture_);
+}
+
 void TNullAudioDevice::Queue(const int16_t* frames, size_t count) {
   if (Recording) Recorded.insert(Recorded.end(), frames, frames + 2 * count);
+  if (capture_ != nullptr) std::fwrite(frames, 2 * sizeof(int16_t), count, capture_);
 }
 
 namespace {
@@ -54,13 +65,13 @@ std::unique_ptr<TAudioDevice> Silent() {
   static bool told = false;
   if (!told) std::fprintf(stderr, "Zavrana: kein Audiogerät, das Spiel bleibt stumm (%s)\n", SDL_GetError());
   told = true;
-  return std::make_unique<TNullAudioDevice>();
+  return std::make_unique<TNullAudioDevice>(std::getenv("ZAV_AUDIO_CAPTURE"));
 }
 
 }  // namespace
 
 std::unique_ptr<TAudioDevice> OpenAudioDevice(int32_t rate) {
-  if (DummyDriverWanted()) return std::make_unique<TNullAudioDevice>();
+  if (DummyDriverWanted()) return std::make_unique<TNullAudioDevice>(std::getenv("ZAV_AUDIO_CAPTURE"));
 #ifdef ZAV_HAVE_ALSA
   // Without a card ALSA prints a screenful while SDL asks it; our one line says enough.
   snd_lib_error_set_handler(QuietAlsa);

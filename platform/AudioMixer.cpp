@@ -93,14 +93,14 @@ void TAudioMixer::Advance() {
   uint64_t due = elapsed * OutputRate / 1000000;
   if (device_->Audible()) due += AudibleLeadFrames;
   if (due <= mixedFrames_) return;
-  // Nothing plays: the clock moves on without mixing silence (a recording null
-  // device still gets it, so a test hears the gaps).
+  // Nothing plays: the clock moves on without mixing silence (a null device that
+  // someone listens to still gets it, so a test hears the gaps).
   const bool anyPlaying = std::any_of(voices_.begin(), voices_.end(), [](const std::weak_ptr<TMixVoice>& w) {
     auto v = w.lock();
     return v && v->Playing;
   });
   const TNullAudioDevice* null = dynamic_cast<const TNullAudioDevice*>(device_.get());
-  if (!anyPlaying && !(null && null->Recording)) {
+  if (!anyPlaying && !(null && null->Listening())) {
     mixedFrames_ = due;
     return;
   }

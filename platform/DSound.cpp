@@ -10,6 +10,20 @@ TVoiceFormat VoiceFormatOf(const WAVEFORMATEX& f) {
   return TVoiceFormat{int32_t(f.nSamplesPerSec), int32_t(f.nChannels), int32_t(f.wBitsPerSample)};
 }
 
+// Every DirectSound object of the program plays into one mixer and one device, as
+// the system mixes every program's sound into its one card: the game's effects and
+// speech and its music tracks are heard together, and a recording hears them all.
+// The mixer lives while an object or buffer holds it.
+std::shared_ptr<TAudioMixer> SharedMixer() {
+  static std::weak_ptr<TAudioMixer> shared;
+  std::shared_ptr<TAudioMixer> mixer = shared.lock();
+  if (!mixer) {
+    mixer = std::make_shared<TAudioMixer>(OpenAudioDevice(TAudioMixer::OutputRate));
+    shared = mixer;
+  }
+  return mixer;
+}
+
 // A write cursor this far ahead of the play cursor: the part the mixer may already
 // have taken.
 constexpr uint32_t WriteLeadFrames = TAudioMixer::OutputRate / 100;
@@ -20,6 +34,13 @@ bool PlayableFormat(const WAVEFORMATEX& f) {
   return f.wFormatTag == WAVE_FORMAT_PCM && (f.nChannels == 1 || f.nChannels == 2) &&
          (f.wBitsPerSample == 8 || f.wBitsPerSample == 16) && f.nSamplesPerSec >= 100 && f.nSamplesPerSec <= 192000 &&
          f.nBlockAlign == f.nChannels * f.wBitsPerSample / 8;
+}
+
+std::string UnplayableFormatText(const WAVEFORMATEX& f) {
+  return "format " + std::to_string(f.wFormatTag) + ", " + std::to_string(f.nChannels) + " channels, " +
+         std::to_string(f.wBitsPerSample) + " bits, " + std::to_string(f.nSamplesPerSec) + " Hz, blocks of " +
+         std::to_string(f.nBlockAlign) + " bytes; only PCM (format 1) of 1 or 2 channels, 8 or 16 bits and " +
+         "100 to 192000 Hz plays";
 }
 
 // ---- IDirectSoundBuffer -----------------------------------------------------------
@@ -154,7 +175,7 @@ HRESULT IDirectSoundBuffer::Restore() {
 
 // ---- IDirectSound -----------------------------------------------------------------
 
-IDirectSound::IDirectSound() : mixer_(std::make_shared<TAudioMixer>(OpenAudioDevice(TAudioMixer::OutputRate))) {}
+IDirectSound::IDirectSound() : mixer_(SharedMixer()) {}
 
 HRESULT IDirectSound::CreateSoundBuffer(const DSBUFFERDESC* desc, IDirectSoundBuffer** buffer, void* outer) {
   // The descriptor of this interface version is 20 bytes on the original system

@@ -1,11 +1,13 @@
 #pragma once
 // DirectSound in software. The objects keep the interface shape the sound classes
 // expect (reference counted, HRESULT-style results, the published result codes and
-// flag values), without COM. Every buffer of a DirectSound object is a voice of its
-// mixer (AudioMixer.h), which plays to the SDL audio device or, without one, to a
-// null device whose clock still moves the play cursors on.
+// flag values), without COM. Every buffer is a voice of the one mixer that all
+// DirectSound objects of the program share (AudioMixer.h), which plays to one SDL
+// audio device or, without one, to a null device whose clock still moves the play
+// cursors on.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/AudioMixer.h"
 #include "platform/DDraw.h"
@@ -53,6 +55,8 @@ static_assert(sizeof(WAVEFORMATEX) == 18);
 // The PCM layouts the mixer plays: 1-2 channels, 8 or 16 bits, 100..192000 Hz, the
 // block alignment matching. Anything else is refused with DSERR_BADFORMAT.
 bool PlayableFormat(const WAVEFORMATEX& format);
+// Why a format is refused, for the message: what it is and what the mixer plays.
+std::string UnplayableFormatText(const WAVEFORMATEX& format);
 
 struct DSBUFFERDESC {
   uint32_t dwSize = 0;
@@ -105,7 +109,8 @@ class IDirectSound : public RefCounted {
   HRESULT DuplicateSoundBuffer(IDirectSoundBuffer* original, IDirectSoundBuffer** duplicate);
   HRESULT SetCooperativeLevel(HWND window, uint32_t level);
 
-  // Not part of the original shape: the mixer, for tests and the pump.
+  // Not part of the original shape: the mixer (shared by every object), for tests
+  // and the pump.
   TAudioMixer& Mixer() { return *mixer_; }
   uint32_t CooperativeLevel() const { return level_; }
   int32_t CooperativeLevelCalls() const { return levelCalls_; }

@@ -1,7 +1,7 @@
 #pragma once
 // The ambient sounds follow what the last frame showed: while the map view draws,
 // it reports terrain values and a few events (fire, cannon shots, explosions) to
-// CountAmbientSource; after the frame PlayAmbientSounds starts weather sounds and,
+// CountAmbientSource, and fights and felled trees to CountExtraB and CountExtraC; after the frame PlayAmbientSounds starts weather sounds and,
 // for each counter above its threshold, a sound on a random countdown. The draws
 // are this machine's own: they come from the presentation stream.
 #include <cstdint>
@@ -21,9 +21,9 @@ struct TAmbientCounters {
   int32_t Count240 = 0;  // a fire
   int32_t Count241 = 0;  // a cannon shot fired
   int32_t Count242 = 0;  // a cannon ball exploded
-  int32_t CountExtraA = 0;
-  int32_t CountExtraB = 0;
-  int32_t CountExtraC = 0;
+  int32_t CountExtraA = 0;  // nothing raises it
+  int32_t CountExtraB = 0;  // drawn figures fighting: the alarm bells
+  int32_t CountExtraC = 0;  // drawn trees being felled: the axe
 };
 extern TAmbientCounters AmbientCounters;
 

@@ -40,6 +40,8 @@ void BindMapLife() {
   BoatOutcalls.ShowHarbourBuyPage = ShowHarbourBuyPage;
   TMapViewOutcalls& v = MapViewOutcalls;
   v.CountAmbientSource = CountAmbientSource;
+  v.RaiseCountExtraB = [] { ++AmbientCounters.CountExtraB; };
+  v.RaiseCountExtraC = [] { ++AmbientCounters.CountExtraC; };
   v.CountVisibleCellTerrain = CountVisibleCellTerrain;
   v.MoveSnow = MoveSnow;
   v.DrawSnow = DrawSnow;

@@ -13,17 +13,20 @@
 
 #include "components/Controls.h"
 #include "components/Forms.h"
+#include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
 #include "graphics/MiniMapPicture.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SharedStateHash.h"
+#include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Present.h"
 #include "platform/TextLog.h"
+#include "platform/VirtualTimers.h"
 #include "platform/Window.h"
 #include "shell/AmbientSounds.h"
 #include "shell/BuildMenu.h"
@@ -52,33 +55,13 @@
 
 namespace {
 
-// The game timer without a thread: the loop fires it when idle.
-class TVirtualTimers : public platform::TTimerBackend {
- public:
-  uint32_t SetEvent(uint32_t, platform::TTimerCallback callback, uint32_t) override {
-    callback_ = std::move(callback);
-    return id_ = ++lastId_;
-  }
-  uint32_t KillEvent(uint32_t timerId) override {
-    if (timerId == id_) callback_ = nullptr, id_ = 0;
-    return platform::TIMERR_NOERROR;
-  }
-  bool Fire() {
-    if (!callback_) return false;
-    callback_(id_);
-    return true;
-  }
-
- private:
-  platform::TTimerCallback callback_;
-  uint32_t id_ = 0, lastId_ = 0;
-};
-
 struct TRun {
   bool Virtual = false;
   int64_t MaxTicks = 0;  // 0 = no limit
   std::deque<TScriptAction> Actions;
-  TVirtualTimers Timers;
+  // Every timer of the program (the game's clock, the sound's pacer ...) without
+  // threads: the loop fires the next one whenever it is idle.
+  platform::TVirtualTimers Timers;
   std::deque<int32_t> Sounds;
   // Rounds the loop waited while the game timer was off (the end pictures wait
   // so): they count as ticks of the script, so its actions still come due.
@@ -319,18 +302,20 @@ bool ScriptStep() {
 }
 
 void ScriptIdle() {
-  if (!ScriptStep()) return;
-  if (!Run.PendingScreen.empty() && FramesPresented <= Run.ScreenAfterFrame) {
+  // Past the safety stop, time still passes: a wait inside the game (for a sound
+  // to end) must see it end.
+  const bool running = ScriptStep();
+  if (running && !Run.PendingScreen.empty() && FramesPresented <= Run.ScreenAfterFrame) {
     ++Run.ScreenIdleRounds;
     FinishPendingScreen();
   }
-  if (!GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
+  if (running && !GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();
   if (!Run.Virtual || waiting)
     platform::WaitMessage(20);
-  else if (!Run.Timers.Fire())
-    platform::PassTime(20);  // the game clock stands (end pictures): a tick's time passes at once
+  else if (!GameTimerOutcalls.IsEnabled() || !Run.Timers.FireNext())
+    Run.Timers.Pass(20);  // the game clock stands (end pictures): a tick's time passes at once
 }
 
 void Keep(std::deque<int32_t>& sounds, int32_t id) {
@@ -408,7 +393,12 @@ void StartScriptedRun() {
   Run.StoppedTicks = 0;
   const char* v = std::getenv("ZAV_VIRTUAL_CLOCK");
   Run.Virtual = v != nullptr && v[0] == '1';
-  if (Run.Virtual) platform::SetTimerBackend(&Run.Timers);
+  if (Run.Virtual) {
+    platform::SetTimerBackend(&Run.Timers);
+    // The sound runs on the same clock: a channel plays its sound over that much of
+    // the run's time, and the pacer refills it in step.
+    platform::SetAudioClockForTest([] { return Run.Timers.Now() * 1000; });
+  }
   platform::SetInstantWaits(Run.Virtual);  // the clock's waits pass at once too
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
   const std::vector<TScriptAction> actions = ReadEnvironmentScript();
@@ -441,6 +431,8 @@ void FinishScriptedRun() {
     if (Run.Actions.front().Verb == "dump") RunAction(Run.Actions.front());
     Run.Actions.pop_front();
   }
+  // The sound's clock stays the run's: the music player's stream goes only with
+  // the window, and a clock that jumped would have its mixer mix the whole jump.
   if (Run.Virtual) platform::SetTimerBackend(nullptr);
   platform::SetInstantWaits(false);
 }
@@ -455,6 +447,7 @@ std::string GameSnapshotJson() {
   j << "  \"calendar\": {\"year\": " << GameState.Year << ", \"month\": " << GameState.Month
     << ", \"day\": " << GameState.Day << ", \"dayTicks\": " << GameState.DayTicks << "},\n";
   j << "  \"scriptTick\": " << ScriptTicks() << ",\n";
+  j << "  \"clockMs\": " << Run.Timers.Now() << ",\n";  // the virtual clock's time (0 on a real one)
   j << "  \"result\": " << GameResult << ",\n";
   j << "  \"endScreen\": " << GameState.EndScreenPhase << ",\n";
   j << "  \"playAgain\": " << int(PlayAgain) << ",\n";
@@ -509,6 +502,8 @@ std::string GameSnapshotJson() {
   j << "],\n";
   j << "  \"saveName\": " << Quoted(SaveName) << ",\n";  // the save page's chosen or typed name
   j << "  \"paused\": " << (GamePaused ? "true" : "false") << ",\n";
+  j << "  \"musicPaused\": " << (MusicPaused ? "true" : "false") << ",\n";
+  j << "  \"musicTrack\": " << CurrentTrack << ",\n";
   j << "  \"cursor\": " << Screen().ShownCursor() << ",\n";
   platform::POINT pointer{};  // where the pointer is, after any warp of the game's own
   platform::GetCursorPos(&pointer);

@@ -3,6 +3,7 @@
 #include "graphics/DSSTREAM.h"
 #include "graphics/dx/DXSoundComponent.h"
 #include "shell/MainForm.h"
+#include "shell/MainLoop.h"
 #include "shell/Settings.h"
 #include "shell/Support.h"
 #include "shell/WindowEvents.h"
@@ -34,4 +35,5 @@ void BindSoundServices() {
   SoundShellOutcalls.SourceDrive = [] { return SourceDrive; };
   SoundShellOutcalls.SpeechOn = [] { return SpeechOn; };
   SoundShellOutcalls.PumpMessages = PumpMessages;
+  SoundShellOutcalls.IdleWait = [] { MainLoopIdle(); };
 }

@@ -114,10 +114,13 @@ class TAudioStream {
   void SetVolume(int32_t value);
   TCustomWaveStream* WaveStream() const { return waveStream_; }
   // Refuses a format the mixer cannot play (EDirectSoundBufferError "Sound Buffer
-  // cannot be made"), so no later step divides by a zero block alignment.
+  // cannot be made: " and what the format is), so no later step divides by a zero
+  // block alignment. The ring holds BufferMilliseconds (1..MaxBufferMilliseconds)
+  // of the sound at its rate and block size, whatever the header's byte rate says.
   void SetWaveStream(TCustomWaveStream* value);
   bool AutoUpdate = true;
   int32_t BufferMilliseconds = 2000;
+  static constexpr int32_t MaxBufferMilliseconds = 10000;
   // Called once a stream that is not looped has played to its end and stopped.
   std::function<void()> OnEnded;
 

@@ -83,8 +83,14 @@ void TAudioStream::SetWaveStream(TCustomWaveStream* value) {
     return;
   }
   const WAVEFORMATEX format = value->Format();
-  const int64_t align = std::max<int64_t>(1, format.nBlockAlign);
-  ringBytes_ = int64_t(format.nAvgBytesPerSec) * BufferMilliseconds / 1000 / align * align;
+  if (!PlayableFormat(format))
+    throw EDirectSoundBufferError(Format(MsgCannotMake, NounSoundBuffer) + ": " + UnplayableFormatText(format));
+  // The ring holds BufferMilliseconds of the sound as the mixer plays it. The
+  // header's average byte rate only restates rate x block size and is not trusted:
+  // a damaged one would ask for any amount of memory.
+  const int64_t align = format.nBlockAlign;
+  const int64_t ms = std::clamp(BufferMilliseconds, 1, MaxBufferMilliseconds);
+  ringBytes_ = std::max(align, int64_t(format.nSamplesPerSec) * align * ms / 1000 / align * align);
   DSBUFFERDESC desc;
   desc.dwSize = 20;
   desc.dwFlags = DSBCAPS_GETCURRENTPOSITION2 | DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLPAN | DSBCAPS_CTRLFREQUENCY;
@@ -92,9 +98,9 @@ void TAudioStream::SetWaveStream(TCustomWaveStream* value) {
     desc.dwFlags |= DSBCAPS_STICKYFOCUS;
   else if (directSound_ && directSound_->GlobalFocus)
     desc.dwFlags |= DSBCAPS_GLOBALFOCUS;
-  desc.dwBufferBytes = uint32_t(std::clamp<int64_t>(ringBytes_, 0, DSBSIZE_MAX));
+  desc.dwBufferBytes = uint32_t(ringBytes_);
   desc.lpwfxFormat = &format;
-  if (!PlayableFormat(format) || !buffer_->CreateBuffer(desc)) {
+  if (!buffer_->CreateBuffer(desc)) {
     ringBytes_ = 0;
     throw EDirectSoundBufferError(Format(MsgCannotMake, NounSoundBuffer));
   }

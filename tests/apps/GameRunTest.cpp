@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "fixtures/TempFolder.h"
+#include "fixtures/TestTime.h"
 #include "platform/TextCase.h"
 #include "simulation/SavedGame.h"
 #include "tools/HeadlessRun.h"
@@ -48,7 +51,7 @@ class GameRun : public ::testing::Test {
     folder_.Write("QEN.INI", ini);
     const std::string scriptPath = folder_.Write("script", script);
     const std::string f = folder_.Path();
-    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" + home_ +
+    const std::string command = limit_ + "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env_ + "ZAV_HOME=" + home_ +
                                 " ZAV_CDROM=" + home_ + " ZAV_WINDIR=" + f + " ZAV_SPAWN_LOG=" + f +
                                 "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
                                 " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
@@ -80,6 +83,24 @@ class GameRun : public ::testing::Test {
     std::remove((saved + ".rng").c_str());
     return run;
   }
+  // The program folder becomes the data set linked file by file into the test's
+  // folder, without `missing` (a file one folder down, "GRAPH/LOAD600.bmp").
+  void UseDataWithout(const std::string& missing) {
+    namespace fs = std::filesystem;
+    const fs::path data = ZAV_DATA, copy = fs::path(folder_.Path()) / "program", gone = missing;
+    const fs::path folder = gone.parent_path();
+    fs::create_directories(copy / folder);
+    for (const auto& entry : fs::directory_iterator(data))
+      if (entry.path().filename() != folder) fs::create_symlink(entry.path(), copy / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(data / folder))
+      if (entry.path().filename() != gone.filename())
+        fs::create_symlink(entry.path(), copy / folder / entry.path().filename());
+    home_ = copy.string();
+  }
+  // A run that hangs is ended after `bound` (grown with the pass's time scale).
+  void EndAHangAfter(std::chrono::seconds bound) {
+    limit_ = "timeout -k 5 " + std::to_string(Scaled(bound).count() / 1000 + 1) + " ";
+  }
   std::string Dump(const std::string& name) { return ReadTextFile(folder_.Path() + "/" + name); }
   std::string At(const std::string& name) { return folder_.Path() + "/" + name; }
 
@@ -96,6 +117,8 @@ class GameRun : public ::testing::Test {
 
   TTempFolder folder_;
   std::string home_ = ZAV_DATA;  // the program folder with the data set
+  std::string env_;              // more variables for the run ("NAME=value ")
+  std::string limit_;            // a command that bounds the run's time
 };
 
 TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
@@ -127,15 +150,7 @@ TEST_F(GameRun, ABadSourceDriveEndsWithAMessageAndNoHandOver) {
 // guard around it: a message naming the file, the shutdown, an exit that is not 0,
 // and the way back to the starter.
 TEST_F(GameRun, AMissingPictureEndsTheStartUpWithAMessage) {
-  namespace fs = std::filesystem;
-  const fs::path data = ZAV_DATA, copy = fs::path(folder_.Path()) / "program";
-  fs::create_directories(copy / "GRAPH");
-  for (const auto& entry : fs::directory_iterator(data))
-    if (entry.path().filename() != "GRAPH") fs::create_symlink(entry.path(), copy / entry.path().filename());
-  for (const auto& entry : fs::directory_iterator(data / "GRAPH"))
-    if (entry.path().filename() != "LOAD600.bmp")
-      fs::create_symlink(entry.path(), copy / "GRAPH" / entry.path().filename());
-  home_ = copy.string();
+  UseDataWithout("GRAPH/LOAD600.bmp");
   const TRun run = Start(Installed, "at 1 dump " + At("never.json") + "\n");
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Stderr.find("LOAD600.bmp"), std::string::npos) << run.Stderr;
@@ -317,6 +332,92 @@ TEST_F(GameRun, TheAmbientSoundFollowsWhatIsInView) {
     ASSERT_TRUE(std::regex_search(d, m, std::regex("\"ambientSounds\": \\[([0-9]+)"))) << d;
     EXPECT_NE(std::find(v.Sounds.begin(), v.Sounds.end(), std::stoll(m[1])), v.Sounds.end()) << m[1];
   }
+}
+
+// One missing music track is silence: with track 11 (the one this seed plays
+// first) gone, the game on the virtual clock still runs its ticks and ends on time.
+TEST_F(GameRun, AMissingMusicTrackIsSilenceAndThePlayGoesOn) {
+  UseDataWithout("MUSIC/TRACK11.wav");
+  EndAHangAfter(std::chrono::seconds(120));
+  const TRun run = Start(Installed, "at 0 tap M\nat 5 tap M\nat 199 dump " + At("d.json") + "\n", 200);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(Value(Dump("d.json"), "tick"), 199);
+}
+
+namespace {
+
+// The captured mix of a run: stereo S16 frames at 22,050 Hz from the start of the
+// sound device, which is the start of the run's clock.
+struct TMix {
+  std::vector<int16_t> Samples;
+  // The loudness of both channels from `fromMs` to `toMs` of the clock.
+  double Rms(long long fromMs, long long toMs) const {
+    const size_t from = size_t(fromMs * 22050 / 1000) * 2, to = std::min(Samples.size(), size_t(toMs * 22050 / 1000) * 2);
+    if (to <= from) return -1;
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += double(Samples[i]) * Samples[i];
+    return std::sqrt(sum / double(to - from));
+  }
+};
+
+TMix ReadMix(const std::string& path) {
+  TMix mix;
+  std::ifstream in(path, std::ios::binary);
+  int16_t sample = 0;
+  while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) mix.Samples.push_back(sample);
+  return mix;
+}
+
+}  // namespace
+
+// A minute of play on the virtual clock, heard as the sound device's captured mix:
+// the music from the start; silence once M has paused it and F3 has cycled the
+// effects' volume down to nothing; the effects alone (the building going up in
+// view, the wood around it) once F3 has brought them up to full; the music again
+// after the second M, also after F2 has turned the speech volume down to nothing,
+// as it sets the advisor's channel, not the music. The run ends on its last tick.
+TEST_F(GameRun, AMinuteOfPlayIsHeard) {
+  env_ = "ZAV_AUDIO_CAPTURE=" + At("mix.raw") + " ";
+  EndAHangAfter(std::chrono::seconds(300));
+  std::string script = "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house13\n";
+  for (const char* point : {"400 300", "300 200", "600 400", "500 250", "350 450", "700 300"})
+    script += std::string("at 30 mouse ") + point + " left click\n";
+  script += "at 500 tap M\n";
+  for (int i = 0; i < 7; ++i) script += "at " + std::to_string(502 + 2 * i) + " tap F3\n";  // 4 .. 10, 0
+  script += "at 530 dump " + At("quiet.json") + "\nat 1000 dump " + At("effects.json") + "\n";
+  for (int i = 0; i < 10; ++i) script += "at " + std::to_string(1002 + 2 * i) + " tap F3\n";  // up to 10
+  script += "at 1500 tap M\nat 1500 dump " + At("music.json") + "\n";
+  script += "at 1990 tap F1\n";
+  for (int i = 0; i < 12; ++i) script += "at " + std::to_string(2000 + 2 * i) + " tap F2\n";
+  script += "at 2100 dump " + At("speechless.json") + "\nat 2999 dump " + At("end.json") + "\n";
+  const TRun run = Start(Installed, script, 3000);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string quiet = Dump("quiet.json"), effects = Dump("effects.json"), music = Dump("music.json"),
+                    speechless = Dump("speechless.json"), end = Dump("end.json");
+  EXPECT_EQ(Value(end, "tick"), 2999);
+  EXPECT_EQ(Value(quiet, "soundVolume"), 0);
+  EXPECT_NE(quiet.find("\"musicPaused\": true"), std::string::npos) << quiet;
+  EXPECT_EQ(Value(music, "soundVolume"), 10);
+  EXPECT_EQ(Value(speechless, "musicVolume"), 0);
+  EXPECT_NE(speechless.find("\"musicPaused\": false"), std::string::npos) << speechless;
+  const TMix mix = ReadMix(At("mix.raw"));
+  const long long quietMs = Value(quiet, "clockMs"), effectsMs = Value(effects, "clockMs"),
+                  musicMs = Value(music, "clockMs"), speechlessMs = Value(speechless, "clockMs"),
+                  endMs = Value(end, "clockMs");
+  ASSERT_GT(quietMs, 9000);
+  ASSERT_GE(mix.Samples.size(), size_t(endMs - 1000) * 22050 / 1000 * 2) << "heard " << mix.Samples.size();
+  constexpr double Heard = 300, Silent = 1;
+  for (long long ms = 500; ms + 1000 <= quietMs - 700; ms += 1000)  // the music of the start
+    EXPECT_GT(mix.Rms(ms, ms + 1000), Heard) << ms;
+  for (long long ms = quietMs; ms + 1000 <= effectsMs; ms += 1000)  // nothing
+    EXPECT_LT(mix.Rms(ms, ms + 1000), Silent) << ms;
+  double loudestEffect = 0;  // the effects alone
+  for (long long ms = effectsMs + 500; ms + 500 <= musicMs; ms += 500)
+    loudestEffect = std::max(loudestEffect, mix.Rms(ms, ms + 500));
+  EXPECT_GT(loudestEffect, Heard);
+  for (long long ms = musicMs + 200; ms + 1000 <= endMs - 500; ms += 1000)  // the music again
+    EXPECT_GT(mix.Rms(ms, ms + 1000), Heard) << ms;
+  EXPECT_GT(speechlessMs, musicMs);
 }
 
 // Leaving by clicks: the options tab, "Spiel beenden" asks; "no" goes back to the
@@ -847,7 +948,8 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
   EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
   EXPECT_NE(typed.find("\"paused\": true"), std::string::npos);
   EXPECT_EQ(Value(done, "optionsPage"), 4);                                           // back from "Saved"
-  EXPECT_NE(first.Ini.find("SAVED3=Burg3\xFC\r\n"), std::string::npos) << first.Ini;  // once in the code page
+  // Once in the code page, ended as the file's own lines are.
+  EXPECT_NE(first.Ini.find("SAVED3=Burg3\xFC\n"), std::string::npos) << first.Ini;
   EXPECT_NE(first.Ini.find("SAVEDTIME3="), std::string::npos) << first.Ini;
   ASSERT_TRUE(std::ifstream(saved).good());
 

@@ -345,3 +345,39 @@ TEST_F(MapView, MapObjectShadowOffsetsOfAnySizeFromTheSpriteFile) {
     EXPECT_EQ(At(TileLeft(4) - 4, TileTop(4) + 39), 0x4000u);
   }
 }
+
+namespace {
+int32_t FightsCounted = 0, FellingsCounted = 0;
+}  // namespace
+
+// What the ambient sounds hear of the drawn view: every fighting figure drawn (the
+// alarm bells) and every tree whose chips fly (the axe); nothing out of view, and
+// nothing while the overview map is composed.
+TEST_F(MapView, DrawnFightsAndFelledTreesAreCountedForTheirSounds) {
+  FightsCounted = FellingsCounted = 0;
+  MapViewOutcalls.RaiseCountExtraB = [] { ++FightsCounted; };
+  MapViewOutcalls.RaiseCountExtraC = [] { ++FellingsCounted; };
+  FigurePicture(ftBauer, 0x3000);
+  MapObjectPicture(3, 28, 40, 0x4000);
+  Sprite(spWood1, 11, 8, 8);
+  Sprite(spWood2, 7, 8, 8);
+  PlaceFigure(1, 5, 5, 0, ftBauer);
+  PlaceFigure(2, 7, 5, 1, ftBauer);
+  PlaceFigure(3, 9, 5, 1, ftBauer);  // walks by
+  PlaceFigure(4, 200, 200, 1, ftBauer);
+  Figures[1].FightingFlag = Figures[2].FightingFlag = Figures[4].FightingFlag = 1;
+  SetMapObject(6, 6, 32768 + 3);
+  SetMapObject(8, 8, 32768 + 3);
+  SetMapObject(190, 190, 32768 + 3);
+  ViewState.TileMarkLayer[CellIndex(6, 6)] = 64 + 3;
+  ViewState.TileMarkLayer[CellIndex(190, 190)] = 64 + 3;  // out of view
+  Scroll(0, 0);
+  DrawMapObjects();
+  EXPECT_EQ(FightsCounted, 2);
+  EXPECT_EQ(FellingsCounted, 1);
+  OverviewRendering = 1;
+  DrawMapObjects();
+  OverviewRendering = 0;
+  EXPECT_EQ(FightsCounted, 2);
+  EXPECT_EQ(FellingsCounted, 1);
+}

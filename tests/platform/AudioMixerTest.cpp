@@ -113,3 +113,30 @@ TEST_F(AudioMixer, RefusesFormatsItCannotPlay) {
     EXPECT_EQ(b, nullptr);
   }
 }
+
+// A second DirectSound object (the music player's) plays into the same mixer and
+// device: its sound and the first object's are heard together, in one recording.
+TEST_F(AudioMixer, EveryDirectSoundObjectPlaysIntoTheOneDevice) {
+  IDirectSound* other = nullptr;
+  ASSERT_EQ(DirectSoundCreate(nullptr, &other, nullptr), DS_OK);
+  EXPECT_EQ(&other->Mixer(), &ds->Mixer());
+  WAVEFORMATEX f{WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16, 0};
+  DSBUFFERDESC desc{20, DSBCAPS_CTRLVOLUME, 2 * 441, 0, &f};
+  IDirectSoundBuffer* music = nullptr;
+  ASSERT_EQ(other->CreateSoundBuffer(&desc, &music, nullptr), DS_OK);
+  void *p1, *p2;
+  uint32_t n1, n2;
+  ASSERT_EQ(music->Lock(0, 2 * 441, &p1, &n1, &p2, &n2, 0), DS_OK);
+  for (uint32_t i = 0; i < n1 / 2; ++i) static_cast<int16_t*>(p1)[i] = 3000;
+  music->Unlock(p1, n1, p2, n2);
+  Constant(1000, 441)->Play(0, 0, DSBPLAY_LOOPING);
+  music->Play(0, 0, DSBPLAY_LOOPING);
+  now += 10000;
+  uint32_t status = 0;
+  music->GetStatus(&status);
+  ASSERT_EQ(Recorded().size(), 2u * 220);
+  EXPECT_EQ(Recorded()[0], 4000);
+  EXPECT_EQ(Recorded()[2 * 219 + 1], 4000);
+  music->Release();
+  other->Release();
+}

@@ -171,3 +171,35 @@ TEST_F(AmbientSoundsTest, NothingWhileTheGameQuits) {
 }
 
 }  // namespace
+
+// A fight in view rings one of the alarm bells, a tree being felled sounds the
+// axe, each on the effect channels and then only after its own long countdown.
+TEST_F(AmbientSoundsTest, AFightRingsTheAlarmAndAFelledTreeTheAxe) {
+  struct TRow {
+    int32_t TAmbientCounters::*Counter;
+    uint32_t Lowest, Highest;
+    int32_t Countdown, Spread;
+  };
+  const TRow rows[] = {{&TAmbientCounters::CountExtraB, 10, 13, 800, 50},
+                       {&TAmbientCounters::CountExtraC, 61, 61, 160, 50}};
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Lowest);
+    SetUp();
+    std::vector<uint32_t> heard;
+    for (int32_t frame = 0; frame < row.Countdown + row.Spread + 1; ++frame) {
+      Played.clear();
+      ResetAmbientCounters();
+      AmbientCounters.*row.Counter = 1;
+      PlayAmbientSounds();
+      for (const TPlayed& p : Played) {
+        EXPECT_FALSE(p.Channel1);
+        heard.push_back(p.Id);
+      }
+    }
+    ASSERT_EQ(heard.size(), 2u);  // the first frame, and once more after the countdown
+    for (uint32_t id : heard) {
+      EXPECT_GE(id, row.Lowest);
+      EXPECT_LE(id, row.Highest);
+    }
+  }
+}

@@ -159,3 +159,53 @@ TEST_F(AudioStream, ABadFileLeavesNoStream) {
   EXPECT_EQ(stream.WaveStream(), nullptr);
   EXPECT_THROW(stream.Play(), EAudioStreamError);
 }
+
+// The ring follows the format the mixer plays, never the header's byte rate: a
+// header that claims four gigabytes a second gets the ring of its real rate, and a
+// format the mixer cannot play is refused with a message that says what it is.
+TEST_F(AudioStream, TheRingComesFromThePlayableFormatNotTheHeader) {
+  struct TCase {
+    WAVEFORMATEX Format;
+    int32_t Milliseconds;
+    int64_t Ring;  // -1: refused
+  };
+  const TCase cases[] = {
+      {{WAVE_FORMAT_PCM, 1, 22050, 0xFFFFFFFFu, 2, 16, 0}, 2000, 88200},
+      {{WAVE_FORMAT_PCM, 2, 22050, 0, 4, 16, 0}, 2000, 176400},
+      {{WAVE_FORMAT_PCM, 1, 8000, 12345, 1, 8, 0}, 2000, 16000},
+      {{WAVE_FORMAT_PCM, 2, 192000, 1, 4, 16, 0}, 2000000000, 7680000},  // the longest ring is ten seconds
+      {{WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16, 0}, 0, -1},            // no ring: no wave stream
+      {{3, 2, 44100, 352800, 8, 32, 0}, 2000, -1},                      // floating point
+      {{WAVE_FORMAT_PCM, 1, 22050, 44100, 0, 16, 0}, 2000, -1},         // no block size
+      {{WAVE_FORMAT_PCM, 8, 22050, 352800, 16, 16, 0}, 2000, -1},       // eight channels
+  };
+  for (const TCase& c : cases) {
+    TTestWave wave(100);
+    std::memcpy(wave.MutableFormatRecord(), &c.Format, 16);
+    TAudioStream stream(sound.get());
+    stream.BufferMilliseconds = c.Milliseconds;
+    if (c.Ring >= 0) {
+      stream.SetWaveStream(&wave);
+      EXPECT_EQ(stream.RingBytes(), c.Ring) << c.Format.nSamplesPerSec;
+      EXPECT_EQ(stream.Buffer().IBuffer()->Bytes(), uint32_t(c.Ring));
+      stream.Play();
+      EXPECT_TRUE(stream.Playing());
+    } else if (c.Milliseconds < 1) {
+      stream.SetWaveStream(&wave);
+      EXPECT_EQ(stream.WaveStream(), nullptr);
+      EXPECT_EQ(stream.RingBytes(), 0);
+    } else {
+      try {
+        stream.SetWaveStream(&wave);
+        ADD_FAILURE() << "taken: format " << c.Format.wFormatTag;
+      } catch (const EDirectSoundBufferError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("Sound Buffer cannot be made: format " + std::to_string(c.Format.wFormatTag)),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("only PCM"), std::string::npos) << text;
+      }
+      EXPECT_EQ(stream.WaveStream(), nullptr);
+    }
+  }
+}
