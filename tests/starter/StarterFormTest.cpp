@@ -291,7 +291,7 @@ TEST_F(StarterFormTest, TheNetworkPagesSayWhenNoSessionIsThere) {
   EXPECT_EQ(form_.NetPlayerLabels[0]->Text, DefaultPlayerName);  // the network name of QEN.INI
   EXPECT_EQ(Cell(form_.NetPlayerSlots[1]), NetSlotFree);
   for (const auto* slots : {&form_.NetPlayerSlots, &form_.PlayerSlots})  // hints alike on both pages
-    EXPECT_EQ((*slots)[1]->Hint, "Spieler 2 auswählen");
+    EXPECT_EQ(platform::FromCp1252((*slots)[1]->Hint), "Spieler 2 auswählen");
   EXPECT_FALSE(form_.PlayerSlots[0]->Visible());  // the single-player seats stay hidden
   ClickOn(form_.ScenarioRows[2]);                 // the free scenarios
   EXPECT_EQ(Choice.SelectedNetwork, 3);
