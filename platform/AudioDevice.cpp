@@ -67,7 +67,8 @@ std::unique_ptr<TAudioDevice> NullDevice() {
 // A machine without sound plays silent, and says so once, in a line of its own.
 std::unique_ptr<TAudioDevice> Silent() {
   static bool told = false;
-  if (!told) std::fprintf(stderr, "Zavrana: kein Audiogerät, das Spiel bleibt stumm (%s)\n", SDL_GetError());
+  // The driver's own words would name the sound system: one line of ours says it all.
+  if (!told) std::fprintf(stderr, "Zavrana: kein Audiogerät, das Spiel bleibt stumm\n");
   told = true;
   return NullDevice();
 }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* Book = "AAGebaeudeNoteBook";
-constexpr int32_t PageWidth = 200, PageHeight = 258;
+constexpr int32_t PageWidth = 200, PageHeight = 245;
 
 // The background picture of each page, in type order.
 constexpr const char* Backgrounds[BuildingTypeCount] = {
@@ -72,7 +72,7 @@ void AddProducingPage(TFormDescription& d, int32_t n) {
   const std::string s = std::to_string(n);
   const bool store = n == 3 || n == 36;
   if (n != 37) {
-    d.push_back(OnStrip("Gutimage" + s, n, 72, 25, 40, 40, "HandelsWaren"));
+    d.push_back(OnStrip("Gutimage" + s, n, 72, 25, 64, 24, "HandelsWaren"));
     d.push_back(Label("MarktPreisLabel" + s, n, 27, 53));
     if (!store) {
       d.push_back(Label("ProduktionLabel" + s, n, 145, 53));
@@ -109,7 +109,7 @@ void AddSpecialControls(TFormDescription& d) {
   gauge48("Buchimage16", btBibliothek, 104, 93);
   ball("Lagerimage18", btTheater, 16, 108);
   gauge48("Besucher18", btTheater, 142, 103);
-  level("Theathervorstellungen", btTheater, 46, 160);
+  level("Theathervorstellungen", btTheater, 46, 170);
   gauge48("Besucher20", btBadehaus, 76, 23);
   gauge48("Kugelimagerotgruen25", btKrankenhaus, 105, 92);
   gauge48("Kugelimagerotgruen26", btErfinderhuette, 75, 23);

@@ -18,6 +18,7 @@
 #include "shell/Support.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "world/DataPaths.h"
+#include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
 #include "world/WorldData.h"
 
@@ -123,6 +124,9 @@ std::string LossPicture(int32_t reason) {
 void ShowEndSequence() {
   const TEndScreenOutput& out = EndScreenOutput;
   GameTimerOutcalls.SetEnabled(false);
+  // The pictures fill the screen: the panels of play would lie over them.
+  for (const char* panel : {"MapPanel", "BigMapPanel", "AABauObjPanel", "AABottomPanel", "AATopNotebook"})
+    SetControlVisible(panel, false);
   const TTitleLines titles = ReadScenarioTitles();
   TGameState& g = GameState;
   g.EndScreenLeave = 0;

@@ -14,6 +14,8 @@
 #include "multiplayer/Lockstep.h"
 #include "platform/Keyboard.h"
 #include "shell/AdvisorVideo.h"
+#include "shell/HelpPictures.h"
+#include "shell/MapPanelInput.h"
 #include "shell/OptionsPage.h"
 #include "shell/SavePage.h"
 #include "shell/Settings.h"
@@ -81,9 +83,12 @@ void MusicTimer() {
   if (length > 0 && length <= TrackSeconds) MusicChangeRequest = 1;
 }
 
+constexpr const char* FrameRateUnit = " frames/s";
+constexpr int64_t TicksPerSecond = 50;  // of the 20 ms clock
+
 void FrameRateText() {
   if (!FrameRateRequest) return;
-  EndMessage = std::to_string(FrameCounter) + " frames/s";
+  EndMessage = std::to_string(FrameCounter) + FrameRateUnit;
   FrameCounter = 0;
   FrameRateRequest = 0;
 }
@@ -190,10 +195,7 @@ void PollViewKeys(bool (*pressed)(int)) {
       ShowSectorMap();
     ShellOutcalls.UpdateMapOverlayFlag();
   }
-  if (pressed(VK_F1 + 8)) {
-    ToggleOverviewMap();
-    ShellOutcalls.UpdateMapOverlayFlag();
-  }
+  if (pressed(VK_F1 + 8)) BigMapImageClick();
   for (int digit = 0; digit <= 9; ++digit)
     if (pressed('0' + digit)) PageOutcalls.ShowHouseOfType(DigitHouseTypes[digit]);
 }
@@ -227,8 +229,14 @@ void PollKeyboard() {
     return;
   }
   if (pressed(VK_ESCAPE)) {
-    HelpMode = 0;
+    LeaveHelpMode();
     if (GamePaused) NetSetPause(false);
+  }
+  if (pressed('H')) {
+    if (HelpMode)
+      LeaveHelpMode();
+    else
+      EnterHelpMode();
   }
   if (pressed('P')) {
     NetSetPause(!GamePaused);
@@ -258,6 +266,22 @@ void PollKeyboard() {
 }
 
 }  // namespace
+
+void EnterHelpMode() {
+  HelpMode = 1;
+  ContextHelpShown = 0;
+  // With a building chosen for placing, the build menu's help tells how to place it.
+  BuildingHelpVariant = IsBuildingType(GameState.PlacementType) ? 1 : 0;
+}
+
+void LeaveHelpMode() {
+  HelpMode = 0;
+  ContextHelpShown = 0;  // the next help shows its picture again
+}
+
+void ClearFrameRateText() {
+  if (EndMessage.ends_with(FrameRateUnit)) EndMessage.clear();
+}
 
 uint16_t DamageFrame(int32_t condition, uint16_t frame) {
   if (condition > 500) return 0;
@@ -305,6 +329,8 @@ void TypedLineCharacter(char c) {
 
 void GameTick() {
   ++GameTicksRun;
+  // "tictac" asks for the frame rate once a second.
+  if (TicTac && GameTicksRun % TicksPerSecond == 0) FrameRateRequest = 1;
   const bool stepTick = StepGate();
   // In a network game the lockstep's steps are the step ticks, the music's too.
   if (stepTick) {

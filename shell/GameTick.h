@@ -18,6 +18,14 @@ extern std::string EndMessage;    // the status text at the bottom right of a fr
 extern uint8_t FrameRateRequest;  // set: the next step tick writes the frame rate
 extern int64_t GameTicksRun;      // ticks since the program started
 
+// Context help (the H key; Esc, H again or a press on the map leave it): the page's
+// help picture stands instead of the map.
+void EnterHelpMode();
+void LeaveHelpMode();
+
+// Takes the frame-rate text away from the status text (when it shows one).
+void ClearFrameRateText();
+
 // The seconds of a music track; 0 for a track without a length (the music timer
 // then never ends it).
 int32_t TrackLength(int32_t track);

@@ -96,7 +96,11 @@ TFormDescription MainFormDescription() {
         row.page >= 0 ? std::string(row.parent) + ":" + std::to_string(row.page) : std::string(row.parent);
     for (int32_t i = 0; i < row.count; ++i) {
       TComponentDesc c{ClassName(row.kind), NumberedName(row.name, row.first + i), parent, {}};
-      c.props = {{"Left", row.left + i * row.step}, {"Top", row.top}, {"Width", row.width}, {"Height", row.height}};
+      const int32_t column = row.across > 0 ? i % row.across : i, line = row.across > 0 ? i / row.across : i;
+      c.props = {{"Left", row.left + column * row.step},
+                 {"Top", row.top + line * row.down},
+                 {"Width", row.width},
+                 {"Height", row.height}};
       if (!row.visible) c.props.push_back({"Visible", false});
       if (row.tag != 0 || row.tagStep != 0) c.props.push_back({"Tag", row.tag + i * row.tagStep});
       // The map renderer draws the mini map and the overview map into the display's

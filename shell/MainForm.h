@@ -140,6 +140,8 @@ struct TControlLayout {
   int32_t first = 1;    // numbered controls: the number of the first
   int32_t tag = 0;      // the Tag of the (first) control
   int32_t tagStep = 0;  // numbered controls: what the Tag grows by from one to the next
+  int32_t down = 0;     // numbered controls: the vertical distance between their lines
+  int32_t across = 0;   // numbered controls: how many stand in one line (0: each in a line of its own)
 };
 
 struct TNotebookPages {

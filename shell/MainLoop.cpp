@@ -60,7 +60,7 @@ void DrawStatusText() {
 }
 
 // What the mini map draws besides the map: a small picture renewed on request and the
-// debug lists the typed commands switch on.
+// debug lists the typed commands switch on; and the map's own typed display switches.
 void PrepareMapPanel() {
   if (MiniMap.RedrawRequest) {
     MiniMap.RedrawRequest = 0;
@@ -68,6 +68,10 @@ void PrepareMapPanel() {
   }
   MiniMap.DebugTextList = ShowAllInOne != 0;
   MiniMap.DebugBuildingList = ShowHouseList != 0;
+  ViewSwitches.ObjectNumbers = ShowSixtyNine != 0;  // the marks "sixtynine" sets, by their age
+  ViewSwitches.AttackAlert = ShowAlarm != 0;
+  ViewSwitches.CannonRanges = ShowShips != 0;
+  ViewSwitches.CdLine = ShowInfos != 0;
   if (MiniMap.DebugTextList) FillDebugText();
 }
 
@@ -144,7 +148,9 @@ void MainLoopPass() {
     ShowPauseHelp();
     present = true;
   } else if (HelpMode) {
+    // The help picture stands in the frame as the pause picture does.
     ShowContextHelp();
+    present = true;
   }
   if (!present) {
     if (!FrameDue) {
@@ -157,8 +163,8 @@ void MainLoopPass() {
   }
   if (present) {
     Present();
-    // A pause presents on every pass; it waits between passes as a frame would.
-    if (GamePaused && !QuitGame) MainLoopIdle();
+    // A pause or the help presents on every pass; it waits between passes as a frame would.
+    if ((GamePaused || HelpMode) && !QuitGame) MainLoopIdle();
   }
   if (GameResult > 0) EndGame();
 }

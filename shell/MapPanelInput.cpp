@@ -6,6 +6,7 @@
 #include "shell/MainForm.h"
 #include "world/MapHelpers.h"
 #include "world/PanelLinks.h"
+#include "world/ViewState.h"
 #include "world/WorldTypes.h"
 
 int32_t OverviewFrameX = 0;
@@ -34,6 +35,9 @@ void MapPanelMouseUp(int32_t button) { EndMiniMapScroll(button); }
 
 void BigMapImageClick() {
   ToggleOverviewMap();
+  // The overview opens on the part of the map the view shows, until the mouse moves over it.
+  if (MiniMap.OverviewOpen)
+    TrackOverviewFrame(ViewState.OriginX + PreviewColumns / 2, ViewState.OriginY + PreviewRows / 2);
   UpdateMapOverlayFlag();
 }
 

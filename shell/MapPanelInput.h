@@ -13,6 +13,7 @@ extern uint8_t MapOverlayFlag;
 void MapPanelMouseDown(int32_t button, int32_t x, int32_t y);
 void MapPanelMouseMove(int32_t x, int32_t y);
 void MapPanelMouseUp(int32_t button);
+// The overview button (and its key): opens the overview framing the view, or closes it.
 void BigMapImageClick();
 void SEKImageClick();
 void GeoImageClick();

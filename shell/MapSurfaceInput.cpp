@@ -1,6 +1,7 @@
 #include "shell/MapSurfaceInput.h"
 
 #include "graphics/MapClick.h"
+#include "shell/GameTick.h"
 #include "shell/HelpPictures.h"
 #include "shell/ShellState.h"
 #include "world/MapLayers.h"
@@ -39,7 +40,7 @@ TCursor CursorForTile(int32_t tileX, int32_t tileY) {
 
 void SurfaceMouseDown(TMouseButton button, int32_t x, int32_t y) {
   GameState.MapDragFlag = 0;
-  ContextHelpShown = 0;
+  if (HelpMode) LeaveHelpMode();
   if (!StartingUp) {
     if (button == mbLeft) ClickMap(x, y);
     if (button == mbRight) SetMapClickDone();

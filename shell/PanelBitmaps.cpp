@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "shell/BuildingPageButtons.h"
+#include "shell/ControlPictures.h"
 #include "shell/InterfaceBitmaps.h"
 #include "shell/MainForm.h"
 #include "shell/ViewPictures.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr int32_t PanelWidth = 200, PanelHeight = 318;  // a side-panel page
-constexpr int32_t HousePageHeight = 258;                // a building page, below the page's header
+constexpr int32_t HousePageHeight = 245;                // a building page, below the page's header
 constexpr int32_t TopWidth = 600, TopHeight = 48;
 
 TPanelPicture SidePage(std::string file, const char* control, int32_t page) {
@@ -117,4 +118,5 @@ void LoadPanelBitmaps() {
   if (auto* strip = dynamic_cast<TUiPicClip*>(MainForm->FindComponent("mensch")))
     LoadStripPicture(strip->Clip, FigureStripFile(GameState.LocalPlayer), FigureStripRows, 1);
   LoadBuildingPagePictures();
+  LoadControlPictures();
 }

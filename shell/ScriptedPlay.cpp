@@ -146,6 +146,26 @@ bool Select(int32_t type) {
   return false;
 }
 
+// The own person of the type clicked on the map, as a player picks one.
+bool PickFigure(int32_t type) {
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    const TFigureRecord& r = Figures[f];
+    if (r.Owner != Local() || r.Type != type || r.HitPoints <= 0 || !InsideMap(r.X, r.Y)) continue;
+    Mouse(500, 300, "right");
+    ScrollTo(r.X, r.Y, 8, 10);
+    // The map's choosing click looks first at the tile six columns left of the one
+    // clicked, on its row.
+    const int32_t px = (r.X - ViewState.OriginX + 6) * TileWidth + TileWidth / 2;
+    const int32_t py = (r.Y - ViewState.OriginY) * TileHeight + TileHeight / 2;
+    if (!Aimable(px, py)) continue;
+    Mouse(px, py, "left");
+    Say("figure " + std::to_string(type) + " " + std::to_string(f) + (r.Selected == 1 ? "" : " missed"));
+    return true;
+  }
+  Say("figure " + std::to_string(type) + ": none");
+  return false;
+}
+
 bool Press(const std::string& name, const char* button) {
   const TControl* c = MainForm ? MainForm->FindControl(name) : nullptr;
   if (c == nullptr || !c->Showing()) {
@@ -206,6 +226,7 @@ bool RunPlayAction(const std::vector<std::string>& args) {
   const std::string act = args.empty() ? "" : args[0];
   if (act == "build") return Build(Number(args, 1)), true;
   if (act == "select") return Select(Number(args, 1)), true;
+  if (act == "figure") return PickFigure(Number(args, 1)), true;
   if (act == "press" && args.size() >= 2)
     return Press(args[1], args.size() > 2 && args[2] == "right" ? "right" : "left"), true;
   if (act == "attack") return Attack(Number(args, 1), false), true;

@@ -15,6 +15,7 @@
 #include "components/Forms.h"
 #include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
+#include "graphics/MapView.h"
 #include "graphics/MiniMapPicture.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetState.h"
@@ -32,6 +33,7 @@
 #include "shell/GameTick.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
+#include "shell/MapPanelInput.h"
 #include "shell/SavePage.h"
 #include "shell/ScreenReport.h"
 #include "shell/Screenshot.h"
@@ -71,12 +73,18 @@ struct TRun {
   // A screen report waits for the next whole frame, whose texts the log takes.
   std::vector<std::string> PendingScreen;  // dir, name
   int32_t ScreenAfterFrame = 0;
+  // Rounds waited since the screen action: a picture that stands without frames
+  // (the help, the end pictures) is reported after a few.
+  int32_t ScreenIdleRounds = 0;
 };
 TRun Run;
 
 // The frame presented since the screen action: the report of what it shows.
+constexpr int32_t StandingPictureRounds = 4;
+
 void FinishPendingScreen() {
-  if (Run.PendingScreen.empty() || FramesPresented <= Run.ScreenAfterFrame) return;
+  if (Run.PendingScreen.empty()) return;
+  if (FramesPresented <= Run.ScreenAfterFrame && Run.ScreenIdleRounds < StandingPictureRounds) return;
   std::vector<platform::TDrawnText> texts = platform::StopTextLog();
   std::erase_if(texts, [](const platform::TDrawnText& t) { return t.Source != platform::TextByProgram; });
   int width = 0, height = 0;
@@ -257,6 +265,7 @@ void RunAction(const TScriptAction& a) {
   } else if (a.Verb == "screen" && a.Args.size() >= 2) {
     Run.PendingScreen = {a.Args[0], a.Args[1]};
     Run.ScreenAfterFrame = FramesPresented;
+    Run.ScreenIdleRounds = 0;
     platform::StartTextLog();
   } else if (a.Verb == "play") {
     if (!RunPlayAction(a.Args)) std::fprintf(stderr, "play: unknown action %s\n", a.Text.c_str());
@@ -295,7 +304,12 @@ bool ScriptStep() {
 void ScriptIdle() {
   // Past the safety stop, time still passes: a wait inside the game (for a sound
   // to end) must see it end.
-  if (ScriptStep() && !GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
+  const bool running = ScriptStep();
+  if (running && !Run.PendingScreen.empty() && FramesPresented <= Run.ScreenAfterFrame) {
+    ++Run.ScreenIdleRounds;
+    FinishPendingScreen();
+  }
+  if (running && !GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();
   if (!Run.Virtual || waiting)
@@ -498,6 +512,14 @@ std::string GameSnapshotJson() {
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";
   j << "  \"overviewOpen\": " << (MiniMap.OverviewOpen ? "true" : "false") << ",\n";
+  j << "  \"overviewFrame\": [" << OverviewFrameX << ", " << OverviewFrameY << "],\n";
+  j << "  \"helpMode\": " << (HelpMode ? "true" : "false") << ",\n";
+  // The map's typed display switches: object marks, attack alert, defence ranges, music lines.
+  j << "  \"displaySwitches\": [" << ViewSwitches.ObjectNumbers << ", " << ViewSwitches.AttackAlert << ", "
+    << ViewSwitches.CannonRanges << ", " << ViewSwitches.CdLine << "],\n";
+  int32_t blinking = 0;
+  for (const uint8_t cell : ViewState.MiniMapBlinkLayer) blinking += cell != 0 ? 1 : 0;
+  j << "  \"blinkingCells\": " << blinking << ",\n";
   j << "  \"advisorVideo\": " << (AdvisorVideoOn ? "true" : "false") << ",\n";
   WriteTrainingAndPeople(j, local);
   j << "  \"miniMapMode\": " << (MiniMap.SectorMapMode ? 1 : MiniMap.TerrainMapMode ? 2 : 0) << ",\n";

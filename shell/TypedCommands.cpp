@@ -8,6 +8,7 @@
 
 #include "graphics/DSSTREAM.h"
 #include "graphics/FrameState.h"
+#include "graphics/MiniMapPicture.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/NetCommands.h"
 #include "shell/GameTick.h"
@@ -21,6 +22,7 @@
 #include "world/PlayerCommands.h"
 #include "world/Random.h"
 #include "world/SoundOutcalls.h"
+#include "world/ViewState.h"
 #include "world/WorldData.h"
 
 uint8_t CommandMode = 0;
@@ -66,6 +68,18 @@ int32_t AdvisorVideoOf(int32_t n) {
 void ForeignBuildings(auto apply) {
   for (int32_t slot = 1; slot < BuildingSlots; ++slot)
     if (Buildings[slot].Owner != NoOwner && Buildings[slot].Owner != Local()) apply(slot);
+}
+
+// The alarm's marks: random cells blink on the mini map. What only this machine
+// shows draws from the presentation stream.
+void BlinkAlarmCells() {
+  constexpr uint8_t AlarmBlinkSteps = 64;
+  for (int32_t i = 0; i < MapSize; ++i) {
+    const int32_t x = PresentationRandomInt(MapSize);
+    const int32_t y = PresentationRandomInt(MapSize);
+    ViewState.MiniMapBlinkLayer[CellIndex(x, y)] = AlarmBlinkSteps;
+    UpdateMiniMapArea(x, y, 0, 0);
+  }
 }
 
 }  // namespace
@@ -128,6 +142,7 @@ bool RunTypedCommand(std::string_view text) {
       break;
     case 12:
       Toggle(TicTac);
+      if (!TicTac) ClearFrameRateText();
       break;
     case CommandModeWord:
       Toggle(CommandMode);
@@ -171,6 +186,7 @@ bool RunTypedCommand(std::string_view text) {
       break;
     case 21:
       Toggle(ShowAlarm);
+      if (ShowAlarm) BlinkAlarmCells();
       break;
     case 22:
       Toggle(ShowShips);

@@ -144,12 +144,9 @@ void LoadBuildingPagePictures() {
   for (const char* marker : {"Lehre1", "Hilfe1", "Pflege1", "Mission1"})
     LoadControlPicture(form, "view\\marke.bmp", marker);
   for (const char* bar : {"EffiktivitaetImage", "Zustandimage"}) LoadControlPicture(form, "view\\balken.bmp", bar);
-  // The pages' buttons: the demolish strip, the level buttons' four levels and the
-  // levy's selector and button.
+  // The pages' buttons: the demolish strip and the levy's selector and button (the
+  // level buttons have pictures of their own, ControlPictures.h).
   LoadStripPicture(form, "view\\abriss.bmp", "Abrissanimclib", 2);
-  for (const TLevelButton& b : LevelButtons())
-    if (form.Image(b.Control).ClipControl() == nullptr) LoadStripPicture(form, "view\\stufe.bmp", b.Control, 4);
-  LoadStripPicture(form, "view\\stufe.bmp", "gv04steuer", 4);
   LoadStripPicture(form, "view\\abgabe.bmp", "gv04sonderabgabe", 3);
   LoadStripPicture(form, "view\\erheben.bmp", "gv04sonderabgabeerheben", 2);
 }

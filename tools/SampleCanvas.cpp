@@ -148,6 +148,33 @@ void TCanvas24::TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_v
   Text(x + (w - tw) / 2, y + (h - lineHeight) / 2, utf8, size, c, bold);
 }
 
+void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height,
+                            uint32_t c, bool bold) {
+  const int32_t size = std::min(height, h / 2);
+  // One line while it reads at a somewhat smaller size; a single word is divided
+  // only when even a small size does not fit.
+  const bool blank = utf8.find(' ') != std::string_view::npos;
+  const int32_t least = std::min(height, blank ? std::max(9, height - 4) : 9);
+  if (TextWidth(utf8, least, bold) <= w - 2 || utf8.size() < 6) {
+    TextIn(x, y, w, h, utf8, height, c, bold);
+    return;
+  }
+  // Two lines: at a blank, else the word divided near its middle (not inside a letter's bytes).
+  size_t cut = utf8.rfind(' ', utf8.size() / 2 + 2);
+  std::string first, second;
+  if (cut != std::string_view::npos && cut > 0) {
+    first = std::string(utf8.substr(0, cut));
+    second = std::string(utf8.substr(cut + 1));
+  } else {
+    cut = utf8.size() / 2;
+    while (cut < utf8.size() && (uint8_t(utf8[cut]) & 0xC0) == 0x80) ++cut;
+    first = std::string(utf8.substr(0, cut)) + "-";
+    second = std::string(utf8.substr(cut));
+  }
+  TextIn(x, y, w, h / 2, first, size, c, bold);
+  TextIn(x, y + h / 2, w, h - h / 2, second, size, c, bold);
+}
+
 void TCanvas24::Draw(int32_t x, int32_t y, const TCanvas24& s) {
   for (int32_t yy = 0; yy < s.height_; ++yy)
     for (int32_t xx = 0; xx < s.width_; ++xx) SetPixel(x + xx, y + yy, s.Pixel(xx, yy));

@@ -39,6 +39,10 @@ class TCanvas24 {
   // Text centred in a rectangle, made smaller until it fits (down to 6 pixels).
   void TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
               bool bold = false);
+  // As TextIn, but a text too wide for the rectangle goes on two lines (divided at a
+  // blank, else in the middle of the word with a hyphen).
+  void TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
+                   bool bold = false);
   void Draw(int32_t x, int32_t y, const TCanvas24& source);
 
   // The picture as a 24-bit BMP file.

@@ -7,6 +7,8 @@
 
 #include "shell/InterfaceBitmaps.h"
 #include "shell/NetworkFormPictures.h"
+#include "tools/SampleControlPictures.h"
+#include "tools/SamplePalette.h"
 #include "tools/SampleViewPictures.h"
 #include "world/TextTables.h"
 
@@ -14,11 +16,7 @@ namespace tools {
 
 namespace {
 
-constexpr uint32_t Wood = Rgb(120, 90, 56);
-constexpr uint32_t WoodDark = Rgb(72, 52, 32);
-constexpr uint32_t Parchment = Rgb(236, 222, 186);
 constexpr uint32_t Ink = Rgb(40, 28, 20);
-constexpr uint32_t Gold = Rgb(236, 200, 90);
 constexpr uint32_t WoodLit = Rgb(170, 120, 66);
 
 // A titled background picture.
@@ -42,7 +40,7 @@ const std::map<std::string, std::vector<std::string>>& StripTexts() {
     t["BauenBt.bmp"] = {"Bauen", "Bauen"};
     t["Handelbt.bmp"] = {"Handel", "Handel"};
     t["Statisbt.bmp"] = {"Statistik", "Statistik"};
-    t["Powerbt.bmp"] = {"aus", "wenig", "mittel", "voll"};
+    t["Powerbt.bmp"] = {"Förderung: aus", "Förderung: wenig", "Förderung: mittel", "Förderung: voll"};
     t["SavokBtn.bmp"] = {"Speichern", "Speichern", "Speichern"};
     t["SavExOk.bmp"] = {"Ja", "Ja"};
     t["SavExNo.bmp"] = {"Nein", "Nein"};
@@ -103,7 +101,15 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
   const TCellSize cell = CellSize(b.File);
   const int32_t rows = std::max<int32_t>(b.Rows, 1), cols = std::max<int32_t>(b.Columns, 1);
   if (rows == 1 && cols == 1 && !BackgroundTitle(b.File).empty()) {
-    out.Save(std::string("GRAPH\\") + b.File, Panel(cell.Width, cell.Height, BackgroundTitle(b.File)));
+    TCanvas24 page = Panel(cell.Width, cell.Height, BackgroundTitle(b.File));
+    // The two bars of the speed and the volume pages, each under its name.
+    const std::string file = b.File;
+    if (file == "OptSpdBt.bmp" || file == "OptVolBt.bmp") {
+      const bool speed = file == "OptSpdBt.bmp";
+      page.TextIn(0, 28, cell.Width, 16, speed ? "Spiel" : "Musik", 12, Parchment, true);
+      page.TextIn(0, 88, cell.Width, 16, speed ? "Bildlauf" : "Effekte", 12, Parchment, true);
+    }
+    out.Save(std::string("GRAPH\\") + b.File, page);
     return;
   }
   TCanvas24 c(cell.Width * cols, cell.Height * rows);
@@ -133,6 +139,12 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         }
         continue;
       }
+      if (std::string(b.File) == "HandWare.bmp" && i == 20) {  // no good: an empty slot
+        c.FillRect(x, y, cell.Width, cell.Height, WoodDark);
+        c.FrameRect(x + 1, y + 1, cell.Width - 2, cell.Height - 2, Rgb(150, 120, 80));
+        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, "leer", 10, Rgb(150, 120, 80));
+        continue;
+      }
       c.Button(x, y, cell.Width, cell.Height, Wood, pressed);
       std::string text = std::to_string(i);
       if (texts != all.end() && size_t(i) < texts->second.size()) text = texts->second[size_t(i)];
@@ -144,7 +156,11 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         }
         continue;
       }
-      c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
+      // The tabs' single words keep one line, made smaller to fit.
+      if (cell.Width <= 40)
+        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
+      else
+        c.TextWrapped(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
     }
   out.Save(std::string("GRAPH\\") + b.File, c);
 }
@@ -177,7 +193,8 @@ void WriteHelp(TSampleOutput& out) {
            TextPage(w, h, "Netzwerk", {"Die Verbindung zu einem Mitspieler", "ist unterbrochen."}));
   out.Save("GRAPH\\HELP\\KEYHELP.bmp",
            TextPage(w, h, "Tastatur",
-                    {"B  Baumenü", "S  Statistik", "I  Info", "1 .. 0  Häuser anspringen", "P  Pause", "F1  Hilfe"}));
+                    {"B  Baumenü", "S  Statistik", "I  Info", "1 .. 0  Häuser anspringen", "F9  Übersichtskarte", "P  Pause",
+                     "H  Hilfe, Esc zurück zum Spiel"}));
   out.Save("GRAPH\\HELP\\HLPBAUO1.bmp", TextPage(w, h, "Bauen", {"Wählen Sie eine Gebäudegruppe", "und ein Gebäude."}));
   out.Save("GRAPH\\HELP\\HLPBAUO2.bmp",
            TextPage(w, h, "Bauen", {"Klicken Sie auf die Karte,", "um das Gebäude zu setzen."}));
@@ -260,59 +277,144 @@ void WriteEnd(TSampleOutput& out) {
 
 // ---- Side-panel, view and gauge pictures ------------------------------------------------------
 
+// Words the picture carries beside the figures the page writes: (x, y, width, text).
+struct TCaption {
+  int32_t X, Y, Width;
+  const char* Text;
+};
+
+void Captions(TCanvas24& c, std::initializer_list<TCaption> captions, int32_t size = 11) {
+  for (const TCaption& k : captions) c.TextIn(k.X, k.Y, k.Width, size + 4, k.Text, size, Gold, true);
+}
+
+// An arrow button pointing left or right.
+void ArrowButton(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, bool right) {
+  c.Button(x, y, w, h, Wood, false);
+  const int32_t cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 3;
+  if (right)
+    c.Triangle(cx + r, cy, cx - r + 2, cy - r, cx - r + 2, cy + r, Parchment);
+  else
+    c.Triangle(cx - r, cy, cx + r - 2, cy - r, cx + r - 2, cy + r, Parchment);
+}
+
+// The top bar's money page: the words left of the figures, month and year right of them.
+TCanvas24 MoneyBar() {
+  TCanvas24 c = Panel(600, 48, "");
+  Captions(c, {{10, 4, 60, "Geld"}, {10, 24, 60, "Einwohner"}});
+  return c;
+}
+
+// The statistics page: the figures' names, the five bars drawn full (each control covers
+// its bar down to its value) with their names below.
+TCanvas24 StatisticsPage() {
+  TCanvas24 c = Panel(200, 318, "Statistik");
+  Captions(c, {{6, 30, 110, "Eigene Sektoren"},
+               {6, 50, 110, "Freie Sektoren"},
+               {6, 70, 110, "Einnahmen"},
+               {6, 90, 110, "Ausgaben"},
+               {6, 110, 110, "Einwohner +/-"},
+               {6, 130, 110, "Spieldauer"},
+               {0, 154, 200, "Entwicklung"}});
+  static const int32_t Lefts[5] = {22, 56, 90, 125, 159};
+  static const char* const Names[5] = {"Volk", "Wirt.", "Mil.", "Rel.", "Zeit"};
+  for (int32_t k = 0; k < 5; ++k) {
+    c.FillRect(Lefts[k] - 1, 173, 22, 91, Rgb(34, 26, 20));
+    c.Gradient(Lefts[k], 174, 20, 89, Rgb(120 + 25 * k, 200 - 20 * k, 90), Rgb(60 + 15 * k, 110 - 10 * k, 40));
+    c.TextIn(Lefts[k] - 7, 266, 34, 14, Names[k], 9, Parchment, true);
+  }
+  return c;
+}
+
+// The harbour's pages: the consignment's figures under their words, the page's offers,
+// the way to the other page and on.
+TCanvas24 HarbourPage(const char* title) {
+  TCanvas24 c = Panel(200, 318, title);
+  Captions(c, {{8, 62, 60, "Menge"}, {70, 62, 60, "Stückpreis"}, {132, 62, 60, "Gesamt"}});
+  return c;
+}
+
+// The subsidies: the arrows either side of the good, the way back at the foot.
+TCanvas24 SubsidyPage() {
+  TCanvas24 c = Panel(200, 318, "Subventionen");
+  ArrowButton(c, 13, 86, 31, 123, false);
+  ArrowButton(c, 155, 86, 31, 123, true);
+  Captions(c, {{50, 110, 100, "Ware"}});
+  WordButton(c, 1, 296, 199, 18, "Zurück");
+  return c;
+}
+
+// The contract terms: a line per term with its arrows, the offer, the way back.
+TCanvas24 ContractPage() {
+  TCanvas24 c = Panel(200, 318, "Handelsverträge");
+  Captions(c, {{8, 62, 60, "Menge"}, {70, 62, 60, "Stückpreis"}, {132, 62, 60, "Gesamt"}});
+  static const int32_t Tops[5] = {120, 144, 168, 191, 214};
+  static const char* const Terms[5] = {"Partner", "Ware", "Preis", "Menge", "Dauer"};
+  for (int32_t i = 0; i < 5; ++i) {
+    ArrowButton(c, 1, Tops[i], 18, 16, false);
+    ArrowButton(c, 181, Tops[i], 18, 16, true);
+    c.TextIn(21, Tops[i], 48, 16, Terms[i], 11, Gold, true);
+  }
+  WordButton(c, 19, 242, 180, 34, "Vertrag anbieten");
+  WordButton(c, 1, 296, 199, 18, "Zurück");
+  return c;
+}
+
 void WriteView(TSampleOutput& out) {
   const auto save = [&](const std::string& name, const TCanvas24& c) { out.Save("GRAPH\\view\\" + name + ".bmp", c); };
-  TCanvas24 money = Panel(600, 48, "Geld"), houses = Panel(600, 48, "");
-  static const char* const jumps[9] = {"Haupt", "Ausb.", "Markt",  "Hand.", "Armee",
-                                       "Sich.", "Hafen", "Klost.", "Kath."};
-  for (int32_t i = 0; i < 9; ++i) {
-    houses.Button(296 + 31 * i, 4, 30, 40, Wood, false);
-    houses.TextIn(296 + 31 * i, 4, 30, 40, jumps[i], 9, Parchment, true);
-  }
-  for (TCanvas24* bar : {&money, &houses}) bar->Button(580, 4, 16, 40, Rgb(200, 160, 70), false);
-  save("leiste1", money);
-  save("leiste2", houses);
+  save("leiste1", MoneyBar());
+  save("leiste2", Panel(600, 48, ""));
+  TCanvas24 buy = Panel(200, 318, "Handel: Kaufen");
+  Captions(buy, {{92, 24, 52, "Menge"}, {92, 40, 52, "Preis"}, {92, 56, 52, "Gesamt"}});
+  save("Handel", buy);
+  TCanvas24 sell = Panel(200, 318, "Handel: Verkaufen");
+  Captions(sell, {{70, 22, 48, "Preis"}, {70, 38, 48, "Lager"}, {4, 276, 42, "Gesamt"}});
+  save("verk1", sell);
+  TCanvas24 one = Panel(200, 318, "Verkaufen");
+  Captions(one, {{20, 84, 48, "Bilanz"}, {132, 84, 48, "Angebot"}, {10, 222, 60, "Menge"}, {70, 222, 60, "Preis"},
+                 {130, 222, 60, "Gesamt"}});
+  save("verk2", one);
   static const std::pair<const char*, const char*> pages[] = {
       {"gv-grund", ""},  // the page header writes the building's name over it
       {"baum", "Bauen"},
-      {"Handel", "Handel: Kaufen"},
-      {"verk1", "Handel: Verkaufen"},
-      {"verk2", "Verkaufen"},
       {"mv", "Spielfigur"},
       {"sview", "Zavrana"},
-      {"heinkauf", "Hafen: Einkauf"},
-      {"hverkauf", "Hafen: Verkauf"},
-      {"stati", "Statistik"},
-      {"s1", "Einwohner"},
-      {"s2", "Geld"},
-      {"s3", "Waren"},
-      {"s4", "Gebäude"},
-      {"s5", "Punkte"},
       {"gib", "Menschen"},
       {"anderen", "Andere Spieler"},
   };
   for (const auto& [name, title] : pages) save(name, Panel(200, 318, title));
-  // The info pages: the five views' tabs at their foot, the page's own one lit.
+  save("heinkauf", HarbourPage("Hafen: Einkauf"));
+  save("hverkauf", HarbourPage("Hafen: Verkauf"));
+  save("stati", StatisticsPage());
+  // The statistics bars' covers: the empty part of a bar.
+  for (int32_t k = 1; k <= 5; ++k) save("s" + std::to_string(k), TCanvas24(20, 89, Rgb(34, 26, 20)));
+  // The info pages: the columns' heads, the five views' tabs at their foot, the page's own one lit.
   static const char* const views[5] = {"Waren 1", "Waren 2", "Ziele", "Trend 1", "Trend 2"};
   static const int32_t tabs[5][4] = {
       {14, 283, 57, 15}, {14, 300, 57, 20}, {146, 279, 41, 39}, {80, 283, 60, 15}, {80, 300, 60, 20}};
   for (int32_t view = 0; view < 5; ++view) {
-    TCanvas24 c = Panel(200, 318, "Info");
+    TCanvas24 c = Panel(200, 318, view == 2 ? "Ziele" : "");
+    if (view < 2) Captions(c, {{4, 8, 64, "Ware"}, {76, 8, 56, "Lager"}, {136, 8, 56, "Produktion"}});
+    if (view > 2)
+      Captions(c, {{4, 8, 64, "Ware"}, {72, 8, 30, "Sp. 1"}, {103, 8, 30, "Sp. 2"}, {134, 8, 30, "Sp. 3"},
+                   {165, 8, 30, "Sp. 4"}},
+               9);
     for (int32_t t = 0; t < 5; ++t) {
       c.Button(tabs[t][0], tabs[t][1], tabs[t][2], tabs[t][3], t == view ? Rgb(200, 160, 70) : Wood, t == view);
       c.TextIn(tabs[t][0], tabs[t][1], tabs[t][2], tabs[t][3], views[t], 10, Parchment, true);
     }
     save("info" + std::to_string(view + 1), c);
   }
-  save("Subimage", Panel(200, 318, "Subventionen"));
-  save("hvimage", Panel(200, 318, "Handelsverträge"));
+  save("Subimage", SubsidyPage());
+  save("hvimage", ContractPage());
+  WriteControlPictures(out);
   static const char* const people[4] = {"m-b", "m-r", "m-g", "m-v"};
   for (int32_t p = 0; p < 4; ++p) {
     // One 50 x 62 picture per person type, the training buttons' size.
     TCanvas24 c(50, 62 * 23);
     for (int32_t i = 0; i < 23; ++i) {
+      // The foot stays free for the count of a running training.
       c.Button(0, i * 62, 50, 62, OwnerColor(p), false);
-      c.TextIn(2, i * 62 + 2, 46, 58, FigureTypeNames[size_t(i)], 11, Parchment, true);
+      c.TextWrapped(2, i * 62 + 4, 46, 42, FigureTypeNames[size_t(i)], 11, Parchment, true);
     }
     save(people[p], c);
   }

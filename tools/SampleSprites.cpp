@@ -441,9 +441,13 @@ void EffectFrame(TCanvas24& c, int32_t id, int32_t x, int32_t y, int32_t w, int3
   } else {  // deposit markers, gold .. stone
     static const uint32_t ore[6] = {Rgb(250, 210, 40), Rgb(170, 90, 70),  Rgb(190, 200, 210),
                                     Rgb(64, 64, 70),   Rgb(200, 120, 80), Rgb(160, 160, 150)};
+    // A lump of the raw material with a dark rim, so that it reads as a find on
+    // grass, rock and snow alike (bare coloured dots looked like faults on the snow).
     const uint32_t col = ore[std::clamp(id - esBodenGold, 0, 5)];
-    c.Ellipse(cx, cy, 5 + frame, 3 + frame / 2, col);
-    c.SetPixel(cx - 2 + frame, cy - 1, White);
+    c.Ellipse(cx, cy, 6 + frame / 2, 4 + frame / 3, Ink);
+    c.Ellipse(cx, cy - 1, 4 + frame / 2, 2 + frame / 3, col);
+    c.SetPixel(cx - 1, cy - 2, White);
+    c.SetPixel(cx, cy - 2, White);
   }
 }
 

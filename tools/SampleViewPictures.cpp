@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "shell/InfoPages.h"
 #include "shell/ViewPictures.h"
+#include "tools/SamplePalette.h"
 #include "world/TextTables.h"
 
 namespace tools {
 
 namespace {
 
-constexpr uint32_t Wood = Rgb(120, 90, 56);
-constexpr uint32_t WoodDark = Rgb(72, 52, 32);
-constexpr uint32_t Parchment = Rgb(236, 222, 186);
-constexpr uint32_t Gold = Rgb(236, 200, 90);
-constexpr uint32_t Slot = Rgb(34, 26, 20);  // the inset a gauge stands in, on the page and its cover alike
 constexpr uint32_t Glass = Rgb(78, 70, 64);
 constexpr uint32_t Blue = Rgb(50, 100, 235);
 constexpr uint32_t Yellow = Rgb(240, 205, 40);
@@ -66,12 +63,14 @@ TCanvas24 ViewPicture(const std::string& file, int32_t w, int32_t h) {
     return c;
   }
   if (is("Grenze")) {
-    // The corner of a sector border: a bright stroke along the top and left edges.
+    // A sector border: a grey boundary stone in the tile's corner and a dark dotted
+    // line on from it, which read on grass, sand and snow alike (a bright stroke
+    // looked like red marks on the snow of the winter ground).
     TCanvas24 c(w, h);
-    c.FillRect(0, 0, w, 3, Rgb(250, 240, 120));
-    c.FillRect(0, 0, 3, h, Rgb(250, 240, 120));
-    c.FillRect(1, 1, w - 2, 1, Rgb(200, 40, 40));
-    c.FillRect(1, 1, 1, h - 2, Rgb(200, 40, 40));
+    for (int32_t x = 6; x + 2 < w; x += 4) c.FillRect(x, 1, 2, 2, Rgb(60, 48, 40));
+    c.FillRect(0, 0, 6, 9, Rgb(40, 36, 34));
+    c.FillRect(1, 1, 4, 7, Rgb(130, 126, 120));
+    c.FillRect(1, 1, 4, 2, Rgb(170, 166, 160));
     return c;
   }
   if (is("Fog") || is("Fog1")) {
@@ -173,12 +172,75 @@ std::vector<TGaugeSpot> PageGauges(int32_t t) {
   return g;
 }
 
+// Words the page carries beside what the page writes or shows.
+void Caption(TCanvas24& c, int32_t x, int32_t y, int32_t w, std::string_view text) {
+  c.TextIn(x, y, w, 14, text, 10, Gold, true);
+}
+
+// The words of the special pages' gauges and buttons: building type, place, width, text.
+struct TPageWord {
+  int32_t Type, X, Y, Width;
+  const char* Text;
+};
+constexpr TPageWord PageWords[] = {
+    {4, 110, 71, 88, "Beliebtheit"},     {10, 55, 71, 90, "Gemeinde"},        {15, 55, 71, 90, "Gemeinde"},
+    {13, 56, 72, 90, "Besucher"},        {13, 20, 143, 76, "Getränke"},       {13, 104, 143, 76, "Steuersatz"},
+    {14, 4, 129, 62, "Lager"},           {25, 4, 129, 62, "Lager"},           {25, 154, 108, 44, "Pflege"},
+    {16, 4, 130, 62, "Lager"},           {16, 90, 141, 80, "Bücher"},         {18, 4, 147, 62, "Lager"},
+    {18, 128, 152, 70, "Besucher"},      {20, 56, 73, 90, "Besucher"},        {39, 56, 73, 90, "Besucher"},
+    {22, 4, 24, 192, "Handelsverträge"}, {26, 55, 72, 90, "Erfindungen"},     {26, 60, 92, 90, "Fortschritt"},
+    {29, 4, 80, 192, "Berater"},
+};
+
+// The words of a page's gauges, figures and buttons that have none of their own.
+void PageCaptions(TCanvas24& c, int32_t t) {
+  if (PageGood(t) >= 0 || t == 37) {
+    const bool store = t == 3 || t == 36 || t == 37;
+    if (t != 37) Caption(c, 2, 38, 68, "Preis");
+    if (!store) Caption(c, 138, 38, 60, "Produktion");
+  }
+  static const std::vector<int32_t> balls = {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 17, 19, 24, 30, 31, 32, 34, 35, 36, 37};
+  if (std::find(balls.begin(), balls.end(), t) != balls.end()) {
+    Caption(c, 4, 148, 62, t == 37 ? "Vorrat" : "Lager");
+    Caption(c, 68, 141, 62, t == 37 ? "Zulauf" : "Bilanz");
+    Caption(c, 132, 148, 66, t == 37 ? "Verbrauch" : "Arbeiter");
+  }
+  for (const TPageWord& word : PageWords)
+    if (word.Type == t) Caption(c, word.X, word.Y, word.Width, word.Text);
+  switch (t) {
+    case 22: {
+      for (int32_t k = 0; k < 10; ++k) c.TextIn(10 + 18 * k, 63, 18, 12, std::to_string(k + 1), 9, Parchment);
+      WordButton(c, 20, 121, 160, 29, "Vertrag kündigen");
+      WordButton(c, 20, 161, 160, 19, "Subventionen");
+      break;
+    }
+    case 26:
+      // The inventions' bar drawn full; its control covers it down to the progress.
+      c.FillRect(92, 106, 24, 49, Slot);
+      c.Gradient(94, 108, 20, 45, Rgb(250, 220, 90), Rgb(170, 120, 30));
+      break;
+    case 28:
+      WordButton(c, 31, 63, 131, 31, "Einkauf");
+      WordButton(c, 31, 109, 131, 29, "Verkauf");
+      break;
+    case 29: {
+      static const int32_t Lefts[4] = {18, 60, 101, 142}, Rights[4] = {58, 99, 140, 181};
+      static const char* const Advisors[4] = {"K", "W", "KA", "S"};
+      for (int32_t k = 0; k < 4; ++k) WordButton(c, Lefts[k], 20, Rights[k] - Lefts[k] + 1, 58, Advisors[k]);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 TCanvas24 PageBackground(int32_t t) {
-  constexpr int32_t W = 200, H = 258;
+  constexpr int32_t W = 200, H = 245;
   TCanvas24 c(W, H);
   c.Gradient(0, 0, W, H, Wood, WoodDark);
   c.FrameRect(0, 0, W, H, Gold, 2);
-  c.TextIn(4, 2, W - 8, 18, BuildingTypeNames[size_t(t)], 14, Parchment, true);
+  // The training house's buttons fill the page; the header above names it.
+  if (t != 0) c.TextIn(4, 2, W - 8, 18, BuildingTypeNames[size_t(t)], 14, Parchment, true);
   if (t == 15) {
     // The church's four settings: a row each, the marker's column is the setting.
     static const char* const Rows[4] = {"Lehre", "Hilfe", "Pflege", "Mission"};
@@ -210,6 +272,7 @@ TCanvas24 PageBackground(int32_t t) {
         break;
     }
   }
+  PageCaptions(c, t);
   return c;
 }
 

@@ -844,6 +844,54 @@ TEST_F(GameRun, TheTypedScreenshotShowsThePanelsOverTheMap) {
   }
 }
 
+// The typed display words switch the map's displays on and off (the alarm also
+// sets cells blinking on the mini map); H shows the page's help until a press on the
+// map or Esc; the overview opens framing the view, a right click closes it where it
+// is and a left click moves the view to the spot and closes it.
+TEST_F(GameRun, TypedDisplaysHelpAndTheOverviewFollowThePlayer) {
+  // A typed line takes a few ticks: the next comes later.
+  const TRun run = Start(Installed,
+                         "at 10 typed larquesimod\nat 14 typed sixtynine\nat 18 typed alarm\nat 22 typed ship\n"
+                         "at 26 typed infos\nat 32 dump " +
+                             At("on.json") +
+                             "\nat 34 typed sixtynine\nat 38 typed alarm\nat 42 typed ship\nat 46 typed infos\n"
+                             "at 52 dump " +
+                             At("off.json") + "\nat 54 tap H\nat 56 dump " + At("help.json") +
+                             "\nat 58 mouse 500 300 left click\nat 60 dump " + At("map.json") +
+                             "\nat 62 tap H\nat 64 tap ESCAPE\nat 66 dump " + At("esc.json") +
+                             "\nat 68 key RIGHT down\nat 82 key RIGHT up\nat 84 tap F9\nat 86 dump " + At("open.json") +
+                             "\nat 88 mouse 500 150 right click\nat 90 dump " + At("right.json") +
+                             "\nat 92 tap F9\nat 94 mouse 540 160 left click\nat 96 dump " + At("left.json") + "\n",
+                         100);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string on = Dump("on.json"), off = Dump("off.json");
+  EXPECT_NE(on.find("\"displaySwitches\": [1, 1, 1, 1]"), std::string::npos) << on;
+  EXPECT_GT(Value(on, "blinkingCells"), 0);
+  EXPECT_NE(off.find("\"displaySwitches\": [0, 0, 0, 0]"), std::string::npos) << off;
+  EXPECT_NE(Dump("help.json").find("\"helpMode\": true"), std::string::npos);
+  EXPECT_NE(Dump("map.json").find("\"helpMode\": false"), std::string::npos);
+  EXPECT_NE(Dump("esc.json").find("\"helpMode\": false"), std::string::npos);
+  // Opened after scrolling: the frame stands on the view's top-left cell.
+  const std::string open = Dump("open.json");
+  std::smatch o, f, s0, s1;
+  ASSERT_TRUE(std::regex_search(open, o, std::regex("\"origin\": \\[([0-9]+), ([0-9]+)\\]")));
+  ASSERT_TRUE(std::regex_search(open, f, std::regex("\"overviewFrame\": \\[([0-9]+), ([0-9]+)\\]")));
+  EXPECT_NE(open.find("\"overviewOpen\": true"), std::string::npos);
+  EXPECT_GT(std::stoll(o[1]), 0);
+  EXPECT_EQ(f[1], o[1]);
+  EXPECT_EQ(f[2], o[2]);
+  const std::string right = Dump("right.json"), left = Dump("left.json");
+  EXPECT_NE(right.find("\"overviewOpen\": false"), std::string::npos);
+  const std::regex scroll("\"scroll\": \\[([0-9]+), ([0-9]+)\\]");
+  ASSERT_TRUE(std::regex_search(open, s0, scroll));
+  ASSERT_TRUE(std::regex_search(right, s1, scroll));
+  EXPECT_EQ(s1[0], s0[0]);  // closed where it was
+  // The overview lies at (440, 58) in a window; the spot (100, 102) is the view's
+  // top-left cell less the ten and thirteen cells the jump keeps in front of it.
+  EXPECT_NE(left.find("\"overviewOpen\": false"), std::string::npos);
+  EXPECT_NE(left.find("\"scroll\": [2520, 1780]"), std::string::npos) << left;
+}
+
 // The map's cursor follows what lies under the pointer: the home's Ausbildungshaus
 // (top left of the start view) and open grass show "Normal" to their owner and the
 // building "Angriff" to another player; a drag with the right button hides the
@@ -1028,18 +1076,18 @@ TEST_F(GameRun, HarbourTradeAndATradeContractByClicks) {
   ASSERT_TRUE(game.Ok) << game.Error;
   const auto point = [](int32_t x, int32_t y) { return std::to_string(x) + " " + std::to_string(y); };
   std::string script = "at 2 tap 4\nat 3 mouse " + point(game.CentreX, game.CentreY) + " left click\nat 4 dump " +
-                       At("centre.json") + "\nat 5 mouse 19 309 left click\nat 6 dump " + At("terms.json") + "\n";
+                       At("centre.json") + "\nat 5 mouse 19 346 left click\nat 6 dump " + At("terms.json") + "\n";
   int tick = 7;
   for (int y : {127, 151, 175, 198, 221})
     script += "at " + std::to_string(tick++) + " mouse 190 " + std::to_string(220 + y) + " left click\n";
   script += "at 13 dump " + At("proposal.json") + "\nat 14 mouse 100 478 left click\nat 15 dump " +
             At("contract.json") + "\nat 16 tap 5\nat 17 mouse " + point(game.HarbourX, game.HarbourY) +
-            " left click\nat 18 mouse 100 358 left click\n" + "at 19 dump " + At("buypage.json") +
+            " left click\nat 18 mouse 100 371 left click\n" + "at 19 dump " + At("buypage.json") +
             "\nat 20 mouse 50 382 left click\nat 21 dump " + At("bought.json") +
             "\nat 22 mouse 50 512 left click\nat 23 mouse 50 410 left click\nat 24 dump " + At("sold.json") +
             // Back to the trade centre: its subsidy area, then the shown good's level.
             "\nat 25 tap 4\nat 26 mouse " + point(game.CentreX, game.CentreY) +
-            " left click\nat 27 mouse 100 450 left click\nat 28 dump " + At("subsidy.json") +
+            " left click\nat 27 mouse 100 463 left click\nat 28 dump " + At("subsidy.json") +
             "\nat 29 mouse 100 440 left click\nat 30 dump " + At("level.json") + "\n";
   const TRun run = StartSaved(Installed, Slot, script, 32);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
@@ -1256,10 +1304,10 @@ TEST_F(GameRun, ClicksOnTheCathedralAndChurchPagesReachTheAdvisorAndTheSettings)
       "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house27\n"
       "at 20 mouse 450 120 left click\nat 25 typed house15\nat 30 mouse 600 450 left click\n"
       "at 896 mouse 400 400 right click\nat 900 mouse 518 150 left click\nat 902 dump " +
-      At("a.json") + "\nat 904 mouse 50 460 left click\nat 906 dump " + At("b.json") +
-      "\nat 908 mouse 150 460 left click\nat 910 dump " + At("c.json") +
+      At("a.json") + "\nat 904 mouse 99 367 left click\nat 906 dump " + At("b.json") +
+      "\nat 908 mouse 99 421 left click\nat 910 dump " + At("c.json") +
       "\nat 912 mouse 400 400 right click\nat 916 mouse 602 470 left click\nat 918 dump " + At("d.json") +
-      "\nat 920 mouse 168 385 left click\nat 922 dump " + At("e.json") + "\n";
+      "\nat 920 mouse 168 398 left click\nat 922 dump " + At("e.json") + "\n";
   const TRun run = Start(Installed, script, 925);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json"), d = Dump("d.json");
@@ -1314,7 +1362,7 @@ TEST_F(GameRunLong, TheMarktsRiderRidesBetweenOwnBuildings) {
   for (int t = 1200; t <= 1800; t += 100) script += "at " + std::to_string(t) + " dump " + At(std::to_string(t)) + "\n";
   // The Markt's page, its customs picture.
   script += "at 1802 mouse 400 400 right click\nat 1804 mouse 480 150 left click\nat 1806 dump " + At("markt.json") +
-            "\nat 1808 mouse 100 392 left click\nat 1810 dump " + At("customs.json") + "\n";
+            "\nat 1808 mouse 100 405 left click\nat 1810 dump " + At("customs.json") + "\n";
   const TRun run = Start(Installed, script, 1812);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   std::vector<int> visited;
@@ -1380,8 +1428,8 @@ TEST_F(GameRun, AdviceAndAidByClicksWithAFullFund) {
   const THouseGame game = MakeHouseGame(15, btKathedrale, false, [] { GameState.AdvisorFund = 9000; });
   ASSERT_TRUE(game.Ok) << game.Error;
   const std::string script = "at 2 mouse " + std::to_string(game.X) + " " + std::to_string(game.Y) +
-                             " left click\nat 3 dump " + At("a.json") + "\nat 4 mouse 50 460 left click\nat 5 dump " +
-                             At("b.json") + "\nat 6 mouse 150 460 left click\nat 7 dump " + At("c.json") + "\n";
+                             " left click\nat 3 dump " + At("a.json") + "\nat 4 mouse 99 367 left click\nat 5 dump " +
+                             At("b.json") + "\nat 6 mouse 99 421 left click\nat 7 dump " + At("c.json") + "\n";
   const TRun run = StartSaved(Installed, 15, script, 9);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string a = Dump("a.json"), b = Dump("b.json"), c = Dump("c.json");
@@ -1413,8 +1461,8 @@ TEST_F(GameRun, AChurchSetByClicksSpreadsInfluenceOverItsUnownedSector) {
   // The church's page, then the top column of each of its four rows.
   const std::string script = "at 2 mouse " + std::to_string(game.X) + " " + std::to_string(game.Y) +
                              " left click\nat 3 dump " + At("page.json") +
-                             "\nat 4 mouse 168 385 left click\nat 5 mouse 168 405 left click\n"
-                             "at 6 mouse 168 425 left click\nat 7 mouse 168 445 left click\nat 15 dump " +
+                             "\nat 4 mouse 168 398 left click\nat 5 mouse 168 418 left click\n"
+                             "at 6 mouse 168 438 left click\nat 7 mouse 168 458 left click\nat 15 dump " +
                              At("set.json") + "\nat 60 dump " + At("day9.json") + "\n";
   const TRun run = StartSaved(Installed, Slot, script, 62);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
@@ -1446,8 +1494,8 @@ TEST_F(GameRun, TheScoutMarksADepositFromTheUnitPage) {
                              "\nat 25 mouse 41 290 left click\nat 28 dump " + At("marked.json") +
                              "\nat 29 mouse 96 290 left click\nat 32 dump " + At("again.json") +
                              // The dismiss picture above it (0,220): armed, then the unit goes.
-                             "\nat 33 mouse 100 240 left click\nat 34 dump " + At("armed.json") +
-                             "\nat 35 mouse 100 240 left click\nat 38 dump " + At("gone.json") + "\n";
+                             "\nat 33 mouse 100 515 left click\nat 34 dump " + At("armed.json") +
+                             "\nat 35 mouse 100 515 left click\nat 38 dump " + At("gone.json") + "\n";
   const TRun run = Start(Installed, script, 40);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   const std::string chosen = Dump("chosen.json"), hover = Dump("hover.json"), marked = Dump("marked.json");

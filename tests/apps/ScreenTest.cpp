@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -93,4 +94,78 @@ TEST_F(ScreenTest, TheGamesFirstScreen) {
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=40", "ZAV_SCRIPT", {{"game-first", {"wait 20"}, {}}});
 }
 
+// The game's side-panel pages, the top bar's, the figure pages, the overview, the
+// help and pause pictures and the end pictures, in one run of a new game.
+TEST_F(ScreenTest, TheGamesPagesAndPictures) {
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
+  constexpr const char* Group = "mouse %d 488 left click";  // the build menu's group bar
+  std::vector<TPageVisit> visits = {{"game-build-0", {"wait 10"}, {}}};
+  for (int32_t band = 1; band < 5; ++band) {
+    char click[40];
+    std::snprintf(click, sizeof click, Group, 20 + 40 * band);
+    visits.push_back({"game-build-" + std::to_string(band), {click}, {}});
+  }
+  const std::vector<TPageVisit> more = {
+      {"game-info-goods-1", {"play press InfoImage"}, {}},
+      {"game-info-goods-2", {"tap I"}, {}},
+      {"game-info-goals", {"tap I"}, {}},
+      {"game-info-trend-1", {"tap I"}, {}},
+      {"game-info-trend-2", {"tap I"}, {}},
+      {"game-statistics", {"play press StatistikImage"}, {}},
+      {"game-options-speed", {"play press OptionsImage", "play press OptionsSpeedImage"}, {}},
+      {"game-options-volume", {"play press OptionsVolumeImage"}, {}},
+      {"game-options-detail", {"play press OptionsDetailImage"}, {}},
+      {"game-options-save", {"play press OptionsLoadSaveImage"}, {}},
+      {"game-options-save-slot", {"play press SaveBank3"}, {}},
+      {"game-options-exit", {"play press Spielbeenden"}, {}},
+      {"game-top-money", {"play press GameExitNo", "play press topstdbutton"}, {}},
+      {"game-top-houses", {"play press topgeldbutton"}, {}},
+      {"game-figure-founds", {"play figure 0", "wait 2"}, {}},
+      {"game-figure-deposits", {"play figure 2", "wait 2"}, {}},
+      {"game-overview", {"tap F9", "wait 2"}, {}},
+      {"game-overview-moved", {"mouse 560 170 left move", "wait 2"}, {}},
+      {"game-help-figure-page", {"tap F9", "tap H", "wait 2"}, {}},
+      {"game-help-build-menu", {"tap ESCAPE", "tap B", "tap H", "wait 2"}, {}},
+      {"game-pause", {"tap ESCAPE", "tap P", "wait 2"}, {}},
+      // A typed line takes a few rounds: the next waits for it.
+      {"game-end-won", {"tap P", "typed larquesimod", "wait 3", "typed levelwon", "wait 10"}, {}},
+      // The end pictures stand without frames: their report comes a few rounds later.
+      {"game-end-summary", {"wait 6", "mouse 400 300 left click", "wait 10"}, {}},
+  };
+  visits.insert(visits.end(), more.begin(), more.end());
+  // The summary waits for its button until the run's last tick.
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=400", "ZAV_SCRIPT", visits);
+}
+
 }  // namespace
+
+// The pages of the houses, the market, the harbour and the trade centre: all forty
+// building types are placed by the typed commands and stand finished after a
+// month of play (a long run: not in the sanitizer pass).
+class ScreenTestLong : public ScreenTest {};
+
+TEST_F(ScreenTestLong, TheGamesBuildingPages) {
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
+  std::vector<std::string> build;
+  for (const char* line : {"larquesimod", "hotpoint", "hotpoint", "hotpoint", "hotpoint", "hotpoint", "hotpoint"}) {
+    build.push_back(std::string("typed ") + line);
+    build.push_back("wait 3");  // a typed line takes a few rounds
+  }
+  for (int32_t type = 0; type < 40; ++type) build.push_back("play build " + std::to_string(type));
+  build.push_back("wait 5700");
+  std::vector<TPageVisit> visits = {{"game-houses", build, {}}};
+  for (int32_t type = 0; type < 40; ++type)
+    visits.push_back({"game-house-" + std::to_string(type), {"play select " + std::to_string(type), "wait 2"}, {}});
+  const std::vector<TPageVisit> more = {
+      {"game-market-buy", {"play press HandelsImage"}, {}},
+      {"game-market-sell", {"play press HandelsImage right"}, {}},
+      {"game-market-sell-one", {"play select 1", "play press Gutimage1 right"}, {}},
+      {"game-harbour-buy", {"play select 28", "mouse 96 371 left click"}, {}},
+      {"game-harbour-sell", {"play select 28", "mouse 96 416 left click"}, {}},
+      {"game-contract-terms", {"play select 22", "play press vt1", "mouse 190 348 left click", "mouse 190 372 left click"},
+       {}},
+      {"game-subsidies", {"play select 22", "mouse 100 463 left click"}, {}},
+  };
+  visits.insert(visits.end(), more.begin(), more.end());
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=6400", "ZAV_SCRIPT", visits);
+}

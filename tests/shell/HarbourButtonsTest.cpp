@@ -25,7 +25,7 @@ struct TGaugeDrawn {
 std::vector<TGaugeDrawn> Gauges;
 
 constexpr int32_t PanelTop = 220;         // the side panel on the screen
-constexpr int32_t BuildingPageTop = 280;  // the building notebook inside it
+constexpr int32_t BuildingPageTop = 293;  // the building notebook inside it
 constexpr int32_t Holz = 6, Stein = 7;
 
 class HarbourButtonsTest : public MainWindowTest {
@@ -172,7 +172,7 @@ TEST_F(HarbourButtonsTest, AContractSlotOpensTheTermsOnlyWhenItIsEmpty) {
   for (const auto& row : table) {
     MainForm->AABauObjPanel->SetPageIndex(6);
     MainForm->AAGebaeudeNoteBook->SetPageIndex(22);
-    Click(10 + 18 * (row.Button - 1) + 9, BuildingPageTop + 29);
+    Click(10 + 18 * (row.Button - 1) + 9, BuildingPageTop + 53);
     EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), row.Page) << row.Button;
     EXPECT_EQ(GameState.SelectedContractSlot, row.Selected) << row.Button;
   }

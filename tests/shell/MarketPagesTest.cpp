@@ -189,7 +189,7 @@ TEST_F(MarketPagesTest, GoodsButtonsNeedTwentyOneAndMarkOrOpenTheGood) {
   SaveFrame("market-one-good-page");
   Click(110 + 40, PanelTop + 270 + 12);  // back
   EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 2);
-  Click(140 + 28, PanelTop + 4 + 20);  // to the buy page
+  Click(4 + 45, PanelTop + 296 + 10);  // to the buy page
   EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 1);
 }
 

@@ -15,6 +15,7 @@
 #include "MainWindowFixture.h"
 #include "fixtures/TempFolder.h"
 #include "shell/BuildingIcons.h"
+#include "shell/ControlPictures.h"
 #include "shell/InterfaceBitmaps.h"
 #include "shell/OptionsPage.h"
 #include "shell/ResourceLoaders.h"
@@ -112,6 +113,21 @@ void ExpectTheLoadToStopWithout(const std::string& file, const std::function<voi
   }
 }
 
+// Every button, selector and cover with a strip of its own gets its picture, one
+// cell per state in the control's own size, so that no control is left undrawn.
+TEST_F(PanelPicturesTest, EveryOwnStripControlShowsItsPictureInItsSize) {
+  LoadPanelBitmaps();
+  for (const TControlPicture& p : ControlPictures()) {
+    SCOPED_TRACE(p.Control);
+    const TUiImage& image = MainForm->Image(p.Control);
+    ASSERT_TRUE(image.Clip.HasPicture());
+    EXPECT_EQ(image.Clip.CellCount(), p.Cells);
+    EXPECT_EQ(image.Clip.CellWidth(), image.Width());
+    EXPECT_EQ(image.Clip.CellHeight(), image.Height());
+  }
+  ExpectTheLoadToStopWithout("ctl/vertrag.bmp", [] { LoadPanelBitmaps(); });
+}
+
 TEST_F(PanelPicturesTest, AMissingPictureStopsTheLoadNamingIt) {
   ExpectTheLoadToStopWithout("view/baum.bmp", [] { LoadPanelBitmaps(); });
 }
@@ -172,8 +188,7 @@ TEST_F(PanelPicturesTest, EachPageIsComposedWithItsPictures) {
     MainForm->AAOptionsNotebook->SetPageIndex(page);
     MainForm->Image("OptionsUnten").SetCell(uint16_t(std::min(page, 3)));
     const TComposed frame(800, 600, Backdrop);
-    // The exit's question is 100 rows high, the others fill the notebook.
-    EXPECT_GT(Covered(frame, {0, 220, 200, 320}), 200 * 100 * 9 / 10) << page;
+    EXPECT_GT(Covered(frame, {0, 220, 200, 372}), 200 * 152 * 9 / 10) << page;
     EXPECT_GT(Covered(frame, {0, 470, 200, 538}), 200 * 68 * 9 / 10) << page;
     Save(frame, "options-pictures-" + std::to_string(page));
   }

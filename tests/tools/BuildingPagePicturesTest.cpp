@@ -67,7 +67,7 @@ class BuildingPagePictures : public DXDrawFixture {
     return {int32_t(c & 0xFF), int32_t((c >> 8) & 0xFF), int32_t((c >> 16) & 0xFF)};
   }
   // A point of a building page (its notebook lies at (0, 280) on the screen).
-  static TRgb Page(const std::vector<uint16_t>& frame, int32_t x, int32_t y) { return At(frame, x, 280 + y); }
+  static TRgb Page(const std::vector<uint16_t>& frame, int32_t x, int32_t y) { return At(frame, x, 293 + y); }
 
   static void LoadGamePictures() {
     TMainForm& form = CreateMainForm();
