@@ -194,7 +194,7 @@ TEST_F(TradeNetTest, FeesAreChargedByTheAuthorityOnce) {
     // A client is charged when the host's charge comes back; the fee is no expense
     // of the month on either machine, a later charge is.
     if (!host) {
-      EXPECT_TRUE(ReceiveCommandRecord(EncodeMessage(TCharge{0, 180})));
+      EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], EncodeMessage(TCharge{0, 180})));
     }
     EXPECT_EQ(Players[0].Money, 820);
     EXPECT_EQ(GameState.MonthCharges, 0);
