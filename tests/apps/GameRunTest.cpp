@@ -1241,14 +1241,14 @@ TEST_F(GameRun, ASavedGameContinuesInTheProgramAsInTheHeadlessRun) {
   ASSERT_TRUE(StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &error)) << error;
   for (int i = 0; i < 450; ++i) RunHeadlessStep();
   const int32_t saved = GameFrameCounter;
-  ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED15"), &error)) << error;
+  ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED13"), &error)) << error;
   std::map<int32_t, TMoment> headless;
   for (int i = 0; i < 200; ++i) {
     RunHeadlessStep();
     const auto& g = GameState;
     headless[GameFrameCounter] = {g.Year, g.Month, g.Day, g.DayTicks, Players[0].Money, Players[0].Inhabitants};
   }
-  const TRun run = StartSaved(Installed + "GameSpeed=5\n", 15, "at 300 dump " + At("on.json") + "\n", 302);
+  const TRun run = StartSaved(Installed + "GameSpeed=5\n", 13, "at 300 dump " + At("on.json") + "\n", 302);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_EQ(run.Stderr.find("Zufallsdatei"), std::string::npos) << run.Stderr;
   const std::string on = Dump("on.json");

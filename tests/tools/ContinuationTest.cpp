@@ -66,7 +66,9 @@ std::string GameArgs(const TGame& game) {
 class Continuation : public testing::Test {
  protected:
   void SetUp() override {
-    for (int32_t scenario : {3, 20}) home_.WriteMap("World" + std::to_string(scenario), *GenerateSampleMap(scenario));
+    // Neither game ends within the table: the program never saves a game that has
+    // ended, so its result is no part of a saved game, while zavsim steps on past it.
+    for (int32_t scenario : {3, 19}) home_.WriteMap("World" + std::to_string(scenario), *GenerateSampleMap(scenario));
     std::filesystem::create_directories(home_.Path() + "/GAMES");
   }
 
@@ -111,7 +113,7 @@ class Continuation : public testing::Test {
 // first attack (2,250).
 TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneEarlyInTheGame) {
   ExpectContinuations({3, 0b1110}, {200, 300, 400});
-  ExpectContinuations({20, 0b1111}, {200, 300, 400});
+  ExpectContinuations({19, 0b1111}, {200, 300, 400});
 }
 
 class ContinuationLong : public Continuation {};
@@ -120,7 +122,7 @@ class ContinuationLong : public Continuation {};
 // playing this machine's seat.
 TEST_F(ContinuationLong, ALoadedGameContinuesAsTheUnbrokenOne) {
   ExpectContinuations({3, 0b1110}, {1200, 2000, 3000});
-  ExpectContinuations({20, 0b1111}, {1200, 2000, 3000});
+  ExpectContinuations({19, 0b1111}, {1200, 2000, 3000});
 }
 
 // The same game on a fast machine and on one that takes a second for every step:
