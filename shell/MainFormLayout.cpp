@@ -316,7 +316,7 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"AATopNotebook", K::Notebook, 200, 0, 600, 48, "", -1, "", 0, 1, 0, false},
     {"topversorgung", K::Image, 230, 4, 30, 40, "AATopNotebook", 0, "", 3},
     {"topeeinwohner", K::Image, 262, 4, 30, 40, "AATopNotebook", 0, "", 3},
-    {"toph#image", K::Image, 296, 4, 30, 40, "AATopNotebook", 0, "", Button, 9, 31},
+    {"toph#image", K::Image, 296, 4, 28, 40, "AATopNotebook", 0, "", Button, 9, 29},
     // Each page's button leads to the other page.
     {"topstdbutton", K::Image, 558, 4, 38, 40, "AATopNotebook", 0, "", Button},
     {"topgeldbutton", K::Image, 558, 4, 38, 40, "AATopNotebook", 1, "", Button},
