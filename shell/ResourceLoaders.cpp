@@ -85,13 +85,17 @@ int32_t FrameWidth(TDirectDrawSurface* s, int32_t frames, const std::string& nam
 // A picture read while the game runs (a season's ground, a help or end picture)
 // must not end the game when its file is missing or broken: it is left out, and
 // the player is told once per file.
+void SayLateFailureOnce(const std::string& name, const char* what) {
+  static std::set<std::string> said;  // one set for every caller: once per file
+  if (said.insert(name).second) std::fprintf(stderr, "Zavrana: %s; the game goes on without it\n", what);
+}
+
 template <typename F>
 void ReadLate(const std::string& name, F&& read) {
   try {
     read();
   } catch (const EResourceError& e) {
-    static std::set<std::string> said;
-    if (said.insert(name).second) std::fprintf(stderr, "Zavrana: %s; the game goes on without it\n", e.what());
+    SayLateFailureOnce(name, e.what());
   }
 }
 
