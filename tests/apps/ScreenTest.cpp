@@ -118,7 +118,8 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
       {"game-options-save", {"play press OptionsLoadSaveImage"}, {}},
       {"game-options-save-slot", {"play press SaveBank3"}, {}},
       {"game-options-exit", {"play press Spielbeenden"}, {}},
-      {"game-top-money", {"play press GameExitNo", "play press topstdbutton"}, {}},
+      // The money page fills its figures on the next steps.
+      {"game-top-money", {"play press GameExitNo", "play press topstdbutton", "wait 10"}, {}},
       {"game-top-houses", {"play press topgeldbutton"}, {}},
       {"game-figure-founds", {"play figure 0", "wait 2"}, {}},
       {"game-figure-deposits", {"play figure 2", "wait 2"}, {}},
