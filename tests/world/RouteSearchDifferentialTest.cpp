@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
@@ -405,19 +406,24 @@ class RouteSearchDifferentialTest : public testing::TestWithParam<TWorldParam> {
   std::vector<std::pair<int32_t, int32_t>> buildingTiles_;
 };
 
-constexpr int32_t SearchesPerWorld = 10000;
+// 20 worlds of 5,000 questions each: every world is a test of its own, so that
+// they run side by side.
+constexpr int32_t SearchesPerWorld = 5000;
 
 TEST_P(RouteSearchDifferentialTest, SameRoutesMarksAndDraws) { Compare(SearchesPerWorld); }
 
+std::vector<TWorldParam> Worlds(TMapKind kind, std::initializer_list<int32_t> scenarios, uint32_t firstSeed) {
+  std::vector<TWorldParam> worlds;
+  for (uint32_t seed = firstSeed; seed < firstSeed + 2; ++seed)
+    for (int32_t scenario : scenarios) worlds.push_back({kind, scenario, seed * 100 + static_cast<uint32_t>(scenario)});
+  return worlds;
+}
+
 INSTANTIATE_TEST_SUITE_P(SampleMaps, RouteSearchDifferentialTest,
-                         testing::Values(TWorldParam{TMapKind::Sample, 0, 11}, TWorldParam{TMapKind::Sample, 5, 12},
-                                         TWorldParam{TMapKind::Sample, 13, 13}, TWorldParam{TMapKind::Sample, 20, 14},
-                                         TWorldParam{TMapKind::Sample, 27, 15}, TWorldParam{TMapKind::Sample, 33, 16},
-                                         TWorldParam{TMapKind::Sample, 40, 17}));
-INSTANTIATE_TEST_SUITE_P(Mazes, RouteSearchDifferentialTest, testing::Values(TWorldParam{TMapKind::Maze, 0, 21}));
-INSTANTIATE_TEST_SUITE_P(BoxedIn, RouteSearchDifferentialTest,
-                         testing::Values(TWorldParam{TMapKind::Scattered, 0, 31}));
+                         testing::ValuesIn(Worlds(TMapKind::Sample, {0, 5, 13, 20, 27, 33, 40}, 1)));
+INSTANTIATE_TEST_SUITE_P(Mazes, RouteSearchDifferentialTest, testing::ValuesIn(Worlds(TMapKind::Maze, {0}, 3)));
+INSTANTIATE_TEST_SUITE_P(BoxedIn, RouteSearchDifferentialTest, testing::ValuesIn(Worlds(TMapKind::Scattered, {0}, 5)));
 INSTANTIATE_TEST_SUITE_P(MapEdges, RouteSearchDifferentialTest,
-                         testing::Values(TWorldParam{TMapKind::OpenToTheEdge, 0, 41}));
+                         testing::ValuesIn(Worlds(TMapKind::OpenToTheEdge, {0}, 7)));
 
 }  // namespace
