@@ -26,18 +26,17 @@ int32_t Search(int32_t figure, bool clockwise, bool toTarget) {
   return WalkRoute(figure, clockwise, toTarget);
 }
 
-using TSearch = int32_t (*)(int32_t);
-
 // Runs both walks and keeps the winner in the figure's route. Returns the winning
-// length, or NoRoute when neither walk arrived.
-int32_t ChooseRoute(int32_t figure, TSearch counterClockwise, TSearch clockwise) {
+// length, or NoRoute when neither walk arrived. The second walk starts right
+// after the first, so it only clears the first one's marks.
+int32_t ChooseRoute(int32_t figure, bool toTarget) {
   auto& route = GameState.FigureRoute[figure];
   auto& a = GameState.RouteResult[0];
   auto& b = GameState.RouteResult[1];
   GameState.TargetTouched = 0;
-  a.Length = counterClockwise(figure);
+  a.Length = WalkRoute(figure, false, toTarget);
   a.Route = route;
-  b.Length = clockwise(figure);
+  b.Length = WalkRoute(figure, true, toTarget, TMarksBefore::LastWalks);
   b.Route = route;
   int32_t winner = NoRoute;
   if (a.Length <= b.Length && a.Length != NoRoute) {
@@ -53,7 +52,7 @@ int32_t ChooseRoute(int32_t figure, TSearch counterClockwise, TSearch clockwise)
 
 void FindRouteToTarget(int32_t figure) {
   if (!IsFigureSlot(figure)) return;
-  const int32_t length = ChooseRoute(figure, SearchRouteToTargetCounterClockwise, SearchRouteToTargetClockwise);
+  const int32_t length = ChooseRoute(figure, true);
   if (length == NoRoute || length < 0 || length >= RouteLength) return;
   const auto& route = GameState.FigureRoute[figure];
   Figures[figure].TargetX = route.X[length];
@@ -64,7 +63,7 @@ void FindRouteToTarget(int32_t figure) {
 
 void FindRoute(int32_t figure) {
   if (!IsFigureSlot(figure)) return;
-  ChooseRoute(figure, SearchRouteCounterClockwise, SearchRouteClockwise);
+  ChooseRoute(figure, false);
 }
 
 void FindRouteToBuilding(int32_t figure) { FindRouteToTarget(figure); }

@@ -10,6 +10,19 @@ namespace {
 
 TBoxedInTiles BoxedIn;
 
+// The tiles the last walk marked: one per normal step, so at most 400.
+int32_t MarkedCells[MaxRouteSteps];
+int32_t MarkedCount = 0;
+
+void ClearMarks(TMarksBefore before) {
+  if (before == TMarksBefore::Unknown) {
+    ClearRouteMarks();
+  } else {
+    for (int32_t i = 0; i < MarkedCount; ++i) GameState.RouteMarks[MarkedCells[i]] = 0;
+  }
+  MarkedCount = 0;
+}
+
 // The search state lives in locals while the walk runs and goes back into
 // GameState at its end: nothing else looks at it in between.
 class TRouteWalk {
@@ -97,6 +110,7 @@ bool TRouteWalk::TryRing(int32_t first) {
     const int32_t cell = CellIndex(nx, ny);
     if (IsRouteStepTile(target_, cell, touched_)) {
       GameState.RouteMarks[cell] = 255;
+      MarkedCells[MarkedCount++] = cell;
       Record(nx, ny);
       return true;
     }
@@ -155,8 +169,8 @@ void TRouteWalk::Store() const {
 
 }  // namespace
 
-int32_t WalkRoute(int32_t figure, bool clockwise, bool toTarget) {
-  ClearRouteMarks();
+int32_t WalkRoute(int32_t figure, bool clockwise, bool toTarget, TMarksBefore marks) {
+  ClearMarks(marks);
   GameState.FigureRoute[figure] = TFigureRoute{};
   BoxedIn.BeginWalk();
   TRouteWalk walk(figure, clockwise, toTarget);
