@@ -20,10 +20,11 @@ constexpr TStep Ring[8] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1},
 
 // Escape orders P, Q and R as ring indices: each holds all eight neighbours, so
 // when one order finds no tile, none would.
-using TEscapeOrder = int8_t[8];
-constexpr TEscapeOrder EscapeP = {1, 7, 0, 2, 6, 4, 5, 3};  // NE, SE, E, N, S, W, SW, NW
-constexpr TEscapeOrder EscapeQ = {6, 5, 0, 1, 7, 2, 3, 4};  // S, SW, E, NE, SE, N, NW, W
-constexpr TEscapeOrder EscapeR = {5, 3, 4, 0, 1, 7, 2, 6};  // SW, NW, W, E, NE, SE, N, S
+constexpr int8_t EscapeOrders[3][8] = {
+    {1, 7, 0, 2, 6, 4, 5, 3},  // P: NE, SE, E, N, S, W, SW, NW
+    {6, 5, 0, 1, 7, 2, 3, 4},  // Q: S, SW, E, NE, SE, N, NW, W
+    {5, 3, 4, 0, 1, 7, 2, 6},  // R: SW, NW, W, E, NE, SE, N, S
+};
 
 constexpr int32_t Sign(int32_t v) { return (v > 0) - (v < 0); }
 
@@ -37,11 +38,12 @@ constexpr int32_t RingIndexTowards(int32_t dx, int32_t dy) {
   return ByDirection[Sign(dx) + 1][Sign(dy) + 1];
 }
 
-// The escape order of one escape step: one or two draws from the world stream.
-inline const int8_t* DrawEscapeOrder() {
-  if (Random(3) == 1) return EscapeP;
-  if (Random(3) == 1) return EscapeQ;
-  return EscapeR;
+// The escape order (index into EscapeOrders) of one escape step: one or two
+// draws from the world stream.
+inline int32_t DrawEscapeOrder() {
+  if (Random(3) == 1) return 0;
+  if (Random(3) == 1) return 1;
+  return 2;
 }
 
 // The tiles a figure is heading for: the footprint of its target building, the

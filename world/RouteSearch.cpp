@@ -91,7 +91,7 @@ bool TryRouteStep(int32_t figure, int32_t x, int32_t y, bool commit) {
 
 bool TryEscapeStep(int32_t figure, int32_t x, int32_t y) {
   if (GameState.TargetTouched != 0) return false;
-  const int8_t* order = DrawEscapeOrder();
+  const int8_t* order = EscapeOrders[DrawEscapeOrder()];
   for (int32_t k = 0; k < 8; ++k)
     if (TryEscapeTile(figure, x + Ring[order[k]].dx, y + Ring[order[k]].dy)) return true;
   return false;

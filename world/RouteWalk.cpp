@@ -10,6 +10,25 @@ namespace {
 
 TBoxedInTiles BoxedIn;
 
+// For every escape order and mask of the neighbours an escape step may take (bit
+// i for ring index i): the ring index the order takes, or -1 for none.
+struct TEscapeChoices {
+  int8_t First[3][256];
+};
+
+constexpr TEscapeChoices MakeEscapeChoices() {
+  TEscapeChoices c{};
+  for (int32_t order = 0; order < 3; ++order)
+    for (int32_t mask = 0; mask < 256; ++mask) {
+      c.First[order][mask] = -1;
+      for (int32_t k = 7; k >= 0; --k)
+        if ((mask >> EscapeOrders[order][k] & 1) != 0) c.First[order][mask] = EscapeOrders[order][k];
+    }
+  return c;
+}
+
+constexpr TEscapeChoices EscapeChoices = MakeEscapeChoices();
+
 // The tiles the last walk marked: one per normal step, so at most 400.
 int32_t MarkedCells[MaxRouteSteps];
 int32_t MarkedCount = 0;
@@ -133,16 +152,12 @@ uint8_t TRouteWalk::EscapeMaskAround() const {
 }
 
 bool TRouteWalk::TryEscape(uint8_t escapeMask) {
-  const int8_t* order = DrawEscapeOrder();
-  for (int32_t k = 0; k < 8; ++k) {
-    const int32_t i = order[k];
-    if ((escapeMask >> i & 1) == 0) continue;
-    prevX_ = x_;
-    prevY_ = y_;
-    Record(x_ + Ring[i].dx, y_ + Ring[i].dy);
-    return true;
-  }
-  return false;
+  const int32_t i = EscapeChoices.First[DrawEscapeOrder()][escapeMask];
+  if (i < 0) return false;
+  prevX_ = x_;
+  prevY_ = y_;
+  Record(x_ + Ring[i].dx, y_ + Ring[i].dy);
+  return true;
 }
 
 // A walk stops at 400 steps, so the step always fits the route.
