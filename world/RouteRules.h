@@ -18,6 +18,23 @@ namespace route_rules {
 // NW, W, SW, S, SE. The clockwise walk runs through the same ring backwards.
 constexpr TStep Ring[8] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
+// The cell index of the neighbour at ring index i differs from the tile's by this.
+constexpr int32_t RingCellOffset[8] = {MapSize, MapSize - 1, -1, -MapSize - 1, -MapSize, -MapSize + 1, 1, MapSize + 1};
+static_assert([] {
+  for (int32_t i = 0; i < 8; ++i)
+    if (RingCellOffset[i] != CellIndex(Ring[i].dx, Ring[i].dy)) return false;
+  return true;
+}());
+
+// Bit i: the neighbour at ring index i lies on the map.
+inline uint8_t NeighboursOnMap(int32_t x, int32_t y) {
+  if (static_cast<uint32_t>(x - 1) < MapSize - 2 && static_cast<uint32_t>(y - 1) < MapSize - 2) return 0xFF;
+  uint8_t mask = 0;
+  for (int32_t i = 0; i < 8; ++i)
+    if (InsideMap(x + Ring[i].dx, y + Ring[i].dy)) mask |= static_cast<uint8_t>(1 << i);
+  return mask;
+}
+
 // Escape orders P, Q and R as ring indices: each holds all eight neighbours, so
 // when one order finds no tile, none would.
 constexpr int8_t EscapeOrders[3][8] = {

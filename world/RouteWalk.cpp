@@ -122,32 +122,33 @@ bool TRouteWalk::TryStep(int32_t first) {
 // (the target's direction); the first that the step rule allows is taken.
 bool TRouteWalk::TryRing(int32_t first) {
   const int32_t turn = clockwise_ ? 7 : 1;  // -1 or +1 around the ring
+  const uint8_t onMap = NeighboursOnMap(x_, y_);
+  const int32_t here = CellIndex(x_, y_);
+  bool touched = false;
   for (int32_t k = 0, i = first; k < 8; ++k, i = (i + turn) & 7) {
-    const int32_t nx = x_ + Ring[i].dx;
-    const int32_t ny = y_ + Ring[i].dy;
-    if (!InsideMap(nx, ny)) continue;
-    const int32_t cell = CellIndex(nx, ny);
-    if (IsRouteStepTile(target_, cell, touched_)) {
+    if ((onMap >> i & 1) == 0) continue;
+    const int32_t cell = here + RingCellOffset[i];
+    if (IsRouteStepTile(target_, cell, touched)) {
       GameState.RouteMarks[cell] = 255;
       MarkedCells[MarkedCount++] = cell;
-      Record(nx, ny);
+      Record(x_ + Ring[i].dx, y_ + Ring[i].dy);
       return true;
     }
-    if (touched_) return false;
+    if (touched) break;
   }
+  touched_ = touched;
   return false;
 }
 
 // Called only where the ring found no target: an escape step's test of the
 // target then never matches, and its tiles depend on the position alone.
 uint8_t TRouteWalk::EscapeMaskAround() const {
+  const uint8_t onMap = NeighboursOnMap(x_, y_);
+  const int32_t here = CellIndex(x_, y_);
   uint8_t mask = 0;
   bool touched = false;
-  for (int32_t i = 0; i < 8; ++i) {
-    const int32_t nx = x_ + Ring[i].dx;
-    const int32_t ny = y_ + Ring[i].dy;
-    if (InsideMap(nx, ny) && IsEscapeTile(target_, CellIndex(nx, ny), touched)) mask |= 1 << i;
-  }
+  for (int32_t i = 0; i < 8; ++i)
+    if ((onMap >> i & 1) != 0 && IsEscapeTile(target_, here + RingCellOffset[i], touched)) mask |= 1 << i;
   return mask;
 }
 
