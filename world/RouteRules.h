@@ -8,11 +8,11 @@
 #include "world/WalkableTiles.h"
 #include "world/WorldData.h"
 
+namespace route_rules {
+
 struct TStep {
   int32_t dx, dy;
 };
-
-namespace route_rules {
 
 // The eight neighbours in counter-clockwise order (y grows downwards): E, NE, N,
 // NW, W, SW, S, SE. The clockwise walk runs through the same ring backwards.

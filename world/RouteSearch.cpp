@@ -6,8 +6,6 @@
 #include "world/RouteWalk.h"
 #include "world/WorldData.h"
 
-using namespace route_rules;
-
 namespace {
 
 void RecordStep(int32_t figure, int32_t x, int32_t y) {
@@ -21,7 +19,7 @@ void RecordStep(int32_t figure, int32_t x, int32_t y) {
   GameState.SearchStepCount = n + 1;
 }
 
-int32_t Search(int32_t figure, bool clockwise, bool toTarget) {
+int32_t WalkOfFigure(int32_t figure, bool clockwise, bool toTarget) {
   if (!IsFigureSlot(figure)) return NoRoute;
   return WalkRoute(figure, clockwise, toTarget);
 }
@@ -69,10 +67,10 @@ void FindRoute(int32_t figure) {
 void FindRouteToBuilding(int32_t figure) { FindRouteToTarget(figure); }
 void FindRouteToFigure(int32_t figure) { FindRouteToTarget(figure); }
 
-int32_t SearchRouteCounterClockwise(int32_t figure) { return Search(figure, false, false); }
-int32_t SearchRouteClockwise(int32_t figure) { return Search(figure, true, false); }
-int32_t SearchRouteToTargetCounterClockwise(int32_t figure) { return Search(figure, false, true); }
-int32_t SearchRouteToTargetClockwise(int32_t figure) { return Search(figure, true, true); }
+int32_t SearchRouteCounterClockwise(int32_t figure) { return WalkOfFigure(figure, false, false); }
+int32_t SearchRouteClockwise(int32_t figure) { return WalkOfFigure(figure, true, false); }
+int32_t SearchRouteToTargetCounterClockwise(int32_t figure) { return WalkOfFigure(figure, false, true); }
+int32_t SearchRouteToTargetClockwise(int32_t figure) { return WalkOfFigure(figure, true, true); }
 
 // The single steps work on the search fields of GameState; outside the map no
 // rule allows a step and no layer is read.
@@ -80,7 +78,7 @@ bool TryRouteStep(int32_t figure, int32_t x, int32_t y, bool commit) {
   if (GameState.TargetTouched != 0 || !IsFigureSlot(figure) || !InsideMap(x, y)) return false;
   bool touched = false;
   const int32_t cell = CellIndex(x, y);
-  const bool allowed = IsRouteStepTile(TTarget::Of(Figures[figure]), cell, touched);
+  const bool allowed = route_rules::IsRouteStepTile(route_rules::TTarget::Of(Figures[figure]), cell, touched);
   if (touched) GameState.TargetTouched = 1;
   if (allowed && commit) {
     GameState.RouteMarks[cell] = 255;
@@ -91,16 +89,16 @@ bool TryRouteStep(int32_t figure, int32_t x, int32_t y, bool commit) {
 
 bool TryEscapeStep(int32_t figure, int32_t x, int32_t y) {
   if (GameState.TargetTouched != 0) return false;
-  const int8_t* order = EscapeOrders[DrawEscapeOrder()];
+  const int8_t* order = route_rules::EscapeOrders[route_rules::DrawEscapeOrder()];
   for (int32_t k = 0; k < 8; ++k)
-    if (TryEscapeTile(figure, x + Ring[order[k]].dx, y + Ring[order[k]].dy)) return true;
+    if (TryEscapeTile(figure, x + route_rules::Ring[order[k]].dx, y + route_rules::Ring[order[k]].dy)) return true;
   return false;
 }
 
 bool TryEscapeTile(int32_t figure, int32_t x, int32_t y, bool commit) {
   if (!IsFigureSlot(figure) || !InsideMap(x, y)) return false;
   bool touched = false;
-  const bool allowed = IsEscapeTile(TTarget::Of(Figures[figure]), CellIndex(x, y), touched);
+  const bool allowed = route_rules::IsEscapeTile(route_rules::TTarget::Of(Figures[figure]), CellIndex(x, y), touched);
   if (touched) GameState.TargetTouched = 1;
   if (allowed && commit) {
     GameState.SearchPrevX = GameState.SearchX;

@@ -4,8 +4,9 @@
 #include "world/RouteRules.h"
 #include "world/RouteSearch.h"
 
-using namespace route_rules;
-
+// Inside the rules' namespace, so that their names need no prefix here and none
+// reaches the sources compiled in one unit with this one.
+namespace route_rules {
 namespace {
 
 TBoxedInTiles BoxedIn;
@@ -184,12 +185,13 @@ void TRouteWalk::Store() const {
 }
 
 }  // namespace
+}  // namespace route_rules
 
 int32_t WalkRoute(int32_t figure, bool clockwise, bool toTarget, TMarksBefore marks) {
-  ClearMarks(marks);
+  route_rules::ClearMarks(marks);
   GameState.FigureRoute[figure] = TFigureRoute{};
-  BoxedIn.BeginWalk();
-  TRouteWalk walk(figure, clockwise, toTarget);
+  route_rules::BoxedIn.BeginWalk();
+  route_rules::TRouteWalk walk(figure, clockwise, toTarget);
   const int32_t result = walk.Run();
   walk.Store();
   return result;

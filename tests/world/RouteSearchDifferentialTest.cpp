@@ -105,7 +105,7 @@ struct TLayers {
 enum class TCall { Order, ToBuilding, ToFigure, Walk, RouteStep, EscapeStep, EscapeTile };
 
 // One random question to both searches.
-struct TCase {
+struct TQuestion {
   TCall Call = TCall::Order;
   int32_t Figure = 0;
   int32_t Walk = 0;  // which of the four walks
@@ -130,7 +130,7 @@ constexpr TWalk ReferenceWalks[4] = {reference::SearchRouteCounterClockwise, ref
                                      reference::SearchRouteToTargetCounterClockwise,
                                      reference::SearchRouteToTargetClockwise};
 
-int32_t Ask(const TCase& c, bool game) {
+int32_t Ask(const TQuestion& c, bool game) {
   switch (c.Call) {
     case TCall::Order:
       game ? FindRoute(c.Figure) : reference::FindRoute(c.Figure);
@@ -320,8 +320,8 @@ class RouteSearchDifferentialTest : public testing::TestWithParam<TWorldParam> {
 
   // Sets the searching figure's order fields as the order operations would, with
   // now and then a value they would never set.
-  TCase NextCase() {
-    TCase c;
+  TQuestion NextCase() {
+    TQuestion c;
     const int32_t r = Uniform(0, 99);
     c.Call = r < 35 ? TCall::Order : r < 60 ? TCall::ToBuilding : r < 85 ? TCall::ToFigure : r < 94 ? TCall::Walk
              : r < 97 ? TCall::RouteStep : r < 99 ? TCall::EscapeStep : TCall::EscapeTile;
@@ -378,7 +378,7 @@ class RouteSearchDifferentialTest : public testing::TestWithParam<TWorldParam> {
          game = std::make_unique<TOutcome>();
     TWholeWorld wholeBefore, wholeReference, wholeGame;
     for (int32_t i = 0; i < count; ++i) {
-      const TCase c = NextCase();
+      const TQuestion c = NextCase();
       const bool whole = i % 500 == 0;  // now and then: nothing else may change either
       before->Capture(c.Figure);
       if (whole) wholeBefore.Capture();
