@@ -406,24 +406,24 @@ class RouteSearchDifferentialTest : public testing::TestWithParam<TWorldParam> {
   std::vector<std::pair<int32_t, int32_t>> buildingTiles_;
 };
 
-// 20 worlds of 5,000 questions each: every world is a test of its own, so that
+// 40 worlds of 2,500 questions each: every world is a test of its own, so that
 // they run side by side.
-constexpr int32_t SearchesPerWorld = 5000;
+constexpr int32_t SearchesPerWorld = 2500;
 
 TEST_P(RouteSearchDifferentialTest, SameRoutesMarksAndDraws) { Compare(SearchesPerWorld); }
 
 std::vector<TWorldParam> Worlds(TMapKind kind, std::initializer_list<int32_t> scenarios, uint32_t firstSeed) {
   std::vector<TWorldParam> worlds;
-  for (uint32_t seed = firstSeed; seed < firstSeed + 2; ++seed)
+  for (uint32_t seed = firstSeed; seed < firstSeed + 4; ++seed)
     for (int32_t scenario : scenarios) worlds.push_back({kind, scenario, seed * 100 + static_cast<uint32_t>(scenario)});
   return worlds;
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleMaps, RouteSearchDifferentialTest,
-                         testing::ValuesIn(Worlds(TMapKind::Sample, {0, 5, 13, 20, 27, 33, 40}, 1)));
-INSTANTIATE_TEST_SUITE_P(Mazes, RouteSearchDifferentialTest, testing::ValuesIn(Worlds(TMapKind::Maze, {0}, 3)));
-INSTANTIATE_TEST_SUITE_P(BoxedIn, RouteSearchDifferentialTest, testing::ValuesIn(Worlds(TMapKind::Scattered, {0}, 5)));
+                         testing::ValuesIn(Worlds(TMapKind::Sample, {0, 5, 13, 20, 27, 33, 40}, 10)));
+INSTANTIATE_TEST_SUITE_P(Mazes, RouteSearchDifferentialTest, testing::ValuesIn(Worlds(TMapKind::Maze, {0}, 20)));
+INSTANTIATE_TEST_SUITE_P(BoxedIn, RouteSearchDifferentialTest, testing::ValuesIn(Worlds(TMapKind::Scattered, {0}, 30)));
 INSTANTIATE_TEST_SUITE_P(MapEdges, RouteSearchDifferentialTest,
-                         testing::ValuesIn(Worlds(TMapKind::OpenToTheEdge, {0}, 7)));
+                         testing::ValuesIn(Worlds(TMapKind::OpenToTheEdge, {0}, 40)));
 
 }  // namespace
