@@ -44,15 +44,25 @@ TComponent* TComponent::Components(int32_t index) const {
   return owned_[static_cast<size_t>(index)];
 }
 
+void TComponent::SetName(std::string_view name) {
+  name_ = std::string(name);
+  if (owner_ != nullptr) owner_->found_.Forget();
+}
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (TComponent* known = found_.Find(name)) return known;
   for (TComponent* child : owned_)
-    if (platform::SameTextIgnoringCase(child->Name(), name)) return child;
+    if (platform::SameTextIgnoringCase(child->Name(), name)) {
+      found_.Remember(name, child);
+      return child;
+    }
   return nullptr;
 }
 
 void TComponent::Insert(TComponent* child) { owned_.push_back(child); }
 
 void TComponent::Remove(TComponent* child) {
+  found_.Forget();
   const auto it = std::find(owned_.begin(), owned_.end(), child);
   if (it != owned_.end()) owned_.erase(it);
 }

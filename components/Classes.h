@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "components/NameIndex.h"
+
 class TObject {
  public:
   virtual ~TObject() = default;
@@ -29,7 +31,7 @@ class TComponent : public TPersistent {
 
   TComponent* Owner() const { return owner_; }
   const std::string& Name() const { return name_; }
-  void SetName(std::string_view name) { name_ = std::string(name); }
+  void SetName(std::string_view name);
   int32_t Tag = 0;
 
   uint8_t ComponentState() const { return state_; }
@@ -64,5 +66,6 @@ class TComponent : public TPersistent {
   std::string name_;
   uint8_t state_ = 0;
   std::vector<TComponent*> owned_;
+  mutable TNameIndex found_;  // FindComponent's answers
   std::vector<TComponent*> freeNotifies_;
 };

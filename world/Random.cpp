@@ -40,28 +40,11 @@ constexpr uint64_t AuthoritySalt = 0xC2B2AE3D27D4EB4FULL;
 
 void TRandomStream::Seed(uint64_t seed) { state_ = Mix(seed); }
 
-// PCG-XSH-RR: small, fast and good enough for game rules.
-uint32_t TRandomStream::NextWord() {
-  const uint64_t old = state_;
-  state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
-  const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18) ^ old) >> 27);
-  const uint32_t rot = static_cast<uint32_t>(old >> 59);
-  return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
-}
-
-int32_t TRandomStream::Next(int32_t n) {
-  if (n <= 0) return 0;
-  return static_cast<int32_t>((static_cast<uint64_t>(NextWord()) * static_cast<uint32_t>(n)) >> 32);
-}
-
-int32_t Random(int32_t n) { return WorldRandom.Next(n); }
-
 int32_t PlayerRandomInt(int32_t player, int32_t n) {
   if (!IsPlayerIndex(player)) return 0;
   return PlayerRandom[player].Next(n);
 }
 
-int32_t PresentationRandomInt(int32_t n) { return PresentationRandom.Next(n); }
 int32_t AuthorityRandomInt(int32_t n) { return AuthorityRandom.Next(n); }
 
 void SeedGameStreams(uint64_t seed) {

@@ -25,10 +25,21 @@ class TRandomStream {
   uint64_t State() const { return state_; }
   void SetState(uint64_t state) { state_ = state; }
   // Uniform integer 0..n-1; 0 when n <= 0.
-  int32_t Next(int32_t n);
+  int32_t Next(int32_t n) {
+    if (n <= 0) return 0;
+    return static_cast<int32_t>((static_cast<uint64_t>(NextWord()) * static_cast<uint32_t>(n)) >> 32);
+  }
 
  private:
-  uint32_t NextWord();
+  // PCG-XSH-RR: small, fast and good enough for game rules. Inline, since the
+  // rules draw in their innermost loops (the route search's escape steps).
+  uint32_t NextWord() {
+    const uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+    const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18) ^ old) >> 27);
+    const uint32_t rot = static_cast<uint32_t>(old >> 59);
+    return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
+  }
   uint64_t state_ = 0x853C49E6748FEA9BULL;
 };
 
@@ -38,11 +49,11 @@ extern TRandomStream PresentationRandom;
 extern TRandomStream AuthorityRandom;
 
 // Draws from the world stream: a uniform integer 0..n-1 (0 when n <= 0).
-int32_t Random(int32_t n);
+inline int32_t Random(int32_t n) { return WorldRandom.Next(n); }
 // Draws from the stream of `player` (0..3); another number draws nothing and gives 0.
 int32_t PlayerRandomInt(int32_t player, int32_t n);
 // Draws from the presentation stream.
-int32_t PresentationRandomInt(int32_t n);
+inline int32_t PresentationRandomInt(int32_t n) { return PresentationRandom.Next(n); }
 // Draws from the authority stream.
 int32_t AuthorityRandomInt(int32_t n);
 
