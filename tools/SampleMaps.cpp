@@ -102,6 +102,12 @@ class TMapGenerator {
       m_.StartTiles[p][0] = SeatCorners[p][0] + random_.Below(21) - 10;
       m_.StartTiles[p][1] = SeatCorners[p][1] + random_.Below(21) - 10;
     }
+    // The cathedral of goal 30 must stand in the valley x 162-200, y 102-142: the
+    // first seat's home lies in it, far enough from the seats on its side.
+    if (SampleGoalOf(scenario_, 0) == 30) {
+      m_.StartTiles[0][0] = 181;
+      m_.StartTiles[0][1] = 122;
+    }
   }
 
   int32_t NearestStart(int32_t x, int32_t y) const {
@@ -299,6 +305,9 @@ class TMapGenerator {
       case 7:  // two churches open the cathedral to the first seat alone
         AddStartBuildings(0, {btKirche, btKirche});
         break;
+      case 11:  // a Theater opens the Hafen; the shore is near
+        AddStartBuildings(0, {btTheater});
+        break;
       case 9:
       case 28:
         // The Handelszentrum opens with money above 10000: the others start
@@ -326,6 +335,15 @@ class TMapGenerator {
         AddFigure(0, ftSaboteur, m_.StartTiles[0][0] + 3, m_.StartTiles[0][1] + 2);
         break;
       }
+      case 22:  // a Steinbruch opens the Krankenhaus, two churches the Wasserreservoir
+        AddStartBuildings(0, {btSteinbruch, btKirche, btKirche});
+        break;
+      case 30:  // the first seat's home lies in the valley; two churches open the cathedral
+        AddStartBuildings(0, {btKirche, btKirche});
+        break;
+      case 38:  // the cathedral stands and opens the library
+        AddStartBuildings(0, {btKathedrale});
+        break;
       case 21:  // the library is left to build; the cathedral opens it
         AddStartBuildings(0, {btArena, btTheater, btBadehaus, btKathedrale});
         break;
@@ -344,21 +362,38 @@ class TMapGenerator {
         for (int32_t p = 0; p < seats; ++p) AddStartBuildings(p, {btBauernhof});
         break;
       case 39:  // the churches and cloisters stand: the cathedral is left to build
-        AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche});
+        AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche, btKirche, btKirche});
         break;
       default:
         break;
     }
   }
 
-  // Beside the common start buildings, on the cleared land around the start tile.
+  // The outer sites and the larger footprints reach past the cleared square: the
+  // trees, rocks and ore under a start building go, as its builders would have
+  // cleared them.
+  void ClearFootprint(int32_t type, int32_t x, int32_t y) {
+    for (int32_t c = 0; c < 8; ++c)
+      for (int32_t r = 0; r < 10; ++r) {
+        const int32_t cx = x + c, cy = y + r - 5;
+        if (m_.FootprintMasks[type][c][r] != 255 || !InsideMap(cx, cy)) continue;
+        const int32_t i = CellIndex(cx, cy);
+        m_.Objects[i] = 0;
+        m_.Terrain[i] = m_.BaseTerrain[i] = TerrainFree;
+        m_.Ground[i] = GroundGrass;
+        m_.TripleBytes[i * 3] = m_.TripleBytes[i * 3 + 2] = 0;
+      }
+  }
+
+  // Beside the common start buildings, on the land around the start tile.
   void AddStartBuildings(int32_t seat, std::initializer_list<int32_t> types) {
-    constexpr int32_t Sites[][2] = {{8, 0}, {8, 7}, {-8, 7}, {8, -7}, {0, -7}, {-8, -7}};
+    constexpr int32_t Sites[][2] = {{8, 0}, {8, 7}, {-8, 7}, {8, -7}, {0, -7}, {-8, -7}, {-16, 0}, {-16, -7}};
     const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
     size_t site = 0;
     for (const int32_t type : types) {
       if (site == std::size(Sites)) break;
       AddBuilding(seat, type, sx + Sites[site][0], sy + Sites[site][1]);
+      ClearFootprint(type, sx + Sites[site][0], sy + Sites[site][1]);
       ++site;
     }
   }
