@@ -20,6 +20,7 @@ constexpr int32_t NeutralSectorCount = 13;
 constexpr int32_t ClearRadius = 12;  // around a start tile: no trees, rocks or deposits
 constexpr int32_t LandRadius = 16;   // around a start tile: never water
 constexpr int32_t HomeSeedSpacing = 40;
+constexpr int32_t FreeStock = 500;  // the most of a good the start-up keeps
 
 // Seats 0 and 1 face each other across the map, so two-seat maps are fair.
 constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56}, {56, 168}};
@@ -294,13 +295,24 @@ class TMapGenerator {
   // months, before the local player can act, and keep others out of anyone's
   // reach. Per goal, the seats start so that the scenario is played out: the first
   // seat, where the local player sits in the campaign, gets a head start the
-  // others lack, and no goal is met by itself.
+  // others lack, and no goal is met by itself. No stock starts above FreeStock:
+  // the start-up's first production pass runs before the start buildings give
+  // their storage room and cuts every stock above it.
   void FitStartToGoal(int32_t seats) {
     auto& first = m_.Stocks[0];
     switch (SampleGoalOf(scenario_, 0)) {
       case 2:  // most of the building stock is there already, and a clay pit
-        first[gKorn] = first[gTon] = first[gHolz] = 750;
+        first[gKorn] = first[gTon] = first[gHolz] = FreeStock;
         AddStartBuildings(0, {btTongrube});
+        break;
+      case 3:
+      case 8:
+      case 16:
+        // The town grows by its tax level alone, a few a month: the first seat
+        // starts 250 short of the goal with food for some twenty months, so low
+        // taxes reach it before the standing they cost runs out, and the usual
+        // ones do not within the first year.
+        FeedTownShortOf(SampleGoalOf(scenario_, 0) == 3 ? 1500 : SampleGoalOf(scenario_, 0) == 8 ? 2000 : 5000);
         break;
       case 7:  // two churches open the cathedral to the first seat alone
         AddStartBuildings(0, {btKirche, btKirche});
@@ -318,13 +330,13 @@ class TMapGenerator {
         m_.PlayerValues[1][PlayerValueMoney] = 1000000;
         break;
       case 14:
-        first[gKohle] = 750;
+        first[gKohle] = FreeStock;
         first[gWaffen] = 350;
-        first[gKorn] = 4000;
+        first[gKorn] = FreeStock;
         AddStartBuildings(0, {btWaffenmeisterei, btKohlebergwerk});
         break;
       case 17:
-        first[gWein] = first[gBier] = first[gSeide] = 750;
+        first[gWein] = first[gBier] = first[gSeide] = FreeStock;
         AddStartBuildings(0, {btWeingut, btKloster, btSeidenplantage});
         break;
       case 18:
@@ -348,11 +360,11 @@ class TMapGenerator {
         AddStartBuildings(0, {btArena, btTheater, btBadehaus, btKathedrale});
         break;
       case 26:
-        first[gErz] = 1500;
+        first[gErz] = FreeStock;
         AddStartBuildings(0, {btErzbergwerk, btErzbergwerk});
         break;
       case 32:
-        first[gBier] = first[gWein] = 1500;
+        first[gBier] = first[gWein] = FreeStock;
         AddStartBuildings(0, {btWeingut, btKloster});
         break;
       case 33:  // one mine of the first seat's bars the others from the monopoly
@@ -366,6 +378,21 @@ class TMapGenerator {
         break;
       default:
         break;
+    }
+  }
+
+  // Inhabitants 250 short of the goal, full stores (the start-up keeps no more than
+  // FreeStock of a good) and the farms, stables and fishers that feed them.
+  void FeedTownShortOf(int32_t goal) {
+    m_.PlayerValues[0][PlayerValueInhabitants] = goal - 250;
+    auto& first = m_.Stocks[0];
+    first[gKorn] = first[gFisch] = first[gVieh] = FreeStock;
+    if (goal < 5000) {
+      AddStartBuildings(0, {btBauernhof, btBauernhof, btBauernhof, btStall, btStall, btFischerhuette,
+                            btFischerhuette, btKornlager});
+    } else {
+      AddStartBuildings(0, {btBauernhof, btBauernhof, btBauernhof, btBauernhof, btBauernhof, btBauernhof, btStall,
+                            btStall, btStall, btFischerhuette, btFischerhuette, btKornlager, btKornlager});
     }
   }
 
@@ -387,9 +414,10 @@ class TMapGenerator {
 
   // Beside the common start buildings, on the land around the start tile.
   void AddStartBuildings(int32_t seat, std::initializer_list<int32_t> types) {
-    constexpr int32_t Sites[][2] = {{8, 0}, {8, 7}, {-8, 7}, {8, -7}, {0, -7}, {-8, -7}, {-16, 0}, {-16, -7}};
+    constexpr int32_t Sites[][2] = {{8, 0},   {8, 7},   {-8, 7}, {8, -7}, {0, -7}, {-8, -7},  {-16, 0},
+                                    {-16, -7}, {-16, 7}, {-8, 14}, {0, 14}, {8, 14}, {-16, 14}};
     const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
-    size_t site = 0;
+    size_t& site = sitesUsed_[seat];
     for (const int32_t type : types) {
       if (site == std::size(Sites)) break;
       AddBuilding(seat, type, sx + Sites[site][0], sy + Sites[site][1]);
@@ -403,6 +431,7 @@ class TMapGenerator {
   TGenRandom random_;
   int32_t nextBuilding_ = 0;
   int32_t nextFigure_ = 1;
+  size_t sitesUsed_[MaxPlayers] = {};
 };
 
 }  // namespace
