@@ -21,6 +21,9 @@ constexpr int32_t ClearRadius = 12;  // around a start tile: no trees, rocks or 
 constexpr int32_t LandRadius = 16;   // around a start tile: never water
 constexpr int32_t HomeSeedSpacing = 40;
 constexpr int32_t FreeStock = 500;  // the most of a good the start-up keeps
+// A Kloster brews by the inhabitants it serves: a town of this size fills the beer
+// stores of the beer goals within some years.
+constexpr int32_t BrewingTown = 600;
 
 // Seats 0 and 1 face each other across the map, so two-seat maps are fair.
 constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56}, {56, 168}};
@@ -301,9 +304,11 @@ class TMapGenerator {
   void FitStartToGoal(int32_t seats) {
     auto& first = m_.Stocks[0];
     switch (SampleGoalOf(scenario_, 0)) {
-      case 2:  // most of the building stock is there already, and a clay pit
+      // A producing building stores 500 of its good beside the free 500: the
+      // stock goals need the buildings that hold them, and the play founds the last.
+      case 2:  // half the building stock and two clay pits: farms and woodcutters are left
         first[gKorn] = first[gTon] = first[gHolz] = FreeStock;
-        AddStartBuildings(0, {btTongrube});
+        AddStartBuildings(0, {btTongrube, btTongrube});
         break;
       case 3:
       case 8:
@@ -325,9 +330,14 @@ class TMapGenerator {
         // The Handelszentrum opens with money above 10000: the others start
         // too poor to reach it soon.
         for (int32_t p = 1; p < seats; ++p) m_.PlayerValues[p][PlayerValueMoney] = 2000;
+        if (SampleGoalOf(scenario_, 0) != 28) break;
+        // It also needs more than 750 inhabitants, and smugglers a Waffenmeisterei.
+        m_.PlayerValues[0][PlayerValueInhabitants] = 800;
+        AddStartBuildings(0, {btWaffenmeisterei});
         break;
-      case 13:  // the second seat starts the richer, but spends it
-        m_.PlayerValues[1][PlayerValueMoney] = 1000000;
+      case 13:  // the second seat starts the richer (the first holds goods worth some
+                // 90,000), but spends it; the first grows richer by its own goods
+        m_.PlayerValues[1][PlayerValueMoney] = 150000;
         break;
       case 14:
         first[gKohle] = FreeStock;
@@ -337,7 +347,8 @@ class TMapGenerator {
         break;
       case 17:
         first[gWein] = first[gBier] = first[gSeide] = FreeStock;
-        AddStartBuildings(0, {btWeingut, btKloster, btSeidenplantage});
+        AddStartBuildings(0, {btWeingut, btKloster, btKloster, btSeidenplantage, btSeidenplantage});
+        m_.PlayerValues[0][PlayerValueInhabitants] = BrewingTown;
         break;
       case 18:
         for (int32_t g = 0; g < MarketGoodsCount; ++g) first[g] = std::max(first[g], 350);
@@ -361,11 +372,13 @@ class TMapGenerator {
         break;
       case 26:
         first[gErz] = FreeStock;
-        AddStartBuildings(0, {btErzbergwerk, btErzbergwerk});
+        AddStartBuildings(0, {btErzbergwerk, btErzbergwerk, btErzbergwerk});
         break;
       case 32:
         first[gBier] = first[gWein] = FreeStock;
-        AddStartBuildings(0, {btWeingut, btKloster});
+        AddStartBuildings(0, {btWeingut, btWeingut, btWeingut, btKloster, btKloster, btKloster, btKloster, btKloster,
+                              btKloster});
+        m_.PlayerValues[0][PlayerValueInhabitants] = BrewingTown;
         break;
       case 33:  // one mine of the first seat's bars the others from the monopoly
         AddStartBuildings(0, {btGoldschuerfanlage});
@@ -412,17 +425,50 @@ class TMapGenerator {
       }
   }
 
-  // Beside the common start buildings, on the land around the start tile.
+  // The deposit a mine works, 0 for other types.
+  static int32_t DepositOf(int32_t type) {
+    switch (type) {
+      case btGoldschuerfanlage: return 2;
+      case btErzbergwerk: return 3;
+      case btZinnbergwerk: return 4;
+      case btKohlebergwerk: return 5;
+      case btTongrube: return 6;
+      case btSteinbruch: return 7;
+      default: return 0;
+    }
+  }
+
+  // The squared distance from (x, y) to the nearest field of the deposit kind near it.
+  int32_t DepositDistance(int32_t x, int32_t y, int32_t kind) const {
+    constexpr int32_t Reach = 24;
+    int32_t best = 1 << 30;
+    for (int32_t cx = x - Reach; cx <= x + Reach; ++cx)
+      for (int32_t cy = y - Reach; cy <= y + Reach; ++cy)
+        if (InsideMap(cx, cy) && m_.TripleBytes[CellIndex(cx, cy) * 3] == kind)
+          best = std::min(best, (cx - x) * (cx - x) + (cy - y) * (cy - y));
+    return best;
+  }
+
+  // Beside the common start buildings, on the land around the start tile; a mine on
+  // the free site nearest its deposit, as it finds its ore only within 14 tiles.
   void AddStartBuildings(int32_t seat, std::initializer_list<int32_t> types) {
-    constexpr int32_t Sites[][2] = {{8, 0},   {8, 7},   {-8, 7}, {8, -7}, {0, -7}, {-8, -7},  {-16, 0},
-                                    {-16, -7}, {-16, 7}, {-8, 14}, {0, 14}, {8, 14}, {-16, 14}};
+    constexpr int32_t Sites[SiteCount][2] = {{8, 0},   {8, 7},   {-8, 7}, {8, -7}, {0, -7}, {-8, -7},  {-16, 0},
+                                             {-16, -7}, {-16, 7}, {-8, 14}, {0, 14}, {8, 14}, {-16, 14}};
     const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
-    size_t& site = sitesUsed_[seat];
+    bool* used = siteUsed_[seat];
     for (const int32_t type : types) {
-      if (site == std::size(Sites)) break;
-      AddBuilding(seat, type, sx + Sites[site][0], sy + Sites[site][1]);
-      ClearFootprint(type, sx + Sites[site][0], sy + Sites[site][1]);
-      ++site;
+      int32_t pick = -1, nearest = 1 << 30;
+      for (int32_t i = 0; i < SiteCount; ++i) {
+        if (used[i]) continue;
+        const int32_t kind = DepositOf(type);
+        const int32_t d = kind == 0 ? 0 : DepositDistance(sx + Sites[i][0], sy + Sites[i][1], kind);
+        if (pick < 0 || d < nearest) pick = i, nearest = d;
+        if (kind == 0) break;
+      }
+      if (pick < 0) break;
+      used[pick] = true;
+      AddBuilding(seat, type, sx + Sites[pick][0], sy + Sites[pick][1]);
+      ClearFootprint(type, sx + Sites[pick][0], sy + Sites[pick][1]);
     }
   }
 
@@ -431,7 +477,8 @@ class TMapGenerator {
   TGenRandom random_;
   int32_t nextBuilding_ = 0;
   int32_t nextFigure_ = 1;
-  size_t sitesUsed_[MaxPlayers] = {};
+  static constexpr int32_t SiteCount = 13;
+  bool siteUsed_[MaxPlayers][SiteCount] = {};
 };
 
 }  // namespace
