@@ -210,15 +210,17 @@ bool PickFigure(int32_t type) {
   return false;
 }
 
-bool Press(const std::string& name, const char* button) {
+// A click on the named control at (x, y) inside it; at its centre when x < 0.
+bool Press(const std::string& name, const char* button, int32_t x = -1, int32_t y = -1) {
   const TControl* c = MainForm ? MainForm->FindControl(name) : nullptr;
   if (c == nullptr || !c->Showing()) {
     Say("press " + name + ": not shown");
     return false;
   }
-  const platform::POINT p = c->ClientToScreen({c->Width() / 2, c->Height() / 2});
+  const platform::POINT p = c->ClientToScreen(x < 0 ? platform::POINT{c->Width() / 2, c->Height() / 2}
+                                                    : platform::POINT{x, y});
   Mouse(p.x, p.y, button);
-  Say("press " + name);
+  Say("press " + name + (x < 0 ? "" : " at " + Tile(x, y)));
   return true;
 }
 
@@ -260,10 +262,10 @@ bool Attack(int32_t player, bool people) {
   return true;
 }
 
-// The own person of the type founds its building where it stands, as the unit
-// page's button does (pressed once to arm it, once to place), on the site two
-// columns left of the person. A person elsewhere is sent to the nearest place where
-// the building fits first; the action is given again once it has arrived.
+// The own person of the type founds its building, as the unit page's button does
+// (pressed once to arm it, once to place), on the site two columns left of the
+// person, at the nearest place where the building fits. A person elsewhere is sent
+// there first; the action is given again once it has arrived.
 bool Found(int32_t figureType) {
   const int32_t type = FoundedBuildingType(figureType);
   const int32_t f = IsBuildingType(type) ? OwnPerson(figureType) : 0;
@@ -277,18 +279,20 @@ bool Found(int32_t figureType) {
     const int32_t figure = GetMapFigure(x + 2, y);
     return GetMapObject(x + 2, y) == 0 && (figure == 0 || figure == f) && SiteIsClear(x, y, type, f);
   };
+  int32_t sx = -1, sy = -1;
+  if (!NearestSite(type, fits, sx, sy)) {
+    Say(what + ": no site");
+    return false;
+  }
+  // Where it stands serves when it fits and is about the place it was sent to (a
+  // mine finds its ore only near it).
   const int32_t x = Figures[f].X, y = Figures[f].Y;
-  if (fits(x - 2, y)) {
+  if (fits(x - 2, y) && Distance2(x, y, sx + 2, sy) <= 8) {
     if (!ClickFigure(f)) return false;
     Press("mvbaubutton", "left");
     Press("mvbaubutton", "left");
     Say(what + (GetMapBuilding(x, y) != 0 ? " at " + Tile(x - 2, y) : " refused"));
     return true;
-  }
-  int32_t sx = -1, sy = -1;
-  if (!NearestSite(type, fits, sx, sy)) {
-    Say(what + ": no site");
-    return false;
   }
   NetSetFigureDestination(f, sx + 2, sy);
   Say(what + ": sent to " + Tile(sx + 2, sy));
@@ -309,6 +313,7 @@ bool RunPlayAction(const std::vector<std::string>& args) {
   if (act == "found") return Found(Number(args, 1)), true;
   if (act == "press" && args.size() >= 2)
     return Press(args[1], args.size() > 2 && args[2] == "right" ? "right" : "left"), true;
+  if (act == "click" && args.size() >= 4) return Press(args[1], "left", Number(args, 2), Number(args, 3)), true;
   if (act == "attack") return Attack(Number(args, 1), false), true;
   if (act == "hunt") return Attack(Number(args, 1), true), true;
   return false;

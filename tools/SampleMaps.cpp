@@ -1,6 +1,7 @@
 #include "tools/SampleMaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
@@ -319,6 +320,25 @@ class TMapGenerator {
         // ones do not within the first year.
         FeedTownShortOf(SampleGoalOf(scenario_, 0) == 3 ? 1500 : SampleGoalOf(scenario_, 0) == 8 ? 2000 : 5000);
         break;
+      case 4:
+      case 15:
+      case 36:
+        // A church in each free sector the goal asks for: its owner's church
+        // settings raise its influence there until the sector is annexed, at a fee
+        // of some 4,700 a church, which the first seat's money covers.
+      {
+        const int32_t churches = SampleGoalOf(scenario_, 0) == 4 ? 3 : SampleGoalOf(scenario_, 0) == 15 ? 7 : 9;
+        ChurchesAbroad(churches);
+        m_.PlayerValues[0][PlayerValueMoney] = std::max(m_.PlayerValues[0][PlayerValueMoney], 6000 * churches);
+        break;
+      }
+      case 23:
+        // A clay pit opens the Töpferei, and the money pays for 101 of them. The home
+        // sector holds some 65: churches in two free sectors win the room for more.
+        AddStartBuildings(0, {btTongrube});
+        ChurchesAbroad(2);
+        m_.PlayerValues[0][PlayerValueMoney] = 101 * BuildingCostTable[btToepferei].Cost + 2 * 6000 + 10000;
+        break;
       case 7:  // two churches open the cathedral to the first seat alone
         AddStartBuildings(0, {btKirche, btKirche});
         break;
@@ -339,11 +359,12 @@ class TMapGenerator {
                 // 90,000), but spends it; the first grows richer by its own goods
         m_.PlayerValues[1][PlayerValueMoney] = 150000;
         break;
-      case 14:
+      case 14:  // the workshops and the stores stand; the farms are left to found
         first[gKohle] = FreeStock;
         first[gWaffen] = 350;
         first[gKorn] = FreeStock;
-        AddStartBuildings(0, {btWaffenmeisterei, btKohlebergwerk});
+        first[gSchmiedewaren] = FreeStock;  // what the Waffenmeisterei works
+        AddStartBuildings(0, {btWaffenmeisterei, btKohlebergwerk, btKohlebergwerk, btKornlager});
         break;
       case 17:
         first[gWein] = first[gBier] = first[gSeide] = FreeStock;
@@ -407,6 +428,38 @@ class TMapGenerator {
       AddStartBuildings(0, {btBauernhof, btBauernhof, btBauernhof, btBauernhof, btBauernhof, btBauernhof, btStall,
                             btStall, btStall, btFischerhuette, btFischerhuette, btKornlager, btKornlager});
     }
+  }
+
+  // A church of the first seat in each of the `count` free sectors nearest its start
+  // tile, on the tile of the sector nearest to it where a church stands on land.
+  void ChurchesAbroad(int32_t count) {
+    const int32_t sx = m_.StartTiles[0][0], sy = m_.StartTiles[0][1];
+    constexpr int32_t Far = 1 << 30;
+    std::vector<std::array<int32_t, 3>> nearest(MaxPlayers + NeutralSectorCount, {Far, -1, -1});
+    for (int32_t x = 0; x < MapSize; ++x)
+      for (int32_t y = 0; y < MapSize; ++y) {
+        const int32_t sector = m_.Sectors[CellIndex(x, y)] - 128;
+        if (sector < MaxPlayers || sector >= static_cast<int32_t>(nearest.size()) || !OnLand(btKirche, x, y)) continue;
+        const int32_t d = (x - sx) * (x - sx) + (y - sy) * (y - sy);
+        if (d < nearest[static_cast<size_t>(sector)][0]) nearest[static_cast<size_t>(sector)] = {d, x, y};
+      }
+    std::sort(nearest.begin(), nearest.end());
+    for (int32_t i = 0; i < count && nearest[static_cast<size_t>(i)][0] < Far; ++i) {
+      const auto& [d, x, y] = nearest[static_cast<size_t>(i)];
+      AddBuilding(0, btKirche, x, y);
+      ClearFootprint(btKirche, x, y);
+    }
+  }
+
+  // Every cell of the type's footprint at (x, y) lies on the map and on land.
+  bool OnLand(int32_t type, int32_t x, int32_t y) const {
+    for (int32_t c = 0; c < 8; ++c)
+      for (int32_t r = 0; r < 10; ++r) {
+        if (m_.FootprintMasks[type][c][r] != 255) continue;
+        const int32_t cx = x + c, cy = y + r - 5;
+        if (!InsideMap(cx, cy) || m_.Terrain[CellIndex(cx, cy)] == TerrainWater) return false;
+      }
+    return true;
   }
 
   // The outer sites and the larger footprints reach past the cleared square: the

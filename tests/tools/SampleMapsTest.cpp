@@ -108,7 +108,8 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
         const int32_t x = b.X + c, y = b.Y + r - 5;
         const bool sectorOk = (InsideMap(b.X + c, b.Y + r) && M().Sectors[CellIndex(b.X + c, b.Y + r)] == home) ||
                               (InsideMap(x, y) && M().Sectors[CellIndex(x, y)] == home);
-        EXPECT_TRUE(sectorOk) << "type " << b.Type << " at " << c << ", " << r;
+        // A church may stand in any sector, as the placement rules let it.
+        EXPECT_TRUE(sectorOk || b.Type == btKirche) << "type " << b.Type << " at " << c << ", " << r;
         if (M().FootprintMasks[b.Type][c][r] != 255) continue;
         ASSERT_TRUE(InsideMap(x, y));
         const int32_t i = CellIndex(x, y);
