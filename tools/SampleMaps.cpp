@@ -345,6 +345,10 @@ class TMapGenerator {
       case 11:  // a Theater opens the Hafen; the shore is near
         AddStartBuildings(0, {btTheater});
         break;
+      case 35:  // the Theater opens the Hafen, a town of 800 the Handelszentrum
+        AddStartBuildings(0, {btTheater});
+        m_.PlayerValues[0][PlayerValueInhabitants] = 800;
+        break;
       case 9:
       case 28:
         // The Handelszentrum opens with money above 10000: the others start
