@@ -10,6 +10,7 @@
 #include "multiplayer/SharedStateHash.h"
 #include "shell/MainForm.h"
 #include "shell/ScriptedRun.h"
+#include "simulation/Production.h"
 #include "world/FoundedBuildings.h"
 #include "world/MapLayers.h"
 #include "world/Placement.h"
@@ -65,19 +66,6 @@ bool IsTree(int32_t x, int32_t y) {
   return InsideMap(x, y) && v >= 32768 + 16 && v <= 32768 + 39;
 }
 
-// The deposit a mine works (the kind on the map's deposit layer), 0 for other types.
-int32_t DepositOf(int32_t type) {
-  switch (type) {
-    case btGoldschuerfanlage: return 2;
-    case btErzbergwerk: return 3;
-    case btZinnbergwerk: return 4;
-    case btKohlebergwerk: return 5;
-    case btTongrube: return 6;
-    case btSteinbruch: return 7;
-    default: return 0;
-  }
-}
-
 bool IsDeposit(int32_t x, int32_t y, int32_t kind) {
   return InsideMap(x, y) && TripleByteLayer.Bytes[CellIndex(x, y) * 3] == kind;
 }
@@ -88,7 +76,7 @@ void SearchCentre(int32_t type, int32_t& cx, int32_t& cy) {
   const int32_t home = OwnBuilding(btHaupthaus, false);
   cx = home ? Buildings[home].X : MapSize / 2;
   cy = home ? Buildings[home].Y : MapSize / 2;
-  const int32_t deposit = DepositOf(type);
+  const int32_t deposit = DepositWorked(type);
   if (type != btHolzfaellerhuette && deposit == 0) return;
   int64_t best = std::numeric_limits<int64_t>::max();
   int32_t tx = cx, ty = cy;

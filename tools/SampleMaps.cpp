@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "simulation/Production.h"
 #include "tools/MapWriter.h"
 #include "world/MapLayers.h"
 #include "world/NewGameTables.h"
@@ -21,7 +22,7 @@ constexpr int32_t NeutralSectorCount = 13;
 constexpr int32_t ClearRadius = 12;  // around a start tile: no trees, rocks or deposits
 constexpr int32_t LandRadius = 16;   // around a start tile: never water
 constexpr int32_t HomeSeedSpacing = 40;
-constexpr int32_t FreeStock = 500;  // the most of a good the start-up keeps
+constexpr int32_t FreeStock = FreeStockLimit;  // the most of a good the start-up keeps
 // A Kloster brews by the inhabitants it serves: a town of this size fills the beer
 // stores of the beer goals within some years.
 constexpr int32_t BrewingTown = 600;
@@ -314,10 +315,10 @@ class TMapGenerator {
       case 3:
       case 8:
       case 16:
-        // The town grows by its tax level alone, a few a month: the first seat
-        // starts 250 short of the goal with food for some twenty months, so low
-        // taxes reach it before the standing they cost runs out, and the usual
-        // ones do not within the first year.
+        // The town grows by a few a month, by its tax level and its food: the
+        // first seat starts 250 short of the goal with the farms that feed it. The
+        // lowest tax reaches it in the second year, before the standing it costs
+        // runs out; the usual one does not within the first year.
         FeedTownShortOf(SampleGoalOf(scenario_, 0) == 3 ? 1500 : SampleGoalOf(scenario_, 0) == 8 ? 2000 : 5000);
         break;
       case 4:
@@ -482,19 +483,6 @@ class TMapGenerator {
       }
   }
 
-  // The deposit a mine works, 0 for other types.
-  static int32_t DepositOf(int32_t type) {
-    switch (type) {
-      case btGoldschuerfanlage: return 2;
-      case btErzbergwerk: return 3;
-      case btZinnbergwerk: return 4;
-      case btKohlebergwerk: return 5;
-      case btTongrube: return 6;
-      case btSteinbruch: return 7;
-      default: return 0;
-    }
-  }
-
   // The squared distance from (x, y) to the nearest field of the deposit kind near it.
   int32_t DepositDistance(int32_t x, int32_t y, int32_t kind) const {
     constexpr int32_t Reach = 24;
@@ -517,7 +505,7 @@ class TMapGenerator {
       int32_t pick = -1, nearest = 1 << 30;
       for (int32_t i = 0; i < SiteCount; ++i) {
         if (used[i]) continue;
-        const int32_t kind = DepositOf(type);
+        const int32_t kind = DepositWorked(type);
         const int32_t d = kind == 0 ? 0 : DepositDistance(sx + Sites[i][0], sy + Sites[i][1], kind);
         if (pick < 0 || d < nearest) pick = i, nearest = d;
         if (kind == 0) break;

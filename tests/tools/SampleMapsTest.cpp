@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "simulation/Production.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleScenarioTexts.h"
 #include "world/MapLayers.h"
@@ -88,6 +89,19 @@ TEST_P(SampleMapTest, EverySeatHasEachDepositWithinReach) {
       for (int32_t y = tile[1] - 24; y <= tile[1] + 24; ++y)
         if (InsideMap(x, y)) kinds.insert(M().TripleBytes[CellIndex(x, y) * 3]);
     for (int32_t k = 2; k <= 7; ++k) EXPECT_TRUE(kinds.count(k)) << "seat " << p << " kind " << k;
+  }
+}
+
+// A start mine produces only when its ore lies within 14 tiles either way.
+TEST_P(SampleMapTest, StartMinesStandWithinReachOfTheirDeposit) {
+  for (const auto& b : M().StartBuildings) {
+    const int32_t kind = b.Owner == NoOwner ? 0 : DepositWorked(b.Type);
+    if (kind == 0) continue;
+    bool near = false;
+    for (int32_t x = b.X - 14; x <= b.X + 14; ++x)
+      for (int32_t y = b.Y - 14; y <= b.Y + 14; ++y)
+        near = near || (InsideMap(x, y) && M().TripleBytes[CellIndex(x, y) * 3] == kind);
+    EXPECT_TRUE(near) << "type " << b.Type << " at " << b.X << ", " << b.Y;
   }
 }
 
