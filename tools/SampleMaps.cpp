@@ -384,9 +384,6 @@ class TMapGenerator {
         AddFigure(0, ftSaboteur, m_.StartTiles[0][0] + 3, m_.StartTiles[0][1] + 2);
         break;
       }
-      case 22:  // a Steinbruch opens the Krankenhaus, two churches the Wasserreservoir
-        AddStartBuildings(0, {btSteinbruch, btKirche, btKirche});
-        break;
       case 30:  // the first seat's home lies in the valley; two churches open the cathedral
         AddStartBuildings(0, {btKirche, btKirche});
         break;
