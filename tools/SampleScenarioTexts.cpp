@@ -52,7 +52,7 @@ constexpr TGoalText GoalTexts[sztext::ScenarioCount] = {
      "Der dritte Fürst hat Ihnen den Krieg erklärt.", "Wachtürme schützen Ihr Land, Eroberer nehmen seines."},
     {"Reicher als der Nachbar", "Werden Sie als Spieler 1", "reicher als Spieler 2.",
      "Zwei Häuser streiten um den Ruf des reichsten.", "Geld und alle Waren zum Marktpreis zählen als Vermögen.",
-     "Spieler 2 hat eine Million Taler, gibt sie aber aus."},
+     "Spieler 2 hat 150000 Taler, gibt sie aber aus."},
     {"Rüsten für den Krieg", "Lagern Sie 1000 Kohle, 500", "Waffen und 5000 Korn.",
      "Ein Krieg zieht herauf; das Reich muss bereit sein.", "Kohlegruben und Waffenmeistereien arbeiten Hand in Hand.",
      "Spieler 1 hat schon einen Teil davon, Werkstätten, Lager."},
