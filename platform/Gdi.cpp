@@ -251,11 +251,14 @@ bool StretchCore(GdiBitmap& dst, const RECT& bounds, int x, int y, int w, int h,
     const int r = sy + k;
     if (r < 0 || r >= src.height) continue;
     const int dy = y + j;
-    if (raw && rop == SRCCOPY && dst.bitCount == 16 && !mirrorX && sw == w) {
-      // The common case of a plain 16-bit copy, row by row.
+    if (raw && rop == SRCCOPY && dst.bitCount % 8 == 0 && !mirrorX && sw == w) {
+      // The common case of a plain copy between bitmaps of one format (16 bits on
+      // the surfaces, 24 for every picture loaded): row by row.
+      const std::size_t bytes = std::size_t(dst.bitCount / 8);
       const int first = columns.front(), last = columns.back();
       if (first >= 0 && last >= 0) {
-        std::memmove(dst.Row(dy) + 2 * (x + x0), src.Row(r) + 2 * first, 2 * std::size_t(x1 - x0));
+        std::memmove(dst.Row(dy) + bytes * std::size_t(x + x0), src.Row(r) + bytes * std::size_t(first),
+                     bytes * std::size_t(x1 - x0));
         continue;
       }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/LoopbackSession.h"
+#include "fixtures/TestTime.h"
 #include "multiplayer/DPlayerOutcalls.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
@@ -23,7 +24,7 @@ struct TSeen {
 
 // Pumps the main thread's messages until the condition holds or time is up.
 bool PumpUntil(const std::function<bool()>& done, uint32_t timeoutMs = 5000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::milliseconds(timeoutMs));
   while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     WaitMessage(10);
@@ -165,13 +166,13 @@ TEST_F(DXPlayAS, OneComponentPerProgramAndOnePlayerPerComponent) {
 TEST_F(DXPlayAS, DestroyingWithADispatchPendingNeitherHangsNorDispatches) {
   HostSends(8, 1);
   // The receive thread has posted its call and waits for the main thread.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(5));
   while (PendingMessageCount() == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_GT(PendingMessageCount(), 0u);
   const auto start = std::chrono::steady_clock::now();
   player.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Scaled(std::chrono::seconds(1)));
   ProcessMessages();
   EXPECT_TRUE(user.empty());
 }
@@ -180,7 +181,7 @@ TEST_F(DXPlayAS, DestroyingWhileIdleEndsTheThread) {
   const DPID id = player->PlayerId();
   const auto start = std::chrono::steady_clock::now();
   player.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, Scaled(std::chrono::seconds(1)));
   // The endpoint went with the component: the host sees the player leave.
   const auto left = NextSystem(host, DPSYS_DESTROYPLAYERORGROUP);
   ASSERT_TRUE(left);

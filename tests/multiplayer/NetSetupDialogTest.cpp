@@ -10,6 +10,7 @@
 
 #include "fixtures/LoopbackSession.h"
 #include "fixtures/SetupDialogScope.h"
+#include "fixtures/TestTime.h"
 #include "multiplayer/DXPlayAS.h"
 #include "multiplayer/NetStartup.h"
 #include "multiplayer/NetState.h"
@@ -30,7 +31,7 @@ class NetSetupDialogTest : public ::testing::Test {
   }
   // Runs the dialog's timer until the condition holds (or two seconds passed).
   bool TickUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(5));
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));

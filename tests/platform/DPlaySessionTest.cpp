@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "fixtures/LoopbackSession.h"
+#include "fixtures/TestTime.h"
 #include "platform/DPlayFrame.h"
 
 using namespace platform;
@@ -33,7 +34,7 @@ class TLogCapture {
     return all;
   }
   bool Has(const std::string& part) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(3));
     for (;;) {
       {
         std::lock_guard guard(lock_);
@@ -75,7 +76,7 @@ struct TRawPeer {
   }
   // The body of the next frame of `kind` the host sends, skipping the others.
   std::optional<std::vector<uint8_t>> NextFrame(TFrameKind kind, uint32_t timeoutMs = 3000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::milliseconds(timeoutMs));
     std::vector<uint8_t> body;
     while (std::chrono::steady_clock::now() < deadline) {
       while (decoder.Next(body) == TFrameDecoder::TStatus::Frame)
@@ -101,7 +102,7 @@ struct TRawPeer {
   // True when the other side closed the connection within the time.
   bool ClosedByPeer(uint32_t timeoutMs = 3000) {
     uint8_t buffer[4096];
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::milliseconds(timeoutMs));
     while (std::chrono::steady_clock::now() < deadline) {
       pollfd p{socket.Fd(), POLLIN, 0};
       ::poll(&p, 1, 20);
@@ -216,7 +217,7 @@ TEST_F(DPlaySession, ReceiveReportsTheSizeOfAMessageThatDoesNotFit) {
   const DPID clientId = Join(client, host.HostPort(), "Bernd");
   ASSERT_NE(clientId, 0u);
   ASSERT_EQ(Send(host, hostId, clientId, std::vector<uint8_t>(4828, 7)), DP_OK);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(3));
   while (client.QueuedMessages() == 0 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   DPID from = 0, to = 0;

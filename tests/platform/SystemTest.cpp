@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "fixtures/TempFolder.h"
+#include "fixtures/TestTime.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/Process.h"
@@ -65,7 +66,7 @@ TEST(Clock, InstantWaitsMoveTheClockOnInsteadOfSleeping) {
   const uint64_t after = GetTickCount64();
   SetInstantWaits(false);
   EXPECT_GE(after - before, 60'000u);
-  EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - realStart, Scaled(std::chrono::seconds(5)));
   // Off again, a wait sleeps and the clock never runs back.
   PassTime(20);
   EXPECT_GE(GetTickCount64() - after, 20u);

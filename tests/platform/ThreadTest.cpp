@@ -7,12 +7,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "fixtures/TestTime.h"
+
 using namespace platform;
 
 namespace {
 
 bool PumpUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(5));
   while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     WaitMessage(10);
