@@ -10,6 +10,8 @@
 #include "multiplayer/SharedStateHash.h"
 #include "shell/MainForm.h"
 #include "shell/ScriptedRun.h"
+#include "simulation/Production.h"
+#include "world/FoundedBuildings.h"
 #include "world/MapLayers.h"
 #include "world/Placement.h"
 #include "world/ViewState.h"
@@ -64,40 +66,59 @@ bool IsTree(int32_t x, int32_t y) {
   return InsideMap(x, y) && v >= 32768 + 16 && v <= 32768 + 39;
 }
 
-// Where to look for a site: the Haupthaus; for a Holzfällerhütte the tree nearest to it.
+bool IsDeposit(int32_t x, int32_t y, int32_t kind) {
+  return InsideMap(x, y) && TripleByteLayer.Bytes[CellIndex(x, y) * 3] == kind;
+}
+
+// Where to look for a site: the Haupthaus; for a Holzfällerhütte the tree nearest
+// to it, for a mine the nearest field of its deposit.
 void SearchCentre(int32_t type, int32_t& cx, int32_t& cy) {
   const int32_t home = OwnBuilding(btHaupthaus, false);
   cx = home ? Buildings[home].X : MapSize / 2;
   cy = home ? Buildings[home].Y : MapSize / 2;
-  if (type != btHolzfaellerhuette) return;
+  const int32_t deposit = DepositWorked(type);
+  if (type != btHolzfaellerhuette && deposit == 0) return;
   int64_t best = std::numeric_limits<int64_t>::max();
   int32_t tx = cx, ty = cy;
   for (int32_t x = cx - SiteSearch; x <= cx + SiteSearch; ++x)
-    for (int32_t y = cy - SiteSearch; y <= cy + SiteSearch; ++y)
-      if (IsTree(x, y) && Distance2(x, y, cx, cy) < best) best = Distance2(x, y, cx, cy), tx = x, ty = y;
+    for (int32_t y = cy - SiteSearch; y <= cy + SiteSearch; ++y) {
+      const bool aim = deposit != 0 ? IsDeposit(x, y, deposit) : IsTree(x, y);
+      if (aim && Distance2(x, y, cx, cy) < best) best = Distance2(x, y, cx, cy), tx = x, ty = y;
+    }
   cx = tx, cy = ty;
 }
 
-bool SiteIsClear(int32_t x, int32_t y, int32_t type) {
-  if (TestBuildingSite(x, y, Local(), Players[Local()].Money, 0, type) != TSiteFault::None) return false;
+// A site the type may stand on with nobody on it but the builder (0: nobody).
+bool SiteIsClear(int32_t x, int32_t y, int32_t type, int32_t builder = 0) {
+  if (TestBuildingSite(x, y, Local(), Players[Local()].Money, builder, type) != TSiteFault::None) return false;
   // A careful player leaves room: no person on the site.
   for (int32_t c = 0; c < FootprintColumns; ++c)
-    for (int32_t r = 0; r < FootprintRows; ++r)
-      if (FootprintCovers(type, c, r) && GetMapFigure(x + c, y + r - FootprintRise) != 0) return false;
+    for (int32_t r = 0; r < FootprintRows; ++r) {
+      const int32_t figure = FootprintCovers(type, c, r) ? GetMapFigure(x + c, y + r - FootprintRise) : 0;
+      if (figure != 0 && figure != builder) return false;
+    }
   return true;
+}
+
+// The site nearest the type's search centre, at least three tiles from it, that
+// passes `fits`; false when there is none within reach.
+template <typename Fits>
+bool NearestSite(int32_t type, Fits fits, int32_t& sx, int32_t& sy) {
+  int32_t cx = 0, cy = 0;
+  SearchCentre(type, cx, cy);
+  int64_t best = std::numeric_limits<int64_t>::max();
+  sx = sy = -1;
+  for (int32_t x = cx - SiteSearch; x <= cx + SiteSearch; ++x)
+    for (int32_t y = cy - SiteSearch; y <= cy + SiteSearch; ++y)
+      if (InsideMap(x, y) && Distance2(x, y, cx, cy) >= 9 && Distance2(x, y, cx, cy) < best && fits(x, y))
+        best = Distance2(x, y, cx, cy), sx = x, sy = y;
+  return sx >= 0;
 }
 
 bool Build(int32_t type) {
   if (!IsBuildingType(type) || !IsPlayerIndex(Local())) return false;
-  int32_t cx = 0, cy = 0;
-  SearchCentre(type, cx, cy);
-  int64_t best = std::numeric_limits<int64_t>::max();
   int32_t sx = -1, sy = -1;
-  for (int32_t x = cx - SiteSearch; x <= cx + SiteSearch; ++x)
-    for (int32_t y = cy - SiteSearch; y <= cy + SiteSearch; ++y)
-      if (InsideMap(x, y) && Distance2(x, y, cx, cy) >= 9 && Distance2(x, y, cx, cy) < best && SiteIsClear(x, y, type))
-        best = Distance2(x, y, cx, cy), sx = x, sy = y;
-  if (sx < 0) {
+  if (!NearestSite(type, [type](int32_t x, int32_t y) { return SiteIsClear(x, y, type); }, sx, sy)) {
     Say("build " + std::to_string(type) + ": no site");
     return false;
   }
@@ -146,35 +167,48 @@ bool Select(int32_t type) {
   return false;
 }
 
-// The own person of the type clicked on the map, as a player picks one.
-bool PickFigure(int32_t type) {
-  for (int32_t f = 1; f < FigureSlots; ++f) {
+// The own person of the type that is alive on the map, from slot `after` on; 0 for none.
+int32_t OwnPerson(int32_t type, int32_t after = 1) {
+  for (int32_t f = after; f < FigureSlots; ++f) {
     const TFigureRecord& r = Figures[f];
-    if (r.Owner != Local() || r.Type != type || r.HitPoints <= 0 || !InsideMap(r.X, r.Y)) continue;
-    Mouse(500, 300, "right");
-    ScrollTo(r.X, r.Y, 8, 10);
-    // The map's choosing click looks first at the tile six columns left of the one
-    // clicked, on its row.
-    const int32_t px = (r.X - ViewState.OriginX + 6) * TileWidth + TileWidth / 2;
-    const int32_t py = (r.Y - ViewState.OriginY) * TileHeight + TileHeight / 2;
-    if (!Aimable(px, py)) continue;
-    Mouse(px, py, "left");
-    Say("figure " + std::to_string(type) + " " + std::to_string(f) + (r.Selected == 1 ? "" : " missed"));
-    return true;
+    if (r.Owner == Local() && r.Type == type && r.HitPoints > 0 && InsideMap(r.X, r.Y)) return f;
   }
+  return 0;
+}
+
+// The figure clicked on the map, as a player picks one; false when it cannot be aimed at.
+bool ClickFigure(int32_t f) {
+  const TFigureRecord& r = Figures[f];
+  Mouse(500, 300, "right");
+  ScrollTo(r.X, r.Y, 8, 10);
+  // The map's choosing click looks first at the tile six columns left of the one
+  // clicked, on its row.
+  const int32_t px = (r.X - ViewState.OriginX + 6) * TileWidth + TileWidth / 2;
+  const int32_t py = (r.Y - ViewState.OriginY) * TileHeight + TileHeight / 2;
+  if (!Aimable(px, py)) return false;
+  Mouse(px, py, "left");
+  Say("figure " + std::to_string(r.Type) + " " + std::to_string(f) + (r.Selected == 1 ? "" : " missed"));
+  return true;
+}
+
+bool PickFigure(int32_t type) {
+  for (int32_t f = OwnPerson(type); f != 0; f = OwnPerson(type, f + 1))
+    if (ClickFigure(f)) return true;
   Say("figure " + std::to_string(type) + ": none");
   return false;
 }
 
-bool Press(const std::string& name, const char* button) {
+// A click on the named control at (x, y) inside it; at its centre when x < 0.
+bool Press(const std::string& name, const char* button, int32_t x = -1, int32_t y = -1) {
   const TControl* c = MainForm ? MainForm->FindControl(name) : nullptr;
   if (c == nullptr || !c->Showing()) {
     Say("press " + name + ": not shown");
     return false;
   }
-  const platform::POINT p = c->ClientToScreen({c->Width() / 2, c->Height() / 2});
+  const platform::POINT p = c->ClientToScreen(x < 0 ? platform::POINT{c->Width() / 2, c->Height() / 2}
+                                                    : platform::POINT{x, y});
   Mouse(p.x, p.y, button);
-  Say("press " + name);
+  Say("press " + name + (x < 0 ? "" : " at " + Tile(x, y)));
   return true;
 }
 
@@ -216,6 +250,43 @@ bool Attack(int32_t player, bool people) {
   return true;
 }
 
+// The own person of the type founds its building, as the unit page's button does
+// (pressed once to arm it, once to place), on the site two columns left of the
+// person, at the nearest place where the building fits. A person elsewhere is sent
+// there first; the action is given again once it has arrived.
+bool Found(int32_t figureType) {
+  const int32_t type = FoundedBuildingType(figureType);
+  const int32_t f = IsBuildingType(type) ? OwnPerson(figureType) : 0;
+  const std::string what = "found " + std::to_string(figureType);
+  if (f == 0) {
+    Say(what + ": nobody");
+    return false;
+  }
+  // The anchor (x, y) of a site its founder stands on, at (x + 2, y).
+  const auto fits = [type, f](int32_t x, int32_t y) {
+    const int32_t figure = GetMapFigure(x + 2, y);
+    return GetMapObject(x + 2, y) == 0 && (figure == 0 || figure == f) && SiteIsClear(x, y, type, f);
+  };
+  int32_t sx = -1, sy = -1;
+  if (!NearestSite(type, fits, sx, sy)) {
+    Say(what + ": no site");
+    return false;
+  }
+  // Where it stands serves when it fits and is about the place it was sent to (a
+  // mine finds its ore only near it).
+  const int32_t x = Figures[f].X, y = Figures[f].Y;
+  if (fits(x - 2, y) && Distance2(x, y, sx + 2, sy) <= 8) {
+    if (!ClickFigure(f)) return false;
+    Press("mvbaubutton", "left");
+    Press("mvbaubutton", "left");
+    Say(what + (GetMapBuilding(x, y) != 0 ? " at " + Tile(x - 2, y) : " refused"));
+    return true;
+  }
+  NetSetFigureDestination(f, sx + 2, sy);
+  Say(what + ": sent to " + Tile(sx + 2, sy));
+  return true;
+}
+
 int32_t Number(const std::vector<std::string>& args, size_t i) {
   return i < args.size() ? std::atoi(args[i].c_str()) : -1;
 }
@@ -227,8 +298,10 @@ bool RunPlayAction(const std::vector<std::string>& args) {
   if (act == "build") return Build(Number(args, 1)), true;
   if (act == "select") return Select(Number(args, 1)), true;
   if (act == "figure") return PickFigure(Number(args, 1)), true;
+  if (act == "found") return Found(Number(args, 1)), true;
   if (act == "press" && args.size() >= 2)
     return Press(args[1], args.size() > 2 && args[2] == "right" ? "right" : "left"), true;
+  if (act == "click" && args.size() >= 4) return Press(args[1], "left", Number(args, 2), Number(args, 3)), true;
   if (act == "attack") return Attack(Number(args, 1), false), true;
   if (act == "hunt") return Attack(Number(args, 1), true), true;
   return false;

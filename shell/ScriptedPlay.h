@@ -6,7 +6,10 @@
 // action calls the same order function a click calls:
 //   play build <type>      a free site of the type near the own Haupthaus, placed by a click
 //   play select <type>     the own building of the type (finished) clicked on the map
+//   play found <figure type>  the own person of the type founds its building where
+//                          it stands, or is sent to the nearest place it fits
 //   play press <control> [right]   a click on the centre of the named control
+//   play click <control> <x> <y>   a left click at (x, y) inside the named control
 //   play attack <player>   every own person sent against the nearest house of the player
 //   play hunt <player>     every own person sent against the nearest person of the player
 // Each writes one line "play: ..." to stderr saying what it did or why not.

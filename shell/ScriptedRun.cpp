@@ -449,6 +449,7 @@ std::string GameSnapshotJson() {
   j << "  \"scriptTick\": " << ScriptTicks() << ",\n";
   j << "  \"clockMs\": " << Run.Timers.Now() << ",\n";  // the virtual clock's time (0 on a real one)
   j << "  \"result\": " << GameResult << ",\n";
+  j << "  \"loseReason\": " << GameState.LoseReason << ",\n";
   j << "  \"endScreen\": " << GameState.EndScreenPhase << ",\n";
   j << "  \"playAgain\": " << int(PlayAgain) << ",\n";
   j << "  \"localPlayer\": " << local << ",\n";

@@ -201,6 +201,11 @@ int32_t ProducedGood(int32_t type) {
   return p == nullptr ? NoGood : p->Good;
 }
 
+int32_t DepositWorked(int32_t type) {
+  const TProducer* p = ProducerOf(type);
+  return p != nullptr && p->Kind == TKind::Mine ? p->Input : 0;
+}
+
 int32_t ProductionCategory(int32_t slot) {
   if (slot < 0 || slot >= BuildingSlots) return 0;
   return std::max(ProducedGood(Buildings[slot].Type), 0);

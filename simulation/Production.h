@@ -11,6 +11,9 @@ constexpr int32_t FreeStockLimit = 500;  // stocks up to this are never cut
 
 // The good a building type produces, NoGood for a type that produces nothing.
 int32_t ProducedGood(int32_t type);
+// The deposit kind a mine works (as the map's deposit layer names it), 0 for a type
+// that is no mine.
+int32_t DepositWorked(int32_t type);
 // The good of the type in the slot; 0 for a slot out of range or a non-producer, as
 // "Korn" is also 0: ask ProducedGood to learn whether something is produced.
 int32_t ProductionCategory(int32_t slot);

@@ -1,12 +1,14 @@
 #include "tools/SampleMaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
 #include <vector>
 
+#include "simulation/Production.h"
 #include "tools/MapWriter.h"
 #include "world/MapLayers.h"
 #include "world/NewGameTables.h"
@@ -20,6 +22,10 @@ constexpr int32_t NeutralSectorCount = 13;
 constexpr int32_t ClearRadius = 12;  // around a start tile: no trees, rocks or deposits
 constexpr int32_t LandRadius = 16;   // around a start tile: never water
 constexpr int32_t HomeSeedSpacing = 40;
+constexpr int32_t FreeStock = FreeStockLimit;  // the most of a good the start-up keeps
+// A Kloster brews by the inhabitants it serves: a town of this size fills the beer
+// stores of the beer goals within some years.
+constexpr int32_t BrewingTown = 600;
 
 // Seats 0 and 1 face each other across the map, so two-seat maps are fair.
 constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56}, {56, 168}};
@@ -101,6 +107,12 @@ class TMapGenerator {
     for (int32_t p = 0; p < MaxPlayers; ++p) {
       m_.StartTiles[p][0] = SeatCorners[p][0] + random_.Below(21) - 10;
       m_.StartTiles[p][1] = SeatCorners[p][1] + random_.Below(21) - 10;
+    }
+    // The cathedral of goal 30 must stand in the valley x 162-200, y 102-142: the
+    // first seat's home lies in it, far enough from the seats on its side.
+    if (SampleGoalOf(scenario_, 0) == 30) {
+      m_.StartTiles[0][0] = 181;
+      m_.StartTiles[0][1] = 122;
     }
   }
 
@@ -288,35 +300,81 @@ class TMapGenerator {
   // months, before the local player can act, and keep others out of anyone's
   // reach. Per goal, the seats start so that the scenario is played out: the first
   // seat, where the local player sits in the campaign, gets a head start the
-  // others lack, and no goal is met by itself.
+  // others lack, and no goal is met by itself. No stock starts above FreeStock:
+  // the start-up's first production pass runs before the start buildings give
+  // their storage room and cuts every stock above it.
   void FitStartToGoal(int32_t seats) {
     auto& first = m_.Stocks[0];
     switch (SampleGoalOf(scenario_, 0)) {
-      case 2:  // most of the building stock is there already, and a clay pit
-        first[gKorn] = first[gTon] = first[gHolz] = 750;
+      // A producing building stores 500 of its good beside the free 500: the
+      // stock goals need the buildings that hold them, and the play founds the last.
+      case 2:  // half the building stock and two clay pits: farms and woodcutters are left
+        first[gKorn] = first[gTon] = first[gHolz] = FreeStock;
+        AddStartBuildings(0, {btTongrube, btTongrube});
+        break;
+      case 3:
+      case 8:
+      case 16:
+        // The town grows by a few a month, by its tax level and its food: the
+        // first seat starts 250 short of the goal with the farms that feed it. The
+        // lowest tax reaches it in the second year, before the standing it costs
+        // runs out; the usual one does not within the first year.
+        FeedTownShortOf(SampleGoalOf(scenario_, 0) == 3 ? 1500 : SampleGoalOf(scenario_, 0) == 8 ? 2000 : 5000);
+        break;
+      case 4:
+      case 15:
+      case 36:
+        // A church in each free sector the goal asks for: its owner's church
+        // settings raise its influence there until the sector is annexed, at a fee
+        // of some 4,700 a church, which the first seat's money covers.
+      {
+        const int32_t churches = SampleGoalOf(scenario_, 0) == 4 ? 3 : SampleGoalOf(scenario_, 0) == 15 ? 7 : 9;
+        ChurchesAbroad(churches);
+        m_.PlayerValues[0][PlayerValueMoney] = std::max(m_.PlayerValues[0][PlayerValueMoney], 6000 * churches);
+        break;
+      }
+      case 23:
+        // A clay pit opens the Töpferei, and the money pays for 101 of them. The home
+        // sector holds some 65: churches in two free sectors win the room for more.
         AddStartBuildings(0, {btTongrube});
+        ChurchesAbroad(2);
+        m_.PlayerValues[0][PlayerValueMoney] = 101 * BuildingCostTable[btToepferei].Cost + 2 * 6000 + 10000;
         break;
       case 7:  // two churches open the cathedral to the first seat alone
         AddStartBuildings(0, {btKirche, btKirche});
+        break;
+      case 11:  // a Theater opens the Hafen; the shore is near
+        AddStartBuildings(0, {btTheater});
+        break;
+      case 35:  // the Theater opens the Hafen, a town of 800 the Handelszentrum
+        AddStartBuildings(0, {btTheater});
+        m_.PlayerValues[0][PlayerValueInhabitants] = 800;
         break;
       case 9:
       case 28:
         // The Handelszentrum opens with money above 10000: the others start
         // too poor to reach it soon.
         for (int32_t p = 1; p < seats; ++p) m_.PlayerValues[p][PlayerValueMoney] = 2000;
+        if (SampleGoalOf(scenario_, 0) != 28) break;
+        // It also needs more than 750 inhabitants, and smugglers a Waffenmeisterei.
+        m_.PlayerValues[0][PlayerValueInhabitants] = 800;
+        AddStartBuildings(0, {btWaffenmeisterei});
         break;
-      case 13:  // the second seat starts the richer, but spends it
-        m_.PlayerValues[1][PlayerValueMoney] = 1000000;
+      case 13:  // the second seat starts the richer (the first holds goods worth some
+                // 90,000), but spends it; the first grows richer by its own goods
+        m_.PlayerValues[1][PlayerValueMoney] = 150000;
         break;
-      case 14:
-        first[gKohle] = 750;
+      case 14:  // the workshops and the stores stand; the farms are left to found
+        first[gKohle] = FreeStock;
         first[gWaffen] = 350;
-        first[gKorn] = 4000;
-        AddStartBuildings(0, {btWaffenmeisterei, btKohlebergwerk});
+        first[gKorn] = FreeStock;
+        first[gSchmiedewaren] = FreeStock;  // what the Waffenmeisterei works
+        AddStartBuildings(0, {btWaffenmeisterei, btKohlebergwerk, btKohlebergwerk, btKornlager});
         break;
       case 17:
-        first[gWein] = first[gBier] = first[gSeide] = 750;
-        AddStartBuildings(0, {btWeingut, btKloster, btSeidenplantage});
+        first[gWein] = first[gBier] = first[gSeide] = FreeStock;
+        AddStartBuildings(0, {btWeingut, btKloster, btKloster, btSeidenplantage, btSeidenplantage});
+        m_.PlayerValues[0][PlayerValueInhabitants] = BrewingTown;
         break;
       case 18:
         for (int32_t g = 0; g < MarketGoodsCount; ++g) first[g] = std::max(first[g], 350);
@@ -326,16 +384,24 @@ class TMapGenerator {
         AddFigure(0, ftSaboteur, m_.StartTiles[0][0] + 3, m_.StartTiles[0][1] + 2);
         break;
       }
+      case 30:  // the first seat's home lies in the valley; two churches open the cathedral
+        AddStartBuildings(0, {btKirche, btKirche});
+        break;
+      case 38:  // the cathedral stands and opens the library
+        AddStartBuildings(0, {btKathedrale});
+        break;
       case 21:  // the library is left to build; the cathedral opens it
         AddStartBuildings(0, {btArena, btTheater, btBadehaus, btKathedrale});
         break;
       case 26:
-        first[gErz] = 1500;
-        AddStartBuildings(0, {btErzbergwerk, btErzbergwerk});
+        first[gErz] = FreeStock;
+        AddStartBuildings(0, {btErzbergwerk, btErzbergwerk, btErzbergwerk});
         break;
       case 32:
-        first[gBier] = first[gWein] = 1500;
-        AddStartBuildings(0, {btWeingut, btKloster});
+        first[gBier] = first[gWein] = FreeStock;
+        AddStartBuildings(0, {btWeingut, btWeingut, btWeingut, btKloster, btKloster, btKloster, btKloster, btKloster,
+                              btKloster});
+        m_.PlayerValues[0][PlayerValueInhabitants] = BrewingTown;
         break;
       case 33:  // one mine of the first seat's bars the others from the monopoly
         AddStartBuildings(0, {btGoldschuerfanlage});
@@ -344,22 +410,107 @@ class TMapGenerator {
         for (int32_t p = 0; p < seats; ++p) AddStartBuildings(p, {btBauernhof});
         break;
       case 39:  // the churches and cloisters stand: the cathedral is left to build
-        AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche});
+        AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche, btKirche, btKirche});
         break;
       default:
         break;
     }
   }
 
-  // Beside the common start buildings, on the cleared land around the start tile.
+  // Inhabitants 250 short of the goal, full stores (the start-up keeps no more than
+  // FreeStock of a good) and the farms, stables and fishers that feed them.
+  void FeedTownShortOf(int32_t goal) {
+    m_.PlayerValues[0][PlayerValueInhabitants] = goal - 250;
+    auto& first = m_.Stocks[0];
+    first[gKorn] = first[gFisch] = first[gVieh] = FreeStock;
+    if (goal < 5000) {
+      AddStartBuildings(0, {btBauernhof, btBauernhof, btBauernhof, btStall, btStall, btFischerhuette,
+                            btFischerhuette, btKornlager});
+    } else {
+      AddStartBuildings(0, {btBauernhof, btBauernhof, btBauernhof, btBauernhof, btBauernhof, btBauernhof, btStall,
+                            btStall, btStall, btFischerhuette, btFischerhuette, btKornlager, btKornlager});
+    }
+  }
+
+  // A church of the first seat in each of the `count` free sectors nearest its start
+  // tile, on the tile of the sector nearest to it where a church stands on land.
+  void ChurchesAbroad(int32_t count) {
+    const int32_t sx = m_.StartTiles[0][0], sy = m_.StartTiles[0][1];
+    constexpr int32_t Far = 1 << 30;
+    std::vector<std::array<int32_t, 3>> nearest(MaxPlayers + NeutralSectorCount, {Far, -1, -1});
+    for (int32_t x = 0; x < MapSize; ++x)
+      for (int32_t y = 0; y < MapSize; ++y) {
+        const int32_t sector = m_.Sectors[CellIndex(x, y)] - 128;
+        if (sector < MaxPlayers || sector >= static_cast<int32_t>(nearest.size()) || !OnLand(btKirche, x, y)) continue;
+        const int32_t d = (x - sx) * (x - sx) + (y - sy) * (y - sy);
+        if (d < nearest[static_cast<size_t>(sector)][0]) nearest[static_cast<size_t>(sector)] = {d, x, y};
+      }
+    std::sort(nearest.begin(), nearest.end());
+    for (int32_t i = 0; i < count && nearest[static_cast<size_t>(i)][0] < Far; ++i) {
+      const auto& [d, x, y] = nearest[static_cast<size_t>(i)];
+      AddBuilding(0, btKirche, x, y);
+      ClearFootprint(btKirche, x, y);
+    }
+  }
+
+  // Every cell of the type's footprint at (x, y) lies on the map and on land.
+  bool OnLand(int32_t type, int32_t x, int32_t y) const {
+    for (int32_t c = 0; c < 8; ++c)
+      for (int32_t r = 0; r < 10; ++r) {
+        if (m_.FootprintMasks[type][c][r] != 255) continue;
+        const int32_t cx = x + c, cy = y + r - 5;
+        if (!InsideMap(cx, cy) || m_.Terrain[CellIndex(cx, cy)] == TerrainWater) return false;
+      }
+    return true;
+  }
+
+  // The outer sites and the larger footprints reach past the cleared square: the
+  // trees, rocks and ore under a start building go, as its builders would have
+  // cleared them.
+  void ClearFootprint(int32_t type, int32_t x, int32_t y) {
+    for (int32_t c = 0; c < 8; ++c)
+      for (int32_t r = 0; r < 10; ++r) {
+        const int32_t cx = x + c, cy = y + r - 5;
+        if (m_.FootprintMasks[type][c][r] != 255 || !InsideMap(cx, cy)) continue;
+        const int32_t i = CellIndex(cx, cy);
+        m_.Objects[i] = 0;
+        m_.Terrain[i] = m_.BaseTerrain[i] = TerrainFree;
+        m_.Ground[i] = GroundGrass;
+        m_.TripleBytes[i * 3] = m_.TripleBytes[i * 3 + 2] = 0;
+      }
+  }
+
+  // The squared distance from (x, y) to the nearest field of the deposit kind near it.
+  int32_t DepositDistance(int32_t x, int32_t y, int32_t kind) const {
+    constexpr int32_t Reach = 24;
+    int32_t best = 1 << 30;
+    for (int32_t cx = x - Reach; cx <= x + Reach; ++cx)
+      for (int32_t cy = y - Reach; cy <= y + Reach; ++cy)
+        if (InsideMap(cx, cy) && m_.TripleBytes[CellIndex(cx, cy) * 3] == kind)
+          best = std::min(best, (cx - x) * (cx - x) + (cy - y) * (cy - y));
+    return best;
+  }
+
+  // Beside the common start buildings, on the land around the start tile; a mine on
+  // the free site nearest its deposit, as it finds its ore only within 14 tiles.
   void AddStartBuildings(int32_t seat, std::initializer_list<int32_t> types) {
-    constexpr int32_t Sites[][2] = {{8, 0}, {8, 7}, {-8, 7}, {8, -7}, {0, -7}, {-8, -7}};
+    constexpr int32_t Sites[SiteCount][2] = {{8, 0},   {8, 7},   {-8, 7}, {8, -7}, {0, -7}, {-8, -7},  {-16, 0},
+                                             {-16, -7}, {-16, 7}, {-8, 14}, {0, 14}, {8, 14}, {-16, 14}};
     const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
-    size_t site = 0;
+    bool* used = siteUsed_[seat];
     for (const int32_t type : types) {
-      if (site == std::size(Sites)) break;
-      AddBuilding(seat, type, sx + Sites[site][0], sy + Sites[site][1]);
-      ++site;
+      int32_t pick = -1, nearest = 1 << 30;
+      for (int32_t i = 0; i < SiteCount; ++i) {
+        if (used[i]) continue;
+        const int32_t kind = DepositWorked(type);
+        const int32_t d = kind == 0 ? 0 : DepositDistance(sx + Sites[i][0], sy + Sites[i][1], kind);
+        if (pick < 0 || d < nearest) pick = i, nearest = d;
+        if (kind == 0) break;
+      }
+      if (pick < 0) break;
+      used[pick] = true;
+      AddBuilding(seat, type, sx + Sites[pick][0], sy + Sites[pick][1]);
+      ClearFootprint(type, sx + Sites[pick][0], sy + Sites[pick][1]);
     }
   }
 
@@ -368,6 +519,8 @@ class TMapGenerator {
   TGenRandom random_;
   int32_t nextBuilding_ = 0;
   int32_t nextFigure_ = 1;
+  static constexpr int32_t SiteCount = 13;
+  bool siteUsed_[MaxPlayers][SiteCount] = {};
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/EconomyRecorder.h"
@@ -167,6 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
         TProductionCase{"BibliothekCapped", btBibliothek, 1, 0, 0, 255, 0, 0, -1, 0, 2000, {}, 10, 0, 255, 0, 0},
         TProductionCase{"Krankenhaus", btKrankenhaus, 3, 0, 0, 255, 0, 0, -1, 0, 300, {}, 6, 0, 255, 0, 0}),
     [](const testing::TestParamInfo<TProductionCase>& info) { return info.param.Name; });
+
+// The six mines, each with the deposit kind it finds its ore in; nothing else is a mine.
+TEST(ProductionTypesTest, SixMinesWorkADepositEach) {
+  const std::pair<int32_t, int32_t> mines[] = {{btGoldschuerfanlage, 2}, {btErzbergwerk, 3}, {btZinnbergwerk, 4},
+                                               {btKohlebergwerk, 5},     {btTongrube, 6},    {btSteinbruch, 7}};
+  int32_t count = 0;
+  for (int32_t t = -1; t <= BuildingTypeCount; ++t) count += DepositWorked(t) != 0;
+  EXPECT_EQ(count, 6);
+  for (const auto& [type, kind] : mines) EXPECT_EQ(DepositWorked(type), kind) << type;
+  EXPECT_EQ(DepositWorked(btBauernhof), 0);
+}
 
 TEST(ProductionTypesTest, TwentyTypesProduceOneGoodEach) {
   int32_t producers = 0;

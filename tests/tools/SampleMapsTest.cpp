@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "simulation/Production.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleScenarioTexts.h"
 #include "world/MapLayers.h"
@@ -91,6 +92,19 @@ TEST_P(SampleMapTest, EverySeatHasEachDepositWithinReach) {
   }
 }
 
+// A start mine produces only when its ore lies within 14 tiles either way.
+TEST_P(SampleMapTest, StartMinesStandWithinReachOfTheirDeposit) {
+  for (const auto& b : M().StartBuildings) {
+    const int32_t kind = b.Owner == NoOwner ? 0 : DepositWorked(b.Type);
+    if (kind == 0) continue;
+    bool near = false;
+    for (int32_t x = b.X - 14; x <= b.X + 14; ++x)
+      for (int32_t y = b.Y - 14; y <= b.Y + 14; ++y)
+        near = near || (InsideMap(x, y) && M().TripleBytes[CellIndex(x, y) * 3] == kind);
+    EXPECT_TRUE(near) << "type " << b.Type << " at " << b.X << ", " << b.Y;
+  }
+}
+
 // What the building rule would ask of the start buildings if they were paid for.
 TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
   const int32_t seats = SampleSeatCount(GetParam());
@@ -108,7 +122,8 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
         const int32_t x = b.X + c, y = b.Y + r - 5;
         const bool sectorOk = (InsideMap(b.X + c, b.Y + r) && M().Sectors[CellIndex(b.X + c, b.Y + r)] == home) ||
                               (InsideMap(x, y) && M().Sectors[CellIndex(x, y)] == home);
-        EXPECT_TRUE(sectorOk) << "type " << b.Type << " at " << c << ", " << r;
+        // A church may stand in any sector, as the placement rules let it.
+        EXPECT_TRUE(sectorOk || b.Type == btKirche) << "type " << b.Type << " at " << c << ", " << r;
         if (M().FootprintMasks[b.Type][c][r] != 255) continue;
         ASSERT_TRUE(InsideMap(x, y));
         const int32_t i = CellIndex(x, y);

@@ -8,6 +8,7 @@
 #include "simulation/SavedGame.h"
 #include "tools/HeadlessRun.h"
 #include "world/GameFlags.h"
+#include "world/PanelLinks.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* Help =
     "usage: zavsim (--scenario N | --load FILE) --seed S --steps K [--every M] [--save FILE]\n"
     "              [--speed 0..5] [--wander W] [--computers MASK] [--difficulty 1..3]\n"
-    "              [--players 1..4] [--clock-step MS] [--report]\n"
+    "              [--players 1..4] [--clock-step MS] [--tax 0..3] [--report]\n"
     "\n"
     "Runs the game without window, sound or network on the data set of ZAV_HOME\n"
     "(MAP\\World<N>.map) and prints a hash of the saved-game image.\n"
@@ -35,6 +36,8 @@ constexpr const char* Help =
     "  --players P   players in a new game, 1..4 (default 4)\n"
     "  --clock-step MS the clock moves on MS milliseconds with every step, as on a\n"
     "                slow machine (no waiting); the hashes must not change\n"
+    "  --tax L       the local player's tax level 0..3 from the start, as the\n"
+    "                Haupthaus page sets it (a new game starts at 1)\n"
     "  --report      stop when the game is won or lost and print the result, the\n"
     "                year, every seat's goal and per player its Haupthaus, building\n"
     "                kinds, stocks and figures\n"
@@ -115,7 +118,7 @@ int main(int argc, char** argv) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   THeadlessStart start;
-  int64_t steps = -1, every = 0;
+  int64_t steps = -1, every = 0, tax = -1;
   bool seeded = false, report = false;
   std::string save;
   for (int i = 1; i < argc; ++i) {
@@ -162,6 +165,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--clock-step") {
       if (n < 0 || n > 100000) return Usage("clock-step must be 0..100000");
       start.ClockMsPerStep = static_cast<uint32_t>(n);
+    } else if (arg == "--tax") {
+      if (n < 0 || n > 3) return Usage("tax must be 0..3");
+      tax = n;
     } else if (arg == "--difficulty") {
       if (n < 1 || n > 3) return Usage("difficulty must be 1..3");
       start.Difficulty = static_cast<int32_t>(n);
@@ -179,6 +185,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zavsim: %s\n", error.c_str());
     return 1;
   }
+  if (tax >= 0) SetImageCell("gv04steuer", static_cast<int32_t>(tax));
   const int32_t startYear = GameState.Year;
   for (int64_t step = 1; step <= steps; ++step) {
     if (report && GameResult != 0) break;
