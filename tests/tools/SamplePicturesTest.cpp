@@ -1,8 +1,7 @@
 // The sample pictures: every file the loaders ask for exists with the geometry
 // its table expects, the data files decode, and sprite content keeps clear of
 // the colour key.
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 #include "SampleSetFixture.h"
 #include "graphics/BuildingSpriteFile.h"
@@ -18,9 +17,17 @@
 
 namespace {
 
+// Read in one piece: the pictures are megabytes, and this test's code is built
+// without optimisation.
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  const std::string text = ReadTextFile(path);
+  std::vector<uint8_t> bytes(text.size());
+  if (!bytes.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+  return bytes;
+}
+
 std::vector<uint8_t> ReadFile(const std::string& winPath) {
-  std::ifstream in(platform::ResolvePath(SampleSet::Folder() + "/" + winPath), std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ReadBytes(platform::ResolvePath(SampleSet::Folder() + "/" + winPath));
 }
 
 struct TBmpSize {
@@ -169,9 +176,7 @@ void ExpectSameOnEveryRun() {
   TTempFolder again;
   ASSERT_TRUE(WriteSamplePictures(again.Path()));
   for (const std::string name : {"GRAPH/Map3.bmp", "BAUSPR.DAT", "GRAPH/BauSprSh.dxg", "GRAPH/HandWare.bmp"}) {
-    std::ifstream a(again.Path() + "/" + name, std::ios::binary);
-    const std::vector<uint8_t> second((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(ReadFile(name), second) << name;
+    EXPECT_EQ(ReadFile(name), ReadBytes(again.Path() + "/" + name)) << name;
   }
 }
 
