@@ -33,7 +33,7 @@ size_t Characters(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = FuzzScratchFolder() + "/SZtext.dat";
-  if (!tools::SaveFileBytes(path, std::vector<uint8_t>(data, data + size))) std::abort();
+  if (!tools::SaveFileBytes(path, {data, size})) std::abort();
   std::string error;
   const std::vector<uint8_t> file = ReadScenarioTextFile(path, &error);
   if (file.empty() != (size != sztext::FileSize)) std::abort();
