@@ -27,8 +27,29 @@ function(zav_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  zav_test_compile_options(${name})
+  set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  if(ZAV_SAMPLE_DATA)
+    list(APPEND environment "ZAV_TEST_SAMPLE_DATA=${ZAV_SAMPLE_DATA}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
+
+# zav_test_compile_options(<target>): test code only calls into the libraries, which
+# keep the build's optimisation; compiled without it (and, by clang, with GoogleTest's
+# header precompiled: GCC's precompiled header costs as much to load as to parse),
+# the test programs build in about half the time.
+function(zav_test_compile_options name)
+  target_compile_options(${name} PRIVATE -O0)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC takes a test file included into its unit for a header and warns of every
+    # fixture in an unnamed namespace that a test derives from.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <algorithm> <cstdint> <filesystem> <functional>
+      <map> <memory> <string> <vector>)
+  endif()
 endfunction()
 
 # zav_fuzz_target(<name> DEPS <libs...>): the libFuzzer program fuzz_<name> of fuzz/<name>.cpp

@@ -35,13 +35,13 @@ std::string PrefixFolder(TUiPathPrefix prefix, bool withSlash) {
   std::string folder;
   switch (prefix) {
     case ppWindows:
-      folder = WindowsFolder();
+      folder = ::WindowsFolder();
       break;
     case ppSystem:
       folder = SystemFolder();
       break;
     case ppProgram:
-      folder = ProgramFolder();
+      folder = ::ProgramFolder();
       break;
     default:
       return "";

@@ -59,11 +59,6 @@ void Pump(int32_t n) {
     for (int32_t i = 0; i <= n; ++i) platform::ProcessMessages();
 }
 uint32_t Ticks() { return SoundShellOutcalls.TickCount ? SoundShellOutcalls.TickCount() : platform::GetTickCount(); }
-// Sound and music choices draw from the presentation stream: they follow one
-// machine's view and clock, never the world's.
-int32_t Chance(int32_t n) {
-  return SoundShellOutcalls.Random ? SoundShellOutcalls.Random(n) : PresentationRandomInt(n);
-}
 
 bool InView(int32_t x, int32_t y) {
   return x >= ViewState.OriginX - 31 && x <= ViewState.OriginX + 31 && y >= ViewState.OriginY - 31 &&
@@ -181,7 +176,7 @@ void PlayAttackSound(int32_t x, int32_t y) {
   if (!InView(x, y)) return;
   // The variant is drawn whatever the clock says: the step calls this, and the
   // stream it draws from must advance alike however fast the machine runs.
-  const uint32_t variant = uint32_t(36 + Chance(6));
+  const uint32_t variant = uint32_t(36 + SoundChance(6));
   const uint32_t now = Ticks();
   if (now < LastAttackSoundTime + 500) return;
   LastAttackSoundTime = now + 500;
@@ -190,10 +185,14 @@ void PlayAttackSound(int32_t x, int32_t y) {
 
 void PlayBuildingDestroyedSound(int32_t x, int32_t y) {
   if (!InView(x, y)) return;
-  PlaySoundEffect(Chance(5) == 3 ? 49 : 55);
+  PlaySoundEffect(SoundChance(5) == 3 ? 49 : 55);
 }
 
 void PlayFigureDeathSound(int32_t x, int32_t y) {
   if (!InView(x, y)) return;
-  PlaySoundEffect(Chance(2) == 1 ? 48 : uint32_t(50 + Chance(5)));
+  PlaySoundEffect(SoundChance(2) == 1 ? 48 : uint32_t(50 + SoundChance(5)));
+}
+
+int32_t SoundChance(int32_t n) {
+  return SoundShellOutcalls.Random ? SoundShellOutcalls.Random(n) : PresentationRandomInt(n);
 }

@@ -31,6 +31,9 @@ struct TSoundShellOutcalls {
   int32_t (*Random)(int32_t n) = nullptr;
 };
 extern TSoundShellOutcalls SoundShellOutcalls;
+// Sound and music choices draw from the presentation stream (or the outcall): they
+// follow one machine's view and clock, never the world's. A number in 0..n-1.
+int32_t SoundChance(int32_t n);
 
 // ---- Unit state
 extern bool SoundOn;

@@ -5,7 +5,6 @@
 
 #include "components/MPlayer.h"
 #include "graphics/DSSTREAM.h"
-#include "world/Random.h"
 
 bool MusicPaused = false;
 int32_t CurrentTrack = 6;
@@ -17,10 +16,6 @@ int32_t TrackSeconds = 0;
 int32_t TrackLengths[16] = {248, 79, 122, 110, 112, 198, 55, 159, 190, 208, 232, 86, 126, 174, 0, 0};
 
 namespace {
-
-int32_t Chance(int32_t n) {
-  return SoundShellOutcalls.Random ? SoundShellOutcalls.Random(n) : PresentationRandomInt(n);
-}
 
 // A device error costs the music, never the game.
 template <class F>
@@ -51,7 +46,7 @@ void Halt(bool pause) {
 int32_t OtherTrack() {
   int32_t r;
   do {
-    r = Chance(12) + 3;
+    r = SoundChance(12) + 3;
   } while (r == WantedTrack || TrackLengths[r - 2] <= 0);
   return r;
 }

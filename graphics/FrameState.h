@@ -49,6 +49,10 @@ extern uint8_t AdvisorVideoOn;
 
 // Set while the overview map renders through the map view.
 extern uint8_t OverviewRendering;
+// The frame counters count the map view's own frames, not the overview's.
+inline bool CountingFrame() { return OverviewRendering == 0; }
+// The object numbers' ink, RGB(16, 255, 16).
+constexpr uint32_t ObjectNumberInk = 0x0010FF10;
 
 // Set while the view must not scroll by the mouse at the screen's edge.
 extern bool ScrollLocked;

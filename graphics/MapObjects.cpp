@@ -22,7 +22,6 @@ int32_t VisibleCannons[MaxVisibleCannons];
 int32_t VisibleCannonCount = 0;
 
 namespace {
-constexpr uint32_t TextGreen = 0x0010FF10;  // RGB(16, 255, 16)
 constexpr uint32_t TextRed = 0x000000FF;    // RGB(255, 0, 0)
 constexpr int32_t CannonShots = 3;
 // Offsets of a picture from its tile or building that only damaged data holds: such
@@ -32,15 +31,13 @@ bool FarOffset(int32_t dx, int32_t dy) {
   return dx < -MaxPictureOffset || dx > MaxPictureOffset || dy < -MaxPictureOffset || dy > MaxPictureOffset;
 }
 
-bool Counting() { return OverviewRendering == 0; }
-
 int32_t ImageCell(const char* name) { return GetImageCell(name); }
 
 void DrawMapObject(int32_t x, int32_t y, int32_t v) {
   const TMapObjectSprite* sprite = MapObjectOf(v);
   if (sprite == nullptr) return;
   const int32_t n = v - 32768;
-  if (Counting() && n < 41) ++FrameCounters.MapObjects;
+  if (CountingFrame() && n < 41) ++FrameCounters.MapObjects;
   const int32_t ax = AnchorX(x), ay = AnchorY(y);
   if (ViewSwitches.Shadows && sprite->ShadowDx != NoObjectShadow && !FarOffset(sprite->ShadowDx, sprite->ShadowDy))
     DrawBlendedObjectSprite(ax + sprite->ShadowDx, ay + sprite->ShadowDy - sprite->Height, n);
@@ -52,8 +49,8 @@ void DrawMapObject(int32_t x, int32_t y, int32_t v) {
   const TSpriteEntry& wood = SpriteTable[even ? spWood1 : spWood2];
   DrawSpriteFrame(wood, PositiveMod(x * y + wood.CurrentFrame, even ? 11 : 7),
                   ax + sprite->Width / 2 - wood.FrameWidth + 8, ay - sprite->Height / 2);
-  if (ViewSwitches.ObjectNumbers) DrawTextOnBuffer(ax, ay, std::to_string(mark - ObjectMarkStart), TextGreen, 8);
-  if (!Counting()) return;
+  if (ViewSwitches.ObjectNumbers) DrawTextOnBuffer(ax, ay, std::to_string(mark - ObjectMarkStart), ObjectNumberInk, 8);
+  if (!CountingFrame()) return;
   ++FrameCounters.MarkedObjects;
   MapViewOutcalls.RaiseCountExtraC();
 }
@@ -92,7 +89,7 @@ void DrawFinishedDetails(int32_t slot, const TBuildingSpriteRecord& data, int32_
     const TSpriteEntry& flames = SpriteTable[spFire1 + fire - 1];
     const TPoint16& point = data.FirePoints[static_cast<size_t>(fire - 1)];
     DrawSpriteFrame(flames, flames.CurrentFrame, ax + point.X, top + point.Y);
-    if (Counting()) MapViewOutcalls.CountAmbientSource(240);
+    if (CountingFrame()) MapViewOutcalls.CountAmbientSource(240);
   }
   if (ViewSwitches.Animations && b.OutputRate >= 1 && (ViewState.GroundSet == 1 || ViewState.GroundSet == 4)) {
     for (int32_t i = 0; i < ChimneyCount; ++i) {
@@ -162,9 +159,9 @@ void DrawBuilding(int32_t slot, int32_t x, int32_t y) {
       DrawBlendedBuildingSprite(ax + data.Shadow.X, top + data.Shadow.Y, t);
     DrawPhases(b, data, pictures, ax, top);
     DrawFinishedDetails(slot, data, ax, top);
-    if (t == btKanonenstellung && Counting()) AimVisibleCannon(slot, x, y);
+    if (t == btKanonenstellung && CountingFrame()) AimVisibleCannon(slot, x, y);
   } else {
-    if (Counting() && stage >= 2) MapViewOutcalls.CountAmbientSource(1);
+    if (CountingFrame() && stage >= 2) MapViewOutcalls.CountAmbientSource(1);
     if (data.Scaffold.X != NoPoint && data.ScaffoldPicture < ConstructionPictureCount) {
       const TConstructionPicture& scaffold = ConstructionPictures[data.ScaffoldPicture];
       if (scaffold.Surface != nullptr && scaffold.CurrentFrame < std::max<int32_t>(scaffold.FrameCount, 1))
@@ -194,7 +191,7 @@ void DrawMapObjects() {
     }
     DrawRowFigures(y - 1, TileTop(y));
   }
-  if (Counting()) {
+  if (CountingFrame()) {
     for (int32_t slot = 0; slot < BuildingSlots; ++slot) {
       const TBauSpritesInfoIndex& b = Buildings[slot];
       if (b.Type == btKanonenstellung && IsPlayerIndex(b.Owner) && b.ConstructionStage == 0) {
@@ -226,7 +223,7 @@ void DrawRowFigures(int32_t row, int32_t) {
     const int32_t py = top - 26 + figure.PixelY;
     const int32_t direction = figure.Direction - 1;
     const int32_t frame = figure.AnimationFrame;
-    if (figure.FightingFlag != 0 && Counting()) MapViewOutcalls.RaiseCountExtraB();
+    if (figure.FightingFlag != 0 && CountingFrame()) MapViewOutcalls.RaiseCountExtraB();
     switch (figure.Type) {
       case ftFischerboot:
       case ftHandelsboot:

@@ -28,10 +28,7 @@ namespace {
 constexpr int32_t WaterA = 1780, WaterAFrames = 10;
 constexpr int32_t WaterB = 1790, WaterBFrames = 5;
 constexpr int32_t BlockedMarkTile = 1779;
-constexpr uint32_t TextGreen = 0x0010FF10;  // RGB(16, 255, 16)
-int32_t groundChangeSeen = 0;               // frames that have seen GroundSetChanged
-
-bool Counting() { return OverviewRendering == 0; }
+int32_t groundChangeSeen = 0;  // frames that have seen GroundSetChanged
 
 // Screen points the view takes from the game state: anything within a screen's
 // size of the screen; further away nothing could show, and the sums could overflow.
@@ -103,11 +100,11 @@ void DrawGroundTiles() {
       int32_t g = GetMapGround(x, y);
       if (g == WaterA) {
         g = WaterA + (WaterCounterA + i * j) % WaterAFrames;
-        if (Counting()) ++FrameCounters.WaterTilesA;
+        if (CountingFrame()) ++FrameCounters.WaterTilesA;
       } else if (g == WaterB) {
         g = WaterB + (WaterCounterB + i * j) % WaterBFrames;
-        if (Counting()) ++FrameCounters.WaterTilesB;
-      } else if (Counting()) {
+        if (CountingFrame()) ++FrameCounters.WaterTilesB;
+      } else if (CountingFrame()) {
         MapViewOutcalls.CountVisibleCellTerrain(x, y);
       }
       if (g < sheetTiles) DrawGroundTile(left, top, GroundTileX(g), GroundTileY(g));
@@ -175,7 +172,7 @@ void DrawTileEffects() {
       const TTileEffect* effect = TileEffectOf(v);
       if (effect == nullptr) continue;
       BlitRectToView(TileLeft(x), TileTop(y), effect->Width, effect->Surface, 0, 0, effect->Height);
-      if (Counting()) MapViewOutcalls.CountAmbientSource((v & 2048) ? 138 : 159);
+      if (CountingFrame()) MapViewOutcalls.CountAmbientSource((v & 2048) ? 138 : 159);
     }
   }
 }
@@ -290,9 +287,9 @@ void DrawViewTexts() {
   if (ViewSwitches.CdLine && !MusicPaused) {
     const int32_t track = CurrentTrack - 2;
     const int32_t length = track >= 0 && track < 16 ? TrackLengths[track] : 0;
-    DrawTextOnBuffer(680, 48, "CDPOS=" + std::to_string(TrackSeconds) + "S", TextGreen, 12);
-    DrawTextOnBuffer(680, 62, "Lenght=" + std::to_string(length), TextGreen, 12);
-    DrawTextOnBuffer(536, 48, "CDTRACK=" + std::to_string(CurrentTrack), TextGreen, 12);
+    DrawTextOnBuffer(680, 48, "CDPOS=" + std::to_string(TrackSeconds) + "S", ObjectNumberInk, 12);
+    DrawTextOnBuffer(680, 62, "Lenght=" + std::to_string(length), ObjectNumberInk, 12);
+    DrawTextOnBuffer(536, 48, "CDTRACK=" + std::to_string(CurrentTrack), ObjectNumberInk, 12);
   }
   if (!StatusText.empty()) DrawTextOnBuffer(206, ScreenHeight - 24, StatusText, winter ? 0x00202020 : 0x00FFFFFF, 14);
 }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int32_t MaxStanding = 46;
 constexpr int32_t MaxChurchLevel = 3;
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr size_t MaxFileBytes = size_t(512) << 20;
+constexpr size_t MaxVideoBytes = size_t(512) << 20;
 constexpr int32_t MaxSide = 4096;
 constexpr int MaxListDepth = 4;
 
@@ -91,7 +91,7 @@ bool TAviFile::Open(const std::string& path) {
   std::ifstream in(native, std::ios::binary | std::ios::ate);
   if (!in) return Fail("Video " + path + " cannot be opened");
   const std::streamoff size = in.tellg();
-  if (size < 0 || size_t(size) > MaxFileBytes) return Fail("Video " + path + " is too large");
+  if (size < 0 || size_t(size) > MaxVideoBytes) return Fail("Video " + path + " is too large");
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return Fail("Video " + path + " cannot be read");

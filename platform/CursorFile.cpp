@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/GdiObjects.h"
 #include "platform/Paths.h"
 #include "platform/WholeFile.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr size_t DirectoryBytes = 6, EntryBytes = 16, InfoHeaderBytes = 40;
 constexpr uint16_t CursorType = 2;
-constexpr size_t MaxFileBytes = 1 << 20;  // a 256 x 256 picture of 32 bits is half of it
+constexpr size_t MaxCursorBytes = 1 << 20;  // a 256 x 256 picture of 32 bits is half of it
 
 uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 uint32_t Dword(const uint8_t* p) { return Word(p) | Word(p + 2) << 16; }
@@ -23,8 +24,6 @@ bool Refuse(std::string* error, const std::string& why, TCursorPicture& out) {
 }
 
 // Bytes per stored row of `width` pixels of `bits` each (rows end on 4 bytes).
-size_t RowBytes(int32_t width, uint32_t bits) { return (size_t(width) * bits + 31) / 32 * 4; }
-
 // The picture's value at column x of a stored row: a table index or a colour.
 uint32_t Sample(const uint8_t* row, int32_t x, uint32_t bits) {
   switch (bits) {
@@ -71,7 +70,7 @@ bool ReadCursorFile(const uint8_t* data, size_t size, TCursorPicture& out, std::
   const uint32_t tableSize = bits <= 8 ? (coloursUsed != 0 ? coloursUsed : 1u << bits) : coloursUsed;
   if (tableSize > 256 || (bits <= 8 && tableSize > (1u << bits)))
     return Refuse(error, "the colour table is too long", out);
-  const size_t colourRow = RowBytes(width, bits), maskRow = RowBytes(width, 1);
+  const size_t colourRow = size_t(DibWidthBytes(width, int32_t(bits))), maskRow = size_t(DibWidthBytes(width, 1));
   const size_t table = headerSize, colours = table + 4 * size_t(tableSize);
   const size_t mask = colours + colourRow * size_t(height);
   if (mask + maskRow * size_t(height) > length) return Refuse(error, "the picture's rows run past its end", out);
@@ -109,7 +108,7 @@ bool ReadCursorFile(const uint8_t* data, size_t size, TCursorPicture& out, std::
 
 HCURSOR LoadCursorFromFile(const std::string& path, std::string* error) {
   const std::string file = ResolvePath(path);
-  const auto bytes = ReadWholeFile(file, MaxFileBytes, error);
+  const auto bytes = ReadWholeFile(file, MaxCursorBytes, error);
   if (!bytes) return nullptr;
   TCursorPicture picture;
   std::string why;

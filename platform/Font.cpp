@@ -10,6 +10,8 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/TextCase.h"
+
 namespace platform {
 
 namespace {
@@ -17,11 +19,6 @@ namespace {
 bool FileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 FT_Library Library() {
@@ -36,7 +33,7 @@ FT_Library Library() {
 }  // namespace
 
 std::string FontFileFor(const std::string& faceName, bool bold, bool italic) {
-  const std::string name = Lower(faceName);
+  const std::string name = AsciiLowerCase(faceName);
   enum Family { Serif, Sans, Mono } family = Sans;
   if (name.find("times") != std::string::npos || name.find("serif") != std::string::npos)
     family = name.find("sans") != std::string::npos ? Sans : Serif;
@@ -76,7 +73,7 @@ FontFace* FontFace::Get(const std::string& faceName, int height, bool bold, bool
   using Key = std::tuple<std::string, int, bool, bool>;
   static std::map<Key, std::unique_ptr<FontFace>> cache;
   if (height == 0) height = -16;
-  const Key key{Lower(faceName), height, bold, italic};
+  const Key key{AsciiLowerCase(faceName), height, bold, italic};
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
 
   auto impl = new Impl;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/Exceptions.h"
+#include "platform/TextCase.h"
 
 using namespace platform;
 
@@ -295,23 +296,18 @@ void TGraphic::SaveToFile(const std::string& path) const {
 
 namespace {
 
-struct Format {
+struct TFileFormat {
   std::string description;
   TPicture::Factory factory;
 };
 
-std::map<std::string, Format>& Formats() {
-  static std::map<std::string, Format> formats;
+std::map<std::string, TFileFormat>& Formats() {
+  static std::map<std::string, TFileFormat> formats;
   return formats;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 std::unique_ptr<TGraphic> MakeFor(const std::string& extension) {
-  auto it = Formats().find(Lower(extension));
+  auto it = Formats().find(AsciiLowerCase(extension));
   if (it == Formats().end()) throw EInvalidGraphic("Unknown picture file extension (." + extension + ")");
   return it->second.factory();
 }
@@ -319,10 +315,10 @@ std::unique_ptr<TGraphic> MakeFor(const std::string& extension) {
 }  // namespace
 
 void TPicture::RegisterFileFormat(const std::string& extension, const std::string& description, Factory factory) {
-  Formats()[Lower(extension)] = Format{description, std::move(factory)};
+  Formats()[AsciiLowerCase(extension)] = TFileFormat{description, std::move(factory)};
 }
 
-bool TPicture::FileFormatKnown(const std::string& extension) { return Formats().count(Lower(extension)) != 0; }
+bool TPicture::FileFormatKnown(const std::string& extension) { return Formats().count(AsciiLowerCase(extension)) != 0; }
 
 void TPicture::LoadFromFile(const std::string& path) {
   const auto dot = path.find_last_of('.');

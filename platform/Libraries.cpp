@@ -7,6 +7,7 @@
 
 #include "platform/DDraw.h"
 #include "platform/DSound.h"
+#include "platform/TextCase.h"
 
 namespace platform {
 
@@ -16,11 +17,6 @@ struct Library {
   std::vector<std::pair<std::string, FARPROC>> procs;
   int loads = 0;
 };
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::map<std::string, std::unique_ptr<Library>>& Known() {
   // Never freed: modules are given back from other objects' destructors at exit.
@@ -41,13 +37,13 @@ std::map<std::string, std::unique_ptr<Library>>& Known() {
 }  // namespace
 
 void RegisterLibrary(const std::string& name, std::vector<std::pair<std::string, FARPROC>> procs) {
-  auto& lib = Known()[Lower(name)];
+  auto& lib = Known()[AsciiLowerCase(name)];
   if (!lib) lib = std::make_unique<Library>();
   lib->procs = std::move(procs);
 }
 
 HMODULE LoadLibrary(const std::string& name) {
-  auto it = Known().find(Lower(name));
+  auto it = Known().find(AsciiLowerCase(name));
   if (it == Known().end()) return nullptr;
   ++it->second->loads;
   return it->second.get();
@@ -73,7 +69,7 @@ bool FreeLibrary(HMODULE module) {
 }
 
 int LibraryLoadCount(const std::string& name) {
-  auto it = Known().find(Lower(name));
+  auto it = Known().find(AsciiLowerCase(name));
   return it == Known().end() ? 0 : it->second->loads;
 }
 

@@ -68,7 +68,7 @@ void SetupAborted() {
   if (ActiveSetupDialog) ActiveSetupDialog->SessionLost();
 }
 
-void SaveName(const std::string& name) {
+void KeepPlayerName(const std::string& name) {
   NetWorkPlayername = name;
   if (OpenIniFile(SettingsFilePath()) == nullptr) return;
   SetIniSection("STARTUP");
@@ -190,7 +190,7 @@ bool RunNetworkSetup() {
   ResetRefusals();
   TNetSetupDialog dialog;
   ActiveSetupDialog = &dialog;
-  dialog.SaveName = SaveName;
+  dialog.SaveName = KeepPlayerName;
   const bool host = Env("ZAV_NET_ROLE", IsHost ? "host" : "join") == "host";
   const uint32_t waitMs = static_cast<uint32_t>(std::max(EnvNumber("ZAV_NET_WAIT_MS", 120000), 1));
   const bool painted = std::getenv("ZAV_NET_ROLE") == nullptr && NetworkDialogOutput != nullptr;

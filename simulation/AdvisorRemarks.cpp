@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t MaxStanding = 46;
 constexpr int32_t AidStanding = 20;
 
 struct TGroupInfo {

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t FreeJobBuilding = 255;
-constexpr int32_t MaxStanding = 46;
 constexpr int32_t MaxHealth = 46;
 constexpr int32_t FullCondition = 999;
 constexpr int32_t MinInhabitants = 10;

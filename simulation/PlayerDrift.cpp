@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t EventInhabitants = 325;
 constexpr int32_t InhabitantsPerEventLevel = 400;
-constexpr int32_t MaxStanding = 46;
 
 int32_t TrendStep(std::string_view image) {
   switch (GetImageCell(image)) {

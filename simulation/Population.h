@@ -8,7 +8,6 @@
 constexpr int32_t MaxPopulationTries = 200;
 constexpr int32_t MinDeclineInhabitants = 20;
 constexpr int32_t MinFedInhabitants = 10;
-constexpr int32_t MaxStanding = 46;
 
 // Each try (at most 200) draws Random(32) and on 2 adds one inhabitant.
 void GrowPopulation(int32_t tries);

@@ -9,13 +9,11 @@
 namespace {
 
 constexpr int32_t MaxDirection = 12;
-constexpr int32_t MaxStanding = 46;
 constexpr int32_t MaxYear = 1000000;
 constexpr int32_t MaxCounter = 1 << 30;
 constexpr int32_t NewGameLastDay = 1000;
 constexpr int32_t NewGameLastMonth = 13;
 constexpr int32_t TrainingPeriod = 14;
-constexpr int32_t NoMarkt = 5000;
 
 bool Fail(std::string* error, const std::string& text) {
   if (error != nullptr) *error = text;

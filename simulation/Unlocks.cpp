@@ -48,7 +48,6 @@ constexpr TFlag P(int32_t figure) { return {TFlagKind::Training, figure}; }
 constexpr TRemark Say(G group, int32_t number) { return {group, number}; }
 constexpr TRemark Quiet{};
 
-constexpr int32_t NoMarkt = 5000;
 constexpr int32_t AdvisorOdds = 2;
 constexpr int32_t BuildMenuPage = 0;
 

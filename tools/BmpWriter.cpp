@@ -4,16 +4,15 @@
 #include <fstream>
 
 #include "platform/ByteStream.h"
+#include "platform/GdiObjects.h"
 
 namespace tools {
 
 namespace {
 
-int32_t RowBytes(int32_t width, int32_t bitCount) { return int32_t((int64_t(width) * bitCount + 31) / 32 * 4); }
-
 // One row packed as the format stores it.
 std::vector<uint8_t> PackRow(const BmpImage& img, int32_t y) {
-  std::vector<uint8_t> row(std::size_t(RowBytes(img.width, img.bitCount)), 0);
+  std::vector<uint8_t> row(std::size_t(platform::DibWidthBytes(img.width, img.bitCount)), 0);
   for (int32_t x = 0; x < img.width; ++x) {
     const uint32_t v = img.pixels[std::size_t(y) * std::size_t(img.width) + std::size_t(x)];
     switch (img.bitCount) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/GdiObjects.h"
+
 namespace tools {
 
 namespace {
@@ -15,8 +17,6 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v & 0xFFFF);
   Put16(out, v >> 16);
 }
-
-size_t RowBytes(int32_t width, int32_t bits) { return (size_t(width) * size_t(bits) + 31) / 32 * 4; }
 
 bool Transparent(uint32_t argb) { return argb >> 24 == 0; }
 
@@ -56,7 +56,7 @@ std::vector<uint8_t> WriteCursor(const CursorImage& image) {
         table.push_back(p & 0xFFFFFF);
     if (table.size() > (size_t(1) << bits)) return {};
   }
-  const size_t colourRow = RowBytes(w, bits), maskRow = RowBytes(w, 1);
+  const size_t colourRow = size_t(platform::DibWidthBytes(w, bits)), maskRow = size_t(platform::DibWidthBytes(w, 1));
   const size_t pictureBytes = 40 + 4 * table.size() + (colourRow + maskRow) * size_t(h);
 
   std::vector<uint8_t> out;

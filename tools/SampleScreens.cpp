@@ -16,7 +16,7 @@ namespace tools {
 
 namespace {
 
-constexpr uint32_t Ink = Rgb(40, 28, 20);
+constexpr uint32_t PageInk = Rgb(40, 28, 20);
 constexpr uint32_t WoodLit = Rgb(170, 120, 66);
 
 // A titled background picture.
@@ -177,10 +177,10 @@ void WriteInterface(TSampleOutput& out) {
 
 TCanvas24 TextPage(int32_t w, int32_t h, std::string_view title, const std::vector<std::string>& lines) {
   TCanvas24 c = Panel(w, h, "", Parchment, Rgb(206, 188, 150));
-  c.TextIn(10, 14, w - 20, 36, title, 28, Ink, true);
+  c.TextIn(10, 14, w - 20, 36, title, 28, PageInk, true);
   int32_t y = 70;
   for (const std::string& line : lines) {
-    c.Text(30, y, line, 18, Ink);
+    c.Text(30, y, line, 18, PageInk);
     y += 28;
   }
   return c;

@@ -78,6 +78,9 @@ struct TRouteResult {
 };
 static_assert(sizeof(TRouteResult) == 3216);
 
+// LocalMarktSlot when the local player has no Markt to trade through.
+constexpr int32_t NoMarkt = 5000;
+
 struct TGameState {
   int32_t Levels[7];  // level values of the fee and tax pages
   uint8_t Footprints[40][8]
@@ -144,7 +147,7 @@ struct TGameState {
   int32_t MonthCharges;
   int32_t InhabitantsLastMonth;
   int32_t LocalTotals[5];  // the local player's five building totals
-  int32_t LocalMarktSlot;  // 5000 = no trading
+  int32_t LocalMarktSlot;  // NoMarkt = no trading
   int32_t FoodLastMonth;
   int32_t GroupBarClickX;
   int32_t GroupBarClickY;

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int32_t LevelSound = 65, OfferSound = 67;
 
-int32_t LocalStock(int32_t good) {
-  const int32_t local = GameState.LocalPlayer;
-  return IsPlayerIndex(local) && good >= 0 && good < GoodsCount ? Players[local].Stocks[good] : 0;
-}
-
 }  // namespace
 
 void ClickSellGood(int32_t button, bool rightButton) {

@@ -22,11 +22,6 @@ bool IsMarketGood(int32_t good) { return good >= 0 && good < MarketGoodsCount; }
 
 int32_t LocalPlayer() { return GameState.LocalPlayer; }
 
-int32_t LocalStock(int32_t good) {
-  if (!IsPlayerIndex(LocalPlayer()) || !IsGood(good)) return 0;
-  return Players[LocalPlayer()].Stocks[good];
-}
-
 int32_t FreeOfferEntry() {
   for (int32_t i = 0; i < OfferSlots; ++i)
     if (GameState.OfferBoard[i].Seller == NoOwner) return i;
@@ -174,4 +169,9 @@ void RefreshTradePageGoods() {
     SetControlVisible(picture, shown);
     if (shown) SetImageCell(flag, level);
   }
+}
+
+int32_t LocalStock(int32_t good) {
+  const int32_t local = GameState.LocalPlayer;
+  return IsPlayerIndex(local) && IsGood(good) ? Players[local].Stocks[good] : 0;
 }

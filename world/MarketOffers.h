@@ -45,5 +45,8 @@ void RefreshMarketGoodImage();
 void RefreshMarketBuyPage();
 void RefreshTradePageGoods();
 
+// The local player's stock of a good; 0 without a local player or for no good.
+int32_t LocalStock(int32_t good);
+
 // The quantity an offer may take from a stock: the asked quantity cut to the stock.
 int32_t OfferableQuantity(int32_t asked, int32_t stock);

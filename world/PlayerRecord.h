@@ -62,6 +62,7 @@ static_assert(offsetof(TPlayerRecord, Name) == 96);
 static_assert(offsetof(TPlayerRecord, PlayerNumber) == 4 * 29);
 static_assert(offsetof(TPlayerRecord, PlayerType) == 120);
 static_assert(offsetof(TPlayerRecord, Standing) == 4 * 35);
+constexpr int32_t MaxStanding = 46;
 static_assert(offsetof(TPlayerRecord, BuildingCounts) == 4 * 36);
 static_assert(offsetof(TPlayerRecord, FigureCounts) == 4 * 76);
 static_assert(offsetof(TPlayerRecord, ViewX) == 4 * 105);

@@ -10,6 +10,7 @@
 #include "platform/ByteStream.h"
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "platform/GdiObjects.h"
 #include "platform/Rle.h"
 
 using namespace platform;
@@ -18,8 +19,6 @@ namespace {
 
 // RLE data larger than this is refused (the largest picture at 8 bits needs less).
 constexpr uint32_t kMaxRleBytes = 1u << 24;
-
-int32_t WidthBytesOf(int32_t width, int32_t bitCount) { return int32_t((int64_t(width) * bitCount + 31) / 32 * 4); }
 
 }  // namespace
 
@@ -187,7 +186,7 @@ void TDIBSharedImage::NewImage(int32_t width, int32_t height, int32_t bitCount, 
   PixelFormat = pf;
   ColorTable = colorTable;
   PaletteCount = bitCount <= 8 ? 1 << bitCount : 0;
-  WidthBytes = WidthBytesOf(width, bitCount);
+  WidthBytes = platform::DibWidthBytes(width, bitCount);
   NextLine = -WidthBytes;
   Size = WidthBytes * height;
   const bool masks = bitCount == 16 || bitCount == 32;

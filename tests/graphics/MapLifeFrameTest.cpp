@@ -13,6 +13,7 @@
 #include "SampleDisplay.h"
 #include "SurfaceFixture.h"
 #include "fixtures/MapFixture.h"
+#include "fixtures/SharedSampleData.h"
 #include "fixtures/TempFolder.h"
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
@@ -41,7 +42,7 @@ class MapLifeFrame : public ::testing::Test {
   static void SetUpTestSuite() {
     home_ = new TTempHome;
     cdrom_ = new TScopedEnv("ZAV_CDROM", home_->Path());
-    written_ = WriteSamplePictures(home_->Path());
+    written_ = LinkSharedSampleData(home_->Path()) || WriteSamplePictures(home_->Path());
   }
   static void TearDownTestSuite() {
     delete cdrom_;

@@ -13,6 +13,7 @@
 #include "FormCells.h"
 #include "SampleDisplay.h"
 #include "SurfaceFixture.h"
+#include "fixtures/SharedSampleData.h"
 #include "fixtures/TempFolder.h"
 #include "graphics/ColourConstants.h"
 #include "graphics/Drawing.h"
@@ -60,7 +61,7 @@ class SampleFrame : public ::testing::Test {
     env_[0] = new TScopedEnv("ZAV_HOME", home_->Path());
     env_[1] = new TScopedEnv("ZAV_WINDIR", home_->Path());
     env_[2] = new TScopedEnv("ZAV_CDROM", home_->Path());
-    written_ = WriteSampleMaps(home_->Path()) && WriteSamplePictures(home_->Path());
+    written_ = LinkSharedSampleData(home_->Path()) || (WriteSampleMaps(home_->Path()) && WriteSamplePictures(home_->Path()));
   }
   static void TearDownTestSuite() {
     for (TScopedEnv*& e : env_) delete e, e = nullptr;

@@ -8,6 +8,7 @@
 #include "ComposedFrameFile.h"
 #include "components/ScreenFixture.h"
 #include "fixtures/SetupDialogScope.h"
+#include "fixtures/SharedSampleData.h"
 #include "fixtures/TempFolder.h"
 #include "multiplayer/NetStartup.h"
 #include "multiplayer/NetState.h"
@@ -18,12 +19,13 @@
 
 namespace {
 
-std::vector<int32_t> Sounds;
+std::vector<int32_t> FormSounds;
 
 // The sample data's pictures of the form (its own and those it shares with the starter).
 const std::string& SamplePictures() {
   static std::unique_ptr<TTempFolder> folder = [] {
     auto f = std::make_unique<TTempFolder>();
+    if (LinkSharedSampleData(f->Path())) return f;
     tools::TSampleOutput out(f->Path());
     if (!tools::WriteSampleScreens(out) || !tools::WriteStarterScreens(out)) ADD_FAILURE() << out.Error();
     return f;
@@ -34,7 +36,7 @@ const std::string& SamplePictures() {
 class NetworkFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SoundOutcalls.PlaySoundEffect = [](int32_t id) { Sounds.push_back(id); };
+    SoundOutcalls.PlaySoundEffect = [](int32_t id) { FormSounds.push_back(id); };
     dialog_.Open("", "");
     form_ = std::make_unique<TNetworkForm>(dialog_);
     form_->LoadPictures();
@@ -100,12 +102,12 @@ TEST_F(NetworkFormTest, TheHostsWayThroughThePagesToTheStartButton) {
   ClickOn("NetOk4");
   ASSERT_EQ(form_->ShownPage(), TSetupPage::MultiPlayer) << dialog_.Message();
   EXPECT_FALSE(form_->Control("StartMulti")->Visible());
-  Sounds.clear();
+  FormSounds.clear();
   ClickOn("MSzenario3");
   EXPECT_EQ(SelectedScenario, 3);
   ClickOn("MSzenario3");  // the same again: no sound
   ClickOn("MLevel1");
-  EXPECT_EQ(Sounds, (std::vector<int32_t>{76, 75}));  // a new scenario; a button's press
+  EXPECT_EQ(FormSounds, (std::vector<int32_t>{76, 75}));  // a new scenario; a button's press
   // The chosen scenario's description, four lines at a time, and its goal.
   auto text = [this] {
     std::vector<std::string> rows;

@@ -52,14 +52,14 @@ TEST(OptionBars, TheVolumeStepsTowardThePressedImage) {
         << (c.Right ? "right" : "left") << " volume " << c.Volume << " tag " << c.Tag;
 }
 
-std::vector<int32_t> Sounds;
+std::vector<int32_t> OptionSounds;
 
 class OptionsPageTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    Sounds.clear();
-    SoundOutcalls.PlaySoundEffect = [](int32_t id) { Sounds.push_back(id); };
+    OptionSounds.clear();
+    SoundOutcalls.PlaySoundEffect = [](int32_t id) { OptionSounds.push_back(id); };
     for (const char* name : {"AABauObjPanel", "AABottomPanel"}) MainForm->FindControl(name)->SetVisible(true);
     IniFolder.clear();  // QEN.INI in the test's own Windows folder
     saved_ = {GameSpeed, ScrollSpeed, MusicVolume, SoundVolume, DetailLevel, NetworkGame};
@@ -113,7 +113,7 @@ TEST_F(OptionsPageTest, TheSpeedBarsSetTheirValueAndKeepIt) {
   EXPECT_EQ(KeyScrollStepX, ScrollStepX[1]);  // applied at once
   EXPECT_NE(Ini().find("ScrollSpeed=1"), std::string::npos);
   EXPECT_EQ(GetStatusText(), "langsam");
-  EXPECT_EQ(std::count(Sounds.begin(), Sounds.end(), 32), 2);
+  EXPECT_EQ(std::count(OptionSounds.begin(), OptionSounds.end(), 32), 2);
 }
 
 TEST_F(OptionsPageTest, TheVolumeBarsStepAndTheDetailBarChooses) {

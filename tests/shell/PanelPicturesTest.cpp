@@ -13,6 +13,7 @@
 #include <string>
 
 #include "MainWindowFixture.h"
+#include "fixtures/SharedSampleData.h"
 #include "fixtures/TempFolder.h"
 #include "shell/BuildingIcons.h"
 #include "shell/ControlPictures.h"
@@ -30,6 +31,7 @@ namespace {
 const std::string& SampleScreens() {
   static std::unique_ptr<TTempFolder> folder = [] {
     auto f = std::make_unique<TTempFolder>();
+    if (LinkSharedSampleData(f->Path())) return f;
     tools::TSampleOutput out(f->Path());
     if (!tools::WriteSampleScreens(out)) ADD_FAILURE() << out.Error();
     return f;

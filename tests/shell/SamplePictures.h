@@ -9,6 +9,7 @@
 
 #include "ComposedFrameFile.h"
 #include "components/ScreenFixture.h"
+#include "fixtures/SharedSampleData.h"
 #include "fixtures/TempFolder.h"
 #include "platform/Graphics.h"
 #include "platform/Stream.h"
@@ -19,6 +20,10 @@
 class TSamplePictures {
  public:
   TSamplePictures() {
+    if (LinkSharedSampleData(folder_.Path())) {
+      ok_ = true;
+      return;
+    }
     tools::TSampleOutput out(folder_.Path());
     ok_ = tools::WriteSamplePanelPictures(out);
   }

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::vector<int32_t> Sounds;
+std::vector<int32_t> TrainingSounds;
 int32_t StocksSent = 0;
 
 constexpr int32_t School = 5;  // the selected building's slot
@@ -34,9 +34,9 @@ class TrainingPanelTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    Sounds.clear();
+    TrainingSounds.clear();
     StocksSent = 0;
-    SoundOutcalls.PlaySoundEffect = [](int32_t id) { Sounds.push_back(id); };
+    SoundOutcalls.PlaySoundEffect = [](int32_t id) { TrainingSounds.push_back(id); };
     PlayerEconomyOutcalls.SendPlayerStocks = [](int32_t player) { StocksSent += player == 0 ? 1 : 100; };
     MainForm->AABauObjPanel->SetVisible(true);
     Players[0].Money = 100;
@@ -84,7 +84,7 @@ class TrainingPanelTest : public MainWindowTest {
     for (TFigureRecord& f : Figures) f = TFigureRecord{}, f.Owner = NoOwner;
     for (uint16_t& cell : FigureLayer.Cells) cell = 0;
     StatusText.clear();
-    Sounds.clear();
+    TrainingSounds.clear();
     StocksSent = 0;
   }
   static int32_t Jobs(int32_t type) {
@@ -145,7 +145,7 @@ TEST_F(TrainingPanelTest, AClickTrainsOnlyWhenEverythingLetsIt) {
     EXPECT_EQ(Players[0].Stocks[gWaffen], c.WeaponsAfter);
     EXPECT_EQ(StocksSent, c.WeaponsAfter != c.Weapons ? 1 : 0);  // the Waffen taken go to the others
     EXPECT_EQ(StatusText, c.Status);
-    EXPECT_EQ(Sounds, c.Sound ? std::vector<int32_t>{TrainingSound} : std::vector<int32_t>{});
+    EXPECT_EQ(TrainingSounds, c.Sound ? std::vector<int32_t>{TrainingSound} : std::vector<int32_t>{});
     EXPECT_EQ(IsControlVisible(TrainingLabel(c.Type)), c.JobsAfter > 0);
   }
 }
@@ -250,7 +250,7 @@ TEST_F(TrainingPanelTest, APriestNeedsTheAllowanceAndUsesItUp) {
   PriestAllowance() = 0;
   ClickButton(ftPriester, L);
   EXPECT_EQ(Jobs(ftPriester), 0);
-  EXPECT_TRUE(Sounds.empty());
+  EXPECT_TRUE(TrainingSounds.empty());
   PriestAllowance() = 1;
   ClickButton(ftPriester, L);
   EXPECT_EQ(Jobs(ftPriester), 1);

@@ -1,11 +1,13 @@
 #pragma once
-// The sample pictures, written once per test program into a temporary folder.
+// The sample pictures: the test script's shared set, or written once per test
+// program into a temporary folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 
+#include "fixtures/SharedSampleData.h"
 #include "fixtures/TempFolder.h"
 #include "tools/ZavDataPictures.h"
 
@@ -14,6 +16,7 @@ class SampleSet : public ::testing::Test {
   static const std::string& Folder() {
     static std::unique_ptr<TTempFolder> folder = [] {
       auto f = std::make_unique<TTempFolder>();
+      if (LinkSharedSampleData(f->Path())) return f;
       const auto t0 = std::chrono::steady_clock::now();
       std::string error;
       if (!WriteSamplePictures(f->Path(), &error)) ADD_FAILURE() << error;

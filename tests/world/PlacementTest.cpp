@@ -15,7 +15,7 @@ class PlacementTest : public fixture::WorldTest {};
 
 enum class TSite { Free, Water, OneLandCell, ForeignSector, WaterInForeignSector, FigureOnSite };
 
-struct TCase {
+struct TPlacementCase {
   const char* Name;
   int32_t Type;
   TSite Site;
@@ -29,7 +29,7 @@ struct TCase {
 
 constexpr int32_t X = 50, Y = 50;
 
-void Prepare(const TCase& c) {
+void Prepare(const TPlacementCase& c) {
   switch (c.Site) {
     case TSite::Free:
       break;
@@ -59,7 +59,7 @@ void Prepare(const TCase& c) {
 }
 
 TEST_F(PlacementTest, RuleTable) {
-  const TCase cases[] = {
+  const TPlacementCase cases[] = {
       {"money equal to the cost suffices", btBauernhof, TSite::Free, 0, 0, 1, 0, true, ""},
       {"money below the cost", btBauernhof, TSite::Free, -1, 0, 1, 0, false, "Sie haben zu wenig Geld zum Bauen"},
       {"land building on water", btBauernhof, TSite::Water, 0, 0, 1, 0, false, "Hier kann nicht gebaut werden"},
