@@ -65,6 +65,12 @@ bool SetFixedSize(size_t fileSize) {
   return true;
 }
 
+// AddressSanitizer clears the shadow of a large block (an input of a map or a saved
+// game, 0.6 or 2.3 MB, is one) by mapping fresh pages over it; every such mapping
+// stops all cores to flush their address caches, which took longer than the input
+// itself. Clearing with memset costs a few microseconds. (ASAN_OPTIONS still rules.)
+extern "C" const char* __asan_default_options() { return "clear_shadow_mmap_threshold=1073741824"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // A fixed-size format's inputs may be as long as its files, unless the run says otherwise.
   bool maxLenGiven = false;

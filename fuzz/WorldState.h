@@ -2,10 +2,12 @@
 // The world as the game keeps it between inputs: every record, layer, random
 // stream and flag a loader or the step may change, copied once and put back before
 // each input, so that an input's end depends on the input alone.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "fuzz/PanelChanges.h"
 #include "shell/ShellState.h"
 #include "simulation/SimulationStep.h"
 #include "world/GameFlags.h"
@@ -17,10 +19,10 @@
 
 class TWorldState {
  public:
-  // Copies the world as it is now (and from now on notes when an input changes a
-  // control of the main window).
+  // Copies the world as it is now (and from now on notes what an input changes on
+  // the main window).
   TWorldState() {
-    WatchPanel();
+    TPanelChanges::Watch();
     Add("GameState", &GameState, sizeof GameState);
     Add("Players", &Players, sizeof Players);
     Add("Buildings", &Buildings, sizeof Buildings);
@@ -44,24 +46,27 @@ class TWorldState {
     presentation_ = PresentationRandom.State();
   }
 
-  // Puts the copy back (the panel's flags start anew first, as that also clears
-  // flags of the copy such as the game's result). The main window is made anew only
-  // when the last input changed one of its controls: making it is most of the time
-  // of an input that does not.
+  // Puts the copy back: the main window's controls an input changed, the panel's
+  // flags (cleared first, as that also clears flags of the copy such as the game's
+  // result), then every part of the copy that differs.
   void Restore() const {
+    TPanelChanges::Undo();
     const auto freeWindow = PanelLinks.ResetWindow;
-    if (!PanelTouched()) PanelLinks.ResetWindow = [] {};
+    PanelLinks.ResetWindow = [] {};
     ResetPanelLinks();
     PanelLinks.ResetWindow = freeWindow;
-    PanelTouched() = false;
-    for (const TPart& p : parts_)
-      if (std::memcmp(p.Where, p.Copy.data(), p.Copy.size()) != 0) std::memcpy(p.Where, p.Copy.data(), p.Copy.size());
+    // Piece by piece, so that a step that changed a few values of the game state
+    // writes back a few pieces rather than all of it.
+    constexpr size_t Piece = 4096;
+    for (const TPart& p : parts_) {
+      auto* now = static_cast<uint8_t*>(p.Where);
+      for (size_t at = 0; at < p.Copy.size(); at += Piece) {
+        const size_t n = std::min(Piece, p.Copy.size() - at);
+        if (std::memcmp(now + at, p.Copy.data() + at, n) != 0) std::memcpy(now + at, p.Copy.data() + at, n);
+      }
+    }
     SetStates(world_, presentation_);
   }
-
-  // The next restore makes the main window anew: the input changed it other than
-  // through the panel's calls.
-  static void WindowChanged() { PanelTouched() = true; }
 
   // True when nothing differs from the copy.
   bool Unchanged() const { return FirstDifference().empty(); }
@@ -89,32 +94,6 @@ class TWorldState {
   void Add(const char* name, void* where, size_t size) {
     const auto* bytes = static_cast<const uint8_t*>(where);
     parts_.push_back({name, where, std::vector<uint8_t>(bytes, bytes + size)});
-  }
-  // The window's setters as bound, each wrapped to note the change first.
-  static TPanelLinks& Bound() {
-    static TPanelLinks bound;
-    return bound;
-  }
-  static bool& PanelTouched() {
-    static bool touched = true;  // the first restore starts from a fresh window
-    return touched;
-  }
-  static void WatchPanel() {
-    if (PanelLinks.SetImageCell == Watched().SetImageCell) return;
-    Bound() = PanelLinks;
-    PanelLinks = Watched();
-  }
-  static TPanelLinks Watched() {
-    TPanelLinks w = Bound();
-    w.SetImageCell = [](std::string_view c, int32_t v) { PanelTouched() = true, Bound().SetImageCell(c, v); };
-    w.SetControlVisible = [](std::string_view c, bool v) { PanelTouched() = true, Bound().SetControlVisible(c, v); };
-    w.SetLabelText = [](std::string_view c, std::string_view v) { PanelTouched() = true, Bound().SetLabelText(c, v); };
-    w.SetNotebookPage = [](std::string_view c, int32_t v) { PanelTouched() = true, Bound().SetNotebookPage(c, v); };
-    w.SetControlWidth = [](std::string_view c, int32_t v) { PanelTouched() = true, Bound().SetControlWidth(c, v); };
-    w.SetControlBounds = [](std::string_view c, int32_t l, int32_t t, int32_t wd, int32_t h) {
-      PanelTouched() = true, Bound().SetControlBounds(c, l, t, wd, h);
-    };
-    return w;
   }
   static void SetStates(uint64_t world, uint64_t presentation) {
     WorldRandom.SetState(world);

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "fuzz/LiveWorldSaves.h"
 #include "fuzz/SavedGameWorld.h"
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/CommandReceiver.h"
@@ -113,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::fprintf(stderr, "a record that is no command changed the world at %s\n", changed.c_str());
       std::abort();
     }
-  } else if (!CheckSavedGameImage(SaveGameImage(), &error)) {
+  } else if (!LiveWorldSaves(&error)) {
     std::fprintf(stderr, "a received record left a world no saved game takes: %s\n", error.c_str());
     std::abort();
   }

@@ -1,21 +1,20 @@
-// Scenario maps (.map) read into a running world: an accepted map must load
-// without a fault into a world that a saved game of it brings back, and a refused
-// one must leave the world exactly as it was.
+// Scenario maps (.map) read into a running world: a map must load without a fault
+// into a world that a saved game of it brings back. An input is a list of changes
+// to sample map 3 (fuzz/FilePatches.h); every such map has the file's size, which
+// is all the reader refuses.
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <span>
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/LiveWorldSaves.h"
+#include "fuzz/MapSeeds.h"
 #include "fuzz/WorldState.h"
 #include "shell/GameBindings.h"
-#include "simulation/SavedGame.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
 #include "world/ScenarioMap.h"
-
-ZAV_FUZZ_FIXED_SIZE(ScenarioMapFileSize)
 
 namespace {
 
@@ -36,25 +35,19 @@ const TWorldState& World() {
 
 }  // namespace
 
-void WriteSeeds(TSeedWriter& seeds) {
-  seeds.Add("blank.map", EncodeScenarioMap(*NewBlankScenarioMap()));
-  for (int32_t n : {0, 3, 17})
-    seeds.Add("World" + std::to_string(n) + ".map", EncodeScenarioMap(*GenerateSampleMap(n)));
-}
+void WriteSeeds(TSeedWriter& seeds) { WriteMapSeeds(seeds, 3); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TWorldState& world = World();
+  const std::span<const uint8_t> map = MapPatches(3).Apply({data, size});
   world.Restore();
   std::string error;
-  if (!LoadScenarioMapBytes(std::span<const uint8_t>(data, size), &error)) {
-    if (const std::string changed = world.FirstDifference(); !changed.empty()) {
-      std::fprintf(stderr, "refused map changed the world at %s (%s)\n", changed.c_str(), error.c_str());
-      std::abort();
-    }
-    return 0;
+  if (!LoadScenarioMapBytes(map, &error)) {
+    std::fprintf(stderr, "map of the file's size refused: %s\n", error.c_str());
+    std::abort();
   }
   // What the map reader lets in must not make the game's saved games unreadable.
-  if (!CheckSavedGameImage(SaveGameImage(), &error)) {
+  if (!LiveWorldSaves(&error)) {
     std::fprintf(stderr, "a saved game of the loaded map is refused: %s\n", error.c_str());
     std::abort();
   }

@@ -1,11 +1,14 @@
 // A new game on a scenario map, as the game starts one: the map read from its
 // file, the start buildings placed, then a hundred steps of the world. Finds the
-// values the loader lets through but the rules cannot take.
+// values the loader lets through but the rules cannot take. An input is a list of
+// changes to sample map 1 (fuzz/FilePatches.h).
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/MapSeeds.h"
 #include "fuzz/WorldState.h"
 #include "shell/GameBindings.h"
 #include "tools/FileBytes.h"
@@ -13,8 +16,6 @@
 #include "tools/SampleMaps.h"
 #include "world/MapBuildings.h"
 #include "world/NewGame.h"
-
-ZAV_FUZZ_FIXED_SIZE(ScenarioMapFileSize)
 
 namespace {
 
@@ -35,16 +36,14 @@ const TWorldState& World() {
 
 }  // namespace
 
-void WriteSeeds(TSeedWriter& seeds) {
-  for (int32_t n : {1, 3, 40})
-    seeds.Add("World" + std::to_string(n) + ".map", EncodeScenarioMap(*GenerateSampleMap(n)));
-}
+void WriteSeeds(TSeedWriter& seeds) { WriteMapSeeds(seeds, 1); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::span<const uint8_t> map = MapPatches(1).Apply({data, size});
+  // The start loads the window's pictures straight into it: the same ones for every
+  // map, so the window need not be made anew for them.
   World().Restore();
-  TWorldState::WindowChanged();  // the start below loads the window's pictures straight into it
-  if (!tools::SaveFileBytes(FuzzScratchFolder() + "/MAP/World0.map", std::vector<uint8_t>(data, data + size)))
-    std::abort();
+  if (!tools::SaveFileBytes(FuzzScratchFolder() + "/MAP/World0.map", map)) std::abort();
   TNewGameSetup setup;
   setup.LocalPlayer = 0;
   setup.LastPlayerIndex = 3;

@@ -1,19 +1,22 @@
 // QEN.INI as the game reads it at start-up: the source drive check, then every
 // setting with its defaults written back. Values must come out in their ranges,
-// whatever the file holds.
+// whatever the file holds. The file lives in memory (through the profile's file
+// operations): a write on disk syncs file and folder, which took nearly all of an
+// input's time and reaches no reader.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "fuzz/FuzzTarget.h"
+#include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "shell/IniManage.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
-#include "tools/FileBytes.h"
 #include "world/Random.h"
 #include "world/WorldData.h"
 
@@ -23,8 +26,29 @@ struct THalt : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The profile's files by path.
+std::map<std::string, std::string>& Files() {
+  static std::map<std::string, std::string> files;
+  return files;
+}
+
+int ReadFromMemory(const std::string& path, int64_t limit, std::string& text) {
+  text.clear();
+  const auto file = Files().find(path);
+  if (file == Files().end()) return ENOENT;
+  if (int64_t(file->second.size()) > limit) return EFBIG;
+  text = file->second;
+  return 0;
+}
+
+int WriteToMemory(const std::string& path, const std::string& text) {
+  Files()[path] = text;
+  return 0;
+}
+
 const std::string& IniPath() {
   static const std::string path = [] {
+    platform::IniFileOps() = platform::TIniFileOps{ReadFromMemory, WriteToMemory};
     setenv("ZAV_WINDIR", FuzzScratchFolder().c_str(), 1);
     setenv("ZAV_HOME", FuzzScratchFolder().c_str(), 1);
     setenv("ZAV_SEED", "1", 1);
@@ -56,35 +80,34 @@ void Check(bool ok, const char* what) {
   std::abort();
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// The input as the only file there is.
+void PutFile(const std::string& text) {
+  Files().clear();
+  Files()[IniPath()] = text;
+}
 
 }  // namespace
 
 void WriteSeeds(TSeedWriter& seeds) {
   // What the game writes back into an empty file, and into one the starter filled.
-  const std::string& path = IniPath();
   ResetSettings();
-  tools::SaveFileBytes(path, {});
+  PutFile("");
   LoadSettings();
-  seeds.Add("defaults.ini", Bytes(ReadText(path)));
+  seeds.Add("defaults.ini", Bytes(Files()[IniPath()]));
   ResetSettings();
-  tools::SaveFileBytes(path,
-                       Bytes("[STARTUP]\r\nSourceDrv=D:\r\nNetWorkGame=1\r\nNetWorkHost=1\r\nGameSpeed=5\r\n"
-                             "[Szenario]\r\nSelected=17\r\nLevel=3\r\nPlayerNumber=2\r\nNumofplayers=3\r\n"
-                             "PlayerName1=J\xF6rg\r\nPlayerTyp2=1\r\nLoadGamePos=4\r\n[GAMES]\r\nGame1=Stand\r\n"));
+  PutFile(
+      "[STARTUP]\r\nSourceDrv=D:\r\nNetWorkGame=1\r\nNetWorkHost=1\r\nGameSpeed=5\r\n"
+      "[Szenario]\r\nSelected=17\r\nLevel=3\r\nPlayerNumber=2\r\nNumofplayers=3\r\n"
+      "PlayerName1=J\xF6rg\r\nPlayerTyp2=1\r\nLoadGamePos=4\r\n[GAMES]\r\nGame1=Stand\r\n");
   LoadSettings();
-  seeds.Add("network.ini", Bytes(ReadText(path)));
+  seeds.Add("network.ini", Bytes(Files()[IniPath()]));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& path = IniPath();
   ResetSettings();
-  if (!tools::SaveFileBytes(path, std::vector<uint8_t>(data, data + size))) std::abort();
+  PutFile(std::string(reinterpret_cast<const char*>(data), size));
   try {
     CheckSourceDrive();
   } catch (const EStartupError&) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "components/FormLoader.h"
 #include "components/MPlayer.h"
@@ -89,6 +90,12 @@ class TMainForm : public TForm {
   TUiBaseLabel* FindLabel(std::string_view name) const;
   TNotebook* FindNotebook(std::string_view name) const;
   TControl* FindControl(std::string_view name) const;
+  // FindComponent remembering the names asked before: the rules ask for the same few
+  // dozen controls every step, and a search compares the name with every control.
+  TComponent* FindNamed(std::string_view name) const;
+
+ protected:
+  void Notification(TComponent* component, bool removing) override;
 
  private:
   template <size_t N>
@@ -102,6 +109,7 @@ class TMainForm : public TForm {
   std::array<TUiImage*, 8> hgut_{};
   std::array<TUiImage*, 6> hverkaufgut_{};
   std::array<TUiImage*, 16> saveBank_{};
+  mutable std::unordered_map<std::string, TComponent*> named_;
 };
 
 // The main window has no control of that name and kind.

@@ -112,15 +112,20 @@ std::string StreamsFile(const std::string& path) { return platform::ResolvePath(
 std::span<const TSavedGameBlock> SavedGameBlocks() { return Blocks; }
 
 std::vector<uint8_t> SaveGameImage() {
-  for (size_t i = 0; i < PanelCellImages.size(); ++i) GameState.SavedPanelCells[i] = GetImageCell(PanelCellImages[i]);
   std::vector<uint8_t> image(SavedGameSize);
+  SaveGameImage(std::span<uint8_t, SavedGameSize>(image));
+  return image;
+}
+
+void SaveGameImage(std::span<uint8_t, SavedGameSize> image) {
+  for (size_t i = 0; i < PanelCellImages.size(); ++i) GameState.SavedPanelCells[i] = GetImageCell(PanelCellImages[i]);
+  // The blocks follow each other without a gap, so they write every byte.
   const auto live = LiveMemory();
   for (size_t i = 0; i < Blocks.size(); ++i) std::memcpy(image.data() + Blocks[i].Offset, live[i], Blocks[i].Size);
   // Names belong to the program, not to the file.
   for (int32_t s = 0; s < BuildingSlots; ++s)
     std::memset(image.data() + Blocks[0].Offset + s * sizeof(TBauSpritesInfoIndex) + NameHandleOffset, 0,
                 sizeof(uint32_t));
-  return image;
 }
 
 uint64_t HashSavedGameImage(std::span<const uint8_t> image) {

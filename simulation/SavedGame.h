@@ -32,6 +32,9 @@ std::span<const TSavedGameBlock> SavedGameBlocks();
 // GameState.SavedPanelCells, then the live world into an image of SavedGameSize
 // bytes (building name handles written as 0).
 std::vector<uint8_t> SaveGameImage();
+// The same into `image`, every byte written: for callers that take many images and
+// keep one buffer for them.
+void SaveGameImage(std::span<uint8_t, SavedGameSize> image);
 // 64-bit hash of an image (FNV-1a over 64-bit words), the fingerprint headless runs print.
 uint64_t HashSavedGameImage(std::span<const uint8_t> image);
 // The hash of the live world's image.

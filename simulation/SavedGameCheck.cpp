@@ -52,10 +52,14 @@ bool CheckFigures(const TSavedWorld& w, std::string* error) {
   return true;
 }
 
+// A negative coordinate is a large unsigned one: one comparison per coordinate
+// (a route table is 160,000 points).
+bool OffMap(int32_t coordinate) { return static_cast<uint32_t>(coordinate) >= static_cast<uint32_t>(MapSize); }
+
 // `figure` -1 is a search's own route.
 bool CheckRoute(const TFigureRoute& route, int32_t figure, std::string* error) {
   for (int32_t i = 0; i < RouteLength; ++i)
-    if (route.X[i] < 0 || route.X[i] >= MapSize || route.Y[i] < 0 || route.Y[i] >= MapSize)
+    if (OffMap(route.X[i]) || OffMap(route.Y[i]))
       return Fail(error, (figure < 0 ? std::string("Suchweg") : "Weg der Figur " + Num(figure)) + " führt über " +
                              Num(route.X[i]) + "," + Num(route.Y[i]));
   return true;

@@ -214,10 +214,12 @@ void ApplyScenarioMap(const TScenarioMap& map) {
 }
 
 bool LoadScenarioMapBytes(std::span<const uint8_t> bytes, std::string* error) {
-  auto map = NewScenarioMap();
-  if (!DecodeScenarioMap(bytes, *map, error)) return false;
-  IgnoreBadEntries(*map);
-  ApplyScenarioMap(*map);
+  // One decoding area for the program's life: a load touches no fresh memory, and
+  // a decode that passes the size check writes every field of it.
+  static TScenarioMap& map = *NewScenarioMap().release();
+  if (!DecodeScenarioMap(bytes, map, error)) return false;
+  IgnoreBadEntries(map);
+  ApplyScenarioMap(map);
   return true;
 }
 
@@ -234,7 +236,7 @@ bool LoadScenarioMapFile(const std::string& path, std::string* error) {
                ": " + path;
     return false;
   }
-  std::vector<uint8_t> bytes(ScenarioMapFileSize);
+  static std::vector<uint8_t> bytes(ScenarioMapFileSize);  // as the decoding area: no fresh memory per load
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {

@@ -3,6 +3,7 @@
 // bytes, little-endian. The block table and the one field order below are shared
 // by the game's reader and the map writer of tools/, so the two cannot drift.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -124,8 +125,14 @@ inline std::unique_ptr<TScenarioMap> NewScenarioMap() { return std::make_unique<
 // passes one that reads, the writer one that writes.
 template <typename Stream, typename Map>
 void TransferScenarioMap(Stream& s, Map& m) {
+  // A stream that can take a whole array at once does (the reader: most of a map is
+  // a few large arrays).
   auto arrayField = [&s](auto& array) {
-    for (auto& v : array) s.Field(v);
+    if constexpr (requires { s.Array(array); }) {
+      s.Array(array);
+    } else {
+      for (auto& v : array) s.Field(v);
+    }
   };
   s.BlockStart(TMapBlock::Ground);
   arrayField(m.Ground);
@@ -185,6 +192,12 @@ class TMapReadStream {
   void Field(uint8_t& v) { v = reader_.U8(); }
   void Field(uint16_t& v) { v = reader_.U16(); }
   void Field(int32_t& v) { v = reader_.I32(); }
+  // The file's numbers are little-endian, as the machine's: an array is its bytes.
+  template <typename T, size_t N>
+  void Array(T (&array)[N]) {
+    static_assert(std::endian::native == std::endian::little);
+    reader_.Bytes(array, sizeof array);
+  }
 
  private:
   platform::TByteReader reader_;

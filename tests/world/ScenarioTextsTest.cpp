@@ -87,6 +87,18 @@ TEST(ScenarioTextFile, HostileLengthsStopAtTheirField) {
   EXPECT_EQ(end.Description[7].size(), 70u);
 }
 
+// A field of characters that take three bytes in UTF-8 (the euro sign) decodes to
+// its 40 characters: the cap counts the file's bytes, not the text's.
+TEST(ScenarioTextFile, AFullFieldOfWideCharactersDecodesWhole) {
+  std::vector<uint8_t> file = Encode(MarkedSet());
+  file[0] = 255;  // scenario 1, seat 0: the title claims far more than its 40
+  std::fill(file.begin() + 1, file.begin() + 41, uint8_t{0x80});
+  std::string euros;
+  for (int32_t i = 0; i < 40; ++i) euros += "€";
+  EXPECT_EQ(DecodeScenarioText(file, 1, 0).Title, euros);
+  EXPECT_EQ(DecodeScenarioText(file, 1, 0).GoalLine1, "S1P0Z1");
+}
+
 TEST(ScenarioTextFile, AnImageTooShortForTheRecordGivesEmptyLines) {
   std::vector<uint8_t> file = Encode(MarkedSet());
   file.resize(file.size() - 1);
