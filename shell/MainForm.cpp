@@ -4,7 +4,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/TextCase.h"
 #include "shell/BuildingPageButtons.h"
 #include "shell/PanelBitmaps.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 template <class T>
 T& Named(const TMainForm& form, std::string_view name, const char* kind) {
-  if (auto* found = dynamic_cast<T*>(form.FindNamed(name))) return *found;
+  if (auto* found = dynamic_cast<T*>(form.FindComponent(name))) return *found;
   throw EUnknownControl("the main window has no " + std::string(kind) + " \"" + std::string(name) + "\"");
 }
 
@@ -213,31 +212,16 @@ TNotebook& TMainForm::Notebook(std::string_view name) const { return Named<TNote
 
 TControl& TMainForm::Control(std::string_view name) const { return Named<TControl>(*this, name, "control"); }
 
-TControl* TMainForm::FindControl(std::string_view name) const { return dynamic_cast<TControl*>(FindNamed(name)); }
+TControl* TMainForm::FindControl(std::string_view name) const { return dynamic_cast<TControl*>(FindComponent(name)); }
 
-TUiImage* TMainForm::FindImage(std::string_view name) const { return dynamic_cast<TUiImage*>(FindNamed(name)); }
+TUiImage* TMainForm::FindImage(std::string_view name) const { return dynamic_cast<TUiImage*>(FindComponent(name)); }
 
 TUiBaseLabel* TMainForm::FindLabel(std::string_view name) const {
-  return dynamic_cast<TUiBaseLabel*>(FindNamed(name));
+  return dynamic_cast<TUiBaseLabel*>(FindComponent(name));
 }
 
 TNotebook* TMainForm::FindNotebook(std::string_view name) const {
-  return dynamic_cast<TNotebook*>(FindNamed(name));
-}
-
-TComponent* TMainForm::FindNamed(std::string_view name) const {
-  // A control renamed since is looked for anew; one that went is forgotten (Notification).
-  if (const auto it = named_.find(std::string(name));
-      it != named_.end() && platform::SameTextIgnoringCase(it->second->Name(), name))
-    return it->second;
-  TComponent* found = FindComponent(name);
-  if (found != nullptr) named_[std::string(name)] = found;
-  return found;
-}
-
-void TMainForm::Notification(TComponent* component, bool removing) {
-  if (removing) std::erase_if(named_, [component](const auto& entry) { return entry.second == component; });
-  TForm::Notification(component, removing);
+  return dynamic_cast<TNotebook*>(FindComponent(name));
 }
 
 TMainForm& CreateMainForm() {

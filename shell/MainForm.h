@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "components/FormLoader.h"
 #include "components/MPlayer.h"
@@ -90,12 +89,6 @@ class TMainForm : public TForm {
   TUiBaseLabel* FindLabel(std::string_view name) const;
   TNotebook* FindNotebook(std::string_view name) const;
   TControl* FindControl(std::string_view name) const;
-  // FindComponent remembering the names asked before: the rules ask for the same few
-  // dozen controls every step, and a search compares the name with every control.
-  TComponent* FindNamed(std::string_view name) const;
-
- protected:
-  void Notification(TComponent* component, bool removing) override;
 
  private:
   template <size_t N>
@@ -109,7 +102,6 @@ class TMainForm : public TForm {
   std::array<TUiImage*, 8> hgut_{};
   std::array<TUiImage*, 6> hverkaufgut_{};
   std::array<TUiImage*, 16> saveBank_{};
-  mutable std::unordered_map<std::string, TComponent*> named_;
 };
 
 // The main window has no control of that name and kind.
