@@ -1,6 +1,7 @@
 // A game saved at step N, loaded and run N more steps ends exactly as the game run
 // 2N steps without a break, whatever N: the advisor's quiet start, the computer's
-// first attack, the boats' rhythm and every stream continue where they stood.
+// first attack, the boats' rhythm, the game's result and every stream continue
+// where they stood.
 // And the world does not notice how fast the machine runs it. The runs are zavsim
 // processes side by side, so that the table costs the time of its longest row.
 #include <gtest/gtest.h>
@@ -9,11 +10,14 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <future>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/MapFixture.h"
@@ -57,18 +61,27 @@ std::map<int32_t, std::string> Hashes(const std::string& text) {
 struct TGame {
   int32_t Scenario;
   uint32_t Computers;
+  int32_t Difficulty = 2;
 };
 
 std::string GameArgs(const TGame& game) {
   return "--seed 7 --wander 16 --computers " + std::to_string(game.Computers);
 }
 
+// The computer's level is no part of a saved game: a continuation names it again.
+std::string LevelArgs(const TGame& game) { return " --difficulty " + std::to_string(game.Difficulty); }
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class Continuation : public testing::Test {
  protected:
   void SetUp() override {
-    // Neither game ends within the table: the program never saves a game that has
-    // ended, so its result is no part of a saved game, while zavsim steps on past it.
-    for (int32_t scenario : {3, 19}) home_.WriteMap("World" + std::to_string(scenario), *GenerateSampleMap(scenario));
+    // Scenarios 3 and 19 do not end within their tables; 20, with the computer on
+    // every seat, is won within the first hundreds of steps and zavsim steps on past it.
+    for (int32_t scenario : {3, 19, 20}) home_.WriteMap("World" + std::to_string(scenario), *GenerateSampleMap(scenario));
     std::filesystem::create_directories(home_.Path() + "/GAMES");
   }
 
@@ -106,6 +119,36 @@ class Continuation : public testing::Test {
     }
   }
 
+  // Each game saved at its step N, loaded and run `steps` further, leaves the same
+  // image and side file as the game run N + steps without a break: the same world,
+  // streams, counters and result. All rows at once.
+  void ExpectTheSameFilesAfterContinuing(const std::vector<std::pair<TGame, int32_t>>& saves, int32_t steps) {
+    std::vector<std::future<std::string>> rows;
+    for (const auto& [game, n] : saves) {
+      const std::string args =
+          "--scenario " + std::to_string(game.Scenario) + " " + GameArgs(game) + LevelArgs(game) + " --players 4";
+      const std::string slot = home_.Path() + "/GAMES/L" + std::to_string(game.Difficulty) + "N" + std::to_string(n);
+      const std::string load = "--load " + slot + " --seed 99 --wander 16" + LevelArgs(game);
+      rows.push_back(std::async(std::launch::async, [=] {
+        auto unbroken = std::async(std::launch::async, [&] {
+          return Zavsim(args + " --steps " + std::to_string(n + steps) + " --save " + slot + "U");
+        });
+        const TOutput saved = Zavsim(args + " --steps " + std::to_string(n) + " --save " + slot);
+        const TOutput continued = Zavsim(load + " --steps " + std::to_string(steps) + " --save " + slot + "C");
+        const TOutput whole = unbroken.get();
+        for (const TOutput* run : {&saved, &continued, &whole})
+          if (run->Status != 0 || run->Text.find("Zufallsdatei") != std::string::npos) return run->Text;
+        std::string differs;
+        for (const char* ext : {".gam", ".rng"})
+          if (FileText(slot + "U" + ext) != FileText(slot + "C" + ext)) differs += ext;
+        return differs;
+      }));
+    }
+    for (size_t i = 0; i < saves.size(); ++i)
+      EXPECT_EQ(rows[i].get(), "") << "difficulty " << saves[i].first.Difficulty << ", saved at " << saves[i].second
+                                   << ", loaded and run " << steps;
+  }
+
   TTempHome home_;
 };
 
@@ -114,6 +157,22 @@ class Continuation : public testing::Test {
 TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneEarlyInTheGame) {
   ExpectContinuations({3, 0b1110}, {200, 300, 400});
   ExpectContinuations({19, 0b1111}, {200, 300, 400});
+}
+
+// The computer on every seat wins scenario 20 for this machine early (at step 49 on
+// level 3, 172 on level 1, 389 on level 2). Saved before and after that, the game
+// goes on alike: an ended game runs no more end tests, so a loaded one must know it
+// has ended.
+TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneAtEveryLevelAlsoAfterItsEnd) {
+  const TGame level1{20, 0b1111, 1}, level2{20, 0b1111, 2}, level3{20, 0b1111, 3};
+  for (const auto& [game, ended] : {std::pair{level3, 100}, {level1, 200}, {level2, 400}}) {
+    const std::string report = Zavsim("--scenario 20 " + GameArgs(game) + LevelArgs(game) +
+                                      " --players 4 --report --steps " + std::to_string(ended))
+                                   .Text;
+    EXPECT_NE(report.find("result 1 "), std::string::npos) << "level " << game.Difficulty << ": " << report;
+  }
+  ExpectTheSameFilesAfterContinuing(
+      {{level3, 1}, {level3, 49}, {level3, 100}, {level3, 300}, {level1, 200}, {level2, 400}}, 200);
 }
 
 class ContinuationLong : public Continuation {};
