@@ -124,7 +124,9 @@ class Continuation : public testing::Test {
   // streams, counters and result. All rows at once.
   void ExpectTheSameFilesAfterContinuing(const std::vector<std::pair<TGame, int32_t>>& saves, int32_t steps) {
     std::vector<std::future<std::string>> rows;
-    for (const auto& [game, n] : saves) {
+    for (const auto& row : saves) {
+      const TGame& game = row.first;
+      const int32_t n = row.second;
       const std::string args =
           "--scenario " + std::to_string(game.Scenario) + " " + GameArgs(game) + LevelArgs(game) + " --players 4";
       const std::string slot = home_.Path() + "/GAMES/L" + std::to_string(game.Difficulty) + "N" + std::to_string(n);
