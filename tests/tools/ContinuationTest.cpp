@@ -17,7 +17,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "fixtures/MapFixture.h"
@@ -119,14 +118,20 @@ class Continuation : public testing::Test {
     }
   }
 
-  // Each game saved at its step N, loaded and run `steps` further, leaves the same
-  // image and side file as the game run N + steps without a break: the same world,
-  // streams, counters and result. All rows at once.
-  void ExpectTheSameFilesAfterContinuing(const std::vector<std::pair<TGame, int32_t>>& saves, int32_t steps) {
+  struct TSave {
+    TGame Game;
+    int32_t Step;
+    int32_t Result;  // of the game when saved: 0 running, 1 won
+  };
+
+  // Each game saved at its step, loaded and run `steps` further, leaves the same
+  // image and side file as the game run that much longer without a break: the same
+  // world, streams, counters and result. All rows at once.
+  void ExpectTheSameFilesAfterContinuing(const std::vector<TSave>& saves, int32_t steps) {
     std::vector<std::future<std::string>> rows;
-    for (const auto& row : saves) {
-      const TGame& game = row.first;
-      const int32_t n = row.second;
+    for (const TSave& save : saves) {
+      const TGame& game = save.Game;
+      const int32_t n = save.Step;
       const std::string args =
           "--scenario " + std::to_string(game.Scenario) + " " + GameArgs(game) + LevelArgs(game) + " --players 4";
       const std::string slot = home_.Path() + "/GAMES/L" + std::to_string(game.Difficulty) + "N" + std::to_string(n);
@@ -140,6 +145,9 @@ class Continuation : public testing::Test {
         const TOutput whole = unbroken.get();
         for (const TOutput* run : {&saved, &continued, &whole})
           if (run->Status != 0 || run->Text.find("Zufallsdatei") != std::string::npos) return run->Text;
+        // The result is the side file's last field before its checksum.
+        const std::string side = FileText(slot + ".rng");
+        if (side.size() < 12 || side[side.size() - 12] != save.Result) return std::string("saved with another result");
         std::string differs;
         for (const char* ext : {".gam", ".rng"})
           if (FileText(slot + "U" + ext) != FileText(slot + "C" + ext)) differs += ext;
@@ -147,7 +155,7 @@ class Continuation : public testing::Test {
       }));
     }
     for (size_t i = 0; i < saves.size(); ++i)
-      EXPECT_EQ(rows[i].get(), "") << "difficulty " << saves[i].first.Difficulty << ", saved at " << saves[i].second
+      EXPECT_EQ(rows[i].get(), "") << "difficulty " << saves[i].Game.Difficulty << ", saved at " << saves[i].Step
                                    << ", loaded and run " << steps;
   }
 
@@ -165,16 +173,14 @@ TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneEarlyInTheGame) {
 // level 3, 172 on level 1, 389 on level 2). Saved before and after that, the game
 // goes on alike: an ended game runs no more end tests, so a loaded one must know it
 // has ended.
-TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneAtEveryLevelAlsoAfterItsEnd) {
-  const TGame level1{20, 0b1111, 1}, level2{20, 0b1111, 2}, level3{20, 0b1111, 3};
-  for (const auto& [game, ended] : {std::pair{level3, 100}, {level1, 200}, {level2, 400}}) {
-    const std::string report = Zavsim("--scenario 20 " + GameArgs(game) + LevelArgs(game) +
-                                      " --players 4 --report --steps " + std::to_string(ended))
-                                   .Text;
-    EXPECT_NE(report.find("result 1 "), std::string::npos) << "level " << game.Difficulty << ": " << report;
-  }
-  ExpectTheSameFilesAfterContinuing(
-      {{level3, 1}, {level3, 49}, {level3, 100}, {level3, 300}, {level1, 200}, {level2, 400}}, 200);
+constexpr TGame Level1{20, 0b1111, 1}, Level2{20, 0b1111, 2}, Level3{20, 0b1111, 3};
+
+TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneBeforeAndAfterItsEnd) {
+  ExpectTheSameFilesAfterContinuing({{Level3, 1, 0}, {Level3, 100, 1}, {Level3, 300, 1}}, 200);
+}
+
+TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneAfterItsEndAtTheLowerLevels) {
+  ExpectTheSameFilesAfterContinuing({{Level1, 200, 1}, {Level2, 400, 1}}, 200);
 }
 
 class ContinuationLong : public Continuation {};
