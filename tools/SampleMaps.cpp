@@ -32,6 +32,38 @@ constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56},
 
 constexpr int32_t SeatLimits[20] = {4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
 
+// A hemmed-in seat's home sector reaches this far from its start tile: too small
+// for any building's site, so its owner raises nothing beside what it starts with.
+constexpr int32_t HemmedReach = 2;
+constexpr int32_t CorridorReach = 2;  // the land kept either side of a way of conquest
+// The first seat's Eroberer on the conquest maps: more where three seats are to fall.
+constexpr int32_t Conquerors = 10, ConquerorsOfAll = 14;
+
+// The goals the first seat wins by taking the houses (or farms) of other seats.
+bool ConquestGoal(int32_t goal) { return goal == 6 || goal == 12 || goal == 20 || goal == 37 || goal == 40; }
+
+// The seats that start hemmed in: the ones the first seat's goal tells it to
+// eliminate (a computer that keeps room to build rebuilds whatever it loses), and
+// on the monopoly maps every other seat, which would found farms and gold mines
+// of its own within the first months.
+uint32_t HemmedSeats(int32_t scenario, int32_t seats) {
+  const uint32_t others = ((1u << seats) - 1) & ~1u;
+  switch (SampleGoalOf(scenario, 0)) {
+    case 6:
+      return (1u << 3) & others;
+    case 12:
+      return (1u << 2) & others;
+    case 20:
+      return (1u << 1) & others;
+    case 33:
+    case 37:
+    case 40:
+      return others;
+    default:
+      return 0;
+  }
+}
+
 class TGenRandom {
  public:
   explicit TGenRandom(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x5A17DA7AULL) {}
@@ -80,7 +112,10 @@ int32_t Chebyshev(int32_t x, int32_t y, const int32_t (&tile)[2]) {
 class TMapGenerator {
  public:
   TMapGenerator(TScenarioMap& map, int32_t scenario)
-      : m_(map), scenario_(scenario), random_(static_cast<uint64_t>(scenario) + 1) {}
+      : m_(map),
+        scenario_(scenario),
+        random_(static_cast<uint64_t>(scenario) + 1),
+        hemmed_(HemmedSeats(scenario, SampleSeatCount(scenario))) {}
 
   void Run() {
     ChooseStartTiles();
@@ -97,7 +132,12 @@ class TMapGenerator {
     }
     std::copy(std::begin(m_.Terrain), std::end(m_.Terrain), m_.BaseTerrain);
     const int32_t seats = SampleSeatCount(scenario_);
-    for (int32_t p = 0; p < seats; ++p) SettleSeat(p);
+    for (int32_t p = 0; p < seats; ++p) {
+      if (Hemmed(p))
+        SettleHemmedSeat(p);
+      else
+        SettleSeat(p);
+    }
     FillPlayerBlocks();
     FitStartToGoal(seats);
   }
@@ -122,7 +162,32 @@ class TMapGenerator {
     return best;
   }
 
+  bool Hemmed(int32_t seat) const { return ((hemmed_ >> seat) & 1) != 0; }
+
+  // On a conquest map, ways of land join the first seat's home and the hemmed-in
+  // seats' homes, each with each, so that its people can walk from one to the next.
+  std::vector<bool> Corridors() const {
+    std::vector<bool> land(static_cast<size_t>(MapCells), false);
+    if (!ConquestGoal(SampleGoalOf(scenario_, 0))) return land;
+    for (int32_t a = 0; a < MaxPlayers; ++a)
+      for (int32_t b = a + 1; b < MaxPlayers; ++b)
+        if ((a == 0 || Hemmed(a)) && Hemmed(b)) LayCorridor(land, m_.StartTiles[a], m_.StartTiles[b]);
+    return land;
+  }
+
+  static void LayCorridor(std::vector<bool>& land, const int32_t (&from)[2], const int32_t (&to)[2]) {
+    const int32_t dx = to[0] - from[0], dy = to[1] - from[1];
+    const int32_t steps = std::max({std::abs(dx), std::abs(dy), 1});
+    for (int32_t i = 0; i <= steps; ++i)
+      for (int32_t ox = -CorridorReach; ox <= CorridorReach; ++ox)
+        for (int32_t oy = -CorridorReach; oy <= CorridorReach; ++oy) {
+          const int32_t x = from[0] + dx * i / steps + ox, y = from[1] + dy * i / steps + oy;
+          if (InsideMap(x, y)) land[static_cast<size_t>(CellIndex(x, y))] = true;
+        }
+  }
+
   void LayLandAndWater() {
+    const std::vector<bool> corridors = Corridors();
     const TValueNoise coarse(random_, 32), middle(random_, 16), fine(random_, 8);
     for (int32_t x = 0; x < MapSize; ++x) {
       for (int32_t y = 0; y < MapSize; ++y) {
@@ -130,7 +195,7 @@ class TMapGenerator {
         const double height = 0.5 * coarse.At(x, y) + 0.3 * middle.At(x, y) + 0.2 * fine.At(x, y);
         const double shore = std::max(0.0, (14.0 - edge) / 14.0) * 0.6;
         bool water = edge < 3 || height - shore < 0.33;
-        if (NearestStart(x, y) <= LandRadius) water = false;
+        if (NearestStart(x, y) <= LandRadius || corridors[static_cast<size_t>(CellIndex(x, y))]) water = false;
         m_.Terrain[CellIndex(x, y)] = water ? TerrainWater : TerrainFree;
       }
     }
@@ -158,6 +223,9 @@ class TMapGenerator {
       for (int32_t y = 0; y < MapSize; ++y) {
         int32_t best = 0, bestDistance = 1 << 30;
         for (size_t i = 0; i < seeds.size(); ++i) {
+          const bool tooFar = i < static_cast<size_t>(MaxPlayers) && Hemmed(static_cast<int32_t>(i)) &&
+                              Chebyshev(x, y, m_.StartTiles[i]) > HemmedReach;
+          if (tooFar) continue;
           const int32_t dx = x - seeds[i].first, dy = y - seeds[i].second;
           const int32_t d = dx * dx + dy * dy;
           if (d < bestDistance) {
@@ -281,6 +349,29 @@ class TMapGenerator {
     for (int32_t i = 0; i < 5; ++i) AddFigure(seat, People[i], sx - 2 + i, sy + 2);
   }
 
+  // A hemmed-in seat starts with its Haupthaus alone; on the maps where it is to be
+  // eliminated Wachmänner guard it: two, or one where three seats are to fall.
+  void SettleHemmedSeat(int32_t seat) {
+    const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
+    AddBuilding(seat, btHaupthaus, sx, sy);
+    if (SampleGoalOf(scenario_, 0) == 37) AddStartBuildings(seat, {btBauernhof});
+    if (SampleGoalOf(scenario_, 0) == 33 || SampleGoalOf(scenario_, 0) == 37) return;
+    const int32_t guards = SampleGoalOf(scenario_, 0) == 40 ? 1 : 2;
+    for (int32_t i = 0; i < guards; ++i) AddFigure(seat, ftWachmann, sx + 2 * i, sy + 2);
+  }
+
+  // The first seat's Eroberer stand in a row below the lane of its people.
+  void AddConquerors() {
+    const int32_t sx = m_.StartTiles[0][0], sy = m_.StartTiles[0][1];
+    const int32_t count = SampleGoalOf(scenario_, 0) == 40 ? ConquerorsOfAll : Conquerors;
+    for (int32_t i = 0; i < count; ++i) AddFigure(0, ftEroberer, sx - 7 + i, sy + 3);
+  }
+
+  void RetypeStartPeople(int32_t seat, int32_t from, int32_t to) {
+    for (int32_t f = 1; f < nextFigure_; ++f)
+      if (m_.Figures[f].Owner == seat && m_.Figures[f].Type == from) m_.Figures[f].Type = static_cast<uint16_t>(to);
+  }
+
   void FillPlayerBlocks() {
     for (int32_t p = 0; p < MaxPlayers; ++p) {
       m_.PlayerValues[p][PlayerValueScenario] = scenario_;
@@ -305,6 +396,7 @@ class TMapGenerator {
   // their storage room and cuts every stock above it.
   void FitStartToGoal(int32_t seats) {
     auto& first = m_.Stocks[0];
+    if (ConquestGoal(SampleGoalOf(scenario_, 0))) AddConquerors();
     switch (SampleGoalOf(scenario_, 0)) {
       // A producing building stores 500 of its good beside the free 500: the
       // stock goals need the buildings that hold them, and the play founds the last.
@@ -376,8 +468,10 @@ class TMapGenerator {
         AddStartBuildings(0, {btWeingut, btKloster, btKloster, btSeidenplantage, btSeidenplantage});
         m_.PlayerValues[0][PlayerValueInhabitants] = BrewingTown;
         break;
-      case 18:
-        for (int32_t g = 0; g < MarketGoodsCount; ++g) first[g] = std::max(first[g], 350);
+      case 18:  // every good but wood in full; farms, stables and fishers keep the food up
+        for (int32_t g = 0; g < MarketGoodsCount; ++g)
+          if (g != gHolz) first[g] = FreeStock;
+        AddStartBuildings(0, {btBauernhof, btBauernhof, btStall, btStall, btFischerhuette, btFischerhuette});
         break;
       case 19: {  // one saboteur, and the houses that train more
         AddStartBuildings(0, {btWaffenmeisterei, btSicherheitshaus});
@@ -389,6 +483,13 @@ class TMapGenerator {
         break;
       case 38:  // the cathedral stands and opens the library
         AddStartBuildings(0, {btKathedrale});
+        break;
+      case 22:
+        // Two churches open the Wasserreservoir, a Steinbruch the Krankenhaus: the
+        // first seat has no Steinbergarbeiter, whose training lies at the end of
+        // the trades' chain (Holzfäller, Erzbergwerk, Schmiede, Tongrube).
+        AddStartBuildings(0, {btKirche, btKirche});
+        RetypeStartPeople(0, ftSteinbergarbeiter, ftBauer);
         break;
       case 21:  // the library is left to build; the cathedral opens it
         AddStartBuildings(0, {btArena, btTheater, btBadehaus, btKathedrale});
@@ -406,8 +507,8 @@ class TMapGenerator {
       case 33:  // one mine of the first seat's bars the others from the monopoly
         AddStartBuildings(0, {btGoldschuerfanlage});
         break;
-      case 37:  // a farm for everyone: no monopoly without a fight
-        for (int32_t p = 0; p < seats; ++p) AddStartBuildings(p, {btBauernhof});
+      case 37:  // a farm for everyone (the hemmed-in seats got theirs): no monopoly without a fight
+        AddStartBuildings(0, {btBauernhof});
         break;
       case 39:  // the churches and cloisters stand: the cathedral is left to build
         AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche, btKirche, btKirche});
@@ -517,6 +618,7 @@ class TMapGenerator {
   TScenarioMap& m_;
   int32_t scenario_;
   TGenRandom random_;
+  uint32_t hemmed_;
   int32_t nextBuilding_ = 0;
   int32_t nextFigure_ = 1;
   static constexpr int32_t SiteCount = 13;
