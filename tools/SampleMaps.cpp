@@ -32,9 +32,12 @@ constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56},
 
 constexpr int32_t SeatLimits[20] = {4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
 
-// A hemmed-in seat's home sector reaches this far from its start tile: too small
-// for any building's site, so its owner raises nothing beside what it starts with.
-constexpr int32_t HemmedReach = 2;
+// A site passes the sector rule when each cell of the 8 x 10 square from its anchor,
+// or else the cell five columns and rows before it, lies in its owner's sector. A
+// hemmed-in seat's home sector is that square of its Haupthaus alone: besides its
+// own, only the site five columns and rows further passes, which a start building
+// or a rock fills. So its owner raises nothing beside what it starts with.
+constexpr int32_t SiteColumns = 8, SiteRows = 10, SiteShift = 5;
 constexpr int32_t CorridorReach = 2;  // the land kept either side of a way of conquest
 // The first seat's Eroberer on the conquest maps: more where three seats are to fall.
 constexpr int32_t Conquerors = 10, ConquerorsOfAll = 14;
@@ -42,27 +45,6 @@ constexpr int32_t Conquerors = 10, ConquerorsOfAll = 14;
 // The goals the first seat wins by taking the houses (or farms) of other seats.
 bool ConquestGoal(int32_t goal) { return goal == 6 || goal == 12 || goal == 20 || goal == 37 || goal == 40; }
 
-// The seats that start hemmed in: the ones the first seat's goal tells it to
-// eliminate (a computer that keeps room to build rebuilds whatever it loses), and
-// on the monopoly maps every other seat, which would found farms and gold mines
-// of its own within the first months.
-uint32_t HemmedSeats(int32_t scenario, int32_t seats) {
-  const uint32_t others = ((1u << seats) - 1) & ~1u;
-  switch (SampleGoalOf(scenario, 0)) {
-    case 6:
-      return (1u << 3) & others;
-    case 12:
-      return (1u << 2) & others;
-    case 20:
-      return (1u << 1) & others;
-    case 33:
-    case 37:
-    case 40:
-      return others;
-    default:
-      return 0;
-  }
-}
 
 class TGenRandom {
  public:
@@ -115,7 +97,7 @@ class TMapGenerator {
       : m_(map),
         scenario_(scenario),
         random_(static_cast<uint64_t>(scenario) + 1),
-        hemmed_(HemmedSeats(scenario, SampleSeatCount(scenario))) {}
+        hemmed_(SampleHemmedSeats(scenario)) {}
 
   void Run() {
     ChooseStartTiles();
@@ -223,9 +205,9 @@ class TMapGenerator {
       for (int32_t y = 0; y < MapSize; ++y) {
         int32_t best = 0, bestDistance = 1 << 30;
         for (size_t i = 0; i < seeds.size(); ++i) {
-          const bool tooFar = i < static_cast<size_t>(MaxPlayers) && Hemmed(static_cast<int32_t>(i)) &&
-                              Chebyshev(x, y, m_.StartTiles[i]) > HemmedReach;
-          if (tooFar) continue;
+          if (i < static_cast<size_t>(MaxPlayers) && Hemmed(static_cast<int32_t>(i)) &&
+              !InHemmedSector(x, y, m_.StartTiles[i]))
+            continue;
           const int32_t dx = x - seeds[i].first, dy = y - seeds[i].second;
           const int32_t d = dx * dx + dy * dy;
           if (d < bestDistance) {
@@ -349,12 +331,27 @@ class TMapGenerator {
     for (int32_t i = 0; i < 5; ++i) AddFigure(seat, People[i], sx - 2 + i, sy + 2);
   }
 
-  // A hemmed-in seat starts with its Haupthaus alone; on the maps where it is to be
-  // eliminated Wachmänner guard it: two, or one where three seats are to fall.
+  static bool InHemmedSector(int32_t x, int32_t y, const int32_t (&start)[2]) {
+    return x >= start[0] && x < start[0] + SiteColumns && y >= start[1] && y < start[1] + SiteRows;
+  }
+
+  // A hemmed-in seat starts with its Haupthaus alone (and on the farm monopoly's
+  // map a farm on its one other site, a rock there elsewhere); on the maps where it
+  // is to be eliminated Wachmänner guard it: two, or one where three seats are to fall.
   void SettleHemmedSeat(int32_t seat) {
     const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
     AddBuilding(seat, btHaupthaus, sx, sy);
-    if (SampleGoalOf(scenario_, 0) == 37) AddStartBuildings(seat, {btBauernhof});
+    const int32_t ox = sx + SiteShift, oy = sy + SiteShift;
+    if (SampleGoalOf(scenario_, 0) == 37) {
+      AddBuilding(seat, btBauernhof, ox, oy);
+      ClearFootprint(btBauernhof, ox, oy);
+    } else {
+      // Every footprint covers its anchor.
+      const int32_t i = CellIndex(ox, oy);
+      m_.Objects[i] = MapObjectBase + 1;
+      m_.Terrain[i] = m_.BaseTerrain[i] = TerrainRock;
+      m_.Ground[i] = GroundStony;
+    }
     if (SampleGoalOf(scenario_, 0) == 33 || SampleGoalOf(scenario_, 0) == 37) return;
     const int32_t guards = SampleGoalOf(scenario_, 0) == 40 ? 1 : 2;
     for (int32_t i = 0; i < guards; ++i) AddFigure(seat, ftWachmann, sx + 2 * i, sy + 2);
@@ -592,17 +589,30 @@ class TMapGenerator {
     return best;
   }
 
-  // Beside the common start buildings, on the land around the start tile; a mine on
-  // the free site nearest its deposit, as it finds its ore only within 14 tiles.
+  // The placement's sector rule, as if the start building were paid for.
+  bool PassesSectorRule(int32_t seat, int32_t x, int32_t y) const {
+    const auto home = [&](int32_t cx, int32_t cy) {
+      return InsideMap(cx, cy) && m_.Sectors[CellIndex(cx, cy)] == m_.HomeSectors[seat];
+    };
+    for (int32_t c = 0; c < SiteColumns; ++c)
+      for (int32_t r = 0; r < SiteRows; ++r)
+        if (!home(x + c, y + r) && !home(x + c - SiteShift, y + r - SiteShift)) return false;
+    return true;
+  }
+
+  // Beside the common start buildings, on the land around the start tile, where the
+  // sector rule lets them stand; a mine on the free site nearest its deposit, as it
+  // finds its ore only within 14 tiles.
   void AddStartBuildings(int32_t seat, std::initializer_list<int32_t> types) {
-    constexpr int32_t Sites[SiteCount][2] = {{8, 0},   {8, 7},   {-8, 7}, {8, -7}, {0, -7}, {-8, -7},  {-16, 0},
-                                             {-16, -7}, {-16, 7}, {-8, 14}, {0, 14}, {8, 14}, {-16, 14}};
+    constexpr int32_t Sites[SiteCount][2] = {{8, 0},   {8, 7},   {-8, 7},   {8, -7}, {0, -7}, {-8, -7},
+                                             {-16, 0}, {-16, -7}, {-16, 7}, {-8, 14}, {0, 14}, {8, 14},
+                                             {-16, 14}, {0, -14}, {8, -14}};
     const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
     bool* used = siteUsed_[seat];
     for (const int32_t type : types) {
       int32_t pick = -1, nearest = 1 << 30;
       for (int32_t i = 0; i < SiteCount; ++i) {
-        if (used[i]) continue;
+        if (used[i] || !PassesSectorRule(seat, sx + Sites[i][0], sy + Sites[i][1])) continue;
         const int32_t kind = DepositWorked(type);
         const int32_t d = kind == 0 ? 0 : DepositDistance(sx + Sites[i][0], sy + Sites[i][1], kind);
         if (pick < 0 || d < nearest) pick = i, nearest = d;
@@ -621,7 +631,7 @@ class TMapGenerator {
   uint32_t hemmed_;
   int32_t nextBuilding_ = 0;
   int32_t nextFigure_ = 1;
-  static constexpr int32_t SiteCount = 13;
+  static constexpr int32_t SiteCount = 15;
   bool siteUsed_[MaxPlayers][SiteCount] = {};
 };
 
@@ -653,6 +663,24 @@ int32_t SampleGoalOf(int32_t scenario, int32_t seat) {
   // second, as on World19 (the goal "player 0 eliminated" is out of its reach).
   if (scenario == 23 && seat == 0) return 20;
   return scenario >= 0 && scenario < 40 ? scenario + 1 : 1;
+}
+
+uint32_t SampleHemmedSeats(int32_t scenario) {
+  const uint32_t others = ((1u << SampleSeatCount(scenario)) - 1) & ~1u;
+  switch (SampleGoalOf(scenario, 0)) {
+    case 6:
+      return (1u << 3) & others;
+    case 12:
+      return (1u << 2) & others;
+    case 20:
+      return (1u << 1) & others;
+    case 33:
+    case 37:
+    case 40:
+      return others;
+    default:
+      return 0;
+  }
 }
 
 int32_t SampleSeatCount(int32_t scenario) { return scenario >= 0 && scenario < 20 ? SeatLimits[scenario] : MaxPlayers; }
