@@ -39,7 +39,8 @@ class ScreenTest : public ::testing::Test {
     const std::string gallery = screens::GalleryFolder();
     for (const TPageVisit& v : visits) {
       std::string error;
-      const auto page = screens::ReadScreenPage(f, v.Name, &error);
+      auto page = screens::ReadScreenPage(f, v.Name, &error);
+      if (page) screens::AddPictureWords(*page, ZAV_DATA);
       if (!page) {
         ADD_FAILURE() << program << ": " << error << "\n" << ReadTextFile(f + "/" + program + ".stderr");
         continue;
