@@ -4,7 +4,9 @@
 // writes outside it, so rules working near the edge need no bounds tests of their
 // own. 1 is a real figure number and building slot: a rule that must not mistake
 // the outside for figure 1 or slot 1 asks InsideMap first.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "world/WorldTypes.h"
 
@@ -19,6 +21,16 @@ using TMapLayer16 = TMapLayer<uint16_t>;
 struct TMapLayer24 {
   uint8_t Bytes[MapCells * 3];
 };
+
+// Sets every cell to one value: the first column cell by cell, then the filled
+// part copied onto the rest, which doubles it each time (a layer is cleared at
+// every start, and fifty thousand single stores were most of that).
+template <typename Cell>
+void FillLayer(TMapLayer<Cell>& layer, Cell value) {
+  for (int32_t i = 0; i < MapSize; ++i) layer.Cells[i] = value;
+  for (int32_t done = MapSize; done < MapCells; done *= 2)
+    std::memcpy(layer.Cells + done, layer.Cells, sizeof(Cell) * static_cast<size_t>(std::min(done, MapCells - done)));
+}
 
 static_assert(sizeof(TMapLayer8) == 50176);
 static_assert(sizeof(TMapLayer16) == 100352);

@@ -186,8 +186,8 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
   }
   GameState.ProgressCountdown = Random(5000) + 5000;
 
-  for (auto& cell : FigureLayer.Cells) cell = 0;
-  for (auto& cell : BuildingLayer.Cells) cell = NoBuilding;
+  FillLayer(FigureLayer, uint16_t{0});
+  FillLayer(BuildingLayer, NoBuilding);
 
   ResetFigureSlots();
   FreeBuildingSlots();

@@ -18,6 +18,15 @@ constexpr uint16_t ObjectLowering = 500;
 constexpr uint16_t VariedGround = 1795;
 constexpr uint8_t FootprintCovered = 255;
 
+// Whether four cells from `cells` on are all empty. Most cells of a layer are, and
+// a scan of all fifty thousand one by one was a good part of a map's load.
+static_assert(MapCells % 4 == 0);
+bool NoneSet(const uint16_t* cells) {
+  uint64_t four;
+  std::memcpy(&four, cells, sizeof four);
+  return four == 0;
+}
+
 std::string Tile(int32_t x, int32_t y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // Counts the entries left out and keeps the reason of the first. The reason is
@@ -69,15 +78,18 @@ void IgnoreBadFigures(TScenarioMap& map, TIgnored& ignored) {
     ignored.Add([&] { return "Figur " + std::to_string(f) + " hat " + fault; });
     r = TMapFigure{};
   }
-  for (int32_t i = 0; i < MapCells; ++i) {
-    const uint16_t f = map.FigureLayer[i];
-    if (f == 0) continue;
-    const int32_t x = i / MapSize, y = i % MapSize;
-    if (IsFigureSlot(f) && map.Figures[f].Owner != NoOwner && CellIndex(map.Figures[f].X, map.Figures[f].Y) == i)
-      continue;
-    ignored.Add(
-        [&] { return "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f) + ", die dort nicht steht"; });
-    map.FigureLayer[i] = 0;
+  for (int32_t four = 0; four < MapCells; four += 4) {
+    if (NoneSet(map.FigureLayer + four)) continue;
+    for (int32_t i = four; i < four + 4; ++i) {
+      const uint16_t f = map.FigureLayer[i];
+      if (f == 0) continue;
+      const int32_t x = i / MapSize, y = i % MapSize;
+      if (IsFigureSlot(f) && map.Figures[f].Owner != NoOwner && CellIndex(map.Figures[f].X, map.Figures[f].Y) == i)
+        continue;
+      ignored.Add(
+          [&] { return "Figurenebene " + Tile(x, y) + " nennt Figur " + std::to_string(f) + ", die dort nicht steht"; });
+      map.FigureLayer[i] = 0;
+    }
   }
   for (int32_t f = 1; f < FigureSlots; ++f) {
     auto& r = map.Figures[f];
@@ -94,13 +106,16 @@ void IgnoreBadFigures(TScenarioMap& map, TIgnored& ignored) {
 }
 
 void IgnoreBadObjects(TScenarioMap& map, TIgnored& ignored) {
-  for (int32_t i = 0; i < MapCells; ++i) {
-    // Values below 32,768 without the effect bits name a building slot.
-    const uint16_t o = map.Objects[i];
-    if (o >= 32768 || (o & 0x1800) != 0 || o < BuildingSlots) continue;
-    ignored.Add(
-        [&] { return "Objektebene " + Tile(i / MapSize, i % MapSize) + " nennt Gebäude " + std::to_string(o); });
-    map.Objects[i] = 0;
+  for (int32_t four = 0; four < MapCells; four += 4) {
+    if (NoneSet(map.Objects + four)) continue;
+    for (int32_t i = four; i < four + 4; ++i) {
+      // Values below 32,768 without the effect bits name a building slot.
+      const uint16_t o = map.Objects[i];
+      if (o >= 32768 || (o & 0x1800) != 0 || o < BuildingSlots) continue;
+      ignored.Add(
+          [&] { return "Objektebene " + Tile(i / MapSize, i % MapSize) + " nennt Gebäude " + std::to_string(o); });
+      map.Objects[i] = 0;
+    }
   }
 }
 
@@ -176,6 +191,7 @@ void ApplyScenarioMap(const TScenarioMap& map) {
   std::memcpy(FigureLayer.Cells, map.FigureLayer, sizeof map.FigureLayer);
   std::memcpy(GameState.GoalIds, map.GoalIds, sizeof map.GoalIds);
   std::memcpy(BaseTerrainLayer.Cells, map.BaseTerrain, sizeof map.BaseTerrain);
+  std::memcpy(TerrainLayer.Cells, map.BaseTerrain, sizeof map.BaseTerrain);
   std::memcpy(GameState.StartTiles, map.StartTiles, sizeof map.StartTiles);
   std::memcpy(SectorLayer.Cells, map.Sectors, sizeof map.Sectors);
   std::memcpy(GameState.HomeSector, map.HomeSectors, sizeof map.HomeSectors);
@@ -186,10 +202,12 @@ void ApplyScenarioMap(const TScenarioMap& map) {
         GameState.Footprints[t][c][r] =
             map.FootprintMasks[t][c][r] == FootprintCovered ? static_cast<uint8_t>(t) : FootprintCovered;
 
+  // One pass over the cells for what each needs. The ground variants are the only
+  // draws of the load, so drawing them here keeps their order.
   for (int32_t i = 0; i < MapCells; ++i) {
     if (ObjectLayer.Cells[i] >= ObjectLoweringThreshold) ObjectLayer.Cells[i] -= ObjectLowering;
-    TerrainLayer.Cells[i] = BaseTerrainLayer.Cells[i];
     TripleByteLayer.Bytes[i * 3 + 1] = 255;
+    if (GroundLayer.Cells[i] == VariedGround) GroundLayer.Cells[i] = static_cast<uint16_t>(VariedGround + Random(5));
   }
 
   for (int32_t p = 0; p < MaxPlayers; ++p) {
@@ -205,12 +223,6 @@ void ApplyScenarioMap(const TScenarioMap& map) {
     for (int32_t g = 0; g < GoodsCount; ++g) Players[local].Stocks[g] = map.Stocks[local][g];
 
   RenumberSectors();
-
-  for (int32_t i = 0; i < MapCells; ++i) {
-    if (GroundLayer.Cells[i] != VariedGround) continue;
-    const int32_t variant = Random(5);
-    GroundLayer.Cells[i] = static_cast<uint16_t>(VariedGround + variant);
-  }
 }
 
 bool LoadScenarioMapBytes(std::span<const uint8_t> bytes, std::string* error) {
