@@ -10,6 +10,7 @@ uint16_t DepositFrames[DepositAmountClasses][DepositFrameSteps];
 TConstructionPicture ConstructionPictures[ConstructionPictureCount];
 TBuildingPictures BuildingPictures[BuildingTypeCount];
 TFigureSprites FigureSprites[FigureTypeCount];
+TDirectDrawSurface* (*FigureSheetReader)(int32_t, bool, int32_t) = nullptr;
 TDirectDrawSurface* BracketPicture = nullptr;
 TDirectDrawSurface* OrderMarkerPicture = nullptr;
 TDirectDrawSurface* TargetMarkerPicture = nullptr;
@@ -39,7 +40,18 @@ void ResetSpriteTables() {
   ResetAll(ConstructionPictures);
   ResetAll(BuildingPictures);
   ResetAll(FigureSprites);
+  FigureSheetReader = nullptr;
   BracketPicture = OrderMarkerPicture = TargetMarkerPicture = BorderSurface = FogSurface = nullptr;
   Fog1Surface = ArrowSurface = Arrow2Surface = nullptr;
   BuildingShadowList = MapObjectShadowList = MoveSpriteList = nullptr;
+}
+
+TDirectDrawSurface* FigureSheetSurface(int32_t figureType, bool workSheet, int32_t index) {
+  if (figureType < 0 || figureType >= FigureTypeCount || index < 0 || index >= FigureSheetSurfaces) return nullptr;
+  TFigureSheet& sheet = workSheet ? FigureSprites[figureType].B : FigureSprites[figureType].A;
+  if (sheet.Surfaces[index] == nullptr && !sheet.Asked[index] && FigureSheetReader != nullptr) {
+    sheet.Asked[index] = true;
+    sheet.Surfaces[index] = FigureSheetReader(figureType, workSheet, index);
+  }
+  return sheet.Surfaces[index];
 }

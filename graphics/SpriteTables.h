@@ -110,12 +110,24 @@ struct TFigureSheet {
   int32_t FrameWidth = 0;
   int32_t FrameHeight = 0;
   TDirectDrawSurface* Surfaces[FigureSheetSurfaces] = {};
+  // The reader below was asked for the surface, so that a sheet it cannot read is
+  // not tried again every frame.
+  bool Asked[FigureSheetSurfaces] = {};
 };
 struct TFigureSprites {
   TFigureSheet A;
   TFigureSheet B;
 };
 extern TFigureSprites FigureSprites[FigureTypeCount];
+// The sheets are read the first time a figure of theirs is drawn: a game shows few
+// of the figure types, and of most not every owner, and all of them together would
+// be the largest part of the program's memory. The loader that checked the sheets'
+// files binds the reader (null: nothing is read); it gives null for a sheet it
+// cannot read.
+extern TDirectDrawSurface* (*FigureSheetReader)(int32_t figureType, bool workSheet, int32_t index);
+// Surface `index` (owner, or direction index of boats and animals) of sheet A or
+// (workSheet) B, read on first use; null when there is none.
+TDirectDrawSurface* FigureSheetSurface(int32_t figureType, bool workSheet, int32_t index);
 
 // ---- Single pictures
 constexpr int32_t ViewMarkerFrames = 11;

@@ -64,6 +64,10 @@ void LoadGroundTileSet(int32_t set);
 void LoadMountainAndCoastSprites();
 void LoadTerrainSprites();
 void LoadBuildingSprites();
+// Checks every figure sheet at start from its file's headers (there, readable, a
+// grid of the sheet's frames) and takes the frame sizes; the pixels are read the
+// first time a figure of the sheet is drawn (FigureSheetSurface), and a sheet
+// unreadable by then is left out and said once on stderr.
 void LoadFigureSprites();
 void LoadExtraSprites();
 void LoadEffectSprites();
