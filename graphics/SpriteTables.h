@@ -99,6 +99,9 @@ struct TBuildingPictures {
   int32_t FrameWidth = 0;
   int32_t FrameHeight = 0;
   TDirectDrawSurface* Phases[BuildingPhasePictures] = {};
+  // The sheet reader below was asked for the main picture / a phase's.
+  bool MainAsked = false;
+  bool PhaseAsked[BuildingPhasePictures] = {};
 };
 extern TBuildingPictures BuildingPictures[BuildingTypeCount];
 
@@ -110,8 +113,7 @@ struct TFigureSheet {
   int32_t FrameWidth = 0;
   int32_t FrameHeight = 0;
   TDirectDrawSurface* Surfaces[FigureSheetSurfaces] = {};
-  // The reader below was asked for the surface, so that a sheet it cannot read is
-  // not tried again every frame.
+  // The sheet reader below was asked for the surface.
   bool Asked[FigureSheetSurfaces] = {};
 };
 struct TFigureSprites {
@@ -119,15 +121,21 @@ struct TFigureSprites {
   TFigureSheet B;
 };
 extern TFigureSprites FigureSprites[FigureTypeCount];
-// The sheets are read the first time a figure of theirs is drawn: a game shows few
-// of the figure types, and of most not every owner, and all of them together would
-// be the largest part of the program's memory. The loader that checked the sheets'
-// files binds the reader (null: nothing is read); it gives null for a sheet it
-// cannot read.
-extern TDirectDrawSurface* (*FigureSheetReader)(int32_t figureType, bool workSheet, int32_t index);
+
+// ---- Sheets read on first use. The figure sheets and the building pictures are
+// read the first time a frame of theirs is drawn: a game shows few of the types,
+// and of the figures not every owner's, and all of them together would be most of
+// the program's memory. The loaders that checked their files at start bind the
+// reader (null: nothing is read); it gives null for a picture it cannot read, and
+// is asked once per picture, so that a broken file is not read again every frame.
+enum class TSheetKind : uint8_t { FigureWalk, FigureWork, Building, BuildingPhase };
+extern TDirectDrawSurface* (*SheetReader)(TSheetKind kind, int32_t type, int32_t index);
 // Surface `index` (owner, or direction index of boats and animals) of sheet A or
-// (workSheet) B, read on first use; null when there is none.
+// (workSheet) B; null when there is none.
 TDirectDrawSurface* FigureSheetSurface(int32_t figureType, bool workSheet, int32_t index);
+// A building type's main picture, and the picture of its animation phase.
+TDirectDrawSurface* BuildingSurface(int32_t type);
+TDirectDrawSurface* BuildingPhaseSurface(int32_t type, int32_t phase);
 
 // ---- Single pictures
 constexpr int32_t ViewMarkerFrames = 11;

@@ -249,48 +249,67 @@ void LoadTerrainSprites() {
       DepositFrames[c][s] = BuildingSpriteData.DepositFrames[size_t(c)][size_t(s)];
 }
 
-void LoadBuildingSprites() {
-  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
-    TBuildingPictures& b = BuildingPictures[t];
-    const std::string name = BuildingSpriteFile(t);
-    Load(b.Main, name);
-    b.FrameWidth = b.Main->Width();
-    b.FrameHeight = FrameHeight(b.Main->Height(), BuildingStageFrames, name);
-    const TBuildingSpriteRecord& rec = BuildingSpriteData.Types[size_t(t)];
-    for (int32_t p = 0; p < BuildingPhasePictures; ++p) {
-      if (p >= rec.PhaseCount()) {
-        Free(b.Phases[p]);
-        continue;
-      }
-      const std::string phase = BuildingPhaseFile(t, p);
-      Load(b.Phases[p], phase);
-      FrameHeight(b.Phases[p]->Height(), rec.Phases[size_t(p)].FrameCount, phase);
-    }
-  }
-}
-
 namespace {
 
-TDirectDrawSurface* ReadFigureSheet(int32_t figureType, bool workSheet, int32_t index) {
-  const std::string name = workSheet ? FigureWorkSheetFile(figureType, index) : FigureWalkSheetFile(figureType, index);
+std::string SheetFile(TSheetKind kind, int32_t type, int32_t index) {
+  switch (kind) {
+    case TSheetKind::FigureWalk:
+      return FigureWalkSheetFile(type, index);
+    case TSheetKind::FigureWork:
+      return FigureWorkSheetFile(type, index);
+    case TSheetKind::Building:
+      return BuildingSpriteFile(type);
+    case TSheetKind::BuildingPhase:
+      break;
+  }
+  return BuildingPhaseFile(type, index);
+}
+
+// A phase the building's record does not have has no file.
+TDirectDrawSurface* ReadSheet(TSheetKind kind, int32_t type, int32_t index) {
+  if (kind == TSheetKind::BuildingPhase && index >= BuildingSpriteData.Types[size_t(type)].PhaseCount()) return nullptr;
+  const std::string name = SheetFile(kind, type, index);
   TDirectDrawSurface* surface = nullptr;
   ReadLate(name, [&] { surface = ReadPictureSurface(name, true); });
   return surface;
 }
 
-// Frees the sheets read so far, so that they are read again on use.
-void ForgetFigureSheet(TFigureSheet& sheet) {
+// Frees the pictures read so far, so that they are read again on use.
+void ForgetSheets(TFigureSheet& sheet) {
   for (TDirectDrawSurface*& s : sheet.Surfaces) Free(s);
   sheet = {};
 }
 
+void ForgetSheets(TBuildingPictures& pictures) {
+  Free(pictures.Main);
+  for (TDirectDrawSurface*& s : pictures.Phases) Free(s);
+  pictures = {};
+}
+
 }  // namespace
+
+void LoadBuildingSprites() {
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    TBuildingPictures& b = BuildingPictures[t];
+    ForgetSheets(b);
+    const std::string name = BuildingSpriteFile(t);
+    const platform::SIZE size = ReadPictureSize(name);
+    b.FrameWidth = size.cx;
+    b.FrameHeight = FrameHeight(size.cy, BuildingStageFrames, name);
+    const TBuildingSpriteRecord& rec = BuildingSpriteData.Types[size_t(t)];
+    for (int32_t p = 0; p < std::min(rec.PhaseCount(), BuildingPhasePictures); ++p) {
+      const std::string phase = BuildingPhaseFile(t, p);
+      FrameHeight(ReadPictureSize(phase).cy, rec.Phases[size_t(p)].FrameCount, phase);
+    }
+  }
+  SheetReader = ReadSheet;
+}
 
 void LoadFigureSprites() {
   for (int32_t t = 0; t < FigureTypeCount; ++t) {
     TFigureSprites& f = FigureSprites[t];
-    ForgetFigureSheet(f.A);
-    ForgetFigureSheet(f.B);
+    ForgetSheets(f.A);
+    ForgetSheets(f.B);
     if (IsPersonFigure(t)) {
       for (int32_t o = 0; o < MaxPlayers; ++o) {
         const std::string walk = FigureWalkSheetFile(t, o), work = FigureWorkSheetFile(t, o);
@@ -309,7 +328,7 @@ void LoadFigureSprites() {
       }
     }
   }
-  FigureSheetReader = ReadFigureSheet;
+  SheetReader = ReadSheet;
 }
 
 void LoadExtraSprites() {

@@ -63,11 +63,12 @@ void LoadGroundTiles(int32_t set);
 void LoadGroundTileSet(int32_t set);
 void LoadMountainAndCoastSprites();
 void LoadTerrainSprites();
+// The building pictures and the figure sheets are checked at start from their
+// files' headers (there, readable, a grid of their frames), which give the frame
+// sizes; the pixels are read the first time a frame is drawn (graphics/
+// SpriteTables.h), and a picture unreadable by then is left out and said once on
+// stderr.
 void LoadBuildingSprites();
-// Checks every figure sheet at start from its file's headers (there, readable, a
-// grid of the sheet's frames) and takes the frame sizes; the pixels are read the
-// first time a figure of the sheet is drawn (FigureSheetSurface), and a sheet
-// unreadable by then is left out and said once on stderr.
 void LoadFigureSprites();
 void LoadExtraSprites();
 void LoadEffectSprites();

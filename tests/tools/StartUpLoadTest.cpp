@@ -79,14 +79,17 @@ TEST_F(StartUpLoad, TheWholeSampleSetLoadsIntoSurfaces) {
   }
   EXPECT_EQ(SpriteTable[spBird].FrameWidth * 7, SpriteTable[spBird].Surface->Width());
   EXPECT_EQ(SpriteTable[spBird].FrameHeight * 8, SpriteTable[spBird].Surface->Height());
+  // The building pictures and figure sheets are checked and measured at start, and
+  // read on first use.
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
     const TBuildingPictures& b = BuildingPictures[t];
-    ASSERT_NE(b.Main, nullptr);
+    ASSERT_EQ(b.Main, nullptr);
+    ASSERT_NE(BuildingSurface(t), nullptr);
     EXPECT_EQ(b.FrameHeight * 6, b.Main->Height());
-    EXPECT_NE(b.Phases[0], nullptr);
-    EXPECT_EQ(b.Phases[1] != nullptr, t == btWindmuehle);
+    EXPECT_EQ(b.FrameWidth, b.Main->Width());
+    EXPECT_NE(BuildingPhaseSurface(t, 0), nullptr);
+    EXPECT_EQ(BuildingPhaseSurface(t, 1) != nullptr, t == btWindmuehle);
   }
-  // The figure sheets are checked and measured at start, and read on first use.
   EXPECT_EQ(FigureSprites[0].A.FrameWidth, 32);
   EXPECT_EQ(FigureSprites[0].B.FrameHeight, 32);
   EXPECT_EQ(FigureSprites[ftWolf].A.FrameHeight, 32);
@@ -163,19 +166,28 @@ TEST_F(StartUpLoad, AMissingPictureStopsTheLoadWithItsName) {
   std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/LOAD600.bmp"),
                              platform::ResolvePath(copy.Path() + "/GRAPH/ExtraSpr/hai.bmp"));
   EXPECT_THROW(LoadEffectSprites(), EResourceError);
-  // The figure sheets, read only when drawn, are checked at start just the same.
-  const std::string sheet = platform::ResolvePath(copy.Path() + "/GRAPH/MoveSpr/MK-07-2.BMP");
-  std::filesystem::remove(sheet);
-  try {
-    LoadFigureSprites();
-    ADD_FAILURE() << "no error";
-  } catch (const EResourceError& e) {
-    EXPECT_NE(std::string(e.what()).find("MK-07-2.BMP"), std::string::npos) << e.what();
+  // The figure sheets and building pictures, read only when drawn, are checked at
+  // start just the same.
+  const struct {
+    const char* file;
+    void (*load)();
+  } sheets[] = {{"MoveSpr/MK-07-2.BMP", LoadFigureSprites}, {"BAUSPR/BAUSP08.bmp", LoadBuildingSprites}};
+  for (const auto& [file, load] : sheets) {
+    SCOPED_TRACE(file);
+    const std::string sheet = platform::ResolvePath(copy.Path() + "/GRAPH/" + file);
+    std::filesystem::remove(sheet);
+    try {
+      load();
+      ADD_FAILURE() << "no error";
+    } catch (const EResourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::filesystem::path(file).filename().string()), std::string::npos)
+          << e.what();
+    }
+    std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/MPlayers.bmp"), sheet);  // 137 x 52
+    EXPECT_THROW(load(), EResourceError);
+    std::filesystem::resize_file(sheet, 20);  // its headers cut
+    EXPECT_THROW(load(), EResourceError);
   }
-  std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/MPlayers.bmp"), sheet);  // 137 x 52
-  EXPECT_THROW(LoadFigureSprites(), EResourceError);
-  std::filesystem::resize_file(sheet, 20);  // its headers cut
-  EXPECT_THROW(LoadFigureSprites(), EResourceError);
 }
 
 // Pictures read during play: a missing or broken season sheet, help or end picture
