@@ -251,7 +251,8 @@ TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
                                At(name) + "\n",
                            510);
     ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
-    dumps[i] = Dump(name);
+    // All but the memory the system gave the program, which is not the game's.
+    dumps[i] = std::regex_replace(Dump(name), std::regex("  \"(residentKb|peakResidentKb)\": [0-9]+,\n"), "");
   }
   EXPECT_EQ(Value(dumps[0], "tick"), 500);
   EXPECT_GT(Value(dumps[0], "money"), 20000);  // the typed money arrived
