@@ -5,6 +5,7 @@
 #include "components/uiprocsGradient.h"
 #include "components/uiprocsPicture.h"
 #include "graphics/dx/DIB.h"
+#include "platform/PixelFormat.h"
 
 using platform::RECT;
 
@@ -114,6 +115,13 @@ TBitmap* TUiClip::GetCellByIndex(int32_t index) {
   CheckNotEmpty();
   if (columns_ == 0 || index < 0) throw EUiClipError("cell " + std::to_string(index) + " is not in the strip");
   return GetCell(index % columns_, index / columns_);
+}
+
+TBitmap* TUiClip::CellToDraw(int32_t index) {
+  if (index == 0 && CellCount() == 1 && HasPicture() && bitmap_->Palette() == nullptr &&
+      bitmap_->BitCount() == int32_t(platform::DisplayFormat().bitCount))
+    return bitmap_.get();
+  return GetCellByIndex(index);
 }
 
 TBitmap* TUiClip::CellBitmapOrNil() { return cellBitmap_->Empty() ? nullptr : cellBitmap_.get(); }
@@ -370,7 +378,7 @@ void TUiImage::Paint() {
   // A cell the strip cannot give (it changed under the image) shows nothing.
   TBitmap* cell = nullptr;
   try {
-    cell = activeClip_->GetCellByIndex(cell_);
+    cell = activeClip_->CellToDraw(cell_);
   } catch (const EUiClipError&) {
     cell = nullptr;
   }

@@ -60,6 +60,11 @@ class TUiClip : public TUiObject {
   TBitmap* CopyRectToCell(const platform::RECT& rect);
   // The last cell taken, null when there is none.
   TBitmap* CellBitmapOrNil();
+  // Cell `index` for drawing: the picture itself when that one cell is the whole
+  // of it and already in the display's format, as a copy would be (a page's
+  // picture is such a strip: a copy in the work bitmap would double its memory);
+  // else GetCellByIndex.
+  TBitmap* CellToDraw(int32_t index);
 
   // Grid back to 1 x 1 (0 x 0 without a picture); the cell picture is dropped.
   void ResetGrid();

@@ -1,6 +1,7 @@
 // BMP pictures as the game reads them: a file through the plain bitmap onto a
-// display surface (the loaded pictures), and the DIB class itself with its pixels
-// decoded (interface pictures and picture collections). An input without the file
+// display surface (the loaded pictures), the DIB class itself with its pixels
+// decoded (interface pictures and picture collections), and a file's size from its
+// headers alone (the figure sheets' check). An input without the file
 // header goes to the DIB reader as the bitmap body, as the "TDIB" items of a
 // picture collection hold it.
 #include <exception>
@@ -41,6 +42,22 @@ void AsDIB(const std::vector<uint8_t>& bytes, bool withFileHeader) {
   dib.MakeDIBSection();  // run-length data is decoded here
   TDirectDrawSurface surface(&DirectDraw());
   surface.LoadFromGraphic(&dib);
+}
+
+// The figure sheets are checked from their headers alone at start-up: a file the
+// load takes must give the load's size there.
+void SizeFromTheHeaders(const std::vector<uint8_t>& bytes) {
+  TDIB dib;
+  try {
+    TMemoryStream stream(bytes);
+    dib.LoadFromStream(stream);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (dib.Empty()) return;
+  TMemoryStream headers(bytes);
+  const platform::SIZE size = ReadDIBFileSize(headers);
+  if (size.cx != dib.Width() || size.cy != dib.Height()) __builtin_trap();
 }
 
 // A picture whose pixels use every index / channel of its depth.
@@ -104,5 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     AsDIB(bytes, fileHeader);
   } catch (const std::exception&) {}
+  if (fileHeader) SizeFromTheHeaders(bytes);
   return 0;
 }

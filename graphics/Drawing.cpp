@@ -34,6 +34,14 @@ void CopyToFrame(TViewCopy copy, TDirectDrawSurface* source, bool keyed, int32_t
   FrameSurface->BltFast(copy.X, copy.Y, source, &copy.Source, BltFastFlags[keyed ? 1 : 0]);
 }
 
+// A figure's frame onto the frame surface; its sheet is read only once a frame of
+// it lands in the view.
+void CopyFigureToFrame(TViewCopy copy, int32_t figureType, bool workSheet, int32_t index) {
+  if (FrameSurface == nullptr || !CutToView(copy, 0)) return;
+  if (TDirectDrawSurface* sheet = FigureSheetSurface(figureType, workSheet, index))
+    FrameSurface->BltFast(copy.X, copy.Y, sheet, &copy.Source, BltFastFlags[1]);
+}
+
 TViewCopy Copy(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
   return TViewCopy{x, y, platform::RECT{left, top, left + width, top + height}};
 }
@@ -106,11 +114,12 @@ void DrawPersonFigure(int32_t x, int32_t y, int32_t, int32_t owner, int32_t dire
   if (figureType < 0 || figureType >= FigureTypeCount || owner < 0 || owner >= MaxPlayers || directionIndex < 0 ||
       frame < 0)
     return;
-  const TFigureSprites& sprites = FigureSprites[figureType];
-  const TFigureSheet& sheet = directionIndex < 8 ? sprites.A : sprites.B;
-  const int32_t row = directionIndex < 8 ? directionIndex : directionIndex - 8;
-  CopyToFrame(Copy(x, y, frame * sheet.FrameWidth, row * sheet.FrameHeight, sheet.FrameWidth, sheet.FrameHeight),
-              sheet.Surfaces[owner], true);
+  const bool work = directionIndex >= 8;
+  const TFigureSheet& sheet = work ? FigureSprites[figureType].B : FigureSprites[figureType].A;
+  const int32_t row = work ? directionIndex - 8 : directionIndex;
+  CopyFigureToFrame(
+      Copy(x, y, frame * sheet.FrameWidth, row * sheet.FrameHeight, sheet.FrameWidth, sheet.FrameHeight), figureType,
+      work, owner);
 }
 
 void DrawAnimalFigure(int32_t x, int32_t y, int32_t, int32_t directionIndex, int32_t figureType, int32_t frame) {
@@ -118,8 +127,8 @@ void DrawAnimalFigure(int32_t x, int32_t y, int32_t, int32_t directionIndex, int
       frame < 0)
     return;
   const TFigureSheet& sheet = FigureSprites[figureType].A;
-  CopyToFrame(Copy(x, y, 0, frame * sheet.FrameHeight, sheet.FrameWidth, sheet.FrameHeight),
-              sheet.Surfaces[directionIndex], true);
+  CopyFigureToFrame(Copy(x, y, 0, frame * sheet.FrameHeight, sheet.FrameWidth, sheet.FrameHeight), figureType, false,
+                    directionIndex);
 }
 
 void DrawBoatFigure(int32_t x, int32_t y, int32_t unused, int32_t, int32_t directionIndex, int32_t figureType,

@@ -55,18 +55,18 @@ void DrawMapObject(int32_t x, int32_t y, int32_t v) {
   MapViewOutcalls.RaiseCountExtraC();
 }
 
-void DrawPhases(const TBauSpritesInfoIndex& b, const TBuildingSpriteRecord& data, const TBuildingPictures& pictures,
-                int32_t left, int32_t top) {
+void DrawPhases(const TBauSpritesInfoIndex& b, const TBuildingSpriteRecord& data, int32_t left, int32_t top) {
   const int32_t phases = std::min(data.PhaseCount(), MaxBuildingPhases);
   for (int32_t p = 0; p < phases; ++p) {
     const TBuildingPhase& phase = data.Phases[static_cast<size_t>(p)];
     const bool shown = (ViewSwitches.Animations && b.Words[1] == 0) || phase.AlwaysAnimated;
-    TDirectDrawSurface* surface = pictures.Phases[p];
-    if (!shown || surface == nullptr || phase.FrameCount == 0 || FarOffset(phase.X, phase.Y)) continue;
+    if (!shown || phase.FrameCount == 0 || FarOffset(phase.X, phase.Y)) continue;
     const int32_t step = b.Words[2 + p];
     if (step >= PhaseFrameSlots) continue;
     const int32_t frame = phase.Frames[static_cast<size_t>(step)];
     if (frame == FrameNone || frame >= phase.FrameCount) continue;
+    TDirectDrawSurface* surface = BuildingPhaseSurface(b.Type, p);
+    if (surface == nullptr) continue;
     const int32_t frameHeight = SurfaceHeight(surface) / phase.FrameCount;
     const int32_t width = SurfaceWidth(surface);
     if (phase.Transparent)
@@ -152,12 +152,13 @@ void DrawBuilding(int32_t slot, int32_t x, int32_t y) {
   const int32_t stage = b.ConstructionStage;
   const int32_t ax = AnchorX(x), ay = AnchorY(y);
   const int32_t top = ay - height;
-  if (height > 0 && (stage + 1) * height <= SurfaceHeight(pictures.Main))
-    BlitRectToView(ax, top, width, pictures.Main, stage * height, 0, height);
+  TDirectDrawSurface* picture = height > 0 ? BuildingSurface(t) : nullptr;
+  if (picture != nullptr && (stage + 1) * height <= SurfaceHeight(picture))
+    BlitRectToView(ax, top, width, picture, stage * height, 0, height);
   if (stage == 0) {
     if (ViewSwitches.Shadows && data.Shadow.X != NoShadow)
       DrawBlendedBuildingSprite(ax + data.Shadow.X, top + data.Shadow.Y, t);
-    DrawPhases(b, data, pictures, ax, top);
+    DrawPhases(b, data, ax, top);
     DrawFinishedDetails(slot, data, ax, top);
     if (t == btKanonenstellung && CountingFrame()) AimVisibleCannon(slot, x, y);
   } else {

@@ -219,11 +219,12 @@ void DrawBuildingGhost() {
     }
   }
   const TBuildingPictures& pictures = BuildingPictures[t];
-  if (pictures.Main != nullptr && pictures.FrameWidth > 0 && pictures.FrameHeight > 0) {
+  TDirectDrawSurface* picture = BuildingSurface(t);
+  if (picture != nullptr && pictures.FrameWidth > 0 && pictures.FrameHeight > 0) {
     const int32_t bottom = TileHeight * r0 + 80;
     const platform::RECT dest{baseX, bottom - pictures.FrameHeight, baseX + pictures.FrameWidth, bottom};
     const platform::RECT source{0, 0, pictures.FrameWidth, pictures.FrameHeight};
-    DrawGhostBlendedRect(dest, source, pictures.Main);
+    DrawGhostBlendedRect(dest, source, picture);
   }
   DrawBuildingRangeFrame(t, [](const TScreenRect& r) {
     DrawOutlineOnBuffer({r.Left, r.Top, r.Right, r.Bottom}, 0x00FFFFFF);

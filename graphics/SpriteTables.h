@@ -99,6 +99,9 @@ struct TBuildingPictures {
   int32_t FrameWidth = 0;
   int32_t FrameHeight = 0;
   TDirectDrawSurface* Phases[BuildingPhasePictures] = {};
+  // The sheet reader below was asked for the main picture / a phase's.
+  bool MainAsked = false;
+  bool PhaseAsked[BuildingPhasePictures] = {};
 };
 extern TBuildingPictures BuildingPictures[BuildingTypeCount];
 
@@ -110,12 +113,29 @@ struct TFigureSheet {
   int32_t FrameWidth = 0;
   int32_t FrameHeight = 0;
   TDirectDrawSurface* Surfaces[FigureSheetSurfaces] = {};
+  // The sheet reader below was asked for the surface.
+  bool Asked[FigureSheetSurfaces] = {};
 };
 struct TFigureSprites {
   TFigureSheet A;
   TFigureSheet B;
 };
 extern TFigureSprites FigureSprites[FigureTypeCount];
+
+// ---- Sheets read on first use. The figure sheets and the building pictures are
+// read the first time a frame of theirs is drawn: a game shows few of the types,
+// and of the figures not every owner's, and all of them together would be most of
+// the program's memory. The loaders that checked their files at start bind the
+// reader (null: nothing is read); it gives null for a picture it cannot read, and
+// is asked once per picture, so that a broken file is not read again every frame.
+enum class TSheetKind : uint8_t { FigureWalk, FigureWork, Building, BuildingPhase };
+extern TDirectDrawSurface* (*SheetReader)(TSheetKind kind, int32_t type, int32_t index);
+// Surface `index` (owner, or direction index of boats and animals) of sheet A or
+// (workSheet) B; null when there is none.
+TDirectDrawSurface* FigureSheetSurface(int32_t figureType, bool workSheet, int32_t index);
+// A building type's main picture, and the picture of its animation phase.
+TDirectDrawSurface* BuildingSurface(int32_t type);
+TDirectDrawSurface* BuildingPhaseSurface(int32_t type, int32_t phase);
 
 // ---- Single pictures
 constexpr int32_t ViewMarkerFrames = 11;

@@ -5,6 +5,7 @@
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -27,6 +28,20 @@ TMemoryStatus GlobalMemoryStatus() {
   status.TotalPageFile = uint64_t(info.totalram + info.totalswap) * unit;
   status.AvailPageFile = uint64_t(info.freeram + info.bufferram + info.freeswap) * unit;
   return status;
+}
+
+TProcessMemory ProcessMemory() {
+  TProcessMemory memory;
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return memory;
+  char line[256];
+  unsigned long long kb = 0;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmRSS: %llu kB", &kb) == 1) memory.Resident = kb * 1024;
+    if (std::sscanf(line, "VmHWM: %llu kB", &kb) == 1) memory.PeakResident = kb * 1024;
+  }
+  std::fclose(status);
+  return memory;
 }
 
 std::string UserName() {

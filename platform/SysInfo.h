@@ -15,6 +15,14 @@ struct TMemoryStatus {
 };
 TMemoryStatus GlobalMemoryStatus();
 
+// The program's own memory in physical pages, in bytes: now and at its highest
+// since it started (0 where the system does not say).
+struct TProcessMemory {
+  uint64_t Resident = 0;
+  uint64_t PeakResident = 0;
+};
+TProcessMemory ProcessMemory();
+
 // The logged-on user's name ("" when none is known).
 std::string UserName();
 // A host name that denotes this machine ("localhost" when the system has none).

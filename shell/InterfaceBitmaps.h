@@ -4,6 +4,7 @@
 // loaded into the form's image lists.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Where a picture goes: the background of a panel, a strip shared by images, or
@@ -45,11 +46,10 @@ extern TDXImageList DxLandMoveS;  // shadows of the moving sprites
 // says), the collections into the image lists, and sets the first cells and
 // pages. A missing or unreadable file raises EResourceError naming it.
 void LoadInterfaceBitmaps(TMainForm& form);
-// The picture loaded for a table entry (null before LoadInterfaceBitmaps).
-TDIB* InterfacePicture(const char* file);
-// The parts of the load that touch pictures: one table entry's picture (its size
-// returned), and the three collections into the image lists.
-void LoadInterfacePicture(const char* file, const std::string& path, int32_t& width, int32_t& height);
+// The parts of the load that touch pictures: one table entry's picture as read
+// from its file (the caller draws it where it goes and drops it), and the three
+// collections into the image lists.
+std::unique_ptr<TDIB> LoadInterfacePicture(const std::string& path);
 void LoadInterfaceCollections();
 // A picture below the graphics folder into a strip of rows x columns cells; a
 // missing file, or one the grid does not divide, raises EResourceError naming it.

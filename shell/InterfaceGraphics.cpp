@@ -1,6 +1,5 @@
 // The picture side of LoadInterfaceBitmaps, kept apart from the main window's
 // controls.
-#include <map>
 #include <memory>
 
 #include "graphics/SpriteTables.h"
@@ -19,11 +18,6 @@ TDXImageList DxLandMoveS;
 
 namespace {
 
-std::map<std::string, std::unique_ptr<TDIB>>& Pictures() {
-  static std::map<std::string, std::unique_ptr<TDIB>> pictures;
-  return pictures;
-}
-
 TDXImageList* ImageList(const char* name) {
   if (platform::SameTextIgnoringCase(name, "DXILBauSpr")) return &DXILBauSpr;
   if (platform::SameTextIgnoringCase(name, "DXILLSPRSHD")) return &DXILLSPRSHD;
@@ -32,21 +26,14 @@ TDXImageList* ImageList(const char* name) {
 
 }  // namespace
 
-TDIB* InterfacePicture(const char* file) {
-  const auto it = Pictures().find(file);
-  return it == Pictures().end() ? nullptr : it->second.get();
-}
-
-void LoadInterfacePicture(const char* file, const std::string& path, int32_t& width, int32_t& height) {
+std::unique_ptr<TDIB> LoadInterfacePicture(const std::string& path) {
   auto picture = std::make_unique<TDIB>();
   try {
     picture->LoadFromFile(platform::ResolvePath(path));
   } catch (const std::exception& e) {
     throw EResourceError(path + ": " + e.what());
   }
-  width = picture->Width();
-  height = picture->Height();
-  Pictures()[file] = std::move(picture);
+  return picture;
 }
 
 void LoadInterfaceCollections() {

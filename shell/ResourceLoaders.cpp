@@ -9,6 +9,7 @@
 #include "graphics/BuildingSpriteFile.h"
 #include "graphics/SpriteNames.h"
 #include "graphics/SpriteTables.h"
+#include "graphics/dx/DIB.h"
 #include "graphics/dx/DXDraws.h"
 #include "graphics/dx/DXDrawsComponent.h"
 #include "platform/Paths.h"
@@ -67,19 +68,20 @@ void LoadSized(TEntry& slot, const std::string& name) {
   slot.Height = slot.Surface->Height();
 }
 
-// The frame height of a picture holding `frames` frames stacked (rows of them).
-int32_t FrameHeight(TDirectDrawSurface* s, int32_t frames, const std::string& name) {
-  if (frames < 1 || s->Height() % frames != 0)
-    throw EResourceError(GetGraphicsPath(name) + ": " + std::to_string(s->Height()) + " pixels high, not " +
+// The frame height of a picture `height` pixels high holding `frames` frames
+// stacked (rows of them).
+int32_t FrameHeight(int32_t height, int32_t frames, const std::string& name) {
+  if (frames < 1 || height % frames != 0)
+    throw EResourceError(GetGraphicsPath(name) + ": " + std::to_string(height) + " pixels high, not " +
                          std::to_string(frames) + " equal frames");
-  return s->Height() / frames;
+  return height / frames;
 }
 
-int32_t FrameWidth(TDirectDrawSurface* s, int32_t frames, const std::string& name) {
-  if (frames < 1 || s->Width() % frames != 0)
-    throw EResourceError(GetGraphicsPath(name) + ": " + std::to_string(s->Width()) + " pixels wide, not " +
+int32_t FrameWidth(int32_t width, int32_t frames, const std::string& name) {
+  if (frames < 1 || width % frames != 0)
+    throw EResourceError(GetGraphicsPath(name) + ": " + std::to_string(width) + " pixels wide, not " +
                          std::to_string(frames) + " equal frames");
-  return s->Width() / frames;
+  return width / frames;
 }
 
 // A picture read while the game runs (a season's ground, a help or end picture)
@@ -117,10 +119,17 @@ void SelectResolution(int32_t index) {
 
 // ---- Pictures ----------------------------------------------------------------------------------
 
-void LoadPicture(TDirectDrawSurface* surface, const std::string& name) {
-  PumpMessages(9);
+namespace {
+
+// The path of a picture below the graphics folder, which must be there.
+std::string ExistingPicturePath(const std::string& name) {
   const std::string path = GetGraphicsPath(name);
   if (!platform::FileExists(path)) throw EResourceError(path + ": file not found");
+  return path;
+}
+
+void ReadPicture(TDirectDrawSurface* surface, const std::string& name) {
+  const std::string path = ExistingPicturePath(name);
   try {
     surface->LoadFromFile(platform::ResolvePath(path));
   } catch (const std::exception& e) {
@@ -129,11 +138,13 @@ void LoadPicture(TDirectDrawSurface* surface, const std::string& name) {
   if (surface->Width() < 1 || surface->Height() < 1) throw EResourceError(path + ": empty picture");
 }
 
-TDirectDrawSurface* LoadPictureSurface(const std::string& name, bool systemMemory) {
+// LoadPictureSurface without the message pump, for a picture read while a frame
+// is drawn.
+TDirectDrawSurface* ReadPictureSurface(const std::string& name, bool systemMemory) {
   auto* s = new TDirectDrawSurface(DirectDraw());
   s->SystemMemory = systemMemory;
   try {
-    LoadPicture(s, name);
+    ReadPicture(s, name);
   } catch (...) {
     delete s;
     throw;
@@ -141,6 +152,30 @@ TDirectDrawSurface* LoadPictureSurface(const std::string& name, bool systemMemor
   s->SetTransparentColor(0);
   Made().push_back(s);
   return s;
+}
+
+// The size of a picture from its file's headers, checked as a load checks them.
+platform::SIZE ReadPictureSize(const std::string& name) {
+  PumpMessages(9);
+  const std::string path = ExistingPicturePath(name);
+  try {
+    TFileStream file(platform::ResolvePath(path), TFileStream::fmOpenRead);
+    return ReadDIBFileSize(file);
+  } catch (const std::exception& e) {
+    throw EResourceError(path + ": " + e.what());
+  }
+}
+
+}  // namespace
+
+void LoadPicture(TDirectDrawSurface* surface, const std::string& name) {
+  PumpMessages(9);
+  ReadPicture(surface, name);
+}
+
+TDirectDrawSurface* LoadPictureSurface(const std::string& name, bool systemMemory) {
+  PumpMessages(9);
+  return ReadPictureSurface(name, systemMemory);
 }
 
 void ReloadPictureSurface(TDirectDrawSurface*& slot, const std::string& name, bool systemMemory) {
@@ -214,48 +249,86 @@ void LoadTerrainSprites() {
       DepositFrames[c][s] = BuildingSpriteData.DepositFrames[size_t(c)][size_t(s)];
 }
 
+namespace {
+
+std::string SheetFile(TSheetKind kind, int32_t type, int32_t index) {
+  switch (kind) {
+    case TSheetKind::FigureWalk:
+      return FigureWalkSheetFile(type, index);
+    case TSheetKind::FigureWork:
+      return FigureWorkSheetFile(type, index);
+    case TSheetKind::Building:
+      return BuildingSpriteFile(type);
+    case TSheetKind::BuildingPhase:
+      break;
+  }
+  return BuildingPhaseFile(type, index);
+}
+
+// A phase the building's record does not have has no file.
+TDirectDrawSurface* ReadSheet(TSheetKind kind, int32_t type, int32_t index) {
+  if (kind == TSheetKind::BuildingPhase && index >= BuildingSpriteData.Types[size_t(type)].PhaseCount()) return nullptr;
+  const std::string name = SheetFile(kind, type, index);
+  TDirectDrawSurface* surface = nullptr;
+  ReadLate(name, [&] { surface = ReadPictureSurface(name, true); });
+  return surface;
+}
+
+// Frees the pictures read so far, so that they are read again on use.
+void ForgetSheets(TFigureSheet& sheet) {
+  for (TDirectDrawSurface*& s : sheet.Surfaces) Free(s);
+  sheet = {};
+}
+
+void ForgetSheets(TBuildingPictures& pictures) {
+  Free(pictures.Main);
+  for (TDirectDrawSurface*& s : pictures.Phases) Free(s);
+  pictures = {};
+}
+
+}  // namespace
+
 void LoadBuildingSprites() {
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
     TBuildingPictures& b = BuildingPictures[t];
+    ForgetSheets(b);
     const std::string name = BuildingSpriteFile(t);
-    Load(b.Main, name);
-    b.FrameWidth = b.Main->Width();
-    b.FrameHeight = FrameHeight(b.Main, BuildingStageFrames, name);
+    const platform::SIZE size = ReadPictureSize(name);
+    b.FrameWidth = size.cx;
+    b.FrameHeight = FrameHeight(size.cy, BuildingStageFrames, name);
     const TBuildingSpriteRecord& rec = BuildingSpriteData.Types[size_t(t)];
-    for (int32_t p = 0; p < BuildingPhasePictures; ++p) {
-      if (p >= rec.PhaseCount()) {
-        Free(b.Phases[p]);
-        continue;
-      }
+    for (int32_t p = 0; p < std::min(rec.PhaseCount(), BuildingPhasePictures); ++p) {
       const std::string phase = BuildingPhaseFile(t, p);
-      Load(b.Phases[p], phase);
-      FrameHeight(b.Phases[p], rec.Phases[size_t(p)].FrameCount, phase);
+      FrameHeight(ReadPictureSize(phase).cy, rec.Phases[size_t(p)].FrameCount, phase);
     }
   }
+  SheetReader = ReadSheet;
 }
 
 void LoadFigureSprites() {
   for (int32_t t = 0; t < FigureTypeCount; ++t) {
     TFigureSprites& f = FigureSprites[t];
+    ForgetSheets(f.A);
+    ForgetSheets(f.B);
     if (IsPersonFigure(t)) {
       for (int32_t o = 0; o < MaxPlayers; ++o) {
         const std::string walk = FigureWalkSheetFile(t, o), work = FigureWorkSheetFile(t, o);
-        Load(f.A.Surfaces[o], walk);
-        Load(f.B.Surfaces[o], work);
-        f.A.FrameWidth = FrameWidth(f.A.Surfaces[o], FigureFramesPerRow, walk);
-        f.A.FrameHeight = FrameHeight(f.A.Surfaces[o], WalkDirections, walk);
-        f.B.FrameWidth = FrameWidth(f.B.Surfaces[o], FigureFramesPerRow, work);
-        f.B.FrameHeight = FrameHeight(f.B.Surfaces[o], WorkDirections, work);
+        const platform::SIZE a = ReadPictureSize(walk), b = ReadPictureSize(work);
+        f.A.FrameWidth = FrameWidth(a.cx, FigureFramesPerRow, walk);
+        f.A.FrameHeight = FrameHeight(a.cy, WalkDirections, walk);
+        f.B.FrameWidth = FrameWidth(b.cx, FigureFramesPerRow, work);
+        f.B.FrameHeight = FrameHeight(b.cy, WorkDirections, work);
       }
     } else {
       for (int32_t d = 0; d < WalkDirections; ++d) {
         const std::string name = FigureWalkSheetFile(t, d);
-        Load(f.A.Surfaces[d], name);
-        f.A.FrameWidth = f.A.Surfaces[d]->Width();
-        f.A.FrameHeight = FrameHeight(f.A.Surfaces[d], FigureFramesPerRow, name);
+        const platform::SIZE a = ReadPictureSize(name);
+        f.A.FrameWidth = a.cx;
+        f.A.FrameHeight = FrameHeight(a.cy, FigureFramesPerRow, name);
       }
     }
   }
+  SheetReader = ReadSheet;
 }
 
 void LoadExtraSprites() {
@@ -263,7 +336,7 @@ void LoadExtraSprites() {
     TConstructionPicture& c = ConstructionPictures[n];
     Load(c.Surface, ExtraSpriteFile(n));
     c.Width = c.Surface->Width();
-    c.Height = FrameHeight(c.Surface, ScaffoldFrames, ExtraSpriteFile(n));
+    c.Height = FrameHeight(c.Surface->Height(), ScaffoldFrames, ExtraSpriteFile(n));
     c.FrameCount = ScaffoldFrames;
     c.CurrentFrame = 0;
   }
@@ -279,18 +352,18 @@ void LoadEffectSprites() {
     a.FrameCount = info.Frames;
     a.StepCounter = 0;
     a.CurrentFrame = 0;
-    a.FrameWidth = grid ? FrameWidth(a.Surface, info.Frames, name) : a.Surface->Width();
-    a.FrameHeight = FrameHeight(a.Surface, grid ? info.Rows : info.Frames, name);
+    a.FrameWidth = grid ? FrameWidth(a.Surface->Width(), info.Frames, name) : a.Surface->Width();
+    a.FrameHeight = FrameHeight(a.Surface->Height(), grid ? info.Rows : info.Frames, name);
   }
 }
 
 void LoadFrameSprites() {
   Load(BracketPicture, FrameSpriteFile(0));
-  FrameHeight(BracketPicture, MaxPlayers, FrameSpriteFile(0));
+  FrameHeight(BracketPicture->Height(), MaxPlayers, FrameSpriteFile(0));
   Load(OrderMarkerPicture, FrameSpriteFile(1));
-  FrameHeight(OrderMarkerPicture, MarkerFrames, FrameSpriteFile(1));
+  FrameHeight(OrderMarkerPicture->Height(), MarkerFrames, FrameSpriteFile(1));
   Load(TargetMarkerPicture, FrameSpriteFile(2));
-  FrameHeight(TargetMarkerPicture, MarkerFrames, FrameSpriteFile(2));
+  FrameHeight(TargetMarkerPicture->Height(), MarkerFrames, FrameSpriteFile(2));
 }
 
 void LoadPlayerMarkers() {

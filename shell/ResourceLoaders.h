@@ -63,6 +63,11 @@ void LoadGroundTiles(int32_t set);
 void LoadGroundTileSet(int32_t set);
 void LoadMountainAndCoastSprites();
 void LoadTerrainSprites();
+// The building pictures and the figure sheets are checked at start from their
+// files' headers (there, readable, a grid of their frames), which give the frame
+// sizes; the pixels are read the first time a frame is drawn (graphics/
+// SpriteTables.h), and a picture unreadable by then is left out and said once on
+// stderr.
 void LoadBuildingSprites();
 void LoadFigureSprites();
 void LoadExtraSprites();

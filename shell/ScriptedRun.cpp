@@ -26,6 +26,7 @@
 #include "platform/Keyboard.h"
 #include "platform/MmTimer.h"
 #include "platform/Present.h"
+#include "platform/SysInfo.h"
 #include "platform/TextLog.h"
 #include "platform/VirtualTimers.h"
 #include "platform/Window.h"
@@ -532,6 +533,9 @@ std::string GameSnapshotJson() {
   platform::POINT pointer{};  // where the pointer is, after any warp of the game's own
   platform::GetCursorPos(&pointer);
   j << "  \"pointer\": [" << pointer.x << ", " << pointer.y << "],\n";
+  const platform::TProcessMemory memory = platform::ProcessMemory();
+  j << "  \"residentKb\": " << memory.Resident / 1024 << ",\n";
+  j << "  \"peakResidentKb\": " << memory.PeakResident / 1024 << ",\n";
   j << "  \"framesPresented\": " << FramesPresented << ",\n";
   j << "  \"gameFrames\": " << GameFrameCounter << ",\n";
   j << "  \"scroll\": [" << ViewState.ScrollX << ", " << ViewState.ScrollY << "],\n";

@@ -121,11 +121,12 @@ void DrawGhostAtSelectedFigure() {
   const int32_t f = SingleSelectedFigure();
   if (f == 0 || !IsBuildingType(type)) return;
   const TBuildingPictures& pictures = BuildingPictures[type];
-  if (pictures.Main == nullptr || pictures.FrameWidth <= 0 || pictures.FrameHeight <= 0) return;
+  TDirectDrawSurface* picture = BuildingSurface(type);
+  if (picture == nullptr || pictures.FrameWidth <= 0 || pictures.FrameHeight <= 0) return;
   const int32_t x = (Figures[f].X - ViewState.OriginX) * 28 + 168;
   const int32_t y = (Figures[f].Y - ViewState.OriginY) * 20 + 20;
   const int32_t left = x - 56, bottom = y + 80;
   // Fainter than the placement ghost: the figure has not chosen the spot yet.
   DrawFaintBlendedRect({left, bottom - pictures.FrameHeight, left + pictures.FrameWidth, bottom},
-                       {0, 0, pictures.FrameWidth, pictures.FrameHeight}, pictures.Main);
+                       {0, 0, pictures.FrameWidth, pictures.FrameHeight}, picture);
 }

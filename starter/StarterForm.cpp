@@ -19,6 +19,7 @@ namespace {
 
 constexpr TColor Yellow = 0x0000FFFF, Silver = 0x00C0C0C0, Black = 0x00000000, Gold = 0x005ABEE6;
 constexpr uint16_t VK_ESCAPE = 27;
+constexpr int32_t LabelMargin = 6;  // between a row's edge and its text
 // The player slots' hints, alike on the single-player and the network pages.
 constexpr std::array<const char*, 4> SlotHints = {"Spieler 1 auswählen", "Spieler 2 auswählen", "Spieler 3 auswählen",
                                                   "Spieler 4 auswählen"};
@@ -58,6 +59,19 @@ TStarterLabel::TStarterLabel(TComponent* owner, TWinControl* parent, const std::
   SetParent(parent);
 }
 
+int32_t TStarterLabel::FittedFontHeight(TCanvas& canvas) const {
+  // A line longer than the row (a user's own scenario text file, say) is set smaller
+  // until it fits, rather than cut off at the row's end.
+  constexpr int32_t SmallestFont = 10;
+  const std::string text = platform::ToCp1252(Text);
+  const int32_t room = Width() - 2 * LabelMargin;
+  canvas.Font.Name = "Times New Roman";
+  int32_t height = FontHeight;
+  canvas.Font.Height = -height;
+  while (height > SmallestFont && canvas.TextWidth(text) > room) canvas.Font.Height = -(--height);
+  return height;
+}
+
 void TStarterLabel::Paint() {
   TCanvas* canvas = Canvas();
   const platform::RECT r = ClientRect();
@@ -65,17 +79,10 @@ void TStarterLabel::Paint() {
     canvas->Brush.Color = Gold;
     canvas->FrameRect(r);
   }
-  canvas->Font.Name = "Times New Roman";
   canvas->Font.Color = TextColor;
-  // A line longer than the row (a scenario text file's description, say) is set
-  // smaller until it fits, rather than cut off at the row's end.
-  constexpr int32_t Margin = 6, SmallestFont = 10;
-  const std::string text = platform::ToCp1252(Text);
-  int32_t height = FontHeight;
-  canvas->Font.Height = -height;
-  while (height > SmallestFont && canvas->TextWidth(text) > r.right - r.left - 2 * Margin) canvas->Font.Height = -(--height);
+  const int32_t height = FittedFontHeight(*canvas);
   canvas->Brush.Style = TBrushStyle::bsClear;
-  canvas->TextOut(r.left + Margin, r.top + (r.bottom - r.top - height) / 2, text);
+  canvas->TextOut(r.left + LabelMargin, r.top + (r.bottom - r.top - height) / 2, platform::ToCp1252(Text));
   canvas->Brush.Style = TBrushStyle::bsSolid;
 }
 

@@ -31,6 +31,9 @@ class TStarterLabel : public TControl {
   int32_t FontHeight = 16;
   bool Highlight = false;  // a frame under the pointer's row
   bool ShowsNothing() const override { return Text.empty() && !Highlight; }
+  // The font height the text is drawn at on this canvas: FontHeight where the line
+  // fits the row between its margins, else smaller, down to a floor.
+  int32_t FittedFontHeight(TCanvas& canvas) const;
 
  protected:
   void Paint() override;

@@ -667,7 +667,21 @@ void MoveChannelsIntoPlace(TDIBSharedImage& image, const uint32_t (&masks)[3], c
   }
 }
 
+// A size the reader takes: a damaged file may carry any, refused before anything
+// is allocated or decoded.
+bool SizeReadable(const TInfoHeader& h) {
+  return h.Width > 0 && h.Height != 0 && h.Height != INT32_MIN && PictureSizeAllowed(h.Width, std::abs(h.Height));
+}
+
 }  // namespace
+
+platform::SIZE ReadDIBFileSize(TStream& stream) {
+  uint8_t headers[18];
+  if (!stream.ReadBuffer(headers, 18) || headers[0] != 'B' || headers[1] != 'M') throw EInvalidGraphic(MsgBadDIB);
+  const TInfoHeader h = ReadInfoHeader(stream, TByteReader(std::span<const uint8_t>(headers + 14, 4)).U32());
+  if (!SizeReadable(h)) throw EInvalidGraphic(MsgBadDIB);
+  return {h.Width, std::abs(h.Height)};
+}
 
 void TDIB::ReadBody(TStream& stream, TDIBSharedImage& image, int64_t pixelsAt) const {
   const bool memoryImage = image_->MemoryImage;
@@ -682,8 +696,7 @@ void TDIB::ReadBody(TStream& stream, TDIBSharedImage& image, int64_t pixelsAt) c
   const TInfoHeader h = ReadInfoHeader(stream, TByteReader(sizeBytes).U32());
   const int32_t width = h.Width, height = h.Height, bitCount = h.BitCount;
   const uint32_t compression = h.Compression;
-  // Sizes a damaged file may carry: refused before anything is allocated or decoded.
-  if (width <= 0 || height == 0 || height == INT32_MIN || !PictureSizeAllowed(width, std::abs(height))) fail();
+  if (!SizeReadable(h)) fail();
   if ((compression == BI_RLE8 && bitCount != 8) || (compression == BI_RLE4 && bitCount != 4)) fail();
   if (compression > BI_BITFIELDS) fail();
   // The pixels may not start inside the headers.

@@ -182,6 +182,10 @@ class TDIB : public TGraphic {
   int32_t Width_ = 0, WidthBytes_ = 0;
 };
 
+// The width and height a BMP file's headers give, checked as a load checks them
+// (EInvalidGraphic when a load would refuse the headers), without its pixels.
+platform::SIZE ReadDIBFileSize(TStream& stream);
+
 // The picture classes are known by file extension: "dib" (TDIB) and "bmp" (TBitmap,
 // which reads and writes through TDIB). Runs once; later calls do nothing.
 void RegisterDIBFileFormats();

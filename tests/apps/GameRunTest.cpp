@@ -251,7 +251,8 @@ TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
                                At(name) + "\n",
                            510);
     ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
-    dumps[i] = Dump(name);
+    // All but the memory the system gave the program, which is not the game's.
+    dumps[i] = std::regex_replace(Dump(name), std::regex("  \"(residentKb|peakResidentKb)\": [0-9]+,\n"), "");
   }
   EXPECT_EQ(Value(dumps[0], "tick"), 500);
   EXPECT_GT(Value(dumps[0], "money"), 20000);  // the typed money arrived
@@ -1554,4 +1555,39 @@ TEST_F(GameRun, TheScoutMarksADepositFromTheUnitPage) {
   EXPECT_TRUE(ListEntry(Dump("armed.json"), "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n));
   EXPECT_FALSE(ListEntry(Dump("gone.json"), "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n))
       << Dump("gone.json");
+}
+
+// A minute of play (3,000 ticks of 20 ms) holds the game in 64 MB of memory: the
+// view goes over the map and back, the side panel shows its pages, a building is
+// placed and people are selected. The sanitizers' shadow and quarantine would not
+// fit, so their builds leave it out (the sanitizer pass takes no "plain" run).
+TEST_F(GameRun, AMinuteOfPlayFitsIn64MB) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' own memory";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers' own memory";
+#endif
+#endif
+  std::string script;
+  const std::pair<int, const char*> actions[] = {
+      {20, "play press InfoImage"},  {40, "tap I"},          {60, "play press StatistikImage"},
+      {80, "play press OptionsImage"}, {100, "play select 0"}, {140, "play figure 0"},
+      {180, "play build 1"},           {200, "tap B"},         {240, "play build 5"},
+      {300, "key RIGHT down"},         {800, "key RIGHT up"},  {820, "key DOWN down"},
+      {1300, "key DOWN up"},           {1320, "tap F9"},       {1400, "tap F9"},
+      {1420, "key LEFT down"},         {1900, "key LEFT up"},  {1920, "key UP down"},
+      {2400, "key UP up"},             {2420, "play select 0"}, {2500, "tap S"},
+  };
+  for (const auto& [tick, action] : actions) script += "at " + std::to_string(tick) + " " + action + "\n";
+  script += "at 2990 dump " + At("d.json") + "\n";
+  const TRun run = Start(Installed, script, 3000);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string d = Dump("d.json");
+  ASSERT_EQ(Value(d, "tick"), 2990) << d;
+  EXPECT_EQ(Value(d, "buildings"), 5);  // the two placed
+  // Measured 47 MB (the whole start-up and minute; 92 MB before the pictures were
+  // read on first use and kept once).
+  EXPECT_GT(Value(d, "peakResidentKb"), 0);
+  EXPECT_LE(Value(d, "peakResidentKb"), 64 * 1024);
 }

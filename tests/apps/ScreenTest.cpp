@@ -68,6 +68,12 @@ TEST_F(ScreenTest, TheStartersPages) {
       {"single-campaign", {SinglePlayer, "mouse 200 121 left click", Aside}, {}},
       {"single-campaign-goal", {"mouse 530 54 left click", Aside}, {}},
       {"single-free", {"mouse 311 54 left click", "mouse 200 149 left click", Aside}, {}},
+      {"single-free-description", {"mouse 700 54 left click", Aside}, {}},
+      // Four steps down: the description's last four lines.
+      {"single-free-description-end",
+       {"mouse 766 172 left click", "mouse 766 172 left click", "mouse 766 172 left click", "mouse 766 172 left click",
+        Aside},
+       {}},
       {"saved-games", {Back, SavedGames, Aside}, {}},
       // 280 rounds of 25 ms: the roll's first lines have come up.
       {"credits", {Back, "mouse 700 568 left click", "wait 280"}, {}},

@@ -235,6 +235,23 @@ TEST_F(ImageTest, EveryCellWriteRepaintsAndStaysInsideTheStrip) {
   }
 }
 
+// A page's picture is a strip of one cell: it is drawn from the strip itself, with
+// no second copy of it in the work picture; a cell of several still goes there.
+TEST_F(ImageTest, AOneCellPictureIsDrawnWithoutACopy) {
+  TBitmap page;
+  page.SetSize(40, 50);  // the display's format, as the game's pictures are read
+  page.Canvas()->Brush.Color = clBlue;
+  page.Canvas()->FillRect(platform::RECT{0, 0, 40, 50});
+  image->Clip.SetBitmap(&page);
+  EXPECT_EQ(Painted(20, 25), Rgb(clBlue));
+  EXPECT_EQ(image->Clip.CellBitmapOrNil(), nullptr);
+  image->Clip.SetBitmap(&picture);
+  image->Clip.SetRows(3);
+  image->SetCell(1);
+  EXPECT_EQ(Painted(20, 25), Rgb(clLime));
+  EXPECT_NE(image->Clip.CellBitmapOrNil(), nullptr);
+}
+
 TEST_F(ImageTest, AutosizeFollowsTheCellAndTheBevel) {
   image->SetBounds(0, 0, 5, 5);
   image->SetStyle(sbAutosize);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestTime.h"
@@ -93,6 +94,21 @@ TEST(SysInfo, MemoryAndNamesComeFromTheSystem) {
   EXPECT_TRUE(SetScreenSaverActive(true));
   EXPECT_TRUE(GetScreenSaverActive(active));
   EXPECT_TRUE(active);
+}
+
+// The program's resident memory: 16 MB written grow it by as much, and the peak
+// keeps the highest after they are freed.
+TEST(SysInfo, TheProgramsResidentMemoryAndItsPeak) {
+  const TProcessMemory before = ProcessMemory();
+  EXPECT_GT(before.Resident, 0u);
+  EXPECT_GE(before.PeakResident, before.Resident);
+  constexpr uint64_t Block = 16u << 20;
+  {
+    std::vector<uint8_t> block(Block, 1);  // written: every page resident
+    EXPECT_GE(ProcessMemory().Resident, before.Resident + Block * 9 / 10);
+  }
+  const TProcessMemory after = ProcessMemory();
+  EXPECT_GE(after.PeakResident, before.Resident + Block * 9 / 10);
 }
 
 TEST(Process, SpawnLogRecordsTheCommandLinesInstead) {

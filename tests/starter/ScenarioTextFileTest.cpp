@@ -20,7 +20,7 @@ TEST(StarterScenarioTexts, BlocksOfTheSampleFileAndAMissingFile) {
   EXPECT_EQ(first.Goal[0], "Lagern Sie mehr als 1500 Korn.");
   const TScenarioTextLines last = ScenarioTextSource(39, 3);
   EXPECT_EQ(last.Name, "Die Eroberung");
-  EXPECT_EQ(last.Description[3], "Sie führen das Haus von Spieler 4.");
+  EXPECT_EQ(last.Description[4], "Sie führen das Haus von Spieler 4.");
   EXPECT_EQ(ScenarioTextSource(40, 0).Name, "");
   EXPECT_FALSE(BindScenarioTextFile(folder.Path() + "/MAP/nothing.dat", &error));
   EXPECT_EQ(ScenarioTextSource(0, 0).Goal[0], "");

@@ -1,5 +1,6 @@
 // The start-up load of the whole sample set into surfaces, headless, timed; and a
-// missing picture, which must stop the load with the file's name; and the main window with
+// missing picture, which must stop the load with the file's name (a figure sheet
+// too, though read only when drawn); and the main window with
 // those pictures, composed over a frame.
 #include <chrono>
 #include <cstdio>
@@ -78,18 +79,29 @@ TEST_F(StartUpLoad, TheWholeSampleSetLoadsIntoSurfaces) {
   }
   EXPECT_EQ(SpriteTable[spBird].FrameWidth * 7, SpriteTable[spBird].Surface->Width());
   EXPECT_EQ(SpriteTable[spBird].FrameHeight * 8, SpriteTable[spBird].Surface->Height());
+  // The building pictures and figure sheets are checked and measured at start, and
+  // read on first use.
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
     const TBuildingPictures& b = BuildingPictures[t];
-    ASSERT_NE(b.Main, nullptr);
+    ASSERT_EQ(b.Main, nullptr);
+    ASSERT_NE(BuildingSurface(t), nullptr);
     EXPECT_EQ(b.FrameHeight * 6, b.Main->Height());
-    EXPECT_NE(b.Phases[0], nullptr);
-    EXPECT_EQ(b.Phases[1] != nullptr, t == btWindmuehle);
+    EXPECT_EQ(b.FrameWidth, b.Main->Width());
+    EXPECT_NE(BuildingPhaseSurface(t, 0), nullptr);
+    EXPECT_EQ(BuildingPhaseSurface(t, 1) != nullptr, t == btWindmuehle);
   }
-  for (int32_t t = 0; t < FigureTypeCount; ++t)
-    for (int32_t i = 0; i < (IsPersonFigure(t) ? 4 : 8); ++i) ASSERT_NE(FigureSprites[t].A.Surfaces[i], nullptr);
   EXPECT_EQ(FigureSprites[0].A.FrameWidth, 32);
   EXPECT_EQ(FigureSprites[0].B.FrameHeight, 32);
   EXPECT_EQ(FigureSprites[ftWolf].A.FrameHeight, 32);
+  for (int32_t t = 0; t < FigureTypeCount; ++t)
+    for (int32_t i = 0; i < (IsPersonFigure(t) ? 4 : 8); ++i) {
+      ASSERT_EQ(FigureSprites[t].A.Surfaces[i], nullptr);
+      TDirectDrawSurface* sheet = FigureSheetSurface(t, false, i);
+      ASSERT_NE(sheet, nullptr);
+      EXPECT_EQ(sheet->Width(), FigureSprites[t].A.FrameWidth * (IsPersonFigure(t) ? 10 : 1));
+      EXPECT_EQ(FigureSheetSurface(t, false, i), sheet);  // read once
+    }
+  EXPECT_EQ(FigureSheetSurface(0, true, 3)->Height(), 4 * FigureSprites[0].B.FrameHeight);
   for (const TMapObjectSprite& m : MapObjectSprites) ASSERT_NE(m.Surface, nullptr);
   EXPECT_EQ(MapObjectSprites[20].ShadowDx, 6);
   EXPECT_EQ(MapObjectSprites[47].ShadowDx, NoObjectShadow);
@@ -154,6 +166,28 @@ TEST_F(StartUpLoad, AMissingPictureStopsTheLoadWithItsName) {
   std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/LOAD600.bmp"),
                              platform::ResolvePath(copy.Path() + "/GRAPH/ExtraSpr/hai.bmp"));
   EXPECT_THROW(LoadEffectSprites(), EResourceError);
+  // The figure sheets and building pictures, read only when drawn, are checked at
+  // start just the same.
+  const struct {
+    const char* file;
+    void (*load)();
+  } sheets[] = {{"MoveSpr/MK-07-2.BMP", LoadFigureSprites}, {"BAUSPR/BAUSP08.bmp", LoadBuildingSprites}};
+  for (const auto& [file, load] : sheets) {
+    SCOPED_TRACE(file);
+    const std::string sheet = platform::ResolvePath(copy.Path() + "/GRAPH/" + file);
+    std::filesystem::remove(sheet);
+    try {
+      load();
+      ADD_FAILURE() << "no error";
+    } catch (const EResourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::filesystem::path(file).filename().string()), std::string::npos)
+          << e.what();
+    }
+    std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/MPlayers.bmp"), sheet);  // 137 x 52
+    EXPECT_THROW(load(), EResourceError);
+    std::filesystem::resize_file(sheet, 20);  // its headers cut
+    EXPECT_THROW(load(), EResourceError);
+  }
 }
 
 // Pictures read during play: a missing or broken season sheet, help or end picture
@@ -168,17 +202,23 @@ TEST_F(StartUpLoad, APictureReadDuringPlayThatIsMissingOrBrokenEndsNothing) {
   const std::string sheet = platform::ResolvePath(copy.Path() + "/GRAPH/Map1.bmp");
   std::filesystem::resize_file(sheet, std::filesystem::file_size(sheet) / 2);  // halved
   std::filesystem::remove(platform::ResolvePath(copy.Path() + "/GRAPH/HELP/HLPPAUSE.bmp"));
+  // A figure sheet broken after the start-up's check: its figures are not drawn.
+  LoadFigureSprites();
+  const std::string figures = platform::ResolvePath(copy.Path() + "/GRAPH/MoveSpr/MV-03-1.BMP");
+  std::filesystem::resize_file(figures, std::filesystem::file_size(figures) / 2);
   BindSeasonSheets();
   testing::internal::CaptureStderr();
   for (int i = 0; i < 2; ++i) {
     EXPECT_NO_THROW(LoadGroundTileSet(1));
     SeasonOutcalls.CopySeasonSheet();
     EXPECT_NO_THROW(ShowHelpPicture("HLPPAUSE"));
+    EXPECT_EQ(FigureSheetSurface(3, false, 1), nullptr);
   }
+  EXPECT_NE(FigureSheetSurface(3, false, 2), nullptr);
   const std::string said = testing::internal::GetCapturedStderr();
   SeasonOutcalls = UnboundSeasonOutcalls();
   EXPECT_EQ(GroundSheet->Pixels(100, 100), ground);
-  for (const char* file : {"Map1.bmp", "HLPPAUSE"}) {
+  for (const char* file : {"Map1.bmp", "HLPPAUSE", "MV-03-1.BMP"}) {
     EXPECT_NE(said.find(file), std::string::npos) << said;
     EXPECT_EQ(said.find(file), said.rfind(file)) << "said once: " << said;
   }

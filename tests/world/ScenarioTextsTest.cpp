@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fixtures/TempFolder.h"
 #include "fixtures/WorldFixture.h"
 #include "tools/FileBytes.h"
@@ -126,7 +128,8 @@ TEST(ScenarioTextFile, TheSampleSetSaysEveryGoal) {
       const TScenarioText t = DecodeScenarioText(file, n, p);
       EXPECT_FALSE(t.Title.empty() || t.GoalLine1.empty() || t.Description[0].empty()) << n;
       EXPECT_EQ(t.PlayerCount, tools::ScenarioTextPlayerLimit(n) - 1);
-      EXPECT_NE(t.Description[3].find(std::to_string(p + 1)), std::string::npos);
+      const std::string seatLine = "Sie führen das Haus von Spieler " + std::to_string(p + 1) + ".";
+      EXPECT_NE(std::find(t.Description.begin(), t.Description.end(), seatLine), t.Description.end()) << n;
     }
   EXPECT_EQ(DecodeScenarioText(file, 1, 0).GoalLine1, "Lagern Sie mehr als 1500 Korn.");
   EXPECT_EQ(DecodeScenarioText(file, 35, 2).GoalLine1, "Ein Hafen und 5 Handels-");

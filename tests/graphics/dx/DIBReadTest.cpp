@@ -116,11 +116,17 @@ TEST(DIBRead, EveryDepthAndLayoutReadsBack) {
     if (c.palette > 0)
       for (auto& p : img.pixels) p %= uint32_t(c.palette);
     std::copy(c.masks, c.masks + 3, img.masks);
+    const std::vector<uint8_t> file = tools::WriteBmp(img, c.options);
     TDIB dib;
-    Load(dib, tools::WriteBmp(img, c.options));
+    Load(dib, file);
     EXPECT_EQ(dib.Width(), 7);
     EXPECT_EQ(dib.Height(), 5);
     EXPECT_EQ(dib.BitCount(), c.bits);
+    // The headers alone give the same size.
+    TMemoryStream headers(file);
+    const platform::SIZE size = ReadDIBFileSize(headers);
+    EXPECT_EQ(size.cx, 7);
+    EXPECT_EQ(size.cy, 5);
     EXPECT_EQ(PixelsOf(dib), img.pixels);
     if (c.bits <= 8) {
       EXPECT_EQ(dib.ColorTable[1].rgbRed, img.palette[1].r);
@@ -315,31 +321,32 @@ TEST(DIBRead, BrokenFilesAreInvalidAndLeaveTheDIBAsItWas) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    bool headers;  // the fault lies in the headers: reading the size alone refuses it too
   };
   const std::vector<Case> cases = {
-      {"10 bytes", std::vector<uint8_t>(good.begin(), good.begin() + 10)},
-      {"not BM", patched(0, {'B', 'A'})},
-      {"header cut", std::vector<uint8_t>(good.begin(), good.begin() + 16)},
-      {"header size 64", patched(14, {64, 0, 0, 0})},
-      {"pixels inside the header", patched(10, {20, 0, 0, 0})},
-      {"pixels beyond the file", patched(10, {0xFF, 0xFF, 0, 0})},
-      {"info header cut", std::vector<uint8_t>(good.begin(), good.begin() + 40)},
-      {"colour table cut", std::vector<uint8_t>(good.begin(), good.begin() + 14 + 40 + 100)},
-      {"pixels cut", std::vector<uint8_t>(good.begin(), good.end() - 1)},
-      {"width 0", patched(18, {0, 0, 0, 0})},
-      {"negative width", patched(18, {0xFF, 0xFF, 0xFF, 0xFF})},
-      {"height 0", patched(22, {0, 0, 0, 0})},
-      {"huge width", patched(18, {0x00, 0x00, 0x01, 0x00})},
-      {"huge height", patched(22, {0x00, 0x00, 0x00, 0x40})},
-      {"lowest height", patched(22, {0x00, 0x00, 0x00, 0x80})},
-      {"colour count beyond the file", patched(46, {0xFF, 0xFF, 0xFF, 0xFF})},
-      {"unknown compression", patched(30, {7, 0, 0, 0})},
-      {"RLE8 on 4 bits", patched(28, {4, 0, 1, 0})},
-      {"RLE size beyond the file", RleFile(4, 2, 8, {0, 1}, 1000)},
+      {"10 bytes", std::vector<uint8_t>(good.begin(), good.begin() + 10), true},
+      {"not BM", patched(0, {'B', 'A'}), true},
+      {"header cut", std::vector<uint8_t>(good.begin(), good.begin() + 16), true},
+      {"header size 64", patched(14, {64, 0, 0, 0}), true},
+      {"pixels inside the header", patched(10, {20, 0, 0, 0}), false},
+      {"pixels beyond the file", patched(10, {0xFF, 0xFF, 0, 0}), false},
+      {"info header cut", std::vector<uint8_t>(good.begin(), good.begin() + 40), true},
+      {"colour table cut", std::vector<uint8_t>(good.begin(), good.begin() + 14 + 40 + 100), false},
+      {"pixels cut", std::vector<uint8_t>(good.begin(), good.end() - 1), false},
+      {"width 0", patched(18, {0, 0, 0, 0}), true},
+      {"negative width", patched(18, {0xFF, 0xFF, 0xFF, 0xFF}), true},
+      {"height 0", patched(22, {0, 0, 0, 0}), true},
+      {"huge width", patched(18, {0x00, 0x00, 0x01, 0x00}), true},
+      {"huge height", patched(22, {0x00, 0x00, 0x00, 0x40}), true},
+      {"lowest height", patched(22, {0x00, 0x00, 0x00, 0x80}), true},
+      {"colour count beyond the file", patched(46, {0xFF, 0xFF, 0xFF, 0xFF}), false},
+      {"unknown compression", patched(30, {7, 0, 0, 0}), false},
+      {"RLE8 on 4 bits", patched(28, {4, 0, 1, 0}), false},
+      {"RLE size beyond the file", RleFile(4, 2, 8, {0, 1}, 1000), false},
       // A small file that claims a huge picture would cost minutes and gigabytes.
-      {"RLE 9002 x 9217", RleFile(9002, 9217, 8, {0x00, 0x02, 0xFF, 0xFF, 0x00, 0x01})},
-      {"wider than 4096", RleFile(4097, 1, 8, {0, 1})},
-      {"more than 2048 x 2048 pixels", RleFile(2049, 2048, 8, {0, 1})},
+      {"RLE 9002 x 9217", RleFile(9002, 9217, 8, {0x00, 0x02, 0xFF, 0xFF, 0x00, 0x01}), true},
+      {"wider than 4096", RleFile(4097, 1, 8, {0, 1}), true},
+      {"more than 2048 x 2048 pixels", RleFile(2049, 2048, 8, {0, 1}), true},
   };
   BmpImage before = Picture(2, 2, 24);
   for (const auto& c : cases) {
@@ -354,6 +361,10 @@ TEST(DIBRead, BrokenFilesAreInvalidAndLeaveTheDIBAsItWas) {
       EXPECT_STREQ(e.what(), "DIB is invalid");
     }
     EXPECT_EQ(PixelsOf(dib), before.pixels);
+    if (c.headers) {
+      TMemoryStream again(c.bytes);
+      EXPECT_THROW(ReadDIBFileSize(again), EInvalidGraphic);
+    }
   }
 }
 
