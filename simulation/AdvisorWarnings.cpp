@@ -80,7 +80,8 @@ std::vector<TAdvisorWarning> PopulationAndMoneyWarnings() {
   std::vector<TAdvisorWarning> due;
   const auto& p = Local();
   const int32_t last = GameState.InhabitantsLastMonth;
-  due.push_back({TAdvisorGroup::P, p.Inhabitants + 15 <= last ? 0 : 1, 1500});
+  // Wide, as a map may start a player with as many inhabitants as the count holds.
+  due.push_back({TAdvisorGroup::P, int64_t{p.Inhabitants} + 15 <= last ? 0 : 1, 1500});
   if (p.Inhabitants == last) due.push_back({TAdvisorGroup::P, 2, 8500});
   if (GetImageCell("gv04steuer") == 2) due.push_back({TAdvisorGroup::P, 4, 2500});
   if (PresentationRandomInt(250) > p.Money) due.push_back({TAdvisorGroup::P, 5, 4500});

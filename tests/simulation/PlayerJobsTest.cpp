@@ -318,6 +318,8 @@ TEST_F(PlayerJobsTest, PopulationCultureAndDefenceThresholds) {
   EXPECT_EQ(PopulationAndMoneyWarnings(), (std::vector<TAdvisorWarning>{{TAdvisorGroup::P, 0, 1500}}));
   Players[0].Inhabitants = 101;
   EXPECT_EQ(PopulationAndMoneyWarnings(), (std::vector<TAdvisorWarning>{{TAdvisorGroup::P, 1, 1500}}));
+  Players[0].Inhabitants = INT32_MAX;  // a map's start value: no fall, and no overflow on the way
+  EXPECT_EQ(PopulationAndMoneyWarnings(), (std::vector<TAdvisorWarning>{{TAdvisorGroup::P, 1, 1500}}));
   Players[0].Inhabitants = 115;
   SetImageCell("gv04steuer", 2);
   Players[0].Money = -1;
