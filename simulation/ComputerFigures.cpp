@@ -171,6 +171,50 @@ void WorkForAny(int32_t f) {
   }
 }
 
+// A retask draws up to this many figures for an idle one of the player's.
+constexpr int32_t RetaskDraws = 451;
+
+void RetaskFromAnyStream(int32_t player) {
+  for (int32_t i = 0; i < RetaskDraws; ++i) {
+    const int32_t f = RandomFigure();
+    const auto& fig = Figures[f];
+    if (fig.Owner != player || !Idle(f)) continue;
+    WorkForIdle(f);
+    return;
+  }
+}
+
+// The player's idle figures, the ones a retask may pick.
+struct TIdleFigures {
+  uint64_t Bits[(FigureSlots + 63) / 64] = {};
+  bool Any = false;
+
+  bool Has(int32_t f) const { return (Bits[f >> 6] >> (f & 63) & 1) != 0; }
+};
+
+TIdleFigures IdleFiguresOf(int32_t player) {
+  TIdleFigures idle;
+  for (int32_t f = 1; f < FigureSlots; ++f) {
+    if (Figures[f].Owner != player || !Idle(f)) continue;
+    idle.Bits[f >> 6] |= uint64_t{1} << (f & 63);
+    idle.Any = true;
+  }
+  return idle;
+}
+
+// RetaskFromAnyStream when the computer draws from the world stream: nothing
+// changes while it draws, so the idle figures known beforehand are the ones it
+// would find. True when a figure was given work.
+bool RetaskFromWorldStream(const TIdleFigures& idle) {
+  for (int32_t i = 0; i < RetaskDraws; ++i) {
+    const int32_t f = Random(FigureSlots - 1) + 1;
+    if (!idle.Has(f)) continue;
+    WorkForIdle(f);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int32_t ComputerFoundedType(int32_t figureType) {
@@ -192,13 +236,22 @@ bool FoundAtFigure(int32_t figure, int32_t type) {
   return placed;
 }
 
-void RetaskIdleComputerFigure(int32_t player) {
-  for (int32_t i = 0; i < 451; ++i) {
-    const int32_t f = RandomFigure();
-    const auto& fig = Figures[f];
-    if (fig.Owner != player || !Idle(f)) continue;
-    WorkForIdle(f);
+void RetaskIdleComputerFigure(int32_t player) { RetaskIdleComputerFigures(player, 1); }
+
+void RetaskIdleComputerFigures(int32_t player, int32_t times) {
+  if (ComputerRandom != Random) {
+    for (int32_t t = 0; t < times; ++t) RetaskFromAnyStream(player);
     return;
+  }
+  // From the world stream the same draws go faster: the figures that may be
+  // picked are known beforehand, and a player without one draws for nothing.
+  TIdleFigures idle = IdleFiguresOf(player);
+  for (int32_t t = 0; t < times; ++t) {
+    if (!idle.Any) {
+      WorldRandom.Skip(static_cast<uint64_t>(RetaskDraws) * static_cast<uint64_t>(times - t));
+      return;
+    }
+    if (RetaskFromWorldStream(idle)) idle = IdleFiguresOf(player);
   }
 }
 
