@@ -184,31 +184,34 @@ void RetaskFromAnyStream(int32_t player) {
   }
 }
 
-// The player's idle figures, the ones a retask may pick.
-struct TIdleFigures {
-  uint64_t Bits[(FigureSlots + 63) / 64] = {};
-  bool Any = false;
+// Which of the figures a retask drew are idle, found out once each: nothing
+// changes while it draws.
+class TIdleFigures {
+ public:
+  bool IsIdle(int32_t f) {
+    const uint64_t bit = uint64_t{1} << (f & 63);
+    if ((known_[f >> 6] & bit) == 0) {
+      known_[f >> 6] |= bit;
+      if (Idle(f)) idle_[f >> 6] |= bit;
+    }
+    return (idle_[f >> 6] & bit) != 0;
+  }
+  bool AnyOf(int32_t player) {
+    for (int32_t f = 1; f < FigureSlots; ++f)
+      if (Figures[f].Owner == player && IsIdle(f)) return true;
+    return false;
+  }
 
-  bool Has(int32_t f) const { return (Bits[f >> 6] >> (f & 63) & 1) != 0; }
+ private:
+  uint64_t known_[(FigureSlots + 63) / 64] = {}, idle_[(FigureSlots + 63) / 64] = {};
 };
 
-TIdleFigures IdleFiguresOf(int32_t player) {
-  TIdleFigures idle;
-  for (int32_t f = 1; f < FigureSlots; ++f) {
-    if (Figures[f].Owner != player || !Idle(f)) continue;
-    idle.Bits[f >> 6] |= uint64_t{1} << (f & 63);
-    idle.Any = true;
-  }
-  return idle;
-}
-
-// RetaskFromAnyStream when the computer draws from the world stream: nothing
-// changes while it draws, so the idle figures known beforehand are the ones it
-// would find. True when a figure was given work.
-bool RetaskFromWorldStream(const TIdleFigures& idle) {
+// RetaskFromAnyStream when the computer draws from the world stream. True when a
+// figure was given work.
+bool RetaskFromWorldStream(int32_t player, TIdleFigures& idle) {
   for (int32_t i = 0; i < RetaskDraws; ++i) {
     const int32_t f = Random(FigureSlots - 1) + 1;
-    if (!idle.Has(f)) continue;
+    if (Figures[f].Owner != player || !idle.IsIdle(f)) continue;
     WorkForIdle(f);
     return true;
   }
@@ -243,15 +246,17 @@ void RetaskIdleComputerFigures(int32_t player, int32_t times) {
     for (int32_t t = 0; t < times; ++t) RetaskFromAnyStream(player);
     return;
   }
-  // From the world stream the same draws go faster: the figures that may be
-  // picked are known beforehand, and a player without one draws for nothing.
-  TIdleFigures idle = IdleFiguresOf(player);
+  // From the world stream the same draws go faster: inline, each figure looked
+  // at once, and once a retask found no idle figure while none is, the others
+  // only move the stream on.
+  TIdleFigures idle;
   for (int32_t t = 0; t < times; ++t) {
-    if (!idle.Any) {
-      WorldRandom.Skip(static_cast<uint64_t>(RetaskDraws) * static_cast<uint64_t>(times - t));
+    if (RetaskFromWorldStream(player, idle)) {
+      idle = TIdleFigures{};
+    } else if (!idle.AnyOf(player)) {
+      WorldRandom.Skip(static_cast<uint64_t>(RetaskDraws) * static_cast<uint64_t>(times - t - 1));
       return;
     }
-    if (RetaskFromWorldStream(idle)) idle = IdleFiguresOf(player);
   }
 }
 
