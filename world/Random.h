@@ -57,11 +57,15 @@ class TRandomStream {
     return static_cast<int32_t>((static_cast<uint64_t>(WordOf(state)) * static_cast<uint32_t>(n)) >> 32);
   }
   // The state two draws on, in one step.
-  static constexpr uint64_t AfterTwo(uint64_t state) { return state * (Multiplier * Multiplier) + Increment * (Multiplier + 1); }
+  static constexpr uint64_t AfterTwo(uint64_t state) {
+    return state * (Multiplier * Multiplier) + Increment * (Multiplier + 1);
+  }
   // ValueOf(state, n) == value (0 <= value < n), as a test of the word's range.
   static constexpr bool ValueIs(uint64_t state, int32_t n, int32_t value) {
-    const uint64_t low = ((static_cast<uint64_t>(value) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
-    const uint64_t high = ((static_cast<uint64_t>(value + 1) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
+    const uint64_t low =
+        ((static_cast<uint64_t>(value) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
+    const uint64_t high =
+        ((static_cast<uint64_t>(value + 1) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
     return WordOf(state) - low < high - low;
   }
 

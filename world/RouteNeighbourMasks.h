@@ -52,7 +52,9 @@ inline __m128i Columns8(const uint8_t* layer, int32_t west, int32_t middle, int3
 inline __m128i ColumnsLow16(const uint16_t* layer, int32_t west, int32_t middle) {
   return _mm_set_epi64x(Load<int64_t>(layer + middle), Load<int64_t>(layer + west));
 }
-inline __m128i ColumnsHigh16(const uint16_t* layer, int32_t east) { return _mm_set_epi64x(0, Load<int64_t>(layer + east)); }
+inline __m128i ColumnsHigh16(const uint16_t* layer, int32_t east) {
+  return _mm_set_epi64x(0, Load<int64_t>(layer + east));
+}
 
 // Lanes equal to `value` (a 16-bit layer), narrowed to the byte lanes.
 inline __m128i Equal16(const uint16_t* layer, int32_t west, int32_t middle, int32_t east, int32_t value) {
@@ -94,10 +96,10 @@ inline TTileMasks NeighbourMasks(int32_t x, int32_t y, const TTarget& target) {
     const __m128i empty = Equal16(FigureLayer.Cells, west, middle, east, 0);
     __m128i covered = zero;
     if (target.Building >= 0) covered = Equal16(BuildingLayer.Cells, west, middle, east, target.Building);
-    if (target.Figure >= 0) covered = _mm_or_si128(covered, Equal16(FigureLayer.Cells, west, middle, east, target.Figure));
+    if (target.Figure >= 0)
+      covered = _mm_or_si128(covered, Equal16(FigureLayer.Cells, west, middle, east, target.Figure));
     const __m128i dryAndEmpty = _mm_andnot_si128(water, empty);
-    return TTileMasks::Of(GridOfLanes(_mm_and_si128(_mm_or_si128(free, crossable), dryAndEmpty)),
-                          GridOfLanes(covered),
+    return TTileMasks::Of(GridOfLanes(_mm_and_si128(_mm_or_si128(free, crossable), dryAndEmpty)), GridOfLanes(covered),
                           GridOfLanes(_mm_andnot_si128(covered, _mm_and_si128(free, dryAndEmpty))));
   }
 #endif

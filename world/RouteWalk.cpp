@@ -46,7 +46,8 @@ constexpr TStepChoices MakeStepChoices() {
         c.Normal[sense][direction][mask] = -1;
         for (int32_t k = 7; k >= 0; --k) {
           const TStep s = Ring[(first + (sense == 0 ? k : 8 - k)) & 7];
-          if ((mask >> GridBit(s.dx, s.dy) & 1) != 0) c.Normal[sense][direction][mask] = static_cast<int8_t>(GridBit(s.dx, s.dy));
+          if ((mask >> GridBit(s.dx, s.dy) & 1) != 0)
+            c.Normal[sense][direction][mask] = static_cast<int8_t>(GridBit(s.dx, s.dy));
         }
       }
     }
@@ -66,9 +67,12 @@ constexpr TStepChoices StepChoices = MakeStepChoices();
 // The tiles the last walk marked: one per normal step, so at most 400.
 int32_t MarkedCells[MaxRouteSteps];
 int32_t MarkedCount = 0;
+// No route mark is set but those: so far only walks have set marks since the
+// last clearing of them all.
+bool OnlyListedMarks = false;
 
 void ClearMarks(TMarksBefore before) {
-  if (before == TMarksBefore::Unknown) {
+  if (before == TMarksBefore::Unknown && !OnlyListedMarks) {
     ClearRouteMarks();
   } else {
     for (int32_t i = 0; i < MarkedCount; ++i) GameState.RouteMarks[MarkedCells[i]] = 0;
@@ -98,7 +102,8 @@ inline TTileMasks MasksAt(int32_t x, int32_t y, const TTarget& target, bool look
 inline bool IsOpenInterior(int32_t x, int32_t y, int32_t g, const TTarget& target) {
   if (static_cast<uint32_t>(x - 1) >= MapSize - 2 || static_cast<uint32_t>(y - 1) >= MapSize - 2) return false;
   const int32_t cell = CellIndex(x + GridSteps[g].dx, y + GridSteps[g].dy);
-  return IsWalkableCell(cell) & (GameState.RouteMarks[cell] == 0) & (FigureLayer.Cells[cell] == 0) & !target.Covers(cell);
+  return IsWalkableCell(cell) & (GameState.RouteMarks[cell] == 0) & (FigureLayer.Cells[cell] == 0) &
+         !target.Covers(cell);
 }
 
 // The search state of a walk. It lives in locals while the walk runs and goes
@@ -203,5 +208,8 @@ int32_t WalkRoute(int32_t figure, bool clockwise, bool toTarget, TMarksBefore ma
   route_rules::TWalkState walk;
   const int32_t result = route_rules::Walk(figure, clockwise, toTarget, walk);
   walk.Store();
+  route_rules::OnlyListedMarks = true;
   return result;
 }
+
+void ForgetRouteMarks() { route_rules::OnlyListedMarks = false; }
