@@ -16,6 +16,7 @@ void WriteSeeds(TSeedWriter& seeds) {
   SavedGameWorld();
   seeds.Add("played.rng", EncodeStreamsFile(LiveWorldHash()));
   seeds.Add("other-image.rng", EncodeStreamsFile(LiveWorldHash() ^ 1));
+  seeds.Add("version4.rng", EncodeOlderStreamsFile(LiveWorldHash(), 4));
   seeds.Add("version3.rng", EncodeOlderStreamsFile(LiveWorldHash(), 3));
   seeds.Add("version2.rng", EncodeOlderStreamsFile(LiveWorldHash(), 2));
 }

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr char Magic[6] = {'Z', 'A', 'V', 'R', 'N', 'G'};
-constexpr uint16_t Version = 4;
+constexpr uint16_t Version = 5;
+constexpr uint16_t VersionWithoutResult = 4;
 constexpr uint16_t VersionWithoutBoats = 3;
 constexpr uint16_t VersionWithoutFrameCount = 2;
 constexpr size_t ChecksumSize = 8;
@@ -38,6 +39,8 @@ size_t SizeOfVersion(uint16_t version) {
   switch (version) {
     case Version:
       return StreamsFileSize;
+    case VersionWithoutResult:
+      return StreamsFileSizeV4;
     case VersionWithoutBoats:
       return StreamsFileSizeV3;
     case VersionWithoutFrameCount:
@@ -66,10 +69,15 @@ std::vector<uint8_t> EncodeStreamsFile(uint64_t imageHash) {
   w.I32(GameFrameCounter);
   w.I32(boats.Animation);
   w.I32(boats.Movement);
+  w.I32(GameResult);
   std::vector<uint8_t> bytes = w.Take();
+  AppendStreamsChecksum(bytes);
+  return bytes;
+}
+
+void AppendStreamsChecksum(std::vector<uint8_t>& bytes) {
   const uint64_t checksum = HashSavedGameImage(bytes);
   for (size_t i = 0; i < ChecksumSize; ++i) bytes.push_back(static_cast<uint8_t>(checksum >> (8 * i)));
-  return bytes;
 }
 
 bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std::string* error) {
@@ -81,7 +89,7 @@ bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std:
   const size_t size = SizeOfVersion(version);
   if (size == 0) return Fail(error, "Zufallsdatei hat eine unbekannte Version");
   if (bytes.size() != size) return Fail(error, "Zufallsdatei hat die falsche Größe");
-  if (version == Version) {
+  if (version >= VersionWithoutResult) {
     const std::span<const uint8_t> body = bytes.first(size - ChecksumSize);
     platform::TByteReader sum(bytes.subspan(size - ChecksumSize));
     if (TakeU64(sum) != HashSavedGameImage(body)) return Fail(error, "Zufallsdatei ist beschädigt");
@@ -98,10 +106,13 @@ bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std:
   clock.SimDivider = r.I32();
   const int32_t frames = version >= VersionWithoutBoats ? r.I32() : 0;
   TBoatCounters boats;
-  if (version >= Version) {
+  if (version >= VersionWithoutResult) {
     boats.Animation = r.I32();
     boats.Movement = r.I32();
   }
+  // An older file is taken for a running game: the game program stops at a game's
+  // end, only zavsim steps on past it.
+  const int32_t result = version >= Version ? r.I32() : 0;
   if (!r.Ok()) return Fail(error, "Zufallsdatei ist zu kurz");
   // The dividers only count down to a reset and up to 2; anything else starts afresh.
   if (clock.CalendarDivider < 0 || clock.CalendarDivider > 12) clock.CalendarDivider = 0;
@@ -110,5 +121,6 @@ bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std:
   GameStepClock = clock;
   GameFrameCounter = std::max(frames, 0);
   SetBoatCounters(boats);
+  GameResult = result == 1 || result == 2 ? result : 0;
   return true;
 }

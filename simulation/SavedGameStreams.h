@@ -6,22 +6,28 @@
 // the four player streams, the presentation and the authority stream (u64 each),
 // then the step clock's two dividers (i32 each); version 3 adds the frame count
 // (i32); version 4 adds the boats' animation and movement counters (i32 each) and
-// ends with a checksum of all bytes before it (u64, the image hash's function).
-// Older versions are still read: version 3 files (92 bytes) start the boats'
-// counters afresh, version 2 files (88 bytes) the frame count too.
+// ends with a checksum of all bytes before it (u64, the image hash's function);
+// version 5 adds the game's result before the checksum (i32: 0 running, 1 won,
+// 2 lost), since the end tests stop once it is decided.
+// Older versions are still read: version 4 files (108 bytes) belong to a running
+// game, version 3 files (92 bytes) also start the boats' counters afresh, version 2
+// files (88 bytes) the frame count too.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-constexpr size_t StreamsFileSize = 108;
+constexpr size_t StreamsFileSize = 112;
+constexpr size_t StreamsFileSizeV4 = 108;
 constexpr size_t StreamsFileSizeV3 = 92;
 constexpr size_t StreamsFileSizeV2 = 88;
 
 // The side file of the running game for the image with the given hash.
 std::vector<uint8_t> EncodeStreamsFile(uint64_t imageHash);
-// Restores the streams, the step clock, the frame count and the boats' counters
-// when the bytes are a whole side file of the image with `imageHash`; false, with
-// the reason, and nothing changed otherwise.
+// Ends the bytes of a side file (version 4 on) with their checksum.
+void AppendStreamsChecksum(std::vector<uint8_t>& bytes);
+// Restores the streams, the step clock, the frame count, the boats' counters and
+// the game's result when the bytes are a whole side file of the image with
+// `imageHash`; false, with the reason, and nothing changed otherwise.
 bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std::string* error);

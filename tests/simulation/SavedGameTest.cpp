@@ -325,6 +325,7 @@ TEST_F(SavedGameTest, ALoadedGameContinuesItsFrameCountAndANewGameStartsAtZero) 
 TEST_F(SavedGameTest, TheSideFileKeepsTheCountersAndOlderOnesAreStillRead) {
   GameFrameCounter = 12345;
   SetBoatCounters({3, 1});
+  GameResult = 2;
   const auto side = EncodeStreamsFile(77);
   const TRandomStates states = CaptureRandomStates();
   struct TCase {
@@ -333,6 +334,7 @@ TEST_F(SavedGameTest, TheSideFileKeepsTheCountersAndOlderOnesAreStillRead) {
     bool Read;
     int32_t Frames;
     TBoatCounters Boats;
+    int32_t Result;  // an older file's game was running
   };
   auto negative = AsOlderStreamsFile(side, 3);
   for (size_t i = StreamsFileSizeV2; i < negative.size(); ++i) negative[i] = 0xff;
@@ -340,26 +342,38 @@ TEST_F(SavedGameTest, TheSideFileKeepsTheCountersAndOlderOnesAreStillRead) {
   versionThreeShort.resize(StreamsFileSizeV2);
   auto versionTwoLong = AsOlderStreamsFile(side, 3);
   versionTwoLong[6] = 2;
-  auto versionFourShort = side;
+  auto versionFourShort = AsOlderStreamsFile(side, 4);
   versionFourShort.resize(StreamsFileSizeV3);
+  auto versionFourLong = side;
+  versionFourLong[6] = 4;
+  // A result that no game has, under a checksum of its own.
+  auto strangeResult = side;
+  strangeResult.resize(StreamsFileSize - 8);
+  strangeResult.back() = 7;
+  AppendStreamsChecksum(strangeResult);
   const TCase cases[] = {
-      {"current", side, true, 12345, {3, 1}},
-      {"version 3, 92 bytes", AsOlderStreamsFile(side, 3), true, 12345, {0, 0}},
-      {"version 2, 88 bytes", AsOlderStreamsFile(side, 2), true, 0, {0, 0}},
-      {"negative count", negative, true, 0, {0, 0}},
-      {"version 3 cut to 88 bytes", versionThreeShort, false, 999, {4, 0}},
-      {"version 2 of 92 bytes", versionTwoLong, false, 999, {4, 0}},
-      {"version 4 cut to 92 bytes", versionFourShort, false, 999, {4, 0}},
+      {"current", side, true, 12345, {3, 1}, 2},
+      {"version 4, 108 bytes", AsOlderStreamsFile(side, 4), true, 12345, {3, 1}, 0},
+      {"version 3, 92 bytes", AsOlderStreamsFile(side, 3), true, 12345, {0, 0}, 0},
+      {"version 2, 88 bytes", AsOlderStreamsFile(side, 2), true, 0, {0, 0}, 0},
+      {"negative count", negative, true, 0, {0, 0}, 0},
+      {"result 7", strangeResult, true, 12345, {3, 1}, 0},
+      {"version 3 cut to 88 bytes", versionThreeShort, false, 999, {4, 0}, 1},
+      {"version 2 of 92 bytes", versionTwoLong, false, 999, {4, 0}, 1},
+      {"version 4 cut to 92 bytes", versionFourShort, false, 999, {4, 0}, 1},
+      {"version 4 of 112 bytes", versionFourLong, false, 999, {4, 0}, 1},
   };
   for (const TCase& c : cases) {
     GameFrameCounter = 999;
     SetBoatCounters({4, 0});
+    GameResult = 1;
     Random(100);
     std::string error;
     EXPECT_EQ(RestoreStreamsFile(c.Bytes, 77, &error), c.Read) << c.Name << ": " << error;
     EXPECT_EQ(GameFrameCounter, c.Frames) << c.Name;
     EXPECT_EQ(BoatCounters().Animation, c.Boats.Animation) << c.Name;
     EXPECT_EQ(BoatCounters().Movement, c.Boats.Movement) << c.Name;
+    EXPECT_EQ(GameResult, c.Result) << c.Name;
     if (c.Read) {
       const TRandomStates back = CaptureRandomStates();
       EXPECT_EQ(std::memcmp(&back, &states, sizeof back), 0) << c.Name;

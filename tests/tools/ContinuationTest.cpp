@@ -1,6 +1,7 @@
 // A game saved at step N, loaded and run N more steps ends exactly as the game run
 // 2N steps without a break, whatever N: the advisor's quiet start, the computer's
-// first attack, the boats' rhythm and every stream continue where they stood.
+// first attack, the boats' rhythm, the game's result and every stream continue
+// where they stood.
 // And the world does not notice how fast the machine runs it. The runs are zavsim
 // processes side by side, so that the table costs the time of its longest row.
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <future>
 #include <map>
 #include <memory>
@@ -57,18 +60,27 @@ std::map<int32_t, std::string> Hashes(const std::string& text) {
 struct TGame {
   int32_t Scenario;
   uint32_t Computers;
+  int32_t Difficulty = 2;
 };
 
 std::string GameArgs(const TGame& game) {
   return "--seed 7 --wander 16 --computers " + std::to_string(game.Computers);
 }
 
+// The computer's level is no part of a saved game: a continuation names it again.
+std::string LevelArgs(const TGame& game) { return " --difficulty " + std::to_string(game.Difficulty); }
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class Continuation : public testing::Test {
  protected:
   void SetUp() override {
-    // Neither game ends within the table: the program never saves a game that has
-    // ended, so its result is no part of a saved game, while zavsim steps on past it.
-    for (int32_t scenario : {3, 19}) home_.WriteMap("World" + std::to_string(scenario), *GenerateSampleMap(scenario));
+    // Scenarios 3 and 19 do not end within their tables; 20, with the computer on
+    // every seat, is won within the first hundreds of steps and zavsim steps on past it.
+    for (int32_t scenario : {3, 19, 20}) home_.WriteMap("World" + std::to_string(scenario), *GenerateSampleMap(scenario));
     std::filesystem::create_directories(home_.Path() + "/GAMES");
   }
 
@@ -106,6 +118,47 @@ class Continuation : public testing::Test {
     }
   }
 
+  struct TSave {
+    TGame Game;
+    int32_t Step;
+    int32_t Result;  // of the game when saved: 0 running, 1 won
+  };
+
+  // Each game saved at its step, loaded and run `steps` further, leaves the same
+  // image and side file as the game run that much longer without a break: the same
+  // world, streams, counters and result. All rows at once.
+  void ExpectTheSameFilesAfterContinuing(const std::vector<TSave>& saves, int32_t steps) {
+    std::vector<std::future<std::string>> rows;
+    for (const TSave& save : saves) {
+      const TGame& game = save.Game;
+      const int32_t n = save.Step;
+      const std::string args =
+          "--scenario " + std::to_string(game.Scenario) + " " + GameArgs(game) + LevelArgs(game) + " --players 4";
+      const std::string slot = home_.Path() + "/GAMES/L" + std::to_string(game.Difficulty) + "N" + std::to_string(n);
+      const std::string load = "--load " + slot + " --seed 99 --wander 16" + LevelArgs(game);
+      rows.push_back(std::async(std::launch::async, [=] {
+        auto unbroken = std::async(std::launch::async, [&] {
+          return Zavsim(args + " --steps " + std::to_string(n + steps) + " --save " + slot + "U");
+        });
+        const TOutput saved = Zavsim(args + " --steps " + std::to_string(n) + " --save " + slot);
+        const TOutput continued = Zavsim(load + " --steps " + std::to_string(steps) + " --save " + slot + "C");
+        const TOutput whole = unbroken.get();
+        for (const TOutput* run : {&saved, &continued, &whole})
+          if (run->Status != 0 || run->Text.find("Zufallsdatei") != std::string::npos) return run->Text;
+        // The result is the side file's last field before its checksum.
+        const std::string side = FileText(slot + ".rng");
+        if (side.size() < 12 || side[side.size() - 12] != save.Result) return std::string("saved with another result");
+        std::string differs;
+        for (const char* ext : {".gam", ".rng"})
+          if (FileText(slot + "U" + ext) != FileText(slot + "C" + ext)) differs += ext;
+        return differs;
+      }));
+    }
+    for (size_t i = 0; i < saves.size(); ++i)
+      EXPECT_EQ(rows[i].get(), "") << "difficulty " << saves[i].Game.Difficulty << ", saved at " << saves[i].Step
+                                   << ", loaded and run " << steps;
+  }
+
   TTempHome home_;
 };
 
@@ -114,6 +167,20 @@ class Continuation : public testing::Test {
 TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneEarlyInTheGame) {
   ExpectContinuations({3, 0b1110}, {200, 300, 400});
   ExpectContinuations({19, 0b1111}, {200, 300, 400});
+}
+
+// The computer on every seat wins scenario 20 for this machine early (at step 49 on
+// level 3, 172 on level 1, 389 on level 2). Saved before and after that, the game
+// goes on alike: an ended game runs no more end tests, so a loaded one must know it
+// has ended.
+constexpr TGame Level1{20, 0b1111, 1}, Level2{20, 0b1111, 2}, Level3{20, 0b1111, 3};
+
+TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneBeforeAndAfterItsEnd) {
+  ExpectTheSameFilesAfterContinuing({{Level3, 1, 0}, {Level3, 100, 1}, {Level3, 300, 1}}, 200);
+}
+
+TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneAfterItsEndAtTheLowerLevels) {
+  ExpectTheSameFilesAfterContinuing({{Level1, 200, 1}, {Level2, 400, 1}}, 200);
 }
 
 class ContinuationLong : public Continuation {};
