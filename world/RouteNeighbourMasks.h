@@ -1,8 +1,8 @@
 #pragma once
 // The step rules of RouteRules.h applied to all eight neighbours of a tile at
-// once, as the masks a walk keeps per tile (3 x 3 blocks, see GridBit). Inside the map's rim the three
-// columns of the 3 x 3 block are read side by side with SSE2; on the rim, or
-// without SSE2, tile by tile.
+// once, as the masks a walk keeps per tile (3 x 3 blocks, see GridBit). Inside
+// the map's rim the three columns of the block are read side by side with SSE2;
+// on the rim, or without SSE2, tile by tile.
 #include <cstdint>
 #include <cstring>
 
