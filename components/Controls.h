@@ -194,6 +194,8 @@ class TCustomControl : public TWinControl {
 class TPage : public TWinControl {
  public:
   using TWinControl::TWinControl;
+  // Its controls show, not the page itself.
+  bool ShowsNothing() const override { return true; }
 };
 
 // A container that shows one of its pages at a time.
@@ -201,6 +203,8 @@ class TNotebook : public TWinControl {
  public:
   explicit TNotebook(TComponent* owner = nullptr);
   ~TNotebook() override;
+  // Its current page shows, not the notebook itself.
+  bool ShowsNothing() const override { return true; }
   int32_t PageCount() const { return static_cast<int32_t>(pages_.size()); }
   // Pages by name; pages that stay keep their controls, the rest go with theirs.
   void SetPages(std::vector<std::string> names);

@@ -13,6 +13,8 @@ class TPaintBox : public TControl {
   explicit TPaintBox(TComponent* owner = nullptr);
   // Draws the box on Canvas() whenever the window is painted.
   TNotifyEvent OnPaint;
+  // Without a handler the box paints nothing (what lies under it shows).
+  bool ShowsNothing() const override { return !OnPaint; }
 
  protected:
   void Paint() override;

@@ -142,6 +142,8 @@ class TUiImage : public TUiCustomImage {
   const TUiClip& ActiveClip() const { return *activeClip_; }
 
   bool IsEmpty() const override { return activeClip_ == nullptr || activeClip_->IsEmpty(); }
+  // Without a picture the image is a place to click on over what lies under it.
+  bool ShowsNothing() const override { return activeClip_ == nullptr || !activeClip_->HasPicture(); }
   void Refresh(TObject* sender) override;
   void Loaded() override;
 

@@ -25,9 +25,15 @@ class TFilePatches {
 
   // The file the input stands for; valid until the next call.
   std::span<const uint8_t> Apply(std::span<const uint8_t> input) {
+    touched_ = changed_;
     for (const auto& [at, n] : changed_) std::memcpy(file_.data() + at, sample_.data() + at, n);
     changed_.clear();
-    if (input.size() == file_.size()) return input;
+    if (input.size() == file_.size()) {
+      // Not copied into the file, but given in its place: the next file differs throughout.
+      changed_.emplace_back(0, file_.size());
+      touched_ = changed_;
+      return input;
+    }
     constexpr size_t Head = 6;
     for (size_t i = 0; i + Head <= input.size();) {
       const size_t offset = (input[i] | input[i + 1] << 8 | input[i + 2] << 16 | size_t(input[i + 3]) << 24) % file_.size();
@@ -36,10 +42,16 @@ class TFilePatches {
       n = std::min({n, input.size() - i, file_.size() - offset});
       std::memcpy(file_.data() + offset, input.data() + i, n);
       changed_.emplace_back(offset, n);
+      touched_.emplace_back(offset, n);
       i += n;
     }
     return file_;
   }
+
+  // The [offset, length] ranges in which the last file given may differ from the
+  // one before it (the whole file the first time): where a copy of the file on
+  // disk must be written to follow.
+  const std::vector<std::pair<size_t, size_t>>& Touched() const { return touched_; }
 
   // The input that turns the sample into `file` (of the same size): one change per
   // run of differing bytes, runs closer than a change's head joined.
@@ -65,5 +77,7 @@ class TFilePatches {
 
  private:
   std::vector<uint8_t> sample_, file_;
-  std::vector<std::pair<size_t, size_t>> changed_;
+  // Taken as all of the file at first, so that the first file given counts as new throughout.
+  std::vector<std::pair<size_t, size_t>> changed_{{0, sample_.size()}};
+  std::vector<std::pair<size_t, size_t>> touched_;
 };

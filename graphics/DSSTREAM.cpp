@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "components/MPlayer.h"
+#include "graphics/FrameRandom.h"
 #include "graphics/SoundChannelSet.h"
 #include "graphics/dx/DXSoundComponent.h"
 #include "platform/Clock.h"
@@ -185,14 +186,26 @@ void PlayAttackSound(int32_t x, int32_t y) {
 
 void PlayBuildingDestroyedSound(int32_t x, int32_t y) {
   if (!InView(x, y)) return;
-  PlaySoundEffect(SoundChance(5) == 3 ? 49 : 55);
+  PlaySoundEffect(FrameSoundChance(5) == 3 ? 49 : 55);
 }
 
-void PlayFigureDeathSound(int32_t x, int32_t y) {
+namespace {
+
+void PlayDeathSound(int32_t x, int32_t y, int32_t (*chance)(int32_t)) {
   if (!InView(x, y)) return;
-  PlaySoundEffect(SoundChance(2) == 1 ? 48 : uint32_t(50 + SoundChance(5)));
+  PlaySoundEffect(chance(2) == 1 ? 48 : uint32_t(50 + chance(5)));
 }
+
+}  // namespace
+
+void PlayFigureDeathSound(int32_t x, int32_t y) { PlayDeathSound(x, y, SoundChance); }
+
+void PlayShotFigureDeathSound(int32_t x, int32_t y) { PlayDeathSound(x, y, FrameSoundChance); }
 
 int32_t SoundChance(int32_t n) {
   return SoundShellOutcalls.Random ? SoundShellOutcalls.Random(n) : PresentationRandomInt(n);
+}
+
+int32_t FrameSoundChance(int32_t n) {
+  return SoundShellOutcalls.Random ? SoundShellOutcalls.Random(n) : FrameRandomInt(n);
 }

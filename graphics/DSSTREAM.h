@@ -31,9 +31,12 @@ struct TSoundShellOutcalls {
   int32_t (*Random)(int32_t n) = nullptr;
 };
 extern TSoundShellOutcalls SoundShellOutcalls;
-// Sound and music choices draw from the presentation stream (or the outcall): they
-// follow one machine's view and clock, never the world's. A number in 0..n-1.
+// Sound and music choices follow one machine's view and clock, never the world's. A
+// number in 0..n-1 (or the outcall's): SoundChance from the presentation stream for
+// the sounds the step plays, FrameSoundChance from the frame stream for those the
+// frames and the music's ends play (graphics/FrameRandom.h).
 int32_t SoundChance(int32_t n);
+int32_t FrameSoundChance(int32_t n);
 
 // ---- Unit state
 extern bool SoundOn;
@@ -86,10 +89,13 @@ bool PlaySoundEffect(uint32_t id);
 // Pumps messages until channel 0 is idle, for at most WaitForChannel0Limit ms.
 void WaitForChannel0();
 constexpr uint32_t WaitForChannel0Limit = 60000;
-// Map tile coordinates; each acts only within 31 tiles of the view's origin.
+// Map tile coordinates; each acts only within 31 tiles of the view's origin. The
+// step plays the attacks and deaths; a cannon ball's hit, which a frame moves, plays
+// the destroyed building and the shot figure.
 void PlayAttackSound(int32_t x, int32_t y);
-void PlayBuildingDestroyedSound(int32_t x, int32_t y);
 void PlayFigureDeathSound(int32_t x, int32_t y);
+void PlayBuildingDestroyedSound(int32_t x, int32_t y);
+void PlayShotFigureDeathSound(int32_t x, int32_t y);
 
 // ---- Music
 extern bool MusicPaused;

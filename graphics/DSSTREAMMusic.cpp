@@ -42,11 +42,12 @@ void Halt(bool pause) {
   MusicPaused = true;
 }
 
-// A random track 3..14 other than the wanted one and with a length.
+// A random track 3..14 other than the wanted one and with a length. A track ends
+// with the sound's clock, so the choice is the frame stream's.
 int32_t OtherTrack() {
   int32_t r;
   do {
-    r = SoundChance(12) + 3;
+    r = FrameSoundChance(12) + 3;
   } while (r == WantedTrack || TrackLengths[r - 2] <= 0);
   return r;
 }

@@ -8,7 +8,7 @@
 #include "graphics/ViewSprites.h"
 #include "multiplayer/DefenceDamageMessage.h"
 #include "world/NetOutcalls.h"
-#include "world/Random.h"
+#include "graphics/FrameRandom.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -66,7 +66,7 @@ TReachTarget FindReachTarget(int32_t x, int32_t y, int32_t owner) {
 void DrawCannonRangeTile(int32_t x, int32_t y, int32_t owner) {
   if (EnemyBuildingAt(x, y, owner) != 0) {
     // Presentation only: the tile is drawn as water, the map keeps its ground.
-    const int32_t water = 1780 + PresentationRandomInt(10);
+    const int32_t water = 1780 + FrameRandomInt(10);
     if (water < GroundSheetTiles()) DrawGroundTile(TileLeft(x), TileTop(y), GroundTileX(water), GroundTileY(water));
   }
   DrawSpriteFrame(SpriteTable[spCannonB], 0, TileLeft(x), TileTop(y));

@@ -5,7 +5,7 @@
 #include "graphics/ColourConstants.h"
 #include "graphics/dx/DXDraws.h"
 #include "world/MapLayers.h"
-#include "world/Random.h"
+#include "graphics/FrameRandom.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -27,11 +27,11 @@ constexpr int32_t PlainGround = 132;  // the first of the six shades of free gro
 constexpr int32_t WinterGroundSet = 1;
 constexpr uint16_t BorderColour = 5, UnexploredColour = 6;  // indices into MiniMapPalette
 
-// Terrain colour of a cell; free ground gets one of its shades from the presentation
-// stream (only this machine sees it). Values without a colour of their own, which
+// Terrain colour of a cell; free ground gets one of its shades from the frame stream
+// (only this machine sees it, and the frames redraw cells too). Values without a colour of their own, which
 // the map should not hold on bare cells, take the nearest one.
 uint16_t TerrainColour(int32_t t) {
-  if (t == FreeGround) t = PlainGround + PresentationRandomInt(6);
+  if (t == FreeGround) t = PlainGround + FrameRandomInt(6);
   const int32_t index = std::clamp(t - FirstTerrainColour, 0, TerrainColoursPerSet - 1);
   return TerrainColours[index + (ViewState.GroundSet == WinterGroundSet ? TerrainColoursPerSet : 0)];
 }

@@ -1,9 +1,9 @@
 #include "shell/AmbientSounds.h"
 
 #include "graphics/DSSTREAM.h"
+#include "graphics/FrameRandom.h"
 #include "shell/ShellState.h"
 #include "world/MapLayers.h"
-#include "world/Random.h"
 #include "world/WorldData.h"
 
 TAmbientCounters AmbientCounters;
@@ -14,7 +14,7 @@ TAmbientSoundSink AmbientSoundSink = SoundUnitSink();
 
 namespace {
 
-int32_t Draw(int32_t n) { return PresentationRandomInt(n); }
+int32_t Draw(int32_t n) { return FrameRandomInt(n); }
 
 bool Channel1(int32_t id) { return AmbientSoundSink.PlayChannel1Sound(static_cast<uint32_t>(id)); }
 bool Effect(int32_t id) { return AmbientSoundSink.PlaySoundEffect(static_cast<uint32_t>(id)); }

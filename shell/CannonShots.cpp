@@ -65,7 +65,7 @@ void HitFigure(int32_t x, int32_t y, int32_t damage) {
   }
   Figures[f].HitPoints = 0;
   NetOutcalls.NetReleaseFigure(f);
-  PlayFigureDeathSound(x, y);
+  PlayShotFigureDeathSound(x, y);
 }
 
 // The 5 x 5 square around the impact tile, x outer and y inner; the cannon's own

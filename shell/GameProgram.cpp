@@ -9,6 +9,7 @@
 #include "graphics/ColourConstants.h"
 #include "graphics/DSSTREAM.h"
 #include "graphics/Drawing.h"
+#include "graphics/FrameRandom.h"
 #include "graphics/MapClick.h"
 #include "graphics/MapView.h"
 #include "graphics/MiniMapPicture.h"
@@ -235,6 +236,7 @@ bool StartUp() {
   SetCell("GeoImage", 5);
   std::string error;
   if (!StartNewGame(&error)) throw EStartupError(error);  // 24.
+  SeedFrameRandom(GameSeed());
   GameStepClock = TStepClock{};
   TickCounters = TTickCounters{};
   LockSurfacePixels(draw.Surface());  // 25.
@@ -255,7 +257,7 @@ bool StartUp() {
   ShowPanels(true);
   SetCell("BauGrImage", 0);
   RepaintAllControls(*MainForm);  // 31.
-  MusicTrack = 10 + Random(5);    // 32.
+  MusicTrack = 10 + FrameRandomInt(5);  // 32. Heard here only: the world stream keeps to the rules.
   WantedTrack = MusicTrack;
   MusicChangeRequest = 1;
   PlayMusicTrack(MusicTrack);

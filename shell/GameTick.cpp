@@ -4,6 +4,7 @@
 
 #include "graphics/BuildingSpriteFile.h"
 #include "graphics/DSSTREAM.h"
+#include "graphics/FrameRandom.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapClick.h"
 #include "graphics/MiniMapPicture.h"
@@ -115,9 +116,10 @@ void AnimateBuildingPhases() {
       ++frame;
       if (frame >= PhaseFrameSlots || phase.Frames[frame] == FrameListEnd) frame = 0;
     }
-    // Only this machine's eye sees the pauses: they draw from the presentation stream.
-    if (b.Words[2] == 0 && b.Words[1] == 0 && PresentationRandomInt(4) == 0)
-      b.Words[1] = static_cast<uint16_t>(20 + PresentationRandomInt(40));
+    // Only this machine's eye sees the pauses, and they come with the ticks, not the
+    // steps: they draw from the frame stream.
+    if (b.Words[2] == 0 && b.Words[1] == 0 && FrameRandomInt(4) == 0)
+      b.Words[1] = static_cast<uint16_t>(20 + FrameRandomInt(40));
   }
 }
 

@@ -40,6 +40,7 @@ const char* ClassName(TControlKind kind) {
 class TDisplayPanel : public TUiPanel {
  public:
   using TUiPanel::TUiPanel;
+  bool ShowsNothing() const override { return true; }
 
  protected:
   void Paint() override {}

@@ -114,6 +114,16 @@ void EndGame() {
 
 }  // namespace
 
+int32_t FrameEvery = 1;
+
+namespace {
+
+int32_t FramesAsked = 0;
+
+bool LeaveFrameOut() { return FrameEvery > 1 && ++FramesAsked % FrameEvery != 0; }
+
+}  // namespace
+
 void (*MainLoopIdle)() = WaitForMessages;
 void (*MainLoopFramePresented)() = [] {};
 int32_t FramesPresented = 0;
@@ -156,6 +166,9 @@ void MainLoopPass() {
     if (!FrameDue) {
       PumpMessages(9);
       if (!FrameDue && !QuitGame && GameResult == 0) MainLoopIdle();
+    } else if (LeaveFrameOut()) {
+      FrameDue = 0;
+      MainLoopIdle();
     } else {
       if (ComposeFrame()) DrawStatusText();
       present = true;

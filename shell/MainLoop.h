@@ -13,6 +13,10 @@ extern void (*MainLoopIdle)();
 extern void (*MainLoopFramePresented)();
 // Frames presented since the start.
 extern int32_t FramesPresented;
+// Of the frames the ticks ask for, the loop draws every n-th: 1 draws them all; the
+// scripted run sets more (ZAV_FRAME_EVERY) to stand for a machine too slow to draw
+// every frame, whose game must go on alike.
+extern int32_t FrameEvery;
 
 void RunMainLoop();
 // The network session is gone: the help picture "HLPNET" (once a run), a wait of

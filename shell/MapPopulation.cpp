@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "graphics/FrameRandom.h"
 #include "graphics/FrameState.h"
 #include "shell/MapLifeOutcalls.h"
 #include "shell/SpriteRoutes.h"
@@ -24,7 +25,7 @@ constexpr int32_t FirstBird = 15, LastBird = 16;
 // changes nothing where a place exists, and a map without one cannot hang the start.
 constexpr int32_t RandomTries = 4096;
 
-int32_t Sight(int32_t n) { return PresentationRandomInt(n); }
+int32_t Sight(int32_t n) { return FrameRandomInt(n); }
 
 struct TCell {
   int32_t X = -1, Y = -1;

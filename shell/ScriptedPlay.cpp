@@ -52,13 +52,22 @@ int64_t Distance2(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
   return dx * dx + dy * dy;
 }
 
-// The first own building of the type (finished when asked), 0 for none.
-int32_t OwnBuilding(int32_t type, bool finished) {
+enum class TStage { Any, Finished, Unfinished };
+
+// The first building of the type that the player owns, in the stage asked for; 0 for none.
+int32_t BuildingOf(int32_t owner, int32_t type, TStage stage) {
   for (int32_t s = 1; s < BuildingSlots; ++s) {
     const auto& b = Buildings[s];
-    if (b.Owner == Local() && b.Type == type && (!finished || b.ConstructionStage == 0)) return s;
+    const bool finished = b.ConstructionStage == 0;
+    if (b.Owner == owner && b.Type == type &&
+        (stage == TStage::Any || finished == (stage == TStage::Finished)))
+      return s;
   }
   return 0;
+}
+
+int32_t OwnBuilding(int32_t type, bool finished) {
+  return BuildingOf(Local(), type, finished ? TStage::Finished : TStage::Any);
 }
 
 bool IsTree(int32_t x, int32_t y) {
@@ -136,10 +145,15 @@ bool Build(int32_t type) {
   return true;
 }
 
-bool Select(int32_t type) {
-  const int32_t slot = OwnBuilding(type, true);
+// `whose`: empty for the own finished building, "unfinished" for the own one still
+// being built, or the number of another player (a building of any stage).
+bool Select(int32_t type, const std::string& whose) {
+  const bool unfinished = whose == "unfinished";
+  const int32_t owner = whose.empty() || unfinished ? Local() : std::atoi(whose.c_str());
+  const TStage stage = whose.empty() ? TStage::Finished : unfinished ? TStage::Unfinished : TStage::Any;
+  const int32_t slot = BuildingOf(owner, type, stage);
   if (slot == 0) {
-    Say("select " + std::to_string(type) + ": none finished");
+    Say("select " + std::to_string(type) + " " + whose + ": none");
     return false;
   }
   // A right click first drops what was chosen; a chosen person keeps the map's
@@ -296,7 +310,7 @@ int32_t Number(const std::vector<std::string>& args, size_t i) {
 bool RunPlayAction(const std::vector<std::string>& args) {
   const std::string act = args.empty() ? "" : args[0];
   if (act == "build") return Build(Number(args, 1)), true;
-  if (act == "select") return Select(Number(args, 1)), true;
+  if (act == "select") return Select(Number(args, 1), args.size() > 2 ? args[2] : ""), true;
   if (act == "figure") return PickFigure(Number(args, 1)), true;
   if (act == "found") return Found(Number(args, 1)), true;
   if (act == "press" && args.size() >= 2)

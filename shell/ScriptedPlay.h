@@ -5,7 +5,9 @@
 // scrolls to the spot and the mouse clicks there through the window, or the
 // action calls the same order function a click calls:
 //   play build <type>      a free site of the type near the own Haupthaus, placed by a click
-//   play select <type>     the own building of the type (finished) clicked on the map
+//   play select <type> [unfinished|<player>]   the own finished building of the type
+//                          (the own one still being built; one of that player)
+//                          clicked on the map
 //   play found <figure type>  the own person of the type founds its building where
 //                          it stands, or is sent to the nearest place it fits
 //   play press <control> [right]   a click on the centre of the named control

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -41,6 +42,7 @@
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
 #include "simulation/GameTimerOutcalls.h"
+#include "simulation/SavedGame.h"
 #include "simulation/Unlocks.h"
 #include "world/ChatLines.h"
 #include "world/GameFlags.h"
@@ -48,6 +50,7 @@
 #include "world/MarketBuyPage.h"
 #include "world/OfferBoard.h"
 #include "world/PanelLinks.h"
+#include "world/Random.h"
 #include "world/SoundOutcalls.h"
 #include "world/TradeContracts.h"
 #include "world/ViewState.h"
@@ -236,6 +239,25 @@ void WriteTrainingAndPeople(std::ostringstream& j, int32_t local) {
   j << "],\n";
 }
 
+// What a save would keep: a hash of each block of the image and the random streams
+// of the side file, so that runs can be compared byte for byte where they must agree.
+void WriteSavedStateJson(std::ostringstream& j) {
+  // The image takes the panel's settings into the game state; a dump changes nothing.
+  int32_t cells[std::size(GameState.SavedPanelCells)];
+  std::memcpy(cells, GameState.SavedPanelCells, sizeof cells);
+  const std::vector<uint8_t> image = SaveGameImage();
+  std::memcpy(GameState.SavedPanelCells, cells, sizeof cells);
+  j << "  \"savedBlocks\": {";
+  const auto blocks = SavedGameBlocks();
+  for (size_t i = 0; i < blocks.size(); ++i)
+    j << (i ? ", " : "") << "\"" << blocks[i].Name << "\": \"" << std::hex
+      << HashSavedGameImage(std::span(image).subspan(blocks[i].Offset, blocks[i].Size)) << std::dec << "\"";
+  const TRandomStates s = CaptureRandomStates();
+  j << "},\n  \"streams\": [\"" << std::hex << s.World << "\", \"" << s.Players[0] << "\", \"" << s.Players[1]
+    << "\", \"" << s.Players[2] << "\", \"" << s.Players[3] << "\", \"" << s.Presentation << "\", \"" << s.Authority
+    << std::dec << "\"],\n";
+}
+
 }  // namespace
 
 bool RunInputAction(const TScriptAction& a) {
@@ -401,6 +423,7 @@ void StartScriptedRun() {
   }
   platform::SetInstantWaits(Run.Virtual);  // the clock's waits pass at once too
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
+  if (const char* every = std::getenv("ZAV_FRAME_EVERY")) FrameEvery = std::max(1, std::atoi(every));
   const std::vector<TScriptAction> actions = ReadEnvironmentScript();
   Run.Actions.assign(actions.begin(), actions.end());
   MainLoopIdle = ScriptIdle;
@@ -576,6 +599,7 @@ std::string GameSnapshotJson() {
     << parts.Unlocks << "\", \"market\": \"" << parts.Market << "\", \"boards\": \"" << parts.Boards
     << "\", \"weather\": \"" << parts.Weather << "\", \"marks\": \"" << parts.Marks << "\", \"world\": \""
     << parts.World << std::dec << "\"},\n";
+  WriteSavedStateJson(j);
   j << "  \"remotePlayers\": " << NumRemotePlayers << ",\n";
   j << "  \"connectionLost\": " << (NetConnectionLost ? "true" : "false") << ",\n";
   j << "  \"chat\": [";

@@ -4,6 +4,8 @@
 //   ZAV_VIRTUAL_CLOCK=1  the game timer fires whenever the main loop is idle, so
 //                        thousands of ticks pass in seconds and runs repeat;
 //   ZAV_MAX_TICKS=n      the game ends after n ticks (a safety stop);
+//   ZAV_FRAME_EVERY=n    only every n-th frame the ticks ask for is drawn (a slow
+//                        machine's frame rate; the game itself must not notice);
 //   ZAV_SCRIPT=file      timed actions, one a line ('#' starts a comment), T in ticks:
 //     at T key <VK> [down|up]      a key through the window (both when neither is given)
 //     at T tap <VK>                press and release

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "graphics/FrameRandom.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/ViewSprites.h"
 #include "shell/Support.h"
-#include "world/Random.h"
 #include "world/ViewState.h"
 
 TWeatherField SnowField;
@@ -14,7 +14,7 @@ TRainSplash RainSplashes[RainSplashCount];
 
 namespace {
 
-int32_t Draw(int32_t n) { return PresentationRandomInt(n); }
+int32_t Draw(int32_t n) { return FrameRandomInt(n); }
 
 // The view covers x 200..800 and y 48..600; a particle leaving it on one side comes
 // back on the other.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/FrameRandom.h"
 #include "graphics/FrameState.h"
 #include "shell/MapLifeOutcalls.h"
 #include "shell/MapPopulation.h"
@@ -17,7 +18,7 @@ constexpr int32_t TileW = 28, TileH = 20;
 constexpr int32_t LastFishFrame = 12;
 constexpr int32_t WanderTries = 32;
 
-int32_t Sight(int32_t n) { return PresentationRandomInt(n); }
+int32_t Sight(int32_t n) { return FrameRandomInt(n); }
 int32_t Rule(int32_t n) { return AuthorityRandomInt(n); }
 
 int32_t Objects() { return std::min(SpriteObjectCount, SpriteObjectSlots - 1); }

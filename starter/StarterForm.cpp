@@ -66,10 +66,16 @@ void TStarterLabel::Paint() {
     canvas->FrameRect(r);
   }
   canvas->Font.Name = "Times New Roman";
-  canvas->Font.Height = -FontHeight;
   canvas->Font.Color = TextColor;
+  // A line longer than the row (a scenario text file's description, say) is set
+  // smaller until it fits, rather than cut off at the row's end.
+  constexpr int32_t Margin = 6, SmallestFont = 10;
+  const std::string text = platform::ToCp1252(Text);
+  int32_t height = FontHeight;
+  canvas->Font.Height = -height;
+  while (height > SmallestFont && canvas->TextWidth(text) > r.right - r.left - 2 * Margin) canvas->Font.Height = -(--height);
   canvas->Brush.Style = TBrushStyle::bsClear;
-  canvas->TextOut(r.left + 6, r.top + (r.bottom - r.top - FontHeight) / 2, platform::ToCp1252(Text));
+  canvas->TextOut(r.left + Margin, r.top + (r.bottom - r.top - height) / 2, text);
   canvas->Brush.Style = TBrushStyle::bsSolid;
 }
 

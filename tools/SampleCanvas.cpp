@@ -129,13 +129,20 @@ int32_t TCanvas24::TextWidth(std::string_view utf8, int32_t height, bool bold) c
 int32_t TCanvas24::Text(int32_t x, int32_t y, std::string_view utf8, int32_t height, uint32_t c, bool bold) {
   platform::FontFace* face = Face(height, bold);
   int32_t pen = x;
+  TPictureWord word{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, std::string(utf8)};
   for (uint32_t cp : CodePoints(utf8)) {
     const platform::Glyph& g = face->GlyphFor(cp);
     for (int r = 0; r < g.rows; ++r)
-      for (int col = 0; col < g.width; ++col)
-        if (g.bits[size_t(r * g.pitch + col / 8)] & (0x80 >> (col % 8))) SetPixel(pen + g.left + col, y + g.top + r, c);
+      for (int col = 0; col < g.width; ++col) {
+        if ((g.bits[size_t(r * g.pitch + col / 8)] & (0x80 >> (col % 8))) == 0) continue;
+        const int32_t px = pen + g.left + col, py = y + g.top + r;
+        SetPixel(px, py, c);
+        word.Left = std::min(word.Left, px), word.Top = std::min(word.Top, py);
+        word.Right = std::max(word.Right, px + 1), word.Bottom = std::max(word.Bottom, py + 1);
+      }
     pen += g.advance;
   }
+  if (word.Left < word.Right) words_.push_back(std::move(word));
   return pen - x;
 }
 
@@ -178,6 +185,13 @@ void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::str
 void TCanvas24::Draw(int32_t x, int32_t y, const TCanvas24& s) {
   for (int32_t yy = 0; yy < s.height_; ++yy)
     for (int32_t xx = 0; xx < s.width_; ++xx) SetPixel(x + xx, y + yy, s.Pixel(xx, yy));
+  std::erase_if(words_, [&](const TPictureWord& w) {
+    return w.Left < x + s.width_ && w.Right > x && w.Top < y + s.height_ && w.Bottom > y;
+  });
+  for (TPictureWord w : s.words_) {
+    w.Left += x, w.Right += x, w.Top += y, w.Bottom += y;
+    words_.push_back(std::move(w));
+  }
 }
 
 std::vector<uint8_t> TCanvas24::BmpBytes() const {

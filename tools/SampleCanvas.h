@@ -15,6 +15,12 @@ constexpr uint32_t Rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_
 uint32_t Visible(uint32_t color);
 uint32_t Mix(uint32_t a, uint32_t b, int weightB, int total);
 
+// A word written into a picture: the box of its ink and its text (UTF-8).
+struct TPictureWord {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  std::string Text;
+};
+
 class TCanvas24 {
  public:
   TCanvas24(int32_t width, int32_t height, uint32_t fill = 0);
@@ -45,12 +51,17 @@ class TCanvas24 {
                    bool bold = false);
   void Draw(int32_t x, int32_t y, const TCanvas24& source);
 
+  // The words written into the picture and still to be seen (a picture drawn over
+  // one takes it away): the screen test checks them like the texts the game draws.
+  const std::vector<TPictureWord>& Words() const { return words_; }
+
   // The picture as a 24-bit BMP file.
   std::vector<uint8_t> BmpBytes() const;
 
  private:
   int32_t width_, height_;
   std::vector<uint32_t> pixels_;
+  std::vector<TPictureWord> words_;
 };
 
 }  // namespace tools

@@ -32,6 +32,20 @@ constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56},
 
 constexpr int32_t SeatLimits[20] = {4, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2};
 
+// A site passes the sector rule when each cell of the 8 x 10 square from its anchor,
+// or else the cell five columns and rows before it, lies in its owner's sector. A
+// hemmed-in seat's home sector is that square of its Haupthaus alone: besides its
+// own, only the site five columns and rows further passes, which a start building
+// or a rock fills. So its owner raises nothing beside what it starts with.
+constexpr int32_t SiteColumns = 8, SiteRows = 10, SiteShift = 5;
+constexpr int32_t CorridorReach = 2;  // the land kept either side of a way of conquest
+// The first seat's Eroberer on the conquest maps: more where three seats are to fall.
+constexpr int32_t Conquerors = 10, ConquerorsOfAll = 14;
+
+// The goals the first seat wins by taking the houses (or farms) of other seats.
+bool ConquestGoal(int32_t goal) { return goal == 6 || goal == 12 || goal == 20 || goal == 37 || goal == 40; }
+
+
 class TGenRandom {
  public:
   explicit TGenRandom(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x5A17DA7AULL) {}
@@ -80,7 +94,10 @@ int32_t Chebyshev(int32_t x, int32_t y, const int32_t (&tile)[2]) {
 class TMapGenerator {
  public:
   TMapGenerator(TScenarioMap& map, int32_t scenario)
-      : m_(map), scenario_(scenario), random_(static_cast<uint64_t>(scenario) + 1) {}
+      : m_(map),
+        scenario_(scenario),
+        random_(static_cast<uint64_t>(scenario) + 1),
+        hemmed_(SampleHemmedSeats(scenario)) {}
 
   void Run() {
     ChooseStartTiles();
@@ -97,7 +114,12 @@ class TMapGenerator {
     }
     std::copy(std::begin(m_.Terrain), std::end(m_.Terrain), m_.BaseTerrain);
     const int32_t seats = SampleSeatCount(scenario_);
-    for (int32_t p = 0; p < seats; ++p) SettleSeat(p);
+    for (int32_t p = 0; p < seats; ++p) {
+      if (Hemmed(p))
+        SettleHemmedSeat(p);
+      else
+        SettleSeat(p);
+    }
     FillPlayerBlocks();
     FitStartToGoal(seats);
   }
@@ -122,7 +144,32 @@ class TMapGenerator {
     return best;
   }
 
+  bool Hemmed(int32_t seat) const { return ((hemmed_ >> seat) & 1) != 0; }
+
+  // On a conquest map, ways of land join the first seat's home and the hemmed-in
+  // seats' homes, each with each, so that its people can walk from one to the next.
+  std::vector<bool> Corridors() const {
+    std::vector<bool> land(static_cast<size_t>(MapCells), false);
+    if (!ConquestGoal(SampleGoalOf(scenario_, 0))) return land;
+    for (int32_t a = 0; a < MaxPlayers; ++a)
+      for (int32_t b = a + 1; b < MaxPlayers; ++b)
+        if ((a == 0 || Hemmed(a)) && Hemmed(b)) LayCorridor(land, m_.StartTiles[a], m_.StartTiles[b]);
+    return land;
+  }
+
+  static void LayCorridor(std::vector<bool>& land, const int32_t (&from)[2], const int32_t (&to)[2]) {
+    const int32_t dx = to[0] - from[0], dy = to[1] - from[1];
+    const int32_t steps = std::max({std::abs(dx), std::abs(dy), 1});
+    for (int32_t i = 0; i <= steps; ++i)
+      for (int32_t ox = -CorridorReach; ox <= CorridorReach; ++ox)
+        for (int32_t oy = -CorridorReach; oy <= CorridorReach; ++oy) {
+          const int32_t x = from[0] + dx * i / steps + ox, y = from[1] + dy * i / steps + oy;
+          if (InsideMap(x, y)) land[static_cast<size_t>(CellIndex(x, y))] = true;
+        }
+  }
+
   void LayLandAndWater() {
+    const std::vector<bool> corridors = Corridors();
     const TValueNoise coarse(random_, 32), middle(random_, 16), fine(random_, 8);
     for (int32_t x = 0; x < MapSize; ++x) {
       for (int32_t y = 0; y < MapSize; ++y) {
@@ -130,7 +177,7 @@ class TMapGenerator {
         const double height = 0.5 * coarse.At(x, y) + 0.3 * middle.At(x, y) + 0.2 * fine.At(x, y);
         const double shore = std::max(0.0, (14.0 - edge) / 14.0) * 0.6;
         bool water = edge < 3 || height - shore < 0.33;
-        if (NearestStart(x, y) <= LandRadius) water = false;
+        if (NearestStart(x, y) <= LandRadius || corridors[static_cast<size_t>(CellIndex(x, y))]) water = false;
         m_.Terrain[CellIndex(x, y)] = water ? TerrainWater : TerrainFree;
       }
     }
@@ -158,6 +205,9 @@ class TMapGenerator {
       for (int32_t y = 0; y < MapSize; ++y) {
         int32_t best = 0, bestDistance = 1 << 30;
         for (size_t i = 0; i < seeds.size(); ++i) {
+          if (i < static_cast<size_t>(MaxPlayers) && Hemmed(static_cast<int32_t>(i)) &&
+              !InHemmedSector(x, y, m_.StartTiles[i]))
+            continue;
           const int32_t dx = x - seeds[i].first, dy = y - seeds[i].second;
           const int32_t d = dx * dx + dy * dy;
           if (d < bestDistance) {
@@ -281,6 +331,44 @@ class TMapGenerator {
     for (int32_t i = 0; i < 5; ++i) AddFigure(seat, People[i], sx - 2 + i, sy + 2);
   }
 
+  static bool InHemmedSector(int32_t x, int32_t y, const int32_t (&start)[2]) {
+    return x >= start[0] && x < start[0] + SiteColumns && y >= start[1] && y < start[1] + SiteRows;
+  }
+
+  // A hemmed-in seat starts with its Haupthaus alone (and on the farm monopoly's
+  // map a farm on its one other site, a rock there elsewhere); on the maps where it
+  // is to be eliminated Wachmänner guard it: two, or one where three seats are to fall.
+  void SettleHemmedSeat(int32_t seat) {
+    const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
+    AddBuilding(seat, btHaupthaus, sx, sy);
+    const int32_t ox = sx + SiteShift, oy = sy + SiteShift;
+    if (SampleGoalOf(scenario_, 0) == 37) {
+      AddBuilding(seat, btBauernhof, ox, oy);
+      ClearFootprint(btBauernhof, ox, oy);
+    } else {
+      // Every footprint covers its anchor.
+      const int32_t i = CellIndex(ox, oy);
+      m_.Objects[i] = MapObjectBase + 1;
+      m_.Terrain[i] = m_.BaseTerrain[i] = TerrainRock;
+      m_.Ground[i] = GroundStony;
+    }
+    if (SampleGoalOf(scenario_, 0) == 33 || SampleGoalOf(scenario_, 0) == 37) return;
+    const int32_t guards = SampleGoalOf(scenario_, 0) == 40 ? 1 : 2;
+    for (int32_t i = 0; i < guards; ++i) AddFigure(seat, ftWachmann, sx + 2 * i, sy + 2);
+  }
+
+  // The first seat's Eroberer stand in a row below the lane of its people.
+  void AddConquerors() {
+    const int32_t sx = m_.StartTiles[0][0], sy = m_.StartTiles[0][1];
+    const int32_t count = SampleGoalOf(scenario_, 0) == 40 ? ConquerorsOfAll : Conquerors;
+    for (int32_t i = 0; i < count; ++i) AddFigure(0, ftEroberer, sx - 7 + i, sy + 3);
+  }
+
+  void RetypeStartPeople(int32_t seat, int32_t from, int32_t to) {
+    for (int32_t f = 1; f < nextFigure_; ++f)
+      if (m_.Figures[f].Owner == seat && m_.Figures[f].Type == from) m_.Figures[f].Type = static_cast<uint16_t>(to);
+  }
+
   void FillPlayerBlocks() {
     for (int32_t p = 0; p < MaxPlayers; ++p) {
       m_.PlayerValues[p][PlayerValueScenario] = scenario_;
@@ -305,6 +393,7 @@ class TMapGenerator {
   // their storage room and cuts every stock above it.
   void FitStartToGoal(int32_t seats) {
     auto& first = m_.Stocks[0];
+    if (ConquestGoal(SampleGoalOf(scenario_, 0))) AddConquerors();
     switch (SampleGoalOf(scenario_, 0)) {
       // A producing building stores 500 of its good beside the free 500: the
       // stock goals need the buildings that hold them, and the play founds the last.
@@ -376,8 +465,10 @@ class TMapGenerator {
         AddStartBuildings(0, {btWeingut, btKloster, btKloster, btSeidenplantage, btSeidenplantage});
         m_.PlayerValues[0][PlayerValueInhabitants] = BrewingTown;
         break;
-      case 18:
-        for (int32_t g = 0; g < MarketGoodsCount; ++g) first[g] = std::max(first[g], 350);
+      case 18:  // every good but wood in full; farms, stables and fishers keep the food up
+        for (int32_t g = 0; g < MarketGoodsCount; ++g)
+          if (g != gHolz) first[g] = FreeStock;
+        AddStartBuildings(0, {btBauernhof, btBauernhof, btStall, btStall, btFischerhuette, btFischerhuette});
         break;
       case 19: {  // one saboteur, and the houses that train more
         AddStartBuildings(0, {btWaffenmeisterei, btSicherheitshaus});
@@ -389,6 +480,13 @@ class TMapGenerator {
         break;
       case 38:  // the cathedral stands and opens the library
         AddStartBuildings(0, {btKathedrale});
+        break;
+      case 22:
+        // Two churches open the Wasserreservoir, a Steinbruch the Krankenhaus: the
+        // first seat has no Steinbergarbeiter, whose training lies at the end of
+        // the trades' chain (Holzfäller, Erzbergwerk, Schmiede, Tongrube).
+        AddStartBuildings(0, {btKirche, btKirche});
+        RetypeStartPeople(0, ftSteinbergarbeiter, ftBauer);
         break;
       case 21:  // the library is left to build; the cathedral opens it
         AddStartBuildings(0, {btArena, btTheater, btBadehaus, btKathedrale});
@@ -406,8 +504,8 @@ class TMapGenerator {
       case 33:  // one mine of the first seat's bars the others from the monopoly
         AddStartBuildings(0, {btGoldschuerfanlage});
         break;
-      case 37:  // a farm for everyone: no monopoly without a fight
-        for (int32_t p = 0; p < seats; ++p) AddStartBuildings(p, {btBauernhof});
+      case 37:  // a farm for everyone (the hemmed-in seats got theirs): no monopoly without a fight
+        AddStartBuildings(0, {btBauernhof});
         break;
       case 39:  // the churches and cloisters stand: the cathedral is left to build
         AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche, btKirche, btKirche});
@@ -491,17 +589,30 @@ class TMapGenerator {
     return best;
   }
 
-  // Beside the common start buildings, on the land around the start tile; a mine on
-  // the free site nearest its deposit, as it finds its ore only within 14 tiles.
+  // The placement's sector rule, as if the start building were paid for.
+  bool PassesSectorRule(int32_t seat, int32_t x, int32_t y) const {
+    const auto home = [&](int32_t cx, int32_t cy) {
+      return InsideMap(cx, cy) && m_.Sectors[CellIndex(cx, cy)] == m_.HomeSectors[seat];
+    };
+    for (int32_t c = 0; c < SiteColumns; ++c)
+      for (int32_t r = 0; r < SiteRows; ++r)
+        if (!home(x + c, y + r) && !home(x + c - SiteShift, y + r - SiteShift)) return false;
+    return true;
+  }
+
+  // Beside the common start buildings, on the land around the start tile, where the
+  // sector rule lets them stand; a mine on the free site nearest its deposit, as it
+  // finds its ore only within 14 tiles.
   void AddStartBuildings(int32_t seat, std::initializer_list<int32_t> types) {
-    constexpr int32_t Sites[SiteCount][2] = {{8, 0},   {8, 7},   {-8, 7}, {8, -7}, {0, -7}, {-8, -7},  {-16, 0},
-                                             {-16, -7}, {-16, 7}, {-8, 14}, {0, 14}, {8, 14}, {-16, 14}};
+    constexpr int32_t Sites[SiteCount][2] = {{8, 0},   {8, 7},   {-8, 7},   {8, -7}, {0, -7}, {-8, -7},
+                                             {-16, 0}, {-16, -7}, {-16, 7}, {-8, 14}, {0, 14}, {8, 14},
+                                             {-16, 14}, {0, -14}, {8, -14}};
     const int32_t sx = m_.StartTiles[seat][0], sy = m_.StartTiles[seat][1];
     bool* used = siteUsed_[seat];
     for (const int32_t type : types) {
       int32_t pick = -1, nearest = 1 << 30;
       for (int32_t i = 0; i < SiteCount; ++i) {
-        if (used[i]) continue;
+        if (used[i] || !PassesSectorRule(seat, sx + Sites[i][0], sy + Sites[i][1])) continue;
         const int32_t kind = DepositWorked(type);
         const int32_t d = kind == 0 ? 0 : DepositDistance(sx + Sites[i][0], sy + Sites[i][1], kind);
         if (pick < 0 || d < nearest) pick = i, nearest = d;
@@ -517,9 +628,10 @@ class TMapGenerator {
   TScenarioMap& m_;
   int32_t scenario_;
   TGenRandom random_;
+  uint32_t hemmed_;
   int32_t nextBuilding_ = 0;
   int32_t nextFigure_ = 1;
-  static constexpr int32_t SiteCount = 13;
+  static constexpr int32_t SiteCount = 15;
   bool siteUsed_[MaxPlayers][SiteCount] = {};
 };
 
@@ -551,6 +663,24 @@ int32_t SampleGoalOf(int32_t scenario, int32_t seat) {
   // second, as on World19 (the goal "player 0 eliminated" is out of its reach).
   if (scenario == 23 && seat == 0) return 20;
   return scenario >= 0 && scenario < 40 ? scenario + 1 : 1;
+}
+
+uint32_t SampleHemmedSeats(int32_t scenario) {
+  const uint32_t others = ((1u << SampleSeatCount(scenario)) - 1) & ~1u;
+  switch (SampleGoalOf(scenario, 0)) {
+    case 6:
+      return (1u << 3) & others;
+    case 12:
+      return (1u << 2) & others;
+    case 20:
+      return (1u << 1) & others;
+    case 33:
+    case 37:
+    case 40:
+      return others;
+    default:
+      return 0;
+  }
 }
 
 int32_t SampleSeatCount(int32_t scenario) { return scenario >= 0 && scenario < 20 ? SeatLimits[scenario] : MaxPlayers; }

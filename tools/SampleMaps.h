@@ -24,6 +24,12 @@ constexpr int32_t SampleScenarioCount = 41;  // World0 .. World40
 // Seats with start buildings and figures: the player limit of the scenario.
 int32_t SampleSeatCount(int32_t scenario);
 
+// The seats (bit p = seat p) that start hemmed in: a Haupthaus on a home sector
+// with room for no other building, so that their owner cannot rebuild. They are
+// the seats the first seat's goal tells it to eliminate, and every other seat on
+// the gold and farm monopolies' maps.
+uint32_t SampleHemmedSeats(int32_t scenario);
+
 // Footprint of a building type in the sample set: width and height in tiles.
 struct TFootprintSize {
   int32_t Width, Height;

@@ -20,8 +20,14 @@ bool TSampleOutput::SaveBytes(const std::string& winPath, const std::vector<uint
 }
 
 bool TSampleOutput::Save(const std::string& winPath, const TCanvas24& picture) {
+  for (const TPictureWord& w : picture.Words())
+    words_ += winPath + "\t" + std::to_string(picture.Width()) + "\t" + std::to_string(picture.Height()) + "\t" +
+              std::to_string(w.Left) + "\t" + std::to_string(w.Top) + "\t" + std::to_string(w.Right) + "\t" +
+              std::to_string(w.Bottom) + "\t" + w.Text + "\n";
   return SaveBytes(winPath, picture.BmpBytes());
 }
+
+bool TSampleOutput::SaveWordList() { return SaveBytes(PictureWordsFile, {words_.begin(), words_.end()}); }
 
 uint32_t OwnerColor(int32_t owner) {
   static const uint32_t colors[4] = {Rgb(40, 80, 230), Rgb(220, 40, 40), Rgb(40, 180, 60), Rgb(235, 200, 30)};

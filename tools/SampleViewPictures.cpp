@@ -185,7 +185,7 @@ struct TPageWord {
 constexpr TPageWord PageWords[] = {
     {4, 110, 71, 88, "Beliebtheit"},     {10, 55, 71, 90, "Gemeinde"},        {15, 55, 71, 90, "Gemeinde"},
     {13, 56, 72, 90, "Besucher"},        {13, 20, 143, 76, "Getränke"},       {13, 104, 143, 76, "Steuersatz"},
-    {14, 4, 129, 62, "Lager"},           {25, 4, 129, 62, "Lager"},           {25, 154, 108, 44, "Pflege"},
+    {14, 4, 129, 62, "Lager"},           {25, 4, 127, 62, "Lager"},           {25, 154, 108, 44, "Pflege"},
     {16, 4, 130, 62, "Lager"},           {16, 90, 141, 80, "Bücher"},         {18, 4, 147, 62, "Lager"},
     {18, 128, 152, 70, "Besucher"},      {20, 56, 73, 90, "Besucher"},        {39, 56, 73, 90, "Besucher"},
     {22, 4, 24, 192, "Handelsverträge"}, {26, 55, 72, 90, "Erfindungen"},     {26, 60, 92, 90, "Fortschritt"},

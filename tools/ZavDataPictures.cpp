@@ -11,6 +11,7 @@ bool WriteSamplePictures(const std::string& folder, std::string* error) {
   tools::WriteSampleScreens(out);
   tools::WriteStarterScreens(out);
   tools::WriteSampleCursors(out);
+  out.SaveWordList();
   if (!out.Ok() && error) *error = out.Error();
   return out.Ok();
 }

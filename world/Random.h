@@ -14,6 +14,9 @@
 //  - the authority stream, for shared results that only the authority (the host
 //    or the single player) computes and then sends, such as the market prices:
 //    the other machines never draw them, so they must not move the world stream.
+// What the game program shows and plays between the steps, as often as its frames
+// come, draws from a stream of the shell's own (graphics/FrameRandom.h), never from
+// these.
 // Write every draw as its own statement: the order of operand evaluation is not fixed.
 #include <cstdint>
 

@@ -1264,6 +1264,51 @@ TEST_F(GameRun, ASavedGameContinuesInTheProgramAsInTheHeadlessRun) {
   EXPECT_EQ(Value(on, "inhabitants"), want.Inhabitants);
 }
 
+// What a dump says a save would keep, less what the drawing keeps in the records:
+// the buildings' animation words (the shared parts hold the buildings without them)
+// and the view block, whose defence scan counts the frames it ran in.
+std::string KeptByTheGame(const std::string& json) {
+  std::smatch m;
+  std::string kept;
+  for (const char* key : {"tick", "gameFrames", "streams", "sharedHash", "sharedParts"})
+    if (std::regex_search(json, m, std::regex("\"" + std::string(key) + "\": ([^\n]*)"))) kept += m[1].str() + "\n";
+  if (!std::regex_search(json, m, std::regex("\"savedBlocks\": \\{([^}]*)\\}"))) return kept;
+  const std::string blocks = m[1];
+  const std::regex entry("\"([A-Za-z]+)\": \"([0-9a-f]+)\"");
+  for (auto it = std::sregex_iterator(blocks.begin(), blocks.end(), entry); it != std::sregex_iterator(); ++it)
+    if ((*it)[1] != "Buildings" && (*it)[1] != "ViewState") kept += (*it)[1].str() + " " + (*it)[2].str() + "\n";
+  return kept;
+}
+
+// The game goes on alike however many frames the machine draws: a game past the
+// advisors' quiet start, once at every frame and once at every third, keeps the
+// same state and streams at the same ticks. The frames' own draws (the ambient
+// sounds, the water, the mini map's shades) must not move the stream the step draws
+// the advisors' remarks from.
+TEST_F(GameRun, TheGameGoesOnAlikeAtAnyFrameRate) {
+  std::string dumps[2][2];
+  for (int run = 0; run < 2; ++run) {
+    std::string error;
+    ASSERT_TRUE(StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &error)) << error;
+    for (int i = 0; i < 450; ++i) RunHeadlessStep();
+    ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED14"), &error)) << error;
+    env_ = "ZAV_FRAME_EVERY=" + std::to_string(run == 0 ? 1 : 3) + " ";
+    const std::string tag = std::to_string(run);
+    const TRun played = StartSaved(Installed + "GameSpeed=5\n", 14,
+                                   "at 300 dump " + At("a" + tag + ".json") + "\nat 600 dump " + At("b" + tag + ".json") + "\n",
+                                   602);
+    ASSERT_EQ(played.ExitCode, 0) << played.Stderr;
+    dumps[run][0] = Dump("a" + tag + ".json");
+    dumps[run][1] = Dump("b" + tag + ".json");
+  }
+  EXPECT_GT(Value(dumps[0][0], "framesPresented"), 2 * Value(dumps[1][0], "framesPresented"));
+  for (int at = 0; at < 2; ++at) {
+    const std::string kept = KeptByTheGame(dumps[0][at]);
+    EXPECT_NE(kept.find("GameState"), std::string::npos) << dumps[0][at];
+    EXPECT_EQ(kept, KeptByTheGame(dumps[1][at])) << "at dump " << at;
+  }
+}
+
 }  // namespace
 
 // The Haupthaus's page by clicks alone: the jump key and a click on the house; then

@@ -251,9 +251,11 @@ TEST_F(NetworkGameLong, FourPlayersWhoPlayStayInStep) {
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(number(i, 800, "offers"), 2) << i;  // two seats offered ...
     EXPECT_EQ(number(i, 850, "offers"), 0) << i;  // ... and the two others bought
-    EXPECT_EQ(number(i, 250, "buildings"), 11) << i;
-    EXPECT_EQ(number(i, 1250, "buildings"), 11) << i;
-    EXPECT_EQ(number(i, 1500, "buildings"), 10) << i;  // the Bauernhof pulled down
+    // Three start buildings and the eight built; the first seat starts with two churches more.
+    const int start = i == 0 ? 5 : 3;
+    EXPECT_EQ(number(i, 250, "buildings"), start + 8) << i;
+    EXPECT_EQ(number(i, 1250, "buildings"), start + 8) << i;
+    EXPECT_EQ(number(i, 1500, "buildings"), start + 7) << i;  // the Bauernhof pulled down
     EXPECT_GT(people(i, 250), people(i, 50)) << i;     // trained people came out
   }
   // The people sent against the neighbours fought them.

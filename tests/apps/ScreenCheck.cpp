@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+
+#include "shell/PanelBitmaps.h"
+#include "tools/SampleOutput.h"
 
 namespace screens {
 
@@ -38,6 +43,11 @@ int32_t Int(const std::vector<std::string>& f, size_t i) { return i < f.size() ?
 
 TBox BoxAt(const std::vector<std::string>& f, size_t i) {
   return TBox{Int(f, i), Int(f, i + 1), Int(f, i + 2), Int(f, i + 3)};
+}
+
+std::string Lower(std::string s) {
+  for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
 }
 
 // ---- PNG without compression: stored deflate blocks ------------------------------
@@ -102,7 +112,7 @@ std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::str
     if (f.empty()) continue;
     if (f[0] == "frame") {
       page.Width = Int(f, 1), page.Height = Int(f, 2);
-    } else if (f[0] == "control" && f.size() >= 17) {
+    } else if (f[0] == "control" && f.size() >= 16) {
       TPageControl c;
       c.Index = Int(f, 1), c.Name = f[2], c.Class = f[3], c.Bounds = BoxAt(f, 4);
       c.Enabled = f[8] == "1", c.Changed = std::stoll(f[9]), c.ShowsNothing = f[10] == "1", c.Form = f[11] == "1";
@@ -126,6 +136,37 @@ std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::str
     return std::nullopt;
   }
   return page;
+}
+
+void AddPictureWords(TScreenPage& page, const std::string& dataFolder) {
+  struct TWord {
+    int32_t Width, Height;
+    TBox Ink;
+    std::string Text;
+  };
+  static const std::map<std::string, std::vector<TWord>> words = [&dataFolder] {
+    std::map<std::string, std::vector<TWord>> byPicture;
+    std::ifstream list(dataFolder + "/" + tools::PictureWordsFile, std::ios::binary);
+    for (std::string line; std::getline(list, line);) {
+      const std::vector<std::string> f = Fields(line);
+      if (f.size() >= 8) byPicture[Lower(f[0])].push_back(TWord{Int(f, 1), Int(f, 2), BoxAt(f, 3), f[7]});
+    }
+    return byPicture;
+  }();
+  for (const TPanelPicture& picture : PanelPictures()) {
+    const auto found = words.find(Lower("GRAPH\\" + picture.File));
+    if (found == words.end()) continue;
+    for (const TPageControl& c : page.Controls) {
+      const TBox& b = c.Bounds;
+      if (c.Name != picture.Control) continue;
+      for (const TWord& w : found->second) {
+        // Only a picture shown whole at the control's corner puts its words where the list says.
+        if (w.Width != b.Right - b.Left || w.Height != b.Bottom - b.Top) break;
+        page.Texts.push_back(TPageText{
+            c.Index, TBox{b.Left + w.Ink.Left, b.Top + w.Ink.Top, b.Left + w.Ink.Right, b.Top + w.Ink.Bottom}, w.Text});
+      }
+    }
+  }
 }
 
 std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit) {
@@ -189,7 +230,7 @@ std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVis
       bool drewItsOwnText = false;
       for (const TPageText& t : page.Texts) drewItsOwnText |= t.Control == c.Index && !Intersect(t.Ink, a.Ink).Empty();
       if (!drewItsOwnText)
-        faults.push_back(p + ": " + controlName(c.Index) + " covers " + controlName(a.Control) + ": \"" + a.Text + "\"");
+        faults.push_back(p + ": " + controlName(c.Index) + " covers " + controlName(a.Control) + ": \"" + a.Text + "\"" + " ink " + Show(a.Ink) + " box " + Show(c.ChangedBox) + " bounds " + Show(c.Bounds) + " holder " + Show(page.Controls[size_t(a.Control)].Bounds));
     }
   }
   return faults;

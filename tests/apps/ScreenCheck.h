@@ -62,6 +62,11 @@ std::string VisitScript(const std::vector<TPageVisit>& visits, const std::string
                         const std::vector<std::string>& after = {});
 
 std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::string& name, std::string* error);
+// Adds the words that the sample data's pictures hold (zavdata lists them) as texts
+// of the controls that show those pictures whole, so that the checks below see a
+// text or a control laid over a word of a picture too. Only the side panel's and
+// the top bar's pictures (shell/PanelBitmaps.h) are known by their controls.
+void AddPictureWords(TScreenPage& page, const std::string& dataFolder);
 // Every fault, one line each: "<page>: <control> ...".
 std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit);
 

@@ -2,14 +2,20 @@
 // on the sample data and visit their pages; each page goes to the gallery as PNG
 // (ScreenCheck.h) and is checked from its own pixels and layout.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ScreenCheck.h"
+#include "fixtures/LoopbackSession.h"
 #include "fixtures/TempFolder.h"
+#include "fixtures/TestTime.h"
 
 namespace {
 
@@ -33,7 +39,8 @@ class ScreenTest : public ::testing::Test {
     const std::string gallery = screens::GalleryFolder();
     for (const TPageVisit& v : visits) {
       std::string error;
-      const auto page = screens::ReadScreenPage(f, v.Name, &error);
+      auto page = screens::ReadScreenPage(f, v.Name, &error);
+      if (page) screens::AddPictureWords(*page, ZAV_DATA);
       if (!page) {
         ADD_FAILURE() << program << ": " << error << "\n" << ReadTextFile(f + "/" + program + ".stderr");
         continue;
@@ -89,6 +96,45 @@ TEST_F(ScreenTest, TheNetworkSetUpForm) {
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=5 ZAV_NET_PORT=0 ZAV_NET_WAIT_MS=5000", "ZAV_SETUP_SCRIPT", visits, NetBack);
 }
 
+// The joining player's way: the session a host on this machine opened, found by
+// the search, then the client page once the host has started the game. The host
+// runs without its form; both play a few steps after the start and end.
+TEST_F(ScreenTest, TheNetworkSetUpFormsClientPages) {
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\nNetWorkGame=1\r\nNetWorkPlayername=Gast\r\n");
+  const std::string net = "ZAV_MAX_TICKS=5 ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=" +
+                          std::to_string(Scaled(std::chrono::seconds(30)).count()) +
+                          " ZAV_NET_DISCOVERY_PORT=" + std::to_string(loopback::FreeUdpPort());
+  folder_.Write("host/QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\nNetWorkGame=1\r\n");
+  const std::string host = folder_.Path() + "/host";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const std::string command = "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA
+                                " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" + host + " ZAV_SPAWN_LOG=" + host +
+                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_NET_ROLE=host ZAV_NET_PLAYERS=2 "
+                                "ZAV_NET_PORT=0 ZAV_NET_NAME=Gastgeber " + net + " " ZAV_PATH " 2>" + host + "/stderr";
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const std::vector<TPageVisit> visits = {
+      {"net-sessions-found", {"mouse 200 258 left click", "mouse 200 220 left click", "await Session0"}, {}},
+      {"net-client", {"mouse 200 160 left click", "await NetOk5"}, {}},
+  };
+  Visit("zav", ZAV_PATH, net, "ZAV_SETUP_SCRIPT", visits, "mouse 680 498 left click");
+  // The host ends a few steps after the start; a host still running has waited in vain.
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(60));
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) != pid) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      ADD_FAILURE() << "the host did not end";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadTextFile(host + "/stderr");
+}
+
 TEST_F(ScreenTest, TheGamesFirstScreen) {
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=40", "ZAV_SCRIPT", {{"game-first", {"wait 20"}, {}}});
@@ -127,6 +173,10 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
       {"game-overview-moved", {"mouse 560 170 left move", "wait 2"}, {}},
       {"game-help-figure-page", {"tap F9", "tap H", "wait 2"}, {}},
       {"game-help-build-menu", {"tap ESCAPE", "tap B", "tap H", "wait 2"}, {}},
+      // The building pages of a house still being built (the own one: page 40) and of
+      // another player's house (page 41).
+      {"game-house-unfinished", {"tap ESCAPE", "play build 1", "wait 2", "play select 1 unfinished", "wait 2"}, {}},
+      {"game-house-foreign", {"play select 4 1", "wait 2"}, {}},
       {"game-pause", {"tap ESCAPE", "tap P", "wait 2"}, {}},
       // A typed line takes a few rounds: the next waits for it.
       {"game-end-won", {"tap P", "typed larquesimod", "wait 3", "typed levelwon", "wait 10"}, {}},

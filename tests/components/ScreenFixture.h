@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "components/Forms.h"
+#include "platform/Keyboard.h"
 #include "platform/PixelFormat.h"
 #include "platform/Window.h"
 
@@ -27,11 +28,16 @@ struct TComposed {
   uint32_t At(int32_t x, int32_t y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 };
 
-// Input through the platform's window: the screen hooks its messages.
+// Input through the platform's window: the screen hooks its messages. The keys it
+// pressed go up with it (the key state is the process's), as when a window loses
+// the focus, so that a later test does not find Enter still down.
 class TWindowInput {
  public:
   TWindowInput() : window_(std::make_unique<platform::Window>("Test")) { Screen().Attach(*window_); }
-  ~TWindowInput() { Screen().Detach(); }
+  ~TWindowInput() {
+    Screen().Detach();
+    platform::ClearKeyStates();
+  }
 
   void Move(int32_t x, int32_t y) {
     SDL_Event e{};

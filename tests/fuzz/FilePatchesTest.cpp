@@ -59,6 +59,21 @@ TEST(FilePatches, AnInputOfTheFilesSizeIsTheWholeFile) {
   EXPECT_EQ(Bytes(patches.Apply({})), Sample());
 }
 
+// A copy on disk written only where Touched says must always equal the file given.
+TEST(FilePatches, TheTouchedRangesKeepACopyOfTheFileInStep) {
+  TFilePatches patches(Sample());
+  std::vector<uint8_t> copy(1000, 0);
+  const std::vector<uint8_t> whole(1000, 0x77);
+  const std::vector<std::vector<uint8_t>> inputs = {
+      {}, Change(10, {1, 2, 3}, 3), Change(500, {4}, 1), whole, Change(20, {5}, 1), {}, {}};
+  for (const std::vector<uint8_t>& input : inputs) {
+    const std::span<const uint8_t> file = patches.Apply(input);
+    for (const auto& [at, n] : patches.Touched()) std::copy_n(file.begin() + long(at), n, copy.begin() + long(at));
+    EXPECT_EQ(copy, Bytes(file)) << "after an input of " << input.size() << " bytes";
+  }
+  EXPECT_TRUE(patches.Touched().empty());  // two empty inputs in a row: nothing to write
+}
+
 TEST(FilePatches, TheChangesToAFileBringItBack) {
   TFilePatches patches(Sample());
   std::vector<uint8_t> file = Sample();

@@ -9,6 +9,7 @@
 
 #include "MapViewFixture.h"
 #include "graphics/ColourConstants.h"
+#include "graphics/FrameRandom.h"
 #include "graphics/MiniMap.h"
 #include "graphics/Overview.h"
 #include "graphics/PixelFormat16.h"
@@ -149,12 +150,14 @@ TEST_F(MiniMapTest, CellColoursFollowFiguresBuildingsTerrainAndSectors) {
   }
 }
 
-TEST_F(MiniMapTest, FreeGroundTakesItsShadeFromThePresentationStream) {
+// The frames redraw cells too: the shade must leave the streams the step draws from alone.
+TEST_F(MiniMapTest, FreeGroundTakesItsShadeFromTheFrameStream) {
   SetMapTerrain(10, 10, 255);
-  const uint64_t world = WorldRandom.State(), presentation = PresentationRandom.State();
+  const uint64_t world = WorldRandom.State(), presentation = PresentationRandom.State(), frame = FrameRandom.State();
   const uint32_t colour = Redrawn(10, 10);
   EXPECT_EQ(WorldRandom.State(), world);
-  EXPECT_NE(PresentationRandom.State(), presentation);
+  EXPECT_EQ(PresentationRandom.State(), presentation);
+  EXPECT_NE(FrameRandom.State(), frame);
   const std::vector<uint32_t> shades(TerrainColours + 4, TerrainColours + 10);
   EXPECT_NE(std::find(shades.begin(), shades.end(), colour), shades.end());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixtures/WorldFixture.h"
+#include "graphics/FrameRandom.h"
 #include "shell/AmbientSounds.h"
 #include "shell/ShellState.h"
 #include "world/MapLayers.h"
@@ -29,7 +30,7 @@ class AmbientSoundsTest : public ::testing::Test {
     Weather = 0;
     QuitGame = 0;
     AmbientSoundSink = {[](uint32_t id) { return Record(true, id); }, [](uint32_t id) { return Record(false, id); }};
-    PresentationRandom.Seed(5);
+    FrameRandom.Seed(5);
   }
   void TearDown() override {
     AmbientSoundSink = SoundUnitSink();
@@ -121,6 +122,16 @@ TEST_F(AmbientSoundsTest, WhatIsInViewChoosesTheSound) {
     ASSERT_EQ(played.size(), 1u);
     EXPECT_NE(std::find(v.Ids.begin(), v.Ids.end(), played[0].Id), v.Ids.end()) << played[0].Id;
   }
+}
+
+// The sounds come with the frames, as many as the machine draws: the streams the
+// step draws from stay where they are.
+TEST_F(AmbientSoundsTest, TheFramesDrawFromTheFrameStreamAlone) {
+  const uint64_t world = WorldRandom.State(), presentation = PresentationRandom.State(), frame = FrameRandom.State();
+  ASSERT_EQ(Frames(1, 100, 101).size(), 1u);
+  EXPECT_EQ(WorldRandom.State(), world);
+  EXPECT_EQ(PresentationRandom.State(), presentation);
+  EXPECT_NE(FrameRandom.State(), frame);
 }
 
 TEST_F(AmbientSoundsTest, TheCannonPairTogglesOnlyWhenItsSoundStarts) {

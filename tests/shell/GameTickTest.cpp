@@ -36,6 +36,8 @@ class GameTickTest : public ::testing::Test {
     GamePaused = HelpMode = FrameDue = 0;
     StartingUp = 0;
     NetworkGame = 0;
+    // The keys polled here start up, with no press left over from an earlier test.
+    platform::ClearKeyStates();
     Order.clear();
     EdgeFigureOutcalls.SpawnEdgeFigures = [] { Order.push_back('s'); };
     EdgeFigureOutcalls.MoveEdgeFigures = [] { Order.push_back('m'); };

@@ -9,6 +9,7 @@
 
 #include "fixtures/MapFixture.h"
 #include "fixtures/WorldFixture.h"
+#include "graphics/FrameRandom.h"
 #include "graphics/FrameState.h"
 #include "shell/GameTick.h"
 #include "shell/MapLifeOutcalls.h"
@@ -48,7 +49,7 @@ class MapLifeTest : public ::testing::Test {
       ++MoveOrdersAdded;
     };
     MapLifeOutcalls.SendMoveOrders = [] { ++MoveOrderSends; };
-    PresentationRandom.Seed(99);
+    FrameRandom.Seed(99);
     AuthorityRandom.Seed(7);
   }
   void TearDown() override {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/WorldFixture.h"
+#include "graphics/FrameRandom.h"
 #include "shell/WeatherFields.h"
-#include "world/Random.h"
 #include "world/ViewState.h"
 
 namespace {
@@ -15,7 +15,7 @@ class WeatherFieldsTest : public ::testing::Test {
     fixture::ResetWorld();
     ViewState.ScrollX = 1000;
     ViewState.ScrollY = 800;
-    PresentationRandom.Seed(3);
+    FrameRandom.Seed(3);
     InitSnowField();
     InitRainField();
   }

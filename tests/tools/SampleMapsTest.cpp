@@ -120,8 +120,10 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
     for (int32_t c = 0; c < 8; ++c) {
       for (int32_t r = 0; r < 10; ++r) {
         const int32_t x = b.X + c, y = b.Y + r - 5;
-        const bool sectorOk = (InsideMap(b.X + c, b.Y + r) && M().Sectors[CellIndex(b.X + c, b.Y + r)] == home) ||
-                              (InsideMap(x, y) && M().Sectors[CellIndex(x, y)] == home);
+        // The cell of the 8 x 10 square, or the one five columns and rows before it.
+        const bool sectorOk =
+            (InsideMap(b.X + c, b.Y + r) && M().Sectors[CellIndex(b.X + c, b.Y + r)] == home) ||
+            (InsideMap(b.X + c - 5, b.Y + r - 5) && M().Sectors[CellIndex(b.X + c - 5, b.Y + r - 5)] == home);
         // A church may stand in any sector, as the placement rules let it.
         EXPECT_TRUE(sectorOk || b.Type == btKirche) << "type " << b.Type << " at " << c << ", " << r;
         if (M().FootprintMasks[b.Type][c][r] != 255) continue;
@@ -135,14 +137,23 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
       }
     }
   }
-  // Three buildings a seat, and what a goal's start adds.
-  EXPECT_GE(buildings, 3 * seats);
-  for (int32_t p = 0; p < seats; ++p) EXPECT_EQ(haupthaus[size_t(p)], 1) << p;
-  int32_t figures = 0;
+  // Three buildings a seat, and what a goal's start adds; a hemmed-in seat has its
+  // Haupthaus and at most one building more.
+  const uint32_t hemmed = SampleHemmedSeats(GetParam());
+  std::vector<int32_t> counts(MaxPlayers, 0), people(MaxPlayers, 0);
+  for (const auto& b : M().StartBuildings)
+    if (b.Owner < MaxPlayers) ++counts[b.Owner];
+  for (int32_t p = 0; p < seats; ++p) {
+    EXPECT_EQ(haupthaus[size_t(p)], 1) << p;
+    if ((hemmed >> p) & 1)
+      EXPECT_LE(counts[size_t(p)], 2) << p;
+    else
+      EXPECT_GE(counts[size_t(p)], 3) << p;
+  }
   for (int32_t f = 1; f < FigureSlots; ++f) {
     const auto& r = M().Figures[f];
     if (r.Owner == NoOwner) continue;
-    ++figures;
+    ++people[r.Owner];
     const int32_t i = CellIndex(r.X, r.Y);
     EXPECT_EQ(M().FigureLayer[i], f);
     EXPECT_EQ(M().BaseTerrain[i], 255);
@@ -150,8 +161,78 @@ TEST_P(SampleMapTest, StartBuildingsAndFiguresStandWhereTheRulesAllow) {
     EXPECT_EQ(M().Sectors[i], M().HomeSectors[r.Owner]);
     EXPECT_LE(r.Type, LastPersonType);
   }
-  EXPECT_GE(figures, 5 * seats);
-  EXPECT_LE(figures, 5 * seats + 1);
+  // Five people a seat; the first seat may have more, a hemmed-in seat two guards at most.
+  for (int32_t p = 0; p < seats; ++p) {
+    if ((hemmed >> p) & 1)
+      EXPECT_LE(people[size_t(p)], 2) << p;
+    else if (p == 0)
+      EXPECT_GE(people[size_t(p)], 5);
+    else
+      EXPECT_EQ(people[size_t(p)], 5) << p;
+  }
+}
+
+// A computer that keeps room to build rebuilds whatever it loses: a hemmed-in seat
+// finds no site for a building of any size, by the sector rule and the free ground.
+TEST_P(SampleMapTest, HemmedInSeatsHaveNoSiteLeft) {
+  std::vector<bool> taken(MapCells, false);
+  for (const auto& b : M().StartBuildings) {
+    if (b.Owner == NoOwner) continue;
+    for (int32_t c = 0; c < 8; ++c)
+      for (int32_t r = 0; r < 10; ++r)
+        if (M().FootprintMasks[b.Type][c][r] == 255 && InsideMap(b.X + c, b.Y + r - 5))
+          taken[size_t(CellIndex(b.X + c, b.Y + r - 5))] = true;
+  }
+  const auto inSector = [&](int32_t x, int32_t y, int32_t home) {
+    return InsideMap(x, y) && M().Sectors[CellIndex(x, y)] == home;
+  };
+  const auto site = [&](int32_t type, int32_t x, int32_t y, int32_t home) {
+    for (int32_t c = 0; c < 8; ++c)
+      for (int32_t r = 0; r < 10; ++r) {
+        if (!inSector(x + c, y + r, home) && !inSector(x + c - 5, y + r - 5, home)) return false;
+        if (M().FootprintMasks[type][c][r] != 255) continue;
+        const int32_t cx = x + c, cy = y + r - 5;
+        if (!InsideMap(cx, cy) || M().BaseTerrain[CellIndex(cx, cy)] != 255 || taken[size_t(CellIndex(cx, cy))])
+          return false;
+      }
+    return true;
+  };
+  const uint32_t hemmed = SampleHemmedSeats(GetParam());
+  for (int32_t p = 1; p < SampleSeatCount(GetParam()); ++p) {
+    if (((hemmed >> p) & 1) == 0) continue;
+    const auto& tile = M().StartTiles[p];
+    for (int32_t type = 0; type < BuildingTypeCount; ++type)
+      for (int32_t x = tile[0] - 20; x <= tile[0] + 20; ++x)
+        for (int32_t y = tile[1] - 20; y <= tile[1] + 20; ++y)
+          ASSERT_FALSE(site(type, x, y, M().HomeSectors[p])) << "seat " << p << " type " << type << " at " << x << ", " << y;
+  }
+}
+
+// The people of the first seat walk to the seats its goal tells it to take: on
+// free ground all the way.
+TEST_P(SampleMapTest, TheSeatsToBeTakenAreReachedByLand) {
+  const uint32_t hemmed = SampleHemmedSeats(GetParam());
+  if (hemmed == 0 || SampleGoalOf(GetParam(), 0) == 33) return;
+  std::vector<bool> reached(MapCells, false);
+  std::vector<int32_t> open = {CellIndex(M().StartTiles[0][0], M().StartTiles[0][1])};
+  reached[size_t(open[0])] = true;
+  while (!open.empty()) {
+    const int32_t i = open.back();
+    open.pop_back();
+    const int32_t x = i / MapSize, y = i % MapSize;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      if (!InsideMap(x + dx, y + dy)) continue;
+      const int32_t j = CellIndex(x + dx, y + dy);
+      if (reached[size_t(j)] || M().Terrain[j] != 255) continue;
+      reached[size_t(j)] = true;
+      open.push_back(j);
+    }
+  }
+  for (int32_t p = 1; p < MaxPlayers; ++p)
+    if ((hemmed >> p) & 1) {
+      // The start tile lies under the Haupthaus: the lane below it is free.
+      EXPECT_TRUE(reached[size_t(CellIndex(M().StartTiles[p][0], M().StartTiles[p][1] + 2))]) << "seat " << p;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, SampleMapTest, testing::Range(0, SampleScenarioCount));
