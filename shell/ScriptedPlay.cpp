@@ -233,7 +233,10 @@ bool Commandable(const TFigureRecord& f) {
 // Every own person sent against the nearest house (or person) of the player, by
 // the order the map's release gives.
 bool Attack(int32_t player, bool people) {
-  if (!IsPlayerIndex(player) || player == Local()) return false;
+  if (!IsPlayerIndex(player) || player == Local()) {
+    Say(std::string(people ? "hunt " : "attack ") + std::to_string(player) + ": 0 sent, not another player");
+    return false;
+  }
   int32_t sent = 0;
   for (int32_t f = 1; f < FigureSlots; ++f) {
     if (!Commandable(Figures[f])) continue;
@@ -305,6 +308,19 @@ int32_t Number(const std::vector<std::string>& args, size_t i) {
   return i < args.size() ? std::atoi(args[i].c_str()) : -1;
 }
 
+// "next": the first player after the own one (in turn, from the last back to the
+// first) who has a building, so that one script aims every seat of a network
+// game at its neighbour whichever seat the host gave it.
+int32_t PlayerOf(const std::vector<std::string>& args, size_t i) {
+  if (i >= args.size() || args[i] != "next") return Number(args, i);
+  for (int32_t k = 1; k < MaxPlayers; ++k) {
+    const int32_t p = (Local() + k) % MaxPlayers;
+    for (int32_t b = 1; b < BuildingSlots; ++b)
+      if (Buildings[b].Owner == p) return p;
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool RunPlayAction(const std::vector<std::string>& args) {
@@ -316,8 +332,8 @@ bool RunPlayAction(const std::vector<std::string>& args) {
   if (act == "press" && args.size() >= 2)
     return Press(args[1], args.size() > 2 && args[2] == "right" ? "right" : "left"), true;
   if (act == "click" && args.size() >= 4) return Press(args[1], "left", Number(args, 2), Number(args, 3)), true;
-  if (act == "attack") return Attack(Number(args, 1), false), true;
-  if (act == "hunt") return Attack(Number(args, 1), true), true;
+  if (act == "attack") return Attack(PlayerOf(args, 1), false), true;
+  if (act == "hunt") return Attack(PlayerOf(args, 1), true), true;
   return false;
 }
 

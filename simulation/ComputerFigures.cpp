@@ -171,6 +171,53 @@ void WorkForAny(int32_t f) {
   }
 }
 
+// A retask draws up to this many figures for an idle one of the player's.
+constexpr int32_t RetaskDraws = 451;
+
+void RetaskFromAnyStream(int32_t player) {
+  for (int32_t i = 0; i < RetaskDraws; ++i) {
+    const int32_t f = RandomFigure();
+    const auto& fig = Figures[f];
+    if (fig.Owner != player || !Idle(f)) continue;
+    WorkForIdle(f);
+    return;
+  }
+}
+
+// Which of the figures a retask drew are idle, found out once each: nothing
+// changes while it draws.
+class TIdleFigures {
+ public:
+  bool IsIdle(int32_t f) {
+    const uint64_t bit = uint64_t{1} << (f & 63);
+    if ((known_[f >> 6] & bit) == 0) {
+      known_[f >> 6] |= bit;
+      if (Idle(f)) idle_[f >> 6] |= bit;
+    }
+    return (idle_[f >> 6] & bit) != 0;
+  }
+  bool AnyOf(int32_t player) {
+    for (int32_t f = 1; f < FigureSlots; ++f)
+      if (Figures[f].Owner == player && IsIdle(f)) return true;
+    return false;
+  }
+
+ private:
+  uint64_t known_[(FigureSlots + 63) / 64] = {}, idle_[(FigureSlots + 63) / 64] = {};
+};
+
+// RetaskFromAnyStream when the computer draws from the world stream. True when a
+// figure was given work.
+bool RetaskFromWorldStream(int32_t player, TIdleFigures& idle) {
+  for (int32_t i = 0; i < RetaskDraws; ++i) {
+    const int32_t f = Random(FigureSlots - 1) + 1;
+    if (Figures[f].Owner != player || !idle.IsIdle(f)) continue;
+    WorkForIdle(f);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int32_t ComputerFoundedType(int32_t figureType) {
@@ -192,13 +239,24 @@ bool FoundAtFigure(int32_t figure, int32_t type) {
   return placed;
 }
 
-void RetaskIdleComputerFigure(int32_t player) {
-  for (int32_t i = 0; i < 451; ++i) {
-    const int32_t f = RandomFigure();
-    const auto& fig = Figures[f];
-    if (fig.Owner != player || !Idle(f)) continue;
-    WorkForIdle(f);
+void RetaskIdleComputerFigure(int32_t player) { RetaskIdleComputerFigures(player, 1); }
+
+void RetaskIdleComputerFigures(int32_t player, int32_t times) {
+  if (ComputerRandom != Random) {
+    for (int32_t t = 0; t < times; ++t) RetaskFromAnyStream(player);
     return;
+  }
+  // From the world stream the same draws go faster: inline, each figure looked
+  // at once, and once a retask found no idle figure while none is, the others
+  // only move the stream on.
+  TIdleFigures idle;
+  for (int32_t t = 0; t < times; ++t) {
+    if (RetaskFromWorldStream(player, idle)) {
+      idle = TIdleFigures{};
+    } else if (!idle.AnyOf(player)) {
+      WorldRandom.Skip(static_cast<uint64_t>(RetaskDraws) * static_cast<uint64_t>(times - t - 1));
+      return;
+    }
   }
 }
 

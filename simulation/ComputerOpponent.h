@@ -36,6 +36,8 @@ void FindComputerBase(int32_t player);
 void PlaceComputerBuilding(int32_t type, int32_t player);
 void TrainComputerFigure(int32_t player, int32_t buildingType, int32_t figureType);
 void RetaskIdleComputerFigure(int32_t player);
+// The same `times` over.
+void RetaskIdleComputerFigures(int32_t player, int32_t times);
 void RetaskRandomComputerFigure(int32_t player);
 
 // The orders the re-tasking gives one figure.

@@ -89,7 +89,7 @@ void TakeTurn(int32_t p) {
     }
   }
 
-  for (int32_t i = 0; i < 11; ++i) RetaskIdleComputerFigure(p);
+  RetaskIdleComputerFigures(p, 11);
   RetaskRandomComputerFigure(p);
 }
 

@@ -11,6 +11,7 @@
 #include "simulation/SavedGameStreams.h"
 #include "world/BuildingNames.h"
 #include "world/PanelLinks.h"
+#include "world/RouteSearch.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -197,6 +198,7 @@ void CommitStaging() {
   for (size_t i = 0; i < Blocks.size(); ++i)
     std::memcpy(live[i], StagingBytes().data() + Blocks[i].Offset, Blocks[i].Size);
   ForgetBuildingNames();
+  ForgetRouteMarks();
   for (size_t i = 0; i < PanelCellImages.size(); ++i)
     SetImageCell(PanelCellImages[i], GameState.SavedPanelCells[i] & 0xFFFF);
   ViewStateLoaded();

@@ -157,7 +157,7 @@ struct TGameState {
   int32_t SeasonMoveDelay;  // 0..2
   int32_t DemolishCountdown;
   int32_t GoalPlayer;
-  uint8_t RouteMarks[50176];  // per tile: 255 = walked by the current search
+  uint8_t RouteMarks[50176];  // per tile: 255 = walked by the search (other writers: ForgetRouteMarks)
   uint8_t TileStepDone;
   uint8_t Reserved56105[3];
   int32_t SearchX;  // route search position

@@ -30,17 +30,56 @@ class TRandomStream {
   // Uniform integer 0..n-1; 0 when n <= 0.
   int32_t Next(int32_t n) {
     if (n <= 0) return 0;
-    return static_cast<int32_t>((static_cast<uint64_t>(NextWord()) * static_cast<uint32_t>(n)) >> 32);
+    const uint64_t old = state_;
+    state_ = After(old);
+    return ValueOf(old, n);
+  }
+
+  // Moves on as `draws` draws would, in a few steps: for rules that draw a fixed
+  // number of times and, as they can tell beforehand, use none of the values.
+  void Skip(uint64_t draws) {
+    uint64_t multiply = 1, add = 0;
+    uint64_t stepMultiply = Multiplier, stepAdd = Increment;
+    for (; draws != 0; draws >>= 1) {
+      if ((draws & 1) != 0) {
+        multiply *= stepMultiply;
+        add = add * stepMultiply + stepAdd;
+      }
+      stepAdd *= stepMultiply + 1;
+      stepMultiply *= stepMultiply;
+    }
+    state_ = state_ * multiply + add;
+  }
+
+  // One draw taken apart, for a loop that keeps the state in a register and
+  // chooses between draws without branching (the route search's escape steps):
+  // the state after a draw from `state`, and the value Next(n) gives from it
+  // (n > 0).
+  static constexpr uint64_t After(uint64_t state) { return state * Multiplier + Increment; }
+  static constexpr int32_t ValueOf(uint64_t state, int32_t n) {
+    return static_cast<int32_t>((static_cast<uint64_t>(WordOf(state)) * static_cast<uint32_t>(n)) >> 32);
+  }
+  // The state two draws on, in one step.
+  static constexpr uint64_t AfterTwo(uint64_t state) {
+    return state * (Multiplier * Multiplier) + Increment * (Multiplier + 1);
+  }
+  // ValueOf(state, n) == value (0 <= value < n), as a test of the word's range.
+  static constexpr bool ValueIs(uint64_t state, int32_t n, int32_t value) {
+    const uint64_t low =
+        ((static_cast<uint64_t>(value) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
+    const uint64_t high =
+        ((static_cast<uint64_t>(value + 1) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n);
+    return WordOf(state) - low < high - low;
   }
 
  private:
+  static constexpr uint64_t Multiplier = 6364136223846793005ULL;
+  static constexpr uint64_t Increment = 1442695040888963407ULL;
   // PCG-XSH-RR: small, fast and good enough for game rules. Inline, since the
-  // rules draw in their innermost loops (the route search's escape steps).
-  uint32_t NextWord() {
-    const uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
-    const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18) ^ old) >> 27);
-    const uint32_t rot = static_cast<uint32_t>(old >> 59);
+  // rules draw in their innermost loops.
+  static constexpr uint32_t WordOf(uint64_t state) {
+    const uint32_t xorshifted = static_cast<uint32_t>(((state >> 18) ^ state) >> 27);
+    const uint32_t rot = static_cast<uint32_t>(state >> 59);
     return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
   }
   uint64_t state_ = 0x853C49E6748FEA9BULL;

@@ -26,6 +26,12 @@ static_assert([] {
   return true;
 }());
 
+// The walk keeps the eight neighbours of a tile as a 3 x 3 block: bit
+// 3 * (dx + 1) + (dy + 1) for the neighbour (dx, dy). Bit 4, the tile itself, is
+// never set.
+constexpr int32_t GridBit(int32_t dx, int32_t dy) { return 3 * (dx + 1) + dy + 1; }
+constexpr uint16_t GridNeighbours = 0x1EF;
+
 // Bit i: the neighbour at ring index i lies on the map.
 inline uint8_t NeighboursOnMap(int32_t x, int32_t y) {
   if (static_cast<uint32_t>(x - 1) < MapSize - 2 && static_cast<uint32_t>(y - 1) < MapSize - 2) return 0xFF;
@@ -55,12 +61,27 @@ constexpr int32_t RingIndexTowards(int32_t dx, int32_t dy) {
   return ByDirection[Sign(dx) + 1][Sign(dy) + 1];
 }
 
-// The escape order (index into EscapeOrders) of one escape step: one or two
-// draws from the world stream.
+// The escape order (index into EscapeOrders) of one escape step: a draw of 0..2,
+// order P when it gives 1, else a second draw, order Q when that gives 1, else R.
+// Drawn from the stream state `state`, which moves on by the draws taken; both
+// draws are worked out and one outcome kept, so that a walk never branches on
+// a random number.
+inline int32_t DrawEscapeOrder(uint64_t& state) {
+  const uint64_t afterOne = TRandomStream::After(state);
+  const uint64_t afterTwo = TRandomStream::AfterTwo(state);
+  const bool p = TRandomStream::ValueIs(state, 3, 1);
+  const bool q = TRandomStream::ValueIs(afterOne, 3, 1);
+  const uint64_t keepOne = 0 - static_cast<uint64_t>(p);
+  state = (afterOne & keepOne) | (afterTwo & ~keepOne);
+  return p ? 0 : q ? 1 : 2;
+}
+
+// The same from the world stream.
 inline int32_t DrawEscapeOrder() {
-  if (Random(3) == 1) return 0;
-  if (Random(3) == 1) return 1;
-  return 2;
+  uint64_t state = WorldRandom.State();
+  const int32_t order = DrawEscapeOrder(state);
+  WorldRandom.SetState(state);
+  return order;
 }
 
 // The tiles a figure is heading for: the footprint of its target building, the

@@ -82,6 +82,7 @@ bool TryRouteStep(int32_t figure, int32_t x, int32_t y, bool commit) {
   if (touched) GameState.TargetTouched = 1;
   if (allowed && commit) {
     GameState.RouteMarks[cell] = 255;
+    ForgetRouteMarks();
     RecordStep(figure, x, y);
   }
   return allowed;

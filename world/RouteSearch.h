@@ -41,5 +41,8 @@ bool TryEscapeTile(int32_t figure, int32_t x, int32_t y, bool commit = true);
 
 // Clears all 50,176 route marks.
 void ClearRouteMarks();
+// The route marks were set other than by a search's walk (a single step, a loaded
+// game): the next order clears them all instead of only the last walk's.
+void ForgetRouteMarks();
 // Empties the routes of all 401 figures and marks them finished (walk index 2048).
 void ClearAllRoutes();

@@ -1,187 +1,201 @@
 #include "world/RouteWalk.h"
 
-#include "world/BoxedInTiles.h"
+#include "world/RouteNeighbourMasks.h"
 #include "world/RouteRules.h"
 #include "world/RouteSearch.h"
+#include "world/RouteTileMasks.h"
+#include "world/RouteWalkMarks.h"
 
 // Inside the rules' namespace, so that their names need no prefix here and none
 // reaches the sources compiled in one unit with this one.
 namespace route_rules {
 namespace {
 
-TBoxedInTiles BoxedIn;
+TRouteTileMasks TileMasks;
+TRouteWalkMarks WalkMarks;
 
-// For every escape order and mask of the neighbours an escape step may take (bit
-// i for ring index i): the ring index the order takes, or -1 for none.
-struct TEscapeChoices {
-  int8_t First[3][256];
+// The step a walk takes, by grid bit (see GridBit).
+struct TGridStep {
+  int32_t dx, dy;
 };
 
-constexpr TEscapeChoices MakeEscapeChoices() {
-  TEscapeChoices c{};
+constexpr TGridStep GridSteps[9] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+static_assert([] {
+  for (int32_t g = 0; g < 9; ++g)
+    if (GridBit(GridSteps[g].dx, GridSteps[g].dy) != g) return false;
+  return true;
+}());
+
+// Which neighbour a step takes, as a grid bit, or -1 for none:
+//  - a normal step, for either turning sense (0 counter-clockwise, 1 clockwise),
+//    the target's direction (the grid bit of the signs of the distance) and the
+//    mask of candidates: the first of them around the ring from that direction;
+//  - an escape step, for the escape order and the mask of escape tiles: the first
+//    of them in that order.
+struct TStepChoices {
+  int8_t Normal[2][9][512];
+  int8_t Escape[3][512];
+};
+
+constexpr TStepChoices MakeStepChoices() {
+  TStepChoices c{};
+  for (int32_t sense = 0; sense < 2; ++sense)
+    for (int32_t direction = 0; direction < 9; ++direction) {
+      const int32_t first = RingIndexTowards(GridSteps[direction].dx, GridSteps[direction].dy);
+      for (int32_t mask = 0; mask < 512; ++mask) {
+        c.Normal[sense][direction][mask] = -1;
+        for (int32_t k = 7; k >= 0; --k) {
+          const TStep s = Ring[(first + (sense == 0 ? k : 8 - k)) & 7];
+          if ((mask >> GridBit(s.dx, s.dy) & 1) != 0)
+            c.Normal[sense][direction][mask] = static_cast<int8_t>(GridBit(s.dx, s.dy));
+        }
+      }
+    }
   for (int32_t order = 0; order < 3; ++order)
-    for (int32_t mask = 0; mask < 256; ++mask) {
-      c.First[order][mask] = -1;
-      for (int32_t k = 7; k >= 0; --k)
-        if ((mask >> EscapeOrders[order][k] & 1) != 0) c.First[order][mask] = EscapeOrders[order][k];
+    for (int32_t mask = 0; mask < 512; ++mask) {
+      c.Escape[order][mask] = -1;
+      for (int32_t k = 7; k >= 0; --k) {
+        const TStep s = Ring[EscapeOrders[order][k]];
+        if ((mask >> GridBit(s.dx, s.dy) & 1) != 0) c.Escape[order][mask] = static_cast<int8_t>(GridBit(s.dx, s.dy));
+      }
     }
   return c;
 }
 
-constexpr TEscapeChoices EscapeChoices = MakeEscapeChoices();
+constexpr TStepChoices StepChoices = MakeStepChoices();
 
 // The tiles the last walk marked: one per normal step, so at most 400.
 int32_t MarkedCells[MaxRouteSteps];
 int32_t MarkedCount = 0;
+// No route mark is set but those: so far only walks have set marks since the
+// last clearing of them all.
+bool OnlyListedMarks = false;
 
 void ClearMarks(TMarksBefore before) {
-  if (before == TMarksBefore::Unknown) {
+  if (before == TMarksBefore::Unknown && !OnlyListedMarks) {
     ClearRouteMarks();
   } else {
     for (int32_t i = 0; i < MarkedCount; ++i) GameState.RouteMarks[MarkedCells[i]] = 0;
   }
+  for (int32_t i = 0; i < MarkedCount; ++i) WalkMarks.Reset(MarkedCells[i]);
   MarkedCount = 0;
 }
 
-// The search state lives in locals while the walk runs and goes back into
-// GameState at its end: nothing else looks at it in between.
-class TRouteWalk {
- public:
-  TRouteWalk(int32_t figure, bool clockwise, bool toTarget)
-      : route_(GameState.FigureRoute[figure]),
-        target_(TTarget::Of(Figures[figure])),
-        targetX_(Figures[figure].TargetX),
-        targetY_(Figures[figure].TargetY),
-        x_(Figures[figure].X),
-        y_(Figures[figure].Y),
-        prevX_(x_),
-        prevY_(y_),
-        clockwise_(clockwise),
-        toTarget_(toTarget) {}
+// The masks of the tile (x, y), the normal steps narrowed by the walk's marks.
+// Only the start tile of a walk may lie outside the map; no tile is marked then.
+// A tile just reached by a normal step was unmarked, so hardly ever seen before:
+// the caller may skip looking for it.
+inline TTileMasks MasksAt(int32_t x, int32_t y, const TTarget& target, bool look) {
+  if (!InsideMap(x, y)) return NeighbourMasks(x, y, target);
+  const int32_t cell = CellIndex(x, y);
+  TTileMasks masks;
+  const bool known = look && TileMasks.Find(cell, masks);
+  if (!known) masks = NeighbourMasks(x, y, target);
+  const uint32_t open = masks.Open();
+  if (open != 0) masks.CloseOpen(WalkMarks.Around(cell));
+  if (!known || masks.Open() != open) TileMasks.Store(cell, masks);
+  return masks;
+}
 
-  int32_t Run();
-  void Store() const;
+// Whether a normal step from the tile (x, y), inside the map's rim, may take the
+// neighbour at grid bit g: on the map, walkable, unmarked, free and not the target.
+inline bool IsOpenInterior(int32_t x, int32_t y, int32_t g, const TTarget& target) {
+  if (static_cast<uint32_t>(x - 1) >= MapSize - 2 || static_cast<uint32_t>(y - 1) >= MapSize - 2) return false;
+  const int32_t cell = CellIndex(x + GridSteps[g].dx, y + GridSteps[g].dy);
+  return IsWalkableCell(cell) & (GameState.RouteMarks[cell] == 0) & (FigureLayer.Cells[cell] == 0) &
+         !target.Covers(cell);
+}
 
- private:
-  bool TryStep(int32_t first);
-  bool TryRing(int32_t first);
-  uint8_t EscapeMaskAround() const;
-  bool TryEscape(uint8_t escapeMask);
-  void Record(int32_t x, int32_t y);
-  static void DrawIdleIterations(int32_t count);
+// The search state of a walk. It lives in locals while the walk runs and goes
+// back into GameState at its end: nothing else looks at it in between. The
+// world stream's state too: the walk is the only one to draw meanwhile.
+struct TWalkState {
+  int32_t X, Y, PrevX, PrevY;
+  int32_t Steps = 0;
+  bool Touched = false;
+  uint64_t Random;
 
-  TFigureRoute& route_;
-  const TTarget target_;
-  const int32_t targetX_, targetY_;
-  int32_t x_, y_, prevX_, prevY_;
-  int32_t steps_ = 0;
-  bool touched_ = false;
-  const bool clockwise_, toTarget_;
+  void Store() const {
+    GameState.SearchX = X;
+    GameState.SearchY = Y;
+    GameState.SearchPrevX = PrevX;
+    GameState.SearchPrevY = PrevY;
+    GameState.SearchStepCount = Steps;
+    GameState.TargetTouched = Touched ? 1 : 0;
+    WorldRandom.SetState(Random);
+  }
 };
 
-int32_t TRouteWalk::Run() {
+// Each iteration takes the first neighbour in the walk's order from the target's
+// direction that a normal step may take; touching the target first ends the
+// walk; with neither, an escape step; with no escape tile either the walk is
+// boxed in for good. A walk stops at 400 steps, so every step fits the route.
+int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
+  const TFigureRecord& fig = Figures[figure];
+  TFigureRoute& route = GameState.FigureRoute[figure];
+  const TTarget target = TTarget::Of(fig);
+  const int32_t targetX = fig.TargetX, targetY = fig.TargetY;
+  const auto& normal = StepChoices.Normal[clockwise ? 1 : 0];
+  int32_t x = fig.X, y = fig.Y, steps = 0;
+  uint64_t random = WorldRandom.State();
+  w.PrevX = x;
+  w.PrevY = y;
+  int32_t result = NoRoute;
+  bool steppedNormally = false, straight = true;
   for (int32_t iteration = 0; iteration < MaxSearchIterations; ++iteration) {
-    const int32_t dx = targetX_ - x_;
-    const int32_t dy = targetY_ - y_;
+    const int32_t dx = targetX - x;
+    const int32_t dy = targetY - y;
     if ((dx | dy) == 0) {
-      const int32_t result = steps_;
-      steps_ = MaxRouteSteps;
-      return result;
+      result = steps;
+      steps = MaxRouteSteps;
+      break;
     }
-    // Only a plain walk gets here having touched its target: from then on no
-    // step rule allows anything, and the tile stays where it is.
-    if (touched_) return NoRoute;
-    const bool stepped = TryStep(RingIndexTowards(dx, dy));
-    if (toTarget_ && touched_) return steps_;
-    if (!stepped && !touched_) {
-      // Boxed in: every further iteration finds the same tiles closed and only
-      // draws its escape order.
-      DrawIdleIterations(MaxSearchIterations - iteration - 1);
-      return NoRoute;
+    const int32_t direction = GridBit(Sign(dx), Sign(dy));
+    int32_t g = direction;
+    TTileMasks masks;
+    // The neighbour towards the target comes first. On open ground a walk goes
+    // straight for long stretches: while it does, that neighbour is tried alone,
+    // a test the processor guesses right.
+    if (!straight || !IsOpenInterior(x, y, direction, target)) {
+      masks = MasksAt(x, y, target, !steppedNormally);
+      g = normal[direction][masks.Open() | masks.Target()];
     }
-    if (steps_ >= MaxRouteSteps) return NoRoute;
-  }
-  return NoRoute;
-}
-
-// One iteration's step: a normal step from the ring, else an escape step. A tile
-// already known to allow no normal step goes straight to its escape neighbours.
-// (Only the start tile of a walk may lie outside the map.)
-bool TRouteWalk::TryStep(int32_t first) {
-  if (!InsideMap(x_, y_)) return TryRing(first) || (!touched_ && TryEscape(EscapeMaskAround()));
-  const int32_t cell = CellIndex(x_, y_);
-  if (BoxedIn.Has(cell)) return TryEscape(BoxedIn.EscapeMask(cell));
-  if (TryRing(first)) return true;
-  if (touched_) return false;
-  // No neighbour is the target either: the ring has looked at all eight.
-  const uint8_t escapeMask = EscapeMaskAround();
-  BoxedIn.Add(cell, escapeMask);
-  return TryEscape(escapeMask);
-}
-
-// The eight neighbours in the walk's turning sense from the ring index `first`
-// (the target's direction); the first that the step rule allows is taken.
-bool TRouteWalk::TryRing(int32_t first) {
-  const int32_t turn = clockwise_ ? 7 : 1;  // -1 or +1 around the ring
-  const uint8_t onMap = NeighboursOnMap(x_, y_);
-  const int32_t here = CellIndex(x_, y_);
-  bool touched = false;
-  for (int32_t k = 0, i = first; k < 8; ++k, i = (i + turn) & 7) {
-    if ((onMap >> i & 1) == 0) continue;
-    const int32_t cell = here + RingCellOffset[i];
-    if (IsRouteStepTile(target_, cell, touched)) {
+    steppedNormally = g >= 0;
+    straight = g == direction;
+    if (g >= 0) {
+      if ((masks.Target() >> g & 1) != 0) {
+        // From here on no step rule allows anything: a plain walk ends without
+        // arriving, one towards a building or figure stops beside it.
+        w.Touched = true;
+        if (toTarget) result = steps;
+        break;
+      }
+      const int32_t cell = CellIndex(x + GridSteps[g].dx, y + GridSteps[g].dy);
       GameState.RouteMarks[cell] = 255;
+      WalkMarks.Set(cell);
       MarkedCells[MarkedCount++] = cell;
-      Record(x_ + Ring[i].dx, y_ + Ring[i].dy);
-      return true;
+    } else {
+      g = StepChoices.Escape[DrawEscapeOrder(random)][masks.Escape()];
+      if (g < 0) {
+        // Every further iteration finds the same tiles closed and only draws its
+        // escape order.
+        for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
+        break;
+      }
+      w.PrevX = x;
+      w.PrevY = y;
     }
-    if (touched) break;
+    x += GridSteps[g].dx;
+    y += GridSteps[g].dy;
+    route.X[steps] = x;
+    route.Y[steps] = y;
+    if (++steps >= MaxRouteSteps) break;
   }
-  touched_ = touched;
-  return false;
-}
-
-// Called only where the ring found no target: an escape step's test of the
-// target then never matches, and its tiles depend on the position alone.
-uint8_t TRouteWalk::EscapeMaskAround() const {
-  const uint8_t onMap = NeighboursOnMap(x_, y_);
-  const int32_t here = CellIndex(x_, y_);
-  uint8_t mask = 0;
-  bool touched = false;
-  for (int32_t i = 0; i < 8; ++i)
-    if ((onMap >> i & 1) != 0 && IsEscapeTile(target_, here + RingCellOffset[i], touched)) mask |= 1 << i;
-  return mask;
-}
-
-bool TRouteWalk::TryEscape(uint8_t escapeMask) {
-  const int32_t i = EscapeChoices.First[DrawEscapeOrder()][escapeMask];
-  if (i < 0) return false;
-  prevX_ = x_;
-  prevY_ = y_;
-  Record(x_ + Ring[i].dx, y_ + Ring[i].dy);
-  return true;
-}
-
-// A walk stops at 400 steps, so the step always fits the route.
-void TRouteWalk::Record(int32_t x, int32_t y) {
-  route_.X[steps_] = x;
-  route_.Y[steps_] = y;
-  ++steps_;
-  x_ = x;
-  y_ = y;
-}
-
-void TRouteWalk::DrawIdleIterations(int32_t count) {
-  for (int32_t i = 0; i < count; ++i) DrawEscapeOrder();
-}
-
-void TRouteWalk::Store() const {
-  GameState.SearchX = x_;
-  GameState.SearchY = y_;
-  GameState.SearchPrevX = prevX_;
-  GameState.SearchPrevY = prevY_;
-  GameState.SearchStepCount = steps_;
-  GameState.TargetTouched = touched_ ? 1 : 0;
+  w.X = x;
+  w.Y = y;
+  w.Steps = steps;
+  w.Random = random;
+  return result;
 }
 
 }  // namespace
@@ -190,9 +204,12 @@ void TRouteWalk::Store() const {
 int32_t WalkRoute(int32_t figure, bool clockwise, bool toTarget, TMarksBefore marks) {
   route_rules::ClearMarks(marks);
   GameState.FigureRoute[figure] = TFigureRoute{};
-  route_rules::BoxedIn.BeginWalk();
-  route_rules::TRouteWalk walk(figure, clockwise, toTarget);
-  const int32_t result = walk.Run();
+  route_rules::TileMasks.BeginWalk();
+  route_rules::TWalkState walk;
+  const int32_t result = route_rules::Walk(figure, clockwise, toTarget, walk);
   walk.Store();
+  route_rules::OnlyListedMarks = true;
   return result;
 }
+
+void ForgetRouteMarks() { route_rules::OnlyListedMarks = false; }

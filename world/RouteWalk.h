@@ -8,7 +8,8 @@
 
 // How the route marks stand when a walk starts: as anybody may have left them, or
 // as the last walk left them (nothing has touched them since), when clearing that
-// walk's own marks clears them all.
+// walk's own marks clears them all. The walks keep track of who else sets marks:
+// while only walks have, clearing the last walk's marks clears them all in either case.
 enum class TMarksBefore { Unknown, LastWalks };
 
 // The step count on arrival, or NoRoute. The figure must be a figure slot.

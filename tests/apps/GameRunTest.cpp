@@ -1292,10 +1292,11 @@ TEST_F(GameRun, TheGameGoesOnAlikeAtAnyFrameRate) {
     std::string error;
     ASSERT_TRUE(StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &error)) << error;
     for (int i = 0; i < 450; ++i) RunHeadlessStep();
-    ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED14"), &error)) << error;
+    // A slot of its own: the tests share the sample set's GAMES folder.
+    ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED11"), &error)) << error;
     env_ = "ZAV_FRAME_EVERY=" + std::to_string(run == 0 ? 1 : 3) + " ";
     const std::string tag = std::to_string(run);
-    const TRun played = StartSaved(Installed + "GameSpeed=5\n", 14,
+    const TRun played = StartSaved(Installed + "GameSpeed=5\n", 11,
                                    "at 300 dump " + At("a" + tag + ".json") + "\nat 600 dump " + At("b" + tag + ".json") + "\n",
                                    602);
     ASSERT_EQ(played.ExitCode, 0) << played.Stderr;

@@ -170,7 +170,6 @@ TEST_F(NetworkGameLong, FourPlayersStayInStep) {
 // same on every seat.
 std::string Playing(size_t seat, int last) {
   const auto at = [](int step, const std::string& what) { return "at " + std::to_string(step) + " " + what + "\n"; };
-  const std::string neighbour = std::to_string((seat + 1) % 4);
   std::string s = at(10, "typed larquesimod");
   for (int step : {20, 24, 28}) s += at(step, "typed hotpoint");
   const std::pair<int, int> builds[] = {
@@ -201,8 +200,10 @@ std::string Playing(size_t seat, int last) {
   // The harbour: buy the ships' first consignment, fill their first request.
   s += at(900, "play select 28") + at(902, "mouse 100 358 left click") + at(904, "mouse 50 382 left click") +
        at(906, "mouse 50 512 left click") + at(908, "mouse 50 410 left click");
-  for (int step : {410, 1010}) s += at(step, "play attack " + neighbour);
-  for (int step : {610, 1310}) s += at(step, "play hunt " + neighbour);
+  // The neighbour is the next player: which player a seat becomes follows the
+  // order in which the seats reach the host.
+  for (int step : {410, 1010}) s += at(step, "play attack next");
+  for (int step : {610, 1310}) s += at(step, "play hunt next");
   // A demolition, armed and done; one seat after the other, as another's disarms the button.
   const int pull = 1400 + 10 * static_cast<int>(seat);
   s += at(pull, "play select 2") + at(pull + 2, "play press AbrissImage2") + at(pull + 4, "play press AbrissImage2");
@@ -211,7 +212,7 @@ std::string Playing(size_t seat, int last) {
 }
 
 TEST_F(NetworkGameLong, FourPlayersWhoPlayStayInStep) {
-  constexpr int Last = 2000;
+  constexpr int Last = 2500;
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 4; ++i) {
     std::string script = Playing(i, Last);
@@ -226,7 +227,7 @@ TEST_F(NetworkGameLong, FourPlayersWhoPlayStayInStep) {
     for (const char* fault : {"refused", "not shown", "no site", "missed", "none finished", "off the view"})
       EXPECT_EQ(seats[i].Stderr.find(fault), std::string::npos) << i << ": " << seats[i].Stderr;
     EXPECT_NE(seats[i].Stderr.find("play: build 6 at"), std::string::npos) << seats[i].Stderr;
-    EXPECT_EQ(seats[i].Stderr.find("attack " + std::to_string((i + 1) % 4) + ": 0 sent"), std::string::npos);
+    EXPECT_EQ(seats[i].Stderr.find(": 0 sent"), std::string::npos) << i << ": " << seats[i].Stderr;
   }
   std::vector<int> steps = {50, 800, 850};
   for (int step = 250; step <= Last; step += 250) steps.push_back(step);
@@ -258,8 +259,15 @@ TEST_F(NetworkGameLong, FourPlayersWhoPlayStayInStep) {
     EXPECT_EQ(number(i, 1500, "buildings"), start + 7) << i;  // the Bauernhof pulled down
     EXPECT_GT(people(i, 250), people(i, 50)) << i;     // trained people came out
   }
-  // The people sent against the neighbours fought them.
-  EXPECT_GT(number(0, Last, "wounded"), 0);
+  // The people sent against the neighbours fought them. In which order the seats'
+  // orders of one step are carried out follows the order in which they reach the
+  // host, so a run's game differs from the next's (though never between its
+  // seats); the people walk the width of the map, and the first fight came
+  // between steps 1,000 and 1,750 in the runs looked at. Someone was wounded at
+  // one of the later dumps.
+  int wounded = 0;
+  for (int step = 1000; step <= Last; step += 250) wounded = std::max(wounded, number(0, step, "wounded"));
+  EXPECT_GT(wounded, 0);
   // The Holzfällerhütten marked their trees by then.
   EXPECT_NE(Field(Dump(0, 1000), "marks"), Field(Dump(0, 250), "marks"));
 }

@@ -427,3 +427,41 @@ TEST_F(ComputerOpponentTest, AFigureWhoseRouteEndedShortIsIdle) {
     EXPECT_EQ(Figures[f].TargetX, walking ? 90 : 68);
   }
 }
+
+// Drawing from the world stream, re-tasking knows the idle figures beforehand and
+// skips the draws of a player without one: the world must come out as when every
+// draw is made and every figure looked at.
+TEST_F(ComputerOpponentTest, RetaskingFromTheWorldStreamEndsAsDrawingFigureByFigure) {
+  struct TOutcome {
+    uint64_t Random;
+    std::vector<uint8_t> World;
+  };
+  for (const int32_t idle : {0, 1, 3}) {
+    SCOPED_TRACE(idle);
+    TOutcome outcome[2];
+    for (const bool worldStream : {false, true}) {
+      SetUp();
+      for (int32_t i = 0; i < 6; ++i) {  // walking
+        const int32_t f = Put(20 + i * 7, 40 + i * 3, 50, Computer, ftKundschafter);
+        Figures[f].TargetX += 5;
+        auto& route = GameState.FigureRoute[f];
+        route.WalkIndex = 0;
+        route.X[0] = Figures[f].X + 1;
+        route.Y[0] = Figures[f].Y;
+      }
+      for (int32_t i = 0; i < 4; ++i) Put(100 + i * 11, 80 + i * 2, 90, Local, ftKundschafter);
+      for (int32_t i = 0; i < idle; ++i) Put(200 + i * 13, 120 + i * 4, 120, Computer, ftKundschafter);
+      WorldRandom.Seed(77);
+      ComputerRandom = worldStream ? Random : +[](int32_t n) { return Random(n); };
+      RetaskIdleComputerFigures(Computer, 11);
+      auto& o = outcome[worldStream ? 1 : 0];
+      o.Random = WorldRandom.State();
+      const auto* figures = reinterpret_cast<const uint8_t*>(Figures);
+      const auto* state = reinterpret_cast<const uint8_t*>(&GameState);
+      o.World.assign(figures, figures + sizeof(TFigureRecord) * FigureSlots);
+      o.World.insert(o.World.end(), state, state + sizeof GameState);
+    }
+    EXPECT_EQ(outcome[1].Random, outcome[0].Random);
+    EXPECT_TRUE(outcome[1].World == outcome[0].World);
+  }
+}

@@ -22,6 +22,7 @@
 #include "world/NewGame.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
+#include "world/RouteSearch.h"
 #include "world/ViewState.h"
 
 namespace {
@@ -463,3 +464,18 @@ TEST_F(SavedGameTest, TemporaryFilesOfKilledSavesAreCleared) {
 }
 
 }  // namespace
+
+// The route search clears only its own last marks while nothing else set any; a
+// loaded game brings marks of its own, which the next order must clear all the same.
+TEST_F(SavedGameTest, AnOrderAfterALoadClearsTheLoadedRouteMarks) {
+  const int32_t f = FirstUsedFigure();
+  ASSERT_NE(f, 0);
+  FindRoute(f);
+  std::vector<uint8_t> image = SaveGameImage();
+  Put<uint8_t>(image, GameAt + offsetof(TGameState, RouteMarks), 255);  // the corner tile, never walked
+  std::string error;
+  ASSERT_TRUE(LoadSavedGameImage(image, &error)) << error;
+  ASSERT_EQ(GameState.RouteMarks[0], 255);
+  FindRoute(f);
+  EXPECT_EQ(GameState.RouteMarks[0], 0);
+}

@@ -55,3 +55,34 @@ TEST(Random, TheAuthorityStreamComesFromTheGameSeedApartFromTheWorlds) {
   SeedGameStreams(5);
   EXPECT_EQ(AuthorityRandom.State(), authority);
 }
+
+// Skipping draws lands where drawing them would, whatever their number.
+TEST(Random, SkippingDrawsEndsWhereDrawingThemDoes) {
+  for (const uint64_t draws : {0ULL, 1ULL, 2ULL, 3ULL, 451ULL, 4961ULL, 65536ULL, 1000003ULL}) {
+    TRandomStream drawn, skipped;
+    drawn.Seed(draws + 7);
+    skipped.Seed(draws + 7);
+    for (uint64_t i = 0; i < draws; ++i) drawn.Next(400);
+    skipped.Skip(draws);
+    EXPECT_EQ(skipped.State(), drawn.State()) << draws << " draws";
+  }
+}
+
+// The pieces of a draw put together give the draw: the state after one and after
+// two draws, and the value as a test of the word's range.
+TEST(Random, ADrawTakenApartIsTheDraw) {
+  TRandomStream stream;
+  stream.Seed(5);
+  for (int32_t i = 0; i < 20000; ++i) {
+    const uint64_t state = stream.State();
+    const int32_t n = 1 + i % 9;
+    TRandomStream copy = stream;
+    const int32_t value = copy.Next(n);
+    ASSERT_EQ(TRandomStream::After(state), copy.State());
+    ASSERT_EQ(TRandomStream::ValueOf(state, n), value);
+    for (int32_t v = 0; v < n; ++v) ASSERT_EQ(TRandomStream::ValueIs(state, n, v), v == value) << n << " " << v;
+    copy.Next(n);
+    ASSERT_EQ(TRandomStream::AfterTwo(state), copy.State());
+    stream.Next(i % 3 + 1);
+  }
+}
