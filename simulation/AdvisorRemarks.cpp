@@ -182,7 +182,12 @@ void RandomAdvisorRemark() {
 
 void CountDownAdvisorCooldowns() {
   auto& g = GameState;
-  for (int32_t& c : g.AdvisorCooldowns) CountDown(c);
+  // In a run whose length is a multiple of 8 the compiler takes four or eight at
+  // a time; over the odd length of the whole table it took two.
+  constexpr size_t Entries = std::size(g.AdvisorCooldowns);
+  constexpr size_t Even = Entries / 8 * 8;
+  for (size_t i = 0; i < Even; ++i) CountDown(g.AdvisorCooldowns[i]);
+  for (size_t i = Even; i < Entries; ++i) CountDown(g.AdvisorCooldowns[i]);
   // The button and S countdowns are the step's own.
   CountDown(g.AdviceCooldown);
   CountDown(g.AidCooldown);
