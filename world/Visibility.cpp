@@ -1,5 +1,6 @@
 #include "world/Visibility.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "world/WorldData.h"
@@ -50,8 +51,14 @@ int32_t RevealAround(int32_t x, int32_t y, int32_t countdown) {
   if (countdown != 0) return countdown - 1;
   const auto local = static_cast<uint8_t>(GameState.LocalPlayer);
   const auto& list = GameState.RevealOffsets[0];
-  for (int32_t i = 0; i <= GameState.RevealOffsetLast[0] && i < 1001; ++i)
-    SetMapVisibility(x + list[i][0], y + list[i][1], local);
+  // A walking figure of the local player reveals on every tile it enters: the
+  // store is made here rather than through the setter's call for each tile.
+  const int32_t last = std::min(GameState.RevealOffsetLast[0], 1000);
+  uint8_t* const layer = GameState.VisibilityLayer;
+  for (int32_t i = 0; i <= last; ++i) {
+    const int32_t tx = x + list[i][0], ty = y + list[i][1];
+    if (InsideMap(tx, ty)) layer[CellIndex(tx, ty)] = local;
+  }
   return 0;
 }
 
