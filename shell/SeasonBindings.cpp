@@ -42,6 +42,7 @@ void LoadWindArrow(const char* file) {
 }  // namespace
 
 void BindSeasonSheets() {
+  SeasonOutcalls.HasSeasonSheets = [] { return GroundSheet != nullptr && SeasonGroundSheet != nullptr; };
   SeasonOutcalls.CopySeasonBlock = [](int32_t x, int32_t y) { CopyRect(x, y, 2, 2); };
   SeasonOutcalls.CopySeasonSheet = CopyWhole;
   SeasonOutcalls.LoadWindArrow = LoadWindArrow;

@@ -3,6 +3,7 @@
 TSeasonOutcalls UnboundSeasonOutcalls() {
   return TSeasonOutcalls{
       .LoadWindArrow = [](const char*) {},
+      .HasSeasonSheets = [] { return true; },
       .CopySeasonBlock = [](int32_t, int32_t) {},
       .CopySeasonSheet = [] {},
       .SendWeather = [](int32_t, int32_t) {},

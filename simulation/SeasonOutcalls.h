@@ -8,6 +8,8 @@
 struct TSeasonOutcalls {
   // Loads a picture of the view folder ("view\zpfeil.bmp") as the wind arrow.
   void (*LoadWindArrow)(const char* file);
+  // Whether there are ground sheets to copy between (none in a headless run).
+  bool (*HasSeasonSheets)();
   // Copies the 2 x 2 block at (x, y) of the next season's ground sheet onto the live one.
   void (*CopySeasonBlock)(int32_t x, int32_t y);
   // Copies the whole next season's ground sheet onto the live one.

@@ -89,6 +89,11 @@ void ShowWindArrow(std::string_view file) {
 }
 
 void Sprinkle() {
+  // Without sheets no block is copied, but the stream moves on all the same.
+  if (!SeasonOutcalls.HasSeasonSheets()) {
+    PresentationRandom.Skip(uint64_t{2} * SeasonBlocksPerStep);
+    return;
+  }
   // The block is 2 pixels wide and high, so its corner stays one short of each edge.
   for (int32_t i = 0; i < SeasonBlocksPerStep; ++i) {
     const int32_t x = PresentationRandomInt(GroundSheetPixelsX - 1);

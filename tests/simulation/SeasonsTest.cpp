@@ -183,6 +183,23 @@ TEST_F(SeasonsTest, TheSprinkleStaysOnTheSheetAndOffTheWorldStream) {
   EXPECT_EQ(SheetCopies, 0);
 }
 
+// Without sheets (a headless run) no block is drawn, but the presentation stream
+// must end where the drawing pass leaves it, or the remarks and music after it
+// would differ between a run with a window and one without.
+TEST_F(SeasonsTest, WithoutSheetsTheSprinkleOnlyMovesItsStreamOn) {
+  GameState.Month = 5;
+  const uint64_t before = PresentationRandom.State();
+  DrawSeasonPass();
+  const uint64_t drawn = PresentationRandom.State();
+  ASSERT_EQ(Blocks.size(), size_t{SeasonBlocksPerStep});
+  PresentationRandom.SetState(before);
+  Blocks.clear();
+  SeasonOutcalls.HasSeasonSheets = [] { return false; };
+  DrawSeasonPass();
+  EXPECT_TRUE(Blocks.empty());
+  EXPECT_EQ(PresentationRandom.State(), drawn);
+}
+
 TEST_F(SeasonsTest, TheWholeSheetIsCopiedOncePerSeason) {
   const struct {
     int32_t Month, Day;
