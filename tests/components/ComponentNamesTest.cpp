@@ -36,3 +36,27 @@ TEST(ComponentNamesTest, ALookupFollowsRenamesAndRemovals) {
   TComponent* late = Named(owner, "label");  // a miss is not remembered
   EXPECT_EQ(owner.FindComponent("Label"), late);
 }
+
+// The remembered answers hash names without regard to case, eight bytes at a time:
+// a name longer than a word must still be found in any case, and names whose bytes
+// differ only outside the letters ('@' and '`', '_' and DEL hash alike) must stay apart.
+TEST(ComponentNamesTest, RememberedNamesMatchOnlyWithoutRegardToCase) {
+  TComponent owner;
+  TComponent* notebook = Named(owner, "AABauObjPanel");
+  TComponent* at = Named(owner, "Gebaeude@Image12345678");
+  TComponent* under = Named(owner, "Mov_Bauer");
+  const struct {
+    const char* Asked;
+    TComponent* Found;
+  } table[] = {
+      {"AABauObjPanel", notebook},          {"aabauobjpanel", notebook},
+      {"AABAUOBJPANEL", notebook},          {"gebaeude@IMAGE12345678", at},
+      {"Gebaeude`Image12345678", nullptr},  {"Mov_bauer", under},
+      {"Mov\x7f"
+       "Bauer",
+       nullptr},
+      {"AABauObjPane", nullptr},            {"AABauObjPanel ", nullptr},
+  };
+  for (int32_t pass = 0; pass < 2; ++pass)  // the second time from the remembered answers
+    for (const auto& row : table) EXPECT_EQ(owner.FindComponent(row.Asked), row.Found) << row.Asked << " pass " << pass;
+}
