@@ -22,7 +22,7 @@ constexpr int32_t SlotTextLength = 32;
 constexpr int32_t SoundSlot = 62;
 constexpr int32_t SoundTab = 31;
 
-TUiImage* Slot(TMainForm& form, int32_t n) { return form.FindImage("BauObj" + std::to_string(n) + "Image"); }
+TUiImage* Slot(TMainForm& form, int32_t n) { return form.BauObj(n); }
 
 // A type chosen for placement ends the figure selection, so the next press places it.
 void ClearFigureSelection() {

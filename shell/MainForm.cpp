@@ -203,6 +203,7 @@ void TMainForm::BindMembers() {
   row(hgut_, "hgut#");
   row(hverkaufgut_, "hverkaufgut#");
   row(saveBank_, "SaveBank#");
+  row(bauObj_, "BauObj#Image");  // filled again after every unlock check
 }
 
 TUiImage& TMainForm::Image(std::string_view name) const { return Named<TUiImage>(*this, name, "image"); }

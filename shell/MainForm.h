@@ -73,6 +73,7 @@ class TMainForm : public TForm {
   TUiImage* hgut(int32_t n) const { return Numbered(hgut_, n); }                // 1..8
   TUiImage* hverkaufgut(int32_t n) const { return Numbered(hverkaufgut_, n); }  // 1..6
   TUiImage* SaveBank(int32_t n) const { return Numbered(saveBank_, n); }        // 1..16
+  TUiImage* BauObj(int32_t n) const { return Numbered(bauObj_, n); }            // 1..7, the build menu
 
   TUiHiTimer* UiGameTimer = nullptr;
   TMediaPlayer* MP = nullptr;
@@ -102,6 +103,7 @@ class TMainForm : public TForm {
   std::array<TUiImage*, 8> hgut_{};
   std::array<TUiImage*, 6> hverkaufgut_{};
   std::array<TUiImage*, 16> saveBank_{};
+  std::array<TUiImage*, 7> bauObj_{};
 };
 
 // The main window has no control of that name and kind.

@@ -142,7 +142,9 @@ void ShowStatusTexts() {
     static constexpr std::array<int32_t, 9> Types = {btHaupthaus,      btAusbildungshaus, btMarkt,
                                                      btHandelszentrum, btArmeehuette,     btSicherheitshaus,
                                                      btHafen,          btKloster,         btKathedrale};
-    for (size_t i = 0; i < Types.size(); ++i)
-      SetControlVisible("toph" + std::to_string(i + 1) + "image", player.BuildingCounts[Types[i]] >= 1);
+    static constexpr std::array<std::string_view, Types.size()> Images = {
+        "toph1image", "toph2image", "toph3image", "toph4image", "toph5image",
+        "toph6image", "toph7image", "toph8image", "toph9image"};
+    for (size_t i = 0; i < Types.size(); ++i) SetControlVisible(Images[i], player.BuildingCounts[Types[i]] >= 1);
   }
 }
