@@ -182,12 +182,20 @@ void RandomAdvisorRemark() {
 
 void CountDownAdvisorCooldowns() {
   auto& g = GameState;
-  // In a run whose length is a multiple of 8 the compiler takes four or eight at
-  // a time; over the odd length of the whole table it took two.
+  // Only the first few dozen remarks are ever spoken, yet every entry counts: the
+  // table goes by blocks of a cache line, and a block that is all zero (the most
+  // of them) is only read, not written back.
   constexpr size_t Entries = std::size(g.AdvisorCooldowns);
-  constexpr size_t Even = Entries / 8 * 8;
-  for (size_t i = 0; i < Even; ++i) CountDown(g.AdvisorCooldowns[i]);
-  for (size_t i = Even; i < Entries; ++i) CountDown(g.AdvisorCooldowns[i]);
+  constexpr size_t Block = 16;
+  constexpr size_t Blocks = Entries / Block * Block;
+  int32_t* const c = g.AdvisorCooldowns;
+  for (int32_t* block = c; block != c + Blocks; block += Block) {
+    int32_t any = 0;
+    for (size_t i = 0; i < Block; ++i) any |= block[i];
+    if (any == 0) continue;
+    for (size_t i = 0; i < Block; ++i) CountDown(block[i]);
+  }
+  for (size_t i = Blocks; i < Entries; ++i) CountDown(c[i]);
   // The button and S countdowns are the step's own.
   CountDown(g.AdviceCooldown);
   CountDown(g.AidCooldown);

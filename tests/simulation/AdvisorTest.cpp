@@ -100,6 +100,21 @@ TEST_F(AdvisorTest, RemarkSetsItsCooldownAndTheSpeakingState) {
   EXPECT_EQ(Spoken.size(), before);
 }
 
+// A saved game may hold any value in any entry: each running one counts down by
+// one, wherever it stands (the first and last of a block, the short tail), and a
+// zero or negative one stays as it is.
+TEST_F(AdvisorTest, EveryEntryOfTheCooldownTableCountsDown) {
+  constexpr int32_t Last = static_cast<int32_t>(std::size(GameState.AdvisorCooldowns)) - 1;
+  const struct {
+    int32_t Index, Before, After;
+  } table[] = {{0, 5, 4},         {15, 1, 0},        {16, 7, 6},        {17, -3, -3},       {4001, 1 << 30, (1 << 30) - 1},
+               {Last - 10, 2, 1}, {Last - 9, 9, 8},  {Last - 1, 0, 0},  {Last, 3, 2}};
+  for (const auto& row : table) GameState.AdvisorCooldowns[row.Index] = row.Before;
+  CountDownAdvisorCooldowns();
+  for (const auto& row : table) EXPECT_EQ(GameState.AdvisorCooldowns[row.Index], row.After) << row.Index;
+  EXPECT_EQ(GameState.AdvisorCooldowns[4000], 0);
+}
+
 TEST_F(AdvisorTest, OddsDrawFromThePresentationStreamOnly) {
   const uint64_t world = WorldRandom.State();
   TRandomStream copy = PresentationRandom;
