@@ -112,36 +112,41 @@ void WanderOrAttack(int32_t f, int32_t odds) {
     WanderFigure(f);
 }
 
-void WorkForIdle(int32_t f) {
-  if (FounderWork(f, true)) return;
+// False when it certainly changed nothing but the random stream (most idle figures
+// get no work, or only now and then); true when it may have changed figures.
+bool WorkForIdle(int32_t f) {
+  if (FounderWork(f, true)) return true;
   switch (Figures[f].Type) {
     case ftKundschafter:
       WanderFigure(f);
-      break;
+      return true;
     case ftSicherheitsposten:
-      if (ComputerRandom(12) == 0) WanderFigure(f);
-      break;
+      if (ComputerRandom(12) != 0) return false;
+      WanderFigure(f);
+      return true;
     case ftGouverneur:
     case ftPriester:
       SendFounder(f);
-      break;
+      return true;
     case ftEroberer:
       WanderOrAttack(f, 8);
-      break;
+      return true;
     case ftHaendler:
       SendTrader(f);
-      break;
+      return true;
     case ftSchmuggler:
-      if (ComputerRandom(10) == 0) WanderFigure(f);
-      break;
+      if (ComputerRandom(10) != 0) return false;
+      WanderFigure(f);
+      return true;
     case ftWachmann:
       WanderOrAttack(f, 10);
-      break;
+      return true;
     case ftSaboteur:
-      if (ComputerRandom(10) == 0) SendComputerAttacker(f);
-      break;
+      if (ComputerRandom(10) != 0) return false;
+      SendComputerAttacker(f);
+      return true;
     default:
-      break;
+      return false;
   }
 }
 
@@ -184,37 +189,50 @@ void RetaskFromAnyStream(int32_t player) {
   }
 }
 
-// Which of the figures a retask drew are idle, found out once each: nothing
-// changes while it draws.
-class TIdleFigures {
+// Which figures are the player's and idle, found out once each as the retasks draw
+// them, and kept until work given may have changed a figure: nothing else
+// changes while they draw.
+class TRetaskCandidates {
  public:
-  bool IsIdle(int32_t f) {
+  explicit TRetaskCandidates(int32_t player) : player_(player) { Forget(); }
+  void Forget() {
+    for (uint64_t& w : unknown_) w = ~uint64_t{0};
+    for (uint64_t& w : idle_) w = 0;
+  }
+  bool IsIdleOwn(int32_t f) {
     const uint64_t bit = uint64_t{1} << (f & 63);
-    if ((known_[f >> 6] & bit) == 0) {
-      known_[f >> 6] |= bit;
-      if (Idle(f)) idle_[f >> 6] |= bit;
+    uint64_t& unknown = unknown_[f >> 6];
+    if ((unknown & bit) != 0) {
+      unknown &= ~bit;
+      if (Figures[f].Owner == player_ && Idle(f)) idle_[f >> 6] |= bit;
     }
     return (idle_[f >> 6] & bit) != 0;
   }
-  bool AnyOf(int32_t player) {
+  bool Any() {
     for (int32_t f = 1; f < FigureSlots; ++f)
-      if (Figures[f].Owner == player && IsIdle(f)) return true;
+      if (IsIdleOwn(f)) return true;
     return false;
   }
 
  private:
-  uint64_t known_[(FigureSlots + 63) / 64] = {}, idle_[(FigureSlots + 63) / 64] = {};
+  int32_t player_;
+  uint64_t unknown_[(FigureSlots + 63) / 64], idle_[(FigureSlots + 63) / 64];
 };
 
-// RetaskFromAnyStream when the computer draws from the world stream. True when a
-// figure was given work.
-bool RetaskFromWorldStream(int32_t player, TIdleFigures& idle) {
+// RetaskFromAnyStream when the computer draws from the world stream, the stream's
+// state kept at hand while it draws. True when a figure was found; `changed` then
+// tells whether its work may have changed figures.
+bool RetaskFromWorldStream(TRetaskCandidates& candidates, bool& changed) {
+  uint64_t state = WorldRandom.State();
   for (int32_t i = 0; i < RetaskDraws; ++i) {
-    const int32_t f = Random(FigureSlots - 1) + 1;
-    if (Figures[f].Owner != player || !idle.IsIdle(f)) continue;
-    WorkForIdle(f);
+    const int32_t f = TRandomStream::ValueOf(state, FigureSlots - 1) + 1;
+    state = TRandomStream::After(state);
+    if (!candidates.IsIdleOwn(f)) continue;
+    WorldRandom.SetState(state);
+    changed = WorkForIdle(f);
     return true;
   }
+  WorldRandom.SetState(state);
   return false;
 }
 
@@ -249,11 +267,12 @@ void RetaskIdleComputerFigures(int32_t player, int32_t times) {
   // From the world stream the same draws go faster: inline, each figure looked
   // at once, and once a retask found no idle figure while none is, the others
   // only move the stream on.
-  TIdleFigures idle;
+  TRetaskCandidates candidates(player);
   for (int32_t t = 0; t < times; ++t) {
-    if (RetaskFromWorldStream(player, idle)) {
-      idle = TIdleFigures{};
-    } else if (!idle.AnyOf(player)) {
+    bool changed = false;
+    if (RetaskFromWorldStream(candidates, changed)) {
+      if (changed) candidates.Forget();
+    } else if (!candidates.Any()) {
       WorldRandom.Skip(static_cast<uint64_t>(RetaskDraws) * static_cast<uint64_t>(times - t - 1));
       return;
     }

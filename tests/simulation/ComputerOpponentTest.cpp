@@ -436,7 +436,10 @@ TEST_F(ComputerOpponentTest, RetaskingFromTheWorldStreamEndsAsDrawingFigureByFig
     uint64_t Random;
     std::vector<uint8_t> World;
   };
-  for (const int32_t idle : {0, 1, 3}) {
+  // Most idle types get work only now and then (or never): what was learnt of the
+  // figures is kept over such a retask, and must still be true.
+  constexpr int32_t IdleTypes[] = {ftKundschafter, ftSicherheitsposten, ftBauer, ftSchmuggler, ftSaboteur};
+  for (const int32_t idle : {0, 1, 3, 5}) {
     SCOPED_TRACE(idle);
     TOutcome outcome[2];
     for (const bool worldStream : {false, true}) {
@@ -450,7 +453,7 @@ TEST_F(ComputerOpponentTest, RetaskingFromTheWorldStreamEndsAsDrawingFigureByFig
         route.Y[0] = Figures[f].Y;
       }
       for (int32_t i = 0; i < 4; ++i) Put(100 + i * 11, 80 + i * 2, 90, Local, ftKundschafter);
-      for (int32_t i = 0; i < idle; ++i) Put(200 + i * 13, 120 + i * 4, 120, Computer, ftKundschafter);
+      for (int32_t i = 0; i < idle; ++i) Put(200 + i * 13, 120 + i * 4, 120, Computer, IdleTypes[i]);
       WorldRandom.Seed(77);
       ComputerRandom = worldStream ? Random : +[](int32_t n) { return Random(n); };
       RetaskIdleComputerFigures(Computer, 11);
