@@ -189,45 +189,37 @@ void RetaskFromAnyStream(int32_t player) {
   }
 }
 
-// Which figures are the player's and idle, found out once each as the retasks draw
-// them, and kept until work given may have changed a figure: nothing else
-// changes while they draw.
-class TRetaskCandidates {
+// Which of the figures a retask drew are idle, found out once each and kept until
+// work given may have changed a figure: nothing else changes while it draws.
+class TIdleFigures {
  public:
-  explicit TRetaskCandidates(int32_t player) : player_(player) { Forget(); }
-  void Forget() {
-    for (uint64_t& w : unknown_) w = ~uint64_t{0};
-    for (uint64_t& w : idle_) w = 0;
-  }
-  bool IsIdleOwn(int32_t f) {
+  bool IsIdle(int32_t f) {
     const uint64_t bit = uint64_t{1} << (f & 63);
-    uint64_t& unknown = unknown_[f >> 6];
-    if ((unknown & bit) != 0) {
-      unknown &= ~bit;
-      if (Figures[f].Owner == player_ && Idle(f)) idle_[f >> 6] |= bit;
+    if ((known_[f >> 6] & bit) == 0) {
+      known_[f >> 6] |= bit;
+      if (Idle(f)) idle_[f >> 6] |= bit;
     }
     return (idle_[f >> 6] & bit) != 0;
   }
-  bool Any() {
+  bool AnyOf(int32_t player) {
     for (int32_t f = 1; f < FigureSlots; ++f)
-      if (IsIdleOwn(f)) return true;
+      if (Figures[f].Owner == player && IsIdle(f)) return true;
     return false;
   }
 
  private:
-  int32_t player_;
-  uint64_t unknown_[(FigureSlots + 63) / 64], idle_[(FigureSlots + 63) / 64];
+  uint64_t known_[(FigureSlots + 63) / 64] = {}, idle_[(FigureSlots + 63) / 64] = {};
 };
 
 // RetaskFromAnyStream when the computer draws from the world stream, the stream's
 // state kept at hand while it draws. True when a figure was found; `changed` then
 // tells whether its work may have changed figures.
-bool RetaskFromWorldStream(TRetaskCandidates& candidates, bool& changed) {
+bool RetaskFromWorldStream(int32_t player, TIdleFigures& idle, bool& changed) {
   uint64_t state = WorldRandom.State();
   for (int32_t i = 0; i < RetaskDraws; ++i) {
     const int32_t f = TRandomStream::ValueOf(state, FigureSlots - 1) + 1;
     state = TRandomStream::After(state);
-    if (!candidates.IsIdleOwn(f)) continue;
+    if (Figures[f].Owner != player || !idle.IsIdle(f)) continue;
     WorldRandom.SetState(state);
     changed = WorkForIdle(f);
     return true;
@@ -267,12 +259,12 @@ void RetaskIdleComputerFigures(int32_t player, int32_t times) {
   // From the world stream the same draws go faster: inline, each figure looked
   // at once, and once a retask found no idle figure while none is, the others
   // only move the stream on.
-  TRetaskCandidates candidates(player);
+  TIdleFigures idle;
   for (int32_t t = 0; t < times; ++t) {
     bool changed = false;
-    if (RetaskFromWorldStream(candidates, changed)) {
-      if (changed) candidates.Forget();
-    } else if (!candidates.Any()) {
+    if (RetaskFromWorldStream(player, idle, changed)) {
+      if (changed) idle = TIdleFigures{};
+    } else if (!idle.AnyOf(player)) {
       WorldRandom.Skip(static_cast<uint64_t>(RetaskDraws) * static_cast<uint64_t>(times - t - 1));
       return;
     }
