@@ -21,13 +21,34 @@ bool IsRiderOf(int32_t figure, int32_t player) {
   return Figures[figure].Owner == player && Figures[figure].Type == ftReiter;
 }
 
-void BindRider(int32_t player) {
-  for (int32_t f = FigureSlots - 1; f >= 1; --f) {
-    if (!IsRiderOf(f, player)) continue;
-    GameState.MarktFigure[player] = f;
-    GameState.MarktFlag[player] = 1;
-    return;
+// A player without a rider takes its Reiter in the highest slot. The players
+// without one are looked up in a single pass over the figures, made when the
+// first of them needs it: sending the others' riders on in between changes no
+// figure's owner or type.
+class TFreeRiders {
+ public:
+  int32_t Of(int32_t player) {
+    if (!found_) Find();
+    return rider_[player];
   }
+
+ private:
+  void Find() {
+    found_ = true;
+    for (int32_t f = FigureSlots - 1; f >= 1; --f) {
+      const int32_t owner = Figures[f].Owner;
+      if (IsPlayerIndex(owner) && rider_[owner] == 0 && Figures[f].Type == ftReiter) rider_[owner] = f;
+    }
+  }
+  bool found_ = false;
+  int32_t rider_[MaxPlayers] = {};
+};
+
+void BindRider(int32_t player, TFreeRiders& riders) {
+  const int32_t f = riders.Of(player);
+  if (f == 0) return;
+  GameState.MarktFigure[player] = f;
+  GameState.MarktFlag[player] = 1;
 }
 
 void Release(int32_t player) {
@@ -70,9 +91,10 @@ int32_t PickRandomBuildingOfType(int32_t player, int32_t type) {
 }
 
 void SendMarketRiders() {
+  TFreeRiders riders;
   for (int32_t p = 0; p < MaxPlayers; ++p) {
     if (!GameState.MarktFlag[p]) {
-      BindRider(p);
+      BindRider(p, riders);
       continue;
     }
     if (!IsRiderOf(GameState.MarktFigure[p], p)) {

@@ -243,6 +243,28 @@ TEST_F(PlayerJobsTest, RiderVisitsOwnBuildingsNeverTheSameTwiceInARow) {
   EXPECT_TRUE(Visits.empty());
 }
 
+// Every player without a rider takes its Reiter in the highest slot, whichever
+// players need one in the same step and whatever else stands above it.
+TEST_F(PlayerJobsTest, EachPlayerTakesItsHighestReiterAsRider) {
+  NetOutcalls.NetSetFigureTargetBuilding = [](int32_t, int32_t, int32_t) {};
+  PutFigure(5, 1, ftReiter, 2, 2);
+  PutFigure(9, 1, ftReiter, 3, 2);  // the higher of player 1's two
+  PutFigure(12, 1, ftBauer, 4, 2);  // higher still, but no Reiter
+  PutFigure(7, 3, ftReiter, 5, 2);
+  PutFigure(300, 0, ftReiter, 6, 2);
+  PutFigure(400, NoOwner, ftReiter, 7, 2);  // a free slot's leftover
+  GameState.MarktFlag[0] = 1;               // player 0 has one already, another than the highest
+  GameState.MarktFigure[0] = 300;
+  PutFigure(350, 0, ftReiter, 8, 2);
+  SendMarketRiders();
+  const int32_t riders[MaxPlayers] = {300, 9, 0, 7};
+  const uint8_t flags[MaxPlayers] = {1, 1, 0, 1};
+  for (int32_t p = 0; p < MaxPlayers; ++p) {
+    EXPECT_EQ(GameState.MarktFigure[p], riders[p]) << p;
+    EXPECT_EQ(GameState.MarktFlag[p], flags[p]) << p;
+  }
+}
+
 // Each of the 25 draws names a building type, 20..24 the Markt; a player without a
 // building of the drawn type is sent nowhere.
 TEST_F(PlayerJobsTest, TheRidersTargetTypeFollowsTheDraw) {
