@@ -106,17 +106,18 @@ bool StepFigure(int32_t figure, int32_t d, int32_t nx, int32_t ny) {
   return false;
 }
 
+// By the signs of the column and row differences, read from a table: every walking
+// figure asks on every pass, and the chain of tests mispredicted as often as the
+// figures turn.
 int32_t DirectionTowards(int32_t x, int32_t y, TTile next) {
-  const int32_t nx = next.X, ny = next.Y;
-  if (x > nx && y > ny) return dUpLeft;
-  if (x > nx && y < ny) return dDownLeft;
-  if (x < nx && y < ny) return dDownRight;
-  if (x < nx && y > ny) return dUpRight;
-  if (x == nx && y > ny) return dUp;
-  if (x == nx && y < ny) return dDown;
-  if (x > nx && y == ny) return dLeft;
-  if (x < nx && y == ny) return dRight;
-  return 0;
+  static constexpr int32_t Directions[3][3] = {
+      {dUpLeft, dLeft, dDownLeft},     // next column to the left
+      {dUp, 0, dDown},                 // the same column
+      {dUpRight, dRight, dDownRight},  // to the right
+  };
+  const int32_t column = (next.X > x) - (next.X < x) + 1;
+  const int32_t row = (next.Y > y) - (next.Y < y) + 1;
+  return Directions[column][row];
 }
 
 bool IsRouteIndex(int32_t i) { return i >= 0 && i < RouteLength; }

@@ -82,6 +82,31 @@ TEST_F(FigureMovementTest, PixelStepsCrossIntoTheNextTileAtTheEntryEdge) {
   }
 }
 
+// A walking figure turns towards its next route tile: each of the eight
+// neighbours has its direction, and a route tile it already stands on none.
+TEST_F(FigureMovementTest, AWalkerFacesItsNextRouteTile) {
+  TTextMap map({".....", ".....", "..S..", ".....", "....."});
+  const struct {
+    int32_t dx, dy, Direction;
+  } table[] = {{0, -1, 1}, {1, -1, 2}, {1, 0, 3}, {1, 1, 4}, {0, 1, 5}, {-1, 1, 6}, {-1, 0, 7}, {-1, -1, 8}, {0, 0, 0}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.dx << "," << row.dy);
+    const TTile s = map.At('S');
+    const TTile next{s.X + row.dx, s.Y + row.dy};
+    AddFigure(1, s);
+    Figures[1].Direction = 0;
+    Figures[1].TargetX = s.X + 2 * row.dx + (row.Direction == 0 ? 1 : 0);  // somewhere beyond, never here
+    Figures[1].TargetY = s.Y + 2 * row.dy;
+    auto& route = GameState.FigureRoute[1];
+    route.WalkIndex = 0;
+    route.X[0] = next.X;
+    route.Y[0] = next.Y;
+    MoveFigures();
+    EXPECT_EQ(Figures[1].Direction, row.Direction);
+    SetMapFigure(s.X, s.Y, 0);
+  }
+}
+
 TEST_F(FigureMovementTest, BlockedStepChangesNothing) {
   TTextMap map({"S#", ".."});
   AddFigure(1, map.At('S'));
