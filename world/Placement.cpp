@@ -41,28 +41,29 @@ bool FootprintCovers(int32_t type, int32_t column, int32_t row) {
   return GameState.Footprints[type][column][row] != 255;
 }
 
+// The tests run cell by cell and the last fault found wins: looking from the last
+// cell back, the first cell with a fault gives the answer, and a site the computer
+// tries in vain is mostly refused without looking at all of it.
 TSiteFault TestBuildingSite(int32_t x, int32_t y, int32_t player, int32_t money, int32_t builder, int32_t type) {
-  TSiteFault fault = TSiteFault::None;
-  if (money < GameState.BuildingCosts[type][0]) fault = TSiteFault::Money;
   const bool sectorTested = !ExemptFromSector(type);
-  for (int32_t c = 0; c < FootprintColumns; ++c) {
-    for (int32_t r = 0; r < FootprintRows; ++r) {
+  for (int32_t c = FootprintColumns - 1; c >= 0; --c) {
+    for (int32_t r = FootprintRows - 1; r >= 0; --r) {
+      // Within a cell the sector is tested last.
+      if (sectorTested && !InPlayersSector(x + c, y + r, player) && !InPlayersSector(x + c - 5, y + r - 5, player))
+        return TSiteFault::ForeignSector;
+      if (!FootprintCovers(type, c, r)) continue;
       const int32_t cx = x + c;
       const int32_t cy = y + r - FootprintRise;
-      if (FootprintCovers(type, c, r)) {
-        if (type != btHafen) {
-          const uint16_t figure = GetMapFigure(cx, cy);
-          if (builder != 0 && figure != 0 && figure != builder) fault = TSiteFault::Blocked;
-          if (GetMapTerrain(cx, cy) != FreeGround) fault = TSiteFault::Blocked;
-        } else if (GetMapTerrain(cx, cy) != Water) {
-          fault = TSiteFault::NeedsWater;
-        }
+      if (type == btHafen) {
+        if (GetMapTerrain(cx, cy) != Water) return TSiteFault::NeedsWater;
+        continue;
       }
-      if (sectorTested && !InPlayersSector(x + c, y + r, player) && !InPlayersSector(x + c - 5, y + r - 5, player))
-        fault = TSiteFault::ForeignSector;
+      const uint16_t figure = GetMapFigure(cx, cy);
+      if ((builder != 0 && figure != 0 && figure != builder) || GetMapTerrain(cx, cy) != FreeGround)
+        return TSiteFault::Blocked;
     }
   }
-  return fault;
+  return money < GameState.BuildingCosts[type][0] ? TSiteFault::Money : TSiteFault::None;
 }
 
 const char* SiteFaultText(TSiteFault fault) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixtures/WorldFixture.h"
 #include "world/Training.h"
@@ -126,6 +129,69 @@ TEST_F(PlacementTest, SectorTestAcceptsEitherOfTheTwoCellsAndTypesWithoutTest) {
   EXPECT_EQ(TestBuildingSite(X, Y, 0, 1000, 0, btBauernhof), TSiteFault::ForeignSector);
   BuildingTypes[btBauernhof].SectorTestByte = 255;
   EXPECT_EQ(TestBuildingSite(X, Y, 0, 1000, 0, btBauernhof), TSiteFault::None);
+}
+
+// The site test as every cell was once looked at in order, the last fault winning:
+// the reference the early answer must agree with.
+TSiteFault SiteFaultCellByCell(int32_t x, int32_t y, int32_t player, int32_t money, int32_t builder, int32_t type) {
+  auto inSector = [](int32_t cx, int32_t cy, int32_t p) { return InsideMap(cx, cy) && GetMapSector(cx, cy) == p; };
+  const bool tested = type != btBuergerhaus && type != btKirche && type != btHafen &&
+                      BuildingTypes[type].SectorTestByte != 255;
+  TSiteFault fault = money < GameState.BuildingCosts[type][0] ? TSiteFault::Money : TSiteFault::None;
+  for (int32_t c = 0; c < FootprintColumns; ++c)
+    for (int32_t r = 0; r < FootprintRows; ++r) {
+      const int32_t cx = x + c, cy = y + r - FootprintRise;
+      if (FootprintCovers(type, c, r)) {
+        if (type != btHafen) {
+          const uint16_t figure = GetMapFigure(cx, cy);
+          if (builder != 0 && figure != 0 && figure != builder) fault = TSiteFault::Blocked;
+          if (GetMapTerrain(cx, cy) != FreeGround) fault = TSiteFault::Blocked;
+        } else if (GetMapTerrain(cx, cy) != Water) {
+          fault = TSiteFault::NeedsWater;
+        }
+      }
+      if (tested && !inSector(x + c, y + r, player) && !inSector(x + c - 5, y + r - 5, player))
+        fault = TSiteFault::ForeignSector;
+    }
+  return fault;
+}
+
+// A patchwork of ground, water, figures and sectors, footprints with holes, sites
+// over the map's edges: every answer is the one the cell-by-cell test gives.
+TEST_F(PlacementTest, TheSiteTestAnswersAsTheCellByCellTest) {
+  std::mt19937 random(11);
+  auto pick = [&](int32_t n) { return static_cast<int32_t>(random() % static_cast<uint32_t>(n)); };
+  for (int32_t cx = 0; cx < MapSize; ++cx)
+    for (int32_t cy = 0; cy < MapSize; ++cy) {
+      const bool corner = (cx < 20 || cx > 200) && (cy < 20 || cy > 200);
+      if (!corner && (cx < 80 || cx > 120 || cy < 80 || cy > 120)) continue;
+      static constexpr uint8_t Terrain[] = {FreeGround, FreeGround, FreeGround, FreeGround, Water, 156, 7};
+      SetMapTerrain(cx, cy, Terrain[pick(7)]);
+      SetMapFigure(cx, cy, static_cast<uint16_t>(pick(8) == 0 ? 1 + pick(3) : 0));
+      SetMapSector(cx, cy, static_cast<uint8_t>(pick(10) == 0 ? 2 : pick(12) == 0 ? 200 : 0));
+    }
+  for (int32_t t = 0; t < BuildingTypeCount; ++t)
+    for (int32_t c = 0; c < FootprintColumns; ++c)
+      for (int32_t r = 0; r < FootprintRows; ++r)
+        if (pick(4) == 0) GameState.Footprints[t][c][r] = static_cast<uint8_t>(pick(3) == 0 ? 255 : t);
+  BuildingTypes[btStall].SectorTestByte = 255;
+  std::vector<std::pair<int32_t, int32_t>> sites;
+  for (int32_t x = 78; x <= 118; x += 4)
+    for (int32_t y = 78; y <= 118; y += 4) sites.emplace_back(x, y);
+  for (int32_t edge : {0, 3, 216, 221, 223}) sites.insert(sites.end(), {{edge, edge}, {edge, 5}, {5, edge}});
+  int32_t faults[5] = {};
+  for (const auto& [x, y] : sites)
+    for (int32_t type = 0; type < BuildingTypeCount; ++type)
+      for (int32_t player : {0, 2})
+        for (int32_t builder : {0, 2})
+          for (int32_t money : {0, 1 << 20}) {
+            const TSiteFault expected = SiteFaultCellByCell(x, y, player, money, builder, type);
+            ++faults[static_cast<int32_t>(expected)];
+            ASSERT_EQ(TestBuildingSite(x, y, player, money, builder, type), expected)
+                << x << "," << y << " player " << player << " builder " << builder << " money " << money << " type "
+                << type;
+          }
+  for (int32_t kind = 0; kind < 5; ++kind) EXPECT_GT(faults[kind], 0) << "no case of fault " << kind;
 }
 
 TEST_F(PlacementTest, CellsOffTheMapAreNobodysSectorForEveryPlayer) {
