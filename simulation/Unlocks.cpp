@@ -58,15 +58,34 @@ uint8_t& FlagOf(TFlag flag, int32_t player) {
 
 int32_t Count(int32_t player, int32_t type) { return Players[player].BuildingCounts[type]; }
 
-// The player's own finished "Markt", as the local player's is remembered when
-// its work begins; NoMarkt when there is none.
-int32_t MarktSlotOf(int32_t player) {
-  for (int32_t slot = 1; slot < BuildingSlots; ++slot) {
-    const TBauSpritesInfoIndex& b = Buildings[slot];
-    if (b.Owner == player && b.Type == btMarkt && b.ConstructionStage == 0) return slot;
+// Each player's own first finished "Markt", as the local player's is remembered
+// when its work begins; NoMarkt when there is none. Two milestones ask, for every
+// player checked, and a check runs after every placement: the slots are looked
+// through once per check, for all players at a time. Nothing a milestone unlocks
+// or announces moves a building, so the answers hold until the check ends.
+class TFinishedMarkts {
+ public:
+  void Forget() { found_ = false; }
+  int32_t Of(int32_t player) {
+    if (!found_) Find();
+    return slot_[player];
   }
-  return NoMarkt;
-}
+
+ private:
+  void Find() {
+    found_ = true;
+    for (int32_t& s : slot_) s = NoMarkt;
+    for (int32_t slot = BuildingSlots - 1; slot >= 1; --slot) {
+      const TBauSpritesInfoIndex& b = Buildings[slot];
+      if (IsPlayerIndex(b.Owner) && b.Type == btMarkt && b.ConstructionStage == 0) slot_[b.Owner] = slot;
+    }
+  }
+  bool found_ = false;
+  int32_t slot_[MaxPlayers] = {};
+};
+TFinishedMarkts FinishedMarkts;
+
+int32_t MarktSlotOf(int32_t player) { return FinishedMarkts.Of(player); }
 
 constexpr TUnlock FirstBuilding[] = {
     {P(2), Say(G::S, 25)}, {B(0), Say(G::P, 6)}, {B(21), Say(G::S, 12)}, {P(0), Say(G::K, 24)}, {P(1), Say(G::K, 26)}};
@@ -170,10 +189,7 @@ constexpr std::array<const char*, 23> TrainingButtons = {
     "MovHaendler",   nullptr,         "MovSchmuggler",   "MovFischer",           "MovWachman",    "MovKohlewerker",
     "MovLehmgraber", "MovWeinbauer",  "MovSeidenbauer",  "MovSaboteur",          "MovSpion"};
 
-}  // namespace
-
-void CheckMilestonesOf(int32_t player) {
-  if (!IsPlayerIndex(player)) return;
+void CheckMilestones(int32_t player) {
   ViewState.MilestoneFlags[0] = 1;
   for (size_t i = 0; i < Milestones.size(); ++i) {
     if (static_cast<int32_t>(i) == SingleBuildingsRule && ClearSingleBuildings(player)) AfterUnlock(player);
@@ -181,9 +197,18 @@ void CheckMilestonesOf(int32_t player) {
   }
 }
 
+}  // namespace
+
+void CheckMilestonesOf(int32_t player) {
+  if (!IsPlayerIndex(player)) return;
+  FinishedMarkts.Forget();
+  CheckMilestones(player);
+}
+
 void CheckPlayerMilestones() {
+  FinishedMarkts.Forget();
   for (int32_t p = 0; p < MaxPlayers; ++p)
-    if (PlayerEconomyOutcalls.OwnsPlayer(p)) CheckMilestonesOf(p);
+    if (PlayerEconomyOutcalls.OwnsPlayer(p)) CheckMilestones(p);
 }
 
 const char* TrainingButtonName(int32_t figureType) {

@@ -211,6 +211,24 @@ TEST(MilestoneRulesTest, EachPlayersOwnMarktCounts) {
   EXPECT_EQ(GameState.BuildingUnlocked[btMarkt][1], 0);
 }
 
+// A Markt finished between two checks counts at the second, whichever way the
+// checks are made.
+TEST(MilestoneRulesTest, AMarktFinishedSinceTheLastCheckCounts) {
+  for (const bool allPlayers : {false, true}) {
+    SCOPED_TRACE(allPlayers);
+    fixture::ClearEconomyWorld();
+    fixture::RecordEconomyOutcalls();
+    const auto check = [&] { allPlayers ? CheckPlayerMilestones() : CheckMilestonesOf(1); };
+    check();
+    EXPECT_EQ(GameState.BuildingUnlocked[btMarkt][1], 0);
+    Buildings[7].Owner = 1;
+    Buildings[7].Type = btMarkt;
+    Buildings[7].ConstructionStage = 0;
+    check();
+    EXPECT_EQ(GameState.BuildingUnlocked[btMarkt][1], 1);
+  }
+}
+
 TEST(MilestoneRulesTest, OnlyThePlayersThisMachineRunsAreChecked) {
   fixture::ClearEconomyWorld();
   fixture::RecordEconomyOutcalls(true, {false, true, false, false});
