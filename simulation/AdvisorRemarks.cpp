@@ -183,10 +183,10 @@ void RandomAdvisorRemark() {
 void CountDownAdvisorCooldowns() {
   auto& g = GameState;
   // Only the first few dozen remarks are ever spoken, yet every entry counts: the
-  // table goes by blocks of a cache line, and a block that is all zero (the most
-  // of them) is only read, not written back.
+  // table goes by blocks of four cache lines, and a block that is all zero (the
+  // most of them) is only read, not written back.
   constexpr size_t Entries = std::size(g.AdvisorCooldowns);
-  constexpr size_t Block = 16;
+  constexpr size_t Block = 64;
   constexpr size_t Blocks = Entries / Block * Block;
   int32_t* const c = g.AdvisorCooldowns;
   for (int32_t* block = c; block != c + Blocks; block += Block) {

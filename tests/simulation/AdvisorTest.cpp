@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "fixtures/WorldFixture.h"
@@ -101,18 +102,20 @@ TEST_F(AdvisorTest, RemarkSetsItsCooldownAndTheSpeakingState) {
 }
 
 // A saved game may hold any value in any entry: each running one counts down by
-// one, wherever it stands (the first and last of a block, the short tail), and a
-// zero or negative one stays as it is.
+// one wherever it stands, a zero or negative one stays as it is, and a table that
+// is all zero but for one entry (here and there) counts that one down.
 TEST_F(AdvisorTest, EveryEntryOfTheCooldownTableCountsDown) {
-  constexpr int32_t Last = static_cast<int32_t>(std::size(GameState.AdvisorCooldowns)) - 1;
-  const struct {
-    int32_t Index, Before, After;
-  } table[] = {{0, 5, 4},         {15, 1, 0},        {16, 7, 6},        {17, -3, -3},       {4001, 1 << 30, (1 << 30) - 1},
-               {Last - 10, 2, 1}, {Last - 9, 9, 8},  {Last - 1, 0, 0},  {Last, 3, 2}};
-  for (const auto& row : table) GameState.AdvisorCooldowns[row.Index] = row.Before;
+  auto& table = GameState.AdvisorCooldowns;
+  const int32_t entries = static_cast<int32_t>(std::size(table));
+  for (int32_t i = 0; i < entries; ++i) table[i] = i % 5 - 1;
   CountDownAdvisorCooldowns();
-  for (const auto& row : table) EXPECT_EQ(GameState.AdvisorCooldowns[row.Index], row.After) << row.Index;
-  EXPECT_EQ(GameState.AdvisorCooldowns[4000], 0);
+  for (int32_t i = 0; i < entries; ++i) ASSERT_EQ(table[i], i % 5 - 1 > 0 ? i % 5 - 2 : i % 5 - 1) << i;
+  for (int32_t lone : {0, 63, 64, 4001, entries - 59, entries - 58, entries - 1}) {
+    std::fill(std::begin(table), std::end(table), 0);
+    table[lone] = 1 << 30;
+    CountDownAdvisorCooldowns();
+    EXPECT_EQ(table[lone], (1 << 30) - 1) << lone;
+  }
 }
 
 TEST_F(AdvisorTest, OddsDrawFromThePresentationStreamOnly) {
