@@ -150,6 +150,26 @@ int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
       steps = MaxRouteSteps;
       break;
     }
+    if (!steppedNormally && iteration != 0) {
+      // After an escape step the walk is most often on a tile it stood on before
+      // and can take no normal step from: it only draws its next escape.
+      TTileMasks known;
+      if (TileMasks.Find(CellIndex(x, y), known) && (known.Open() | known.Target()) == 0) {
+        const int32_t e = StepChoices.Escape[DrawEscapeOrder(random)][known.Escape()];
+        if (e < 0) {
+          for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
+          break;
+        }
+        w.PrevX = x;
+        w.PrevY = y;
+        x += GridSteps[e].dx;
+        y += GridSteps[e].dy;
+        route.X[steps] = x;
+        route.Y[steps] = y;
+        if (++steps >= MaxRouteSteps) break;
+        continue;
+      }
+    }
     const int32_t direction = GridBit(Sign(dx), Sign(dy));
     int32_t g = direction;
     TTileMasks masks;
