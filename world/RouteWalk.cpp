@@ -4,7 +4,6 @@
 #include "world/RouteRules.h"
 #include "world/RouteSearch.h"
 #include "world/RouteTileMasks.h"
-#include "world/RouteWalkMarks.h"
 
 // Inside the rules' namespace, so that their names need no prefix here and none
 // reaches the sources compiled in one unit with this one.
@@ -12,7 +11,6 @@ namespace route_rules {
 namespace {
 
 TRouteTileMasks TileMasks;
-TRouteWalkMarks WalkMarks;
 
 // The step a walk takes, by grid bit (see GridBit).
 struct TGridStep {
@@ -77,23 +75,28 @@ void ClearMarks(TMarksBefore before) {
   } else {
     for (int32_t i = 0; i < MarkedCount; ++i) GameState.RouteMarks[MarkedCells[i]] = 0;
   }
-  for (int32_t i = 0; i < MarkedCount; ++i) WalkMarks.Reset(MarkedCells[i]);
   MarkedCount = 0;
 }
 
 // The masks of the tile (x, y), the normal steps narrowed by the walk's marks.
-// Only the start tile of a walk may lie outside the map; no tile is marked then.
-// A tile just reached by a normal step was unmarked, so hardly ever seen before:
-// the caller may skip looking for it.
+// Only the start tile of a walk may lie outside the map. A tile just reached by a
+// normal step was unmarked, so hardly ever seen before: the caller may skip
+// looking for it.
 inline TTileMasks MasksAt(int32_t x, int32_t y, const TTarget& target, bool look) {
   if (!InsideMap(x, y)) return NeighbourMasks(x, y, target);
   const int32_t cell = CellIndex(x, y);
   TTileMasks masks;
-  const bool known = look && TileMasks.Find(cell, masks);
-  if (!known) masks = NeighbourMasks(x, y, target);
-  const uint32_t open = masks.Open();
-  if (open != 0) masks.CloseOpen(WalkMarks.Around(cell));
-  if (!known || masks.Open() != open) TileMasks.Store(cell, masks);
+  if (look && TileMasks.Find(cell, masks)) {
+    // Marks set since may have closed more of it.
+    const uint32_t open = masks.Open();
+    if (open != 0) {
+      masks.CloseOpen(MarkedNeighbours(x, y));
+      if (masks.Open() != open) TileMasks.Store(cell, masks);
+    }
+    return masks;
+  }
+  masks = NeighbourMasks(x, y, target);
+  TileMasks.Store(cell, masks);
   return masks;
 }
 
@@ -192,7 +195,6 @@ int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
       }
       const int32_t cell = CellIndex(x + GridSteps[g].dx, y + GridSteps[g].dy);
       GameState.RouteMarks[cell] = 255;
-      WalkMarks.Set(cell);
       MarkedCells[MarkedCount++] = cell;
     } else {
       g = StepChoices.Escape[DrawEscapeOrder(random)][masks.Escape()];
