@@ -105,8 +105,10 @@ inline TTileMasks MasksAt(int32_t x, int32_t y, const TTarget& target, bool look
 inline bool IsOpenInterior(int32_t x, int32_t y, int32_t g, const TTarget& target) {
   if (static_cast<uint32_t>(x - 1) >= MapSize - 2 || static_cast<uint32_t>(y - 1) >= MapSize - 2) return false;
   const int32_t cell = CellIndex(x + GridSteps[g].dx, y + GridSteps[g].dy);
-  return IsWalkableCell(cell) & (GameState.RouteMarks[cell] == 0) & (FigureLayer.Cells[cell] == 0) &
-         !target.Covers(cell);
+  // All four tests, without a branch between them.
+  const int32_t open = static_cast<int32_t>(IsWalkableCell(cell)) & static_cast<int32_t>(GameState.RouteMarks[cell] == 0) &
+                       static_cast<int32_t>(FigureLayer.Cells[cell] == 0) & static_cast<int32_t>(!target.Covers(cell));
+  return open != 0;
 }
 
 // The search state of a walk. It lives in locals while the walk runs and goes
