@@ -31,7 +31,7 @@ inline TTileMasks NeighbourMasksByTile(int32_t x, int32_t y, const TTarget& targ
     }
     if (empty && IsWalkableCell(cell) && GameState.RouteMarks[cell] == 0) open |= bit;
   }
-  return TTileMasks::Of(open, covered, escape);
+  return TTileMasks::Of(open, covered, EscapeSteps.Of[escape]);
 }
 
 // The marked neighbours of a tile, tile by tile.
@@ -113,7 +113,7 @@ inline TTileMasks NeighbourMasks(int32_t x, int32_t y, const TTarget& target) {
     const __m128i dryAndEmpty = _mm_andnot_si128(water, empty);
     const __m128i unmarked = _mm_cmpeq_epi8(Columns8(GameState.RouteMarks, west, middle, east), zero);
     return TTileMasks::Of(GridOfLanes(_mm_and_si128(_mm_and_si128(_mm_or_si128(free, crossable), dryAndEmpty), unmarked)),
-                          GridOfLanes(covered), GridOfLanes(_mm_andnot_si128(covered, _mm_and_si128(free, dryAndEmpty))));
+                          GridOfLanes(covered), EscapeSteps.Of[GridOfLanes(_mm_andnot_si128(covered, _mm_and_si128(free, dryAndEmpty)))]);
   }
 #endif
   return NeighbourMasksByTile(x, y, target);

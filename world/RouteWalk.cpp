@@ -24,15 +24,13 @@ static_assert([] {
   return true;
 }());
 
-// Which neighbour a step takes, as a grid bit, or -1 for none:
-//  - a normal step, for either turning sense (0 counter-clockwise, 1 clockwise),
-//    the target's direction (the grid bit of the signs of the distance) and the
-//    mask of candidates: the first of them around the ring from that direction;
-//  - an escape step, for the escape order and the mask of escape tiles: the first
-//    of them in that order.
+// Which neighbour a normal step takes, as a grid bit, or -1 for none, for either
+// turning sense (0 counter-clockwise, 1 clockwise), the target's direction (the
+// grid bit of the signs of the distance) and the mask of candidates: the first of
+// them around the ring from that direction. (An escape step's choice comes with
+// the tile's masks, see EscapeSteps in RouteRules.h.)
 struct TStepChoices {
   int8_t Normal[2][9][512];
-  int8_t Escape[3][512];
 };
 
 constexpr TStepChoices MakeStepChoices() {
@@ -47,14 +45,6 @@ constexpr TStepChoices MakeStepChoices() {
           if ((mask >> GridBit(s.dx, s.dy) & 1) != 0)
             c.Normal[sense][direction][mask] = static_cast<int8_t>(GridBit(s.dx, s.dy));
         }
-      }
-    }
-  for (int32_t order = 0; order < 3; ++order)
-    for (int32_t mask = 0; mask < 512; ++mask) {
-      c.Escape[order][mask] = -1;
-      for (int32_t k = 7; k >= 0; --k) {
-        const TStep s = Ring[EscapeOrders[order][k]];
-        if ((mask >> GridBit(s.dx, s.dy) & 1) != 0) c.Escape[order][mask] = static_cast<int8_t>(GridBit(s.dx, s.dy));
       }
     }
   return c;
@@ -159,9 +149,9 @@ int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
       // After an escape step the walk is most often on a tile it stood on before
       // and can take no normal step from: it only draws its next escape.
       TTileMasks known;
-      if (TileMasks.Find(CellIndex(x, y), known) && (known.Open() | known.Target()) == 0) {
-        const int32_t e = StepChoices.Escape[DrawEscapeOrder(random)][known.Escape()];
-        if (e < 0) {
+      if (TileMasks.Find(CellIndex(x, y), known) && known.IsClosed()) {
+        const uint32_t e = known.EscapeStep(DrawEscapeOrder(random));
+        if (e == NoEscapeStep) {
           for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
           break;
         }
@@ -199,8 +189,8 @@ int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
       GameState.RouteMarks[cell] = 255;
       MarkedCells[MarkedCount++] = cell;
     } else {
-      g = StepChoices.Escape[DrawEscapeOrder(random)][masks.Escape()];
-      if (g < 0) {
+      g = static_cast<int32_t>(masks.EscapeStep(DrawEscapeOrder(random)));
+      if (g == NoEscapeStep) {
         // Every further iteration finds the same tiles closed and only draws its
         // escape order.
         for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
