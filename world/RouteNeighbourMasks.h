@@ -29,9 +29,21 @@ inline TTileMasks NeighbourMasksByTile(int32_t x, int32_t y, const TTarget& targ
     } else if (empty && IsFreeGroundCell(cell)) {
       escape |= bit;
     }
-    if (empty && IsWalkableCell(cell)) open |= bit;
+    if (empty && IsWalkableCell(cell) && GameState.RouteMarks[cell] == 0) open |= bit;
   }
-  return TTileMasks::Of(open, covered, escape);
+  return TTileMasks::Of(open, covered, EscapeSteps.Of[escape]);
+}
+
+// The marked neighbours of a tile, tile by tile.
+inline uint32_t MarkedNeighboursByTile(int32_t x, int32_t y) {
+  const uint8_t onMap = NeighboursOnMap(x, y);
+  uint32_t marked = 0;
+  for (int32_t i = 0; i < 8; ++i) {
+    if ((onMap >> i & 1) == 0) continue;
+    if (GameState.RouteMarks[CellIndex(x + Ring[i].dx, y + Ring[i].dy)] != 0)
+      marked |= 1u << GridBit(Ring[i].dx, Ring[i].dy);
+  }
+  return marked;
 }
 
 #if defined(__SSE2__)
@@ -72,8 +84,8 @@ inline uint32_t GridOfLanes(__m128i lanes) {
 }  // namespace neighbour_masks
 #endif
 
-// The masks of the tile (x, y): which neighbours a normal step may take (marks
-// aside), which belong to the target, and which an escape step may take.
+// The masks of the tile (x, y): which neighbours a normal step may take (not
+// marked), which belong to the target, and which an escape step may take.
 inline TTileMasks NeighbourMasks(int32_t x, int32_t y, const TTarget& target) {
 #if defined(__SSE2__)
   // Reads y - 1 .. y + 2 of columns x - 1 .. x + 1.
@@ -99,11 +111,24 @@ inline TTileMasks NeighbourMasks(int32_t x, int32_t y, const TTarget& target) {
     if (target.Figure >= 0)
       covered = _mm_or_si128(covered, Equal16(FigureLayer.Cells, west, middle, east, target.Figure));
     const __m128i dryAndEmpty = _mm_andnot_si128(water, empty);
-    return TTileMasks::Of(GridOfLanes(_mm_and_si128(_mm_or_si128(free, crossable), dryAndEmpty)), GridOfLanes(covered),
-                          GridOfLanes(_mm_andnot_si128(covered, _mm_and_si128(free, dryAndEmpty))));
+    const __m128i unmarked = _mm_cmpeq_epi8(Columns8(GameState.RouteMarks, west, middle, east), zero);
+    return TTileMasks::Of(GridOfLanes(_mm_and_si128(_mm_and_si128(_mm_or_si128(free, crossable), dryAndEmpty), unmarked)),
+                          GridOfLanes(covered), EscapeSteps.Of[GridOfLanes(_mm_andnot_si128(covered, _mm_and_si128(free, dryAndEmpty)))]);
   }
 #endif
   return NeighbourMasksByTile(x, y, target);
+}
+
+// The marked neighbours of the tile (x, y).
+inline uint32_t MarkedNeighbours(int32_t x, int32_t y) {
+#if defined(__SSE2__)
+  if (static_cast<uint32_t>(x - 1) < MapSize - 2 && static_cast<uint32_t>(y - 1) < MapSize - 3) {
+    using namespace neighbour_masks;
+    const __m128i marks = Columns8(GameState.RouteMarks, CellIndex(x - 1, y - 1), CellIndex(x, y - 1), CellIndex(x + 1, y - 1));
+    return GridOfLanes(_mm_xor_si128(_mm_cmpeq_epi8(marks, _mm_setzero_si128()), _mm_set1_epi8(-1)));
+  }
+#endif
+  return MarkedNeighboursByTile(x, y);
 }
 
 }  // namespace route_rules

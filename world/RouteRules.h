@@ -49,6 +49,31 @@ constexpr int8_t EscapeOrders[3][8] = {
     {5, 3, 4, 0, 1, 7, 2, 6},  // R: SW, NW, W, E, NE, SE, N, S
 };
 
+// The escape step of each escape order for a 3 x 3 block of escape tiles, as
+// grid bits four bits apart (order P lowest), NoEscapeStep for each when the
+// block holds none (each order holds all eight neighbours).
+constexpr uint32_t NoEscapeStep = 15;
+struct TEscapeSteps {
+  uint16_t Of[512];
+};
+constexpr TEscapeSteps MakeEscapeSteps() {
+  TEscapeSteps steps{};
+  for (int32_t mask = 0; mask < 512; ++mask) {
+    uint32_t packed = 0;
+    for (int32_t order = 0; order < 3; ++order) {
+      uint32_t step = NoEscapeStep;
+      for (int32_t k = 7; k >= 0; --k) {
+        const TStep s = Ring[EscapeOrders[order][k]];
+        if ((mask >> GridBit(s.dx, s.dy) & 1) != 0) step = static_cast<uint32_t>(GridBit(s.dx, s.dy));
+      }
+      packed |= step << (4 * order);
+    }
+    steps.Of[mask] = static_cast<uint16_t>(packed);
+  }
+  return steps;
+}
+inline constexpr TEscapeSteps EscapeSteps = MakeEscapeSteps();
+
 constexpr int32_t Sign(int32_t v) { return (v > 0) - (v < 0); }
 
 // Ring index of the neighbour pointing along (dx, dy); E when both are 0.

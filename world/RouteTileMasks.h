@@ -12,21 +12,26 @@
 
 #include "world/WorldTypes.h"
 
-// The three blocks in one word: open | target << 9 | escape << 18.
+// Two blocks and the escape steps in one word: open | target << 9 | escape
+// steps << 18. The escape tiles matter only as the step each of the three escape
+// orders takes (four bits each, see EscapeSteps in RouteRules.h).
 struct TTileMasks {
   uint32_t Bits = 0;
 
   static constexpr uint32_t Block = 0x1FF;
-  static constexpr TTileMasks Of(uint32_t open, uint32_t target, uint32_t escape) {
-    return {open | target << 9 | escape << 18};
+  static constexpr TTileMasks Of(uint32_t open, uint32_t target, uint32_t escapeSteps) {
+    return {open | target << 9 | escapeSteps << 18};
   }
   // Which neighbours a normal step may take, marks aside (or, narrowed, with them).
   uint32_t Open() const { return Bits & Block; }
   // Which belong to the walk's target.
   uint32_t Target() const { return Bits >> 9 & Block; }
-  // Which an escape step may take.
-  uint32_t Escape() const { return Bits >> 18 & Block; }
+  // The grid bit an escape step in the order takes (15: the tile has no escape).
+  uint32_t EscapeStep(int32_t order) const { return Bits >> (18 + 4 * order) & 15; }
   void CloseOpen(uint32_t closed) { Bits &= ~(closed & Block); }
+  // No normal step may leave the tile nor touch the target; as marks only close
+  // tiles, only escape steps can for the rest of the walk.
+  bool IsClosed() const { return (Bits & (Block | Block << 9)) == 0; }
 };
 
 class TRouteTileMasks {

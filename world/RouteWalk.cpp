@@ -4,7 +4,6 @@
 #include "world/RouteRules.h"
 #include "world/RouteSearch.h"
 #include "world/RouteTileMasks.h"
-#include "world/RouteWalkMarks.h"
 
 // Inside the rules' namespace, so that their names need no prefix here and none
 // reaches the sources compiled in one unit with this one.
@@ -12,7 +11,6 @@ namespace route_rules {
 namespace {
 
 TRouteTileMasks TileMasks;
-TRouteWalkMarks WalkMarks;
 
 // The step a walk takes, by grid bit (see GridBit).
 struct TGridStep {
@@ -26,15 +24,13 @@ static_assert([] {
   return true;
 }());
 
-// Which neighbour a step takes, as a grid bit, or -1 for none:
-//  - a normal step, for either turning sense (0 counter-clockwise, 1 clockwise),
-//    the target's direction (the grid bit of the signs of the distance) and the
-//    mask of candidates: the first of them around the ring from that direction;
-//  - an escape step, for the escape order and the mask of escape tiles: the first
-//    of them in that order.
+// Which neighbour a normal step takes, as a grid bit, or -1 for none, for either
+// turning sense (0 counter-clockwise, 1 clockwise), the target's direction (the
+// grid bit of the signs of the distance) and the mask of candidates: the first of
+// them around the ring from that direction. (An escape step's choice comes with
+// the tile's masks, see EscapeSteps in RouteRules.h.)
 struct TStepChoices {
   int8_t Normal[2][9][512];
-  int8_t Escape[3][512];
 };
 
 constexpr TStepChoices MakeStepChoices() {
@@ -49,14 +45,6 @@ constexpr TStepChoices MakeStepChoices() {
           if ((mask >> GridBit(s.dx, s.dy) & 1) != 0)
             c.Normal[sense][direction][mask] = static_cast<int8_t>(GridBit(s.dx, s.dy));
         }
-      }
-    }
-  for (int32_t order = 0; order < 3; ++order)
-    for (int32_t mask = 0; mask < 512; ++mask) {
-      c.Escape[order][mask] = -1;
-      for (int32_t k = 7; k >= 0; --k) {
-        const TStep s = Ring[EscapeOrders[order][k]];
-        if ((mask >> GridBit(s.dx, s.dy) & 1) != 0) c.Escape[order][mask] = static_cast<int8_t>(GridBit(s.dx, s.dy));
       }
     }
   return c;
@@ -77,23 +65,28 @@ void ClearMarks(TMarksBefore before) {
   } else {
     for (int32_t i = 0; i < MarkedCount; ++i) GameState.RouteMarks[MarkedCells[i]] = 0;
   }
-  for (int32_t i = 0; i < MarkedCount; ++i) WalkMarks.Reset(MarkedCells[i]);
   MarkedCount = 0;
 }
 
 // The masks of the tile (x, y), the normal steps narrowed by the walk's marks.
-// Only the start tile of a walk may lie outside the map; no tile is marked then.
-// A tile just reached by a normal step was unmarked, so hardly ever seen before:
-// the caller may skip looking for it.
+// Only the start tile of a walk may lie outside the map. A tile just reached by a
+// normal step was unmarked, so hardly ever seen before: the caller may skip
+// looking for it.
 inline TTileMasks MasksAt(int32_t x, int32_t y, const TTarget& target, bool look) {
   if (!InsideMap(x, y)) return NeighbourMasks(x, y, target);
   const int32_t cell = CellIndex(x, y);
   TTileMasks masks;
-  const bool known = look && TileMasks.Find(cell, masks);
-  if (!known) masks = NeighbourMasks(x, y, target);
-  const uint32_t open = masks.Open();
-  if (open != 0) masks.CloseOpen(WalkMarks.Around(cell));
-  if (!known || masks.Open() != open) TileMasks.Store(cell, masks);
+  if (look && TileMasks.Find(cell, masks)) {
+    // Marks set since may have closed more of it.
+    const uint32_t open = masks.Open();
+    if (open != 0) {
+      masks.CloseOpen(MarkedNeighbours(x, y));
+      if (masks.Open() != open) TileMasks.Store(cell, masks);
+    }
+    return masks;
+  }
+  masks = NeighbourMasks(x, y, target);
+  TileMasks.Store(cell, masks);
   return masks;
 }
 
@@ -102,8 +95,10 @@ inline TTileMasks MasksAt(int32_t x, int32_t y, const TTarget& target, bool look
 inline bool IsOpenInterior(int32_t x, int32_t y, int32_t g, const TTarget& target) {
   if (static_cast<uint32_t>(x - 1) >= MapSize - 2 || static_cast<uint32_t>(y - 1) >= MapSize - 2) return false;
   const int32_t cell = CellIndex(x + GridSteps[g].dx, y + GridSteps[g].dy);
-  return IsWalkableCell(cell) & (GameState.RouteMarks[cell] == 0) & (FigureLayer.Cells[cell] == 0) &
-         !target.Covers(cell);
+  // All four tests, without a branch between them.
+  const int32_t open = static_cast<int32_t>(IsWalkableCell(cell)) & static_cast<int32_t>(GameState.RouteMarks[cell] == 0) &
+                       static_cast<int32_t>(FigureLayer.Cells[cell] == 0) & static_cast<int32_t>(!target.Covers(cell));
+  return open != 0;
 }
 
 // The search state of a walk. It lives in locals while the walk runs and goes
@@ -150,6 +145,26 @@ int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
       steps = MaxRouteSteps;
       break;
     }
+    if (!steppedNormally && iteration != 0) {
+      // After an escape step the walk is most often on a tile it stood on before
+      // and can take no normal step from: it only draws its next escape.
+      TTileMasks known;
+      if (TileMasks.Find(CellIndex(x, y), known) && known.IsClosed()) {
+        const uint32_t e = known.EscapeStep(DrawEscapeOrder(random));
+        if (e == NoEscapeStep) {
+          for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
+          break;
+        }
+        w.PrevX = x;
+        w.PrevY = y;
+        x += GridSteps[e].dx;
+        y += GridSteps[e].dy;
+        route.X[steps] = x;
+        route.Y[steps] = y;
+        if (++steps >= MaxRouteSteps) break;
+        continue;
+      }
+    }
     const int32_t direction = GridBit(Sign(dx), Sign(dy));
     int32_t g = direction;
     TTileMasks masks;
@@ -172,11 +187,10 @@ int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
       }
       const int32_t cell = CellIndex(x + GridSteps[g].dx, y + GridSteps[g].dy);
       GameState.RouteMarks[cell] = 255;
-      WalkMarks.Set(cell);
       MarkedCells[MarkedCount++] = cell;
     } else {
-      g = StepChoices.Escape[DrawEscapeOrder(random)][masks.Escape()];
-      if (g < 0) {
+      g = static_cast<int32_t>(masks.EscapeStep(DrawEscapeOrder(random)));
+      if (g == NoEscapeStep) {
         // Every further iteration finds the same tiles closed and only draws its
         // escape order.
         for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
