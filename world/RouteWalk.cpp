@@ -101,6 +101,12 @@ inline bool IsOpenInterior(int32_t x, int32_t y, int32_t g, const TTarget& targe
   return open != 0;
 }
 
+// A walk boxed in for good at `iteration`: every further iteration finds the same
+// tiles closed and only draws its escape order.
+inline void DrawBoxedIn(uint64_t& random, int32_t iteration) {
+  for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
+}
+
 // The search state of a walk. It lives in locals while the walk runs and goes
 // back into GameState at its end: nothing else looks at it in between. The
 // world stream's state too: the walk is the only one to draw meanwhile.
@@ -152,9 +158,11 @@ int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
       if (TileMasks.Find(CellIndex(x, y), known) && known.IsClosed()) {
         const uint32_t e = known.EscapeStep(DrawEscapeOrder(random));
         if (e == NoEscapeStep) {
-          for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
+          DrawBoxedIn(random, iteration);
           break;
         }
+        // The escape step of the general path below, written out here: shared,
+        // this most frequent iteration costs measurably more.
         w.PrevX = x;
         w.PrevY = y;
         x += GridSteps[e].dx;
@@ -191,9 +199,7 @@ int32_t Walk(int32_t figure, bool clockwise, bool toTarget, TWalkState& w) {
     } else {
       g = static_cast<int32_t>(masks.EscapeStep(DrawEscapeOrder(random)));
       if (g == NoEscapeStep) {
-        // Every further iteration finds the same tiles closed and only draws its
-        // escape order.
-        for (int32_t i = iteration + 1; i < MaxSearchIterations; ++i) DrawEscapeOrder(random);
+        DrawBoxedIn(random, iteration);
         break;
       }
       w.PrevX = x;
