@@ -313,6 +313,11 @@ void CenterViewOnHome() {
   if (!IsPlayerIndex(local)) return;
   const int32_t x = std::clamp(GameState.StartTiles[local][0], 0, MapSize - 1);
   const int32_t y = std::clamp(GameState.StartTiles[local][1], 0, MapSize - 1);
-  SetViewScroll(x * TileWidth, y * TileHeight);
+  // The start tile in the middle of the view, on whole tiles: at the view's corner
+  // the Haupthaus standing on it would lie under the top bar. Near the map's edge
+  // the scroll limits hold the view on the map.
+  const int32_t across = (ScreenWidth - ViewLeft) / TileWidth / 2;
+  const int32_t down = (ScreenHeight - ViewTop) / TileHeight / 2;
+  SetViewScroll((x - across) * TileWidth, (y - down) * TileHeight);
   UpdateViewOrigin();
 }

@@ -232,13 +232,25 @@ TEST_F(MapClickTest, RightReleaseEndsTheMouseWork) {
   EXPECT_EQ(GameState.MapDragFlag, 0);
 }
 
-TEST_F(MapClickTest, CenterOnHomeStaysInsideTheScrollLimits) {
-  GameState.StartTiles[0][0] = 10;
-  GameState.StartTiles[0][1] = 220;
-  CenterViewOnHome();
-  EXPECT_EQ(ViewState.ScrollX, 280);
-  EXPECT_EQ(ViewState.OriginX, 10);
-  EXPECT_EQ(ViewState.ScrollY, 20 * 200);
+// The start tile lies in the middle of the view (x 480..508 of 200..800, y 300..320
+// of 48..600), unless the map's edge holds the view.
+TEST_F(MapClickTest, CenterOnHomePutsTheStartTileMidViewInsideTheScrollLimits) {
+  const struct {
+    int32_t X, Y, OriginX, OriginY;
+  } table[] = {{100, 100, 90, 87}, {10, 220, 0, 200}, {3, 5, 0, 0}, {223, 13, 200, 0}};
+  const int32_t width = ScreenWidth, height = ScreenHeight;
+  ScreenWidth = 800, ScreenHeight = 600;  // the game's display mode
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.X << "," << row.Y);
+    GameState.StartTiles[0][0] = row.X;
+    GameState.StartTiles[0][1] = row.Y;
+    CenterViewOnHome();
+    EXPECT_EQ(ViewState.ScrollX, 28 * row.OriginX);
+    EXPECT_EQ(ViewState.ScrollY, 20 * row.OriginY);
+    EXPECT_EQ(ViewState.OriginX, row.OriginX);
+    EXPECT_EQ(ViewState.OriginY, row.OriginY);
+  }
+  ScreenWidth = width, ScreenHeight = height;
 }
 
 }  // namespace
