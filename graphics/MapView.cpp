@@ -191,14 +191,20 @@ void DrawSectorBorders() {
   }
 }
 
-void DrawBuildingGhost() {
-  const int32_t t = GameState.PlacementType;
-  if (t == 255 || !IsBuildingType(t) || !NearScreen(GameState.MouseX, GameState.MouseY)) return;
+TGhostPlace BuildingGhostPlace() {
   // The ghost stands where the building of a click here would: on the anchor of
   // the site the click orders, fine offsets included.
   const TPlacementSite site = PlacementSiteAt(GameState.MouseX, GameState.MouseY);
-  const int32_t left = AnchorX(site.X);
-  const int32_t bottom = AnchorY(site.Y);
+  return {site.X, site.Y, AnchorX(site.X), AnchorY(site.Y)};
+}
+
+void DrawBuildingGhost() {
+  const int32_t t = GameState.PlacementType;
+  if (t == 255 || !IsBuildingType(t) || !NearScreen(GameState.MouseX, GameState.MouseY)) return;
+  const TGhostPlace place = BuildingGhostPlace();
+  const TPlacementSite site{place.TileX, place.TileY};
+  const int32_t left = place.Left;
+  const int32_t bottom = place.Bottom;
   const TBuildingPictures& pictures = BuildingPictures[t];
   TDirectDrawSurface* picture = BuildingSurface(t);
   if (picture != nullptr && pictures.FrameWidth > 0 && pictures.FrameHeight > 0) {
