@@ -1230,6 +1230,50 @@ TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
   EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 74, 71, 1, 74, 71")) << there;  // one arrived
 }
 
+// A building placed with the mouse as a new player places it: the Haupthaus's key,
+// the build tab, the "Han." group, the Markt, a click the site refuses (trees), then
+// one it takes. Neither click selects anybody or turns the panel to a figure's page,
+// whatever the press on the Markt's button left behind; the Markt stands on the
+// anchor tile its ghost stood on, and the ghost's picture stood where the building's
+// stands, in a view with a fine offset.
+TEST_F(GameRun, APlacingClickBuildsUnderItsGhostAndSelectsNobody) {
+  const TRun run = Start(Installed,
+                         "at 10 tap 1\nat 12 mouse 180 570 left click\nat 14 mouse 180 488 left click\n"
+                         "at 16 mouse 98 261 left click\nat 18 mouse 760 470 left move\n"
+                         "at 20 mouse 760 470 left click\nat 21 dump " +
+                             At("refused.json") + "\nat 22 mouse 673 145 left move\nat 23 dump " + At("ghost.json") +
+                             "\nat 24 mouse 673 145 left click\nat 25 dump " + At("placed.json") + "\n",
+                         30);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string refused = Dump("refused.json"), ghost = Dump("ghost.json"), placed = Dump("placed.json");
+  const std::string n = "(-?[0-9]+)";
+  std::smatch g, v;
+  ASSERT_TRUE(std::regex_search(ghost, g, std::regex("\"ghost\": \\[" + n + ", " + n + ", " + n + ", " + n + "\\]")))
+      << ghost;
+  ASSERT_TRUE(std::regex_search(ghost, v, std::regex("\"scroll\": \\[" + n + ", " + n + "\\]"))) << ghost;
+  const long long tileX = std::stoll(g[1]), tileY = std::stoll(g[2]), left = std::stoll(g[3]), bottom = std::stoll(g[4]);
+  const long long scrollX = std::stoll(v[1]), scrollY = std::stoll(v[2]);
+  ASSERT_NE(scrollX % 28, 0) << "a view without a fine offset";
+  EXPECT_EQ(Value(refused, "placementType"), 23);
+  EXPECT_NE(refused.find("\"statusText\": \"Hier kann nicht gebaut werden\""), std::string::npos) << refused;
+  EXPECT_EQ(Value(placed, "placementType"), 255);
+  EXPECT_EQ(Value(placed, "buildings"), Value(ghost, "buildings") + 1);
+  // The Markt's anchor is the ghost's tile; its picture's bottom-left (the tile's
+  // corner 4 pixels left, two rows down) is the ghost's.
+  EXPECT_TRUE(ListEntry(placed, "ownBuildings",
+                        n + ", 23, " + std::to_string(tileX) + ", " + std::to_string(tileY) + ", " + n + ", " + n))
+      << placed;
+  EXPECT_EQ(left, 200 + 28 * tileX - scrollX - 4);
+  EXPECT_EQ(bottom, 40 + 20 * tileY - scrollY + 40);
+  for (const std::string* json : {&refused, &placed}) {
+    EXPECT_EQ(Value(*json, "sidePanelPage"), 0);  // the build menu, not "Spielfigur"
+    // slot, type, tile, selected, target tile: the start's people there, nobody selected
+    EXPECT_TRUE(ListEntry(*json, "ownFigures", n + ", " + n + ", " + n + ", " + n + ", 0, " + n + ", " + n)) << *json;
+    EXPECT_FALSE(ListEntry(*json, "ownFigures", n + ", " + n + ", " + n + ", " + n + ", [12], " + n + ", " + n))
+        << *json;
+  }
+}
+
 // A game saved by the headless run and loaded by the program goes on from the same
 // frame count, and after the same number of steps its calendar, money and
 // inhabitants are the headless run's: the side file serves the program as it does
