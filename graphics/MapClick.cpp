@@ -114,9 +114,10 @@ void ClickMap(int32_t x, int32_t y) {
     ClickMapTile(x, y);
     return;
   }
-  const int32_t column = (x - ViewState.FineX) / TileWidth + ViewState.OriginX;
-  const int32_t row = (y - ViewState.FineY) / TileHeight + ViewState.OriginY;
-  if (NetPlaceBuilding(column - 9, row, LocalPlayer(), 1, g.PlacementType)) g.PlacementType = 255;
+  // A placing press starts no drag: its release must neither select nor order.
+  g.DraggingFlag = 0;
+  const TPlacementSite site = PlacementSiteAt(x, y);
+  if (NetPlaceBuilding(site.X, site.Y, LocalPlayer(), 1, g.PlacementType)) g.PlacementType = 255;
 }
 
 void ClickMapTile(int32_t x, int32_t y) {
@@ -157,6 +158,10 @@ void SelectOrOrderFigures(int32_t x, int32_t y) {
   auto& g = GameState;
   g.DragRect[2] = x;
   g.DragRect[3] = y;
+  // Only a release that ends a press on the map selects or orders: the press that
+  // placed a building, one on a panel, or one a right click ended left the start
+  // corner of an earlier drag, and that corner would select whoever stands between.
+  if (!g.DraggingFlag) return;
   if (g.DragRect[0] + 4 < g.DragRect[2] && g.DragRect[1] + 4 < g.DragRect[3]) {
     ClearSelections();
     const int32_t x0 = g.DragRect[0] / TileWidth + ViewState.OriginX - 7;
@@ -308,6 +313,11 @@ void CenterViewOnHome() {
   if (!IsPlayerIndex(local)) return;
   const int32_t x = std::clamp(GameState.StartTiles[local][0], 0, MapSize - 1);
   const int32_t y = std::clamp(GameState.StartTiles[local][1], 0, MapSize - 1);
-  SetViewScroll(x * TileWidth, y * TileHeight);
+  // The start tile in the middle of the view, on whole tiles: at the view's corner
+  // the Haupthaus standing on it would lie under the top bar. Near the map's edge
+  // the scroll limits hold the view on the map.
+  const int32_t across = (ScreenWidth - ViewLeft) / TileWidth / 2;
+  const int32_t down = (ScreenHeight - ViewTop) / TileHeight / 2;
+  SetViewScroll((x - across) * TileWidth, (y - down) * TileHeight);
   UpdateViewOrigin();
 }

@@ -191,16 +191,31 @@ void DrawSectorBorders() {
   }
 }
 
+TGhostPlace BuildingGhostPlace() {
+  // The ghost stands where the building of a click here would: on the anchor of
+  // the site the click orders, fine offsets included.
+  const TPlacementSite site = PlacementSiteAt(GameState.MouseX, GameState.MouseY);
+  return {site.X, site.Y, AnchorX(site.X), AnchorY(site.Y)};
+}
+
 void DrawBuildingGhost() {
   const int32_t t = GameState.PlacementType;
   if (t == 255 || !IsBuildingType(t) || !NearScreen(GameState.MouseX, GameState.MouseY)) return;
-  const int32_t c0 = FloorDiv(GameState.MouseX - ViewState.FineX, TileWidth);
-  const int32_t r0 = FloorDiv(GameState.MouseY - ViewState.FineY, TileHeight);
-  const int32_t baseX = TileWidth * c0 - 56;
-  const int32_t baseY = TileHeight * r0 + 100;
-  const int32_t x0 = c0 + ViewState.OriginX - 9;
-  const int32_t y0 = r0 + ViewState.OriginY - 5;
+  const TGhostPlace place = BuildingGhostPlace();
+  const TPlacementSite site{place.TileX, place.TileY};
+  const int32_t left = place.Left;
+  const int32_t bottom = place.Bottom;
+  const TBuildingPictures& pictures = BuildingPictures[t];
+  TDirectDrawSurface* picture = BuildingSurface(t);
+  if (picture != nullptr && pictures.FrameWidth > 0 && pictures.FrameHeight > 0) {
+    const platform::RECT dest{left, bottom - pictures.FrameHeight, left + pictures.FrameWidth, bottom};
+    const platform::RECT source{0, 0, pictures.FrameWidth, pictures.FrameHeight};
+    DrawGhostBlendedRect(dest, source, picture);
+  }
+  // The blocked marks go over the ghost: under its blend a mark would fade to a
+  // tint of the building's colour and the refusal would come as a surprise.
   const int32_t local = LocalPlayerIndex();
+  const int32_t x0 = site.X, y0 = site.Y - 5;
   for (int32_t c = 0; c < 8; ++c) {
     for (int32_t r = 0; r < 10; ++r) {
       if (GameState.Footprints[t][c][9 - r] == 255) continue;
@@ -214,17 +229,9 @@ void DrawBuildingGhost() {
       else if (BuildingTypes[t].SectorTestByte != 255)
         blocked = !own || figure || !freeGround;
       if (blocked)
-        DrawGroundTileKeyed(baseX + TileWidth * c, baseY - TileHeight * r, GroundTileX(BlockedMarkTile),
+        DrawGroundTileKeyed(left + TileWidth * c, bottom + TileHeight - TileHeight * r, GroundTileX(BlockedMarkTile),
                             GroundTileY(BlockedMarkTile));
     }
-  }
-  const TBuildingPictures& pictures = BuildingPictures[t];
-  TDirectDrawSurface* picture = BuildingSurface(t);
-  if (picture != nullptr && pictures.FrameWidth > 0 && pictures.FrameHeight > 0) {
-    const int32_t bottom = TileHeight * r0 + 80;
-    const platform::RECT dest{baseX, bottom - pictures.FrameHeight, baseX + pictures.FrameWidth, bottom};
-    const platform::RECT source{0, 0, pictures.FrameWidth, pictures.FrameHeight};
-    DrawGhostBlendedRect(dest, source, picture);
   }
   DrawBuildingRangeFrame(t, [](const TScreenRect& r) {
     DrawOutlineOnBuffer({r.Left, r.Top, r.Right, r.Bottom}, 0x00FFFFFF);

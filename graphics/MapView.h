@@ -38,6 +38,12 @@ void DrawDepositMarkers();
 void DrawTileEffects();
 void DrawSectorBorders();
 void DrawBuildingGhost();
+// Where the ghost of the building being placed stands for the pointer's point: the
+// anchor tile a click there builds on, and the bottom-left corner of its picture.
+struct TGhostPlace {
+  int32_t TileX = 0, TileY = 0, Left = 0, Bottom = 0;
+};
+TGhostPlace BuildingGhostPlace();
 void DrawMapObjects();
 void DrawSpriteObjectsKind4();
 void DrawOrderMarker();

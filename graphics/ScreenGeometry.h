@@ -14,3 +14,11 @@ int32_t TileTop(int32_t y);
 // The anchor of tile (x, y): buildings and map objects stand with their bottom on AnchorY.
 inline int32_t AnchorX(int32_t x) { return TileLeft(x) - 4; }
 inline int32_t AnchorY(int32_t y) { return TileTop(y) + 40; }
+
+// The anchor tile a placing click at screen point (x, y) builds on: nine columns
+// left of the tile under the pointer. The building's ghost stands on it too, so
+// that the building appears where its ghost stood.
+struct TPlacementSite {
+  int32_t X = 0, Y = 0;
+};
+TPlacementSite PlacementSiteAt(int32_t x, int32_t y);

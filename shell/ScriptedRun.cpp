@@ -496,6 +496,10 @@ std::string GameSnapshotJson() {
   WriteFightJson(j);
   j << "  \"edgeBoats\": " << ViewState.EdgeFigureCount << ",\n";
   j << "  \"placementType\": " << GameState.PlacementType << ",\n";
+  if (GameState.PlacementType != 255) {  // anchor tile, picture's left and bottom
+    const TGhostPlace ghost = BuildingGhostPlace();
+    j << "  \"ghost\": [" << ghost.TileX << ", " << ghost.TileY << ", " << ghost.Left << ", " << ghost.Bottom << "],\n";
+  }
   int32_t offers = 0;  // the market board, and what the buy page's first picture offers
   for (const TOfferEntry& e : GameState.OfferBoard) offers += IsMarketOffer(e) ? 1 : 0;
   j << "  \"offers\": " << offers << ",\n";

@@ -49,6 +49,24 @@ const TSeason Seasons[GroundSets] = {
     {Rgb(176, 150, 60), Rgb(190, 120, 50), Rgb(140, 80, 40), Rgb(206, 180, 120), Rgb(130, 120, 110), Rgb(40, 90, 160)},
 };
 
+// The ghost's blocked mark, drawn keyed over ground and over the ghost alike: a
+// frame and a cross in full red, edged dark, so that it stands out on snow, grass,
+// autumn ground and on red houses too.
+void BlockedMark(TCanvas24& c, int32_t x, int32_t y) {
+  c.FillRect(x, y, TileWidth, TileHeight, 0);
+  c.FrameRect(x + 1, y + 1, TileWidth - 2, TileHeight - 2, BlockedMarkEdge, 4);
+  c.FrameRect(x + 2, y + 2, TileWidth - 4, TileHeight - 4, BlockedMarkRed, 2);
+  for (int32_t d = -2; d <= 2; ++d) {  // the cross three pixels wide, its edges dark
+    const uint32_t ink = (d == -2 || d == 2) ? BlockedMarkEdge : BlockedMarkRed;
+    c.Line(x + 4 + d, y + 3, x + 23 + d, y + 16, ink);
+    c.Line(x + 23 + d, y + 3, x + 4 + d, y + 16, ink);
+  }
+  for (int32_t d = -1; d <= 1; ++d) {  // where the two edges cross the other stroke
+    c.Line(x + 4 + d, y + 3, x + 23 + d, y + 16, BlockedMarkRed);
+    c.Line(x + 23 + d, y + 3, x + 4 + d, y + 16, BlockedMarkRed);
+  }
+}
+
 void GroundTile(TCanvas24& c, int32_t n, const TSeason& s) {
   const int32_t x = (n % 20) * TileWidth, y = (n / 20) * TileHeight;
   const auto speckle = [&](uint32_t base, uint32_t dot, int32_t seed) {
@@ -63,12 +81,8 @@ void GroundTile(TCanvas24& c, int32_t n, const TSeason& s) {
         const int32_t wave = int32_t(2.0 * std::sin(6.2831853 * (i + phase * 28 / period) / 14.0));
         c.SetPixel(x + i, y + row + wave, Mix(s.water, White, 2, 5));
       }
-  } else if (n == 1779) {  // the blocked mark, drawn keyed
-    c.FillRect(x, y, TileWidth, TileHeight, 0);
-    c.Line(x + 4, y + 2, x + 23, y + 17, Rgb(230, 30, 30));
-    c.Line(x + 23, y + 2, x + 4, y + 17, Rgb(230, 30, 30));
-    c.Line(x + 5, y + 2, x + 24, y + 17, Rgb(230, 30, 30));
-    c.Line(x + 24, y + 2, x + 5, y + 17, Rgb(230, 30, 30));
+  } else if (n == 1779) {
+    BlockedMark(c, x, y);
   } else if (n >= 1795) {
     speckle(n % 2 ? s.grass : s.grass2, Mix(s.grass, White, 1, 4), n);
   } else if (n >= 1770) {

@@ -14,6 +14,11 @@ struct TSampleSize {
   int32_t Width, Height;
 };
 
+// The red of the building ghost's blocked mark (ground tile 1779 of every set) and
+// the dark edge around it.
+inline constexpr uint32_t BlockedMarkRed = 0xF01818;
+inline constexpr uint32_t BlockedMarkEdge = 0x400808;
+
 // One frame of a building's main picture.
 TSampleSize SampleBuildingSize(int32_t type);
 constexpr int32_t SampleFigureFrame = 32;  // figure frames are 32 x 32

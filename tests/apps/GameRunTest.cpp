@@ -259,19 +259,19 @@ TEST_F(GameRun, ARunOnTheVirtualClockRepeatsExactly) {
   EXPECT_EQ(dumps[0], dumps[1]);
 }
 
-// The Kornlager's page by clicks: the arrow keys bring the granary into view, a
-// click opens its page; unlike the other pages' demolish buttons, the granary's
-// pulls the building down on its first click.
+// The Kornlager's page by clicks: the granary stands in the start view beside the
+// Haupthaus, a click opens its page; unlike the other pages' demolish buttons, the
+// granary's pulls the building down on its first click.
 TEST_F(GameRun, TheGranaryFallsOnTheFirstClickOfItsDemolishButton) {
   const TRun run = Start(Installed,
-                         "at 5 key LEFT down\nat 125 key LEFT up\nat 130 key UP down\nat 150 key UP up\n"
-                         "at 155 dump " +
-                             At("view.json") + "\nat 160 mouse 294 90 left click\nat 165 dump " + At("page.json") +
-                             "\nat 170 mouse 20 495 left click\nat 175 dump " + At("gone.json") + "\n",
+                         "at 155 dump " + At("view.json") + "\nat 160 mouse 320 310 left click\nat 165 dump " +
+                             At("page.json") + "\nat 170 mouse 20 495 left click\nat 175 dump " + At("gone.json") +
+                             "\n",
                          180);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
-  // The start's Kornlager is slot 2; its tile (58, 60) lies under (294, 90) from this origin.
-  ASSERT_NE(Dump("view.json").find("\"origin\": [55, 58]"), std::string::npos) << Dump("view.json");
+  // The start's Kornlager is slot 2; its tile (58, 60) lies under (320, 310) from the
+  // start view's origin.
+  ASSERT_NE(Dump("view.json").find("\"origin\": [54, 47]"), std::string::npos) << Dump("view.json");
   ASSERT_NE(Dump("view.json").find("[2, 3, 56, 60, "), std::string::npos) << Dump("view.json");
   const std::string page = Dump("page.json"), gone = Dump("gone.json");
   EXPECT_EQ(Value(page, "sidePanelPage"), 6);
@@ -894,16 +894,16 @@ TEST_F(GameRun, TypedDisplaysHelpAndTheOverviewFollowThePlayer) {
 }
 
 // The map's cursor follows what lies under the pointer: the home's Ausbildungshaus
-// (top left of the start view) and open grass show "Normal" to their owner and the
+// (below the Haupthaus in the start view) and open grass show "Normal" to their owner and the
 // building "Angriff" to another player; a drag with the right button hides the
 // pointer until the release.
 TEST_F(GameRun, TheCursorShowsWhoOwnsWhatLiesUnderIt) {
   const TRun run = Start(Installed,
-                         "at 10 mouse 260 160 left move\nat 10 dump " + At("own.json") +
-                             "\nat 11 mouse 500 250 left move\nat 11 dump " + At("grass.json") +
+                         "at 10 mouse 546 418 left move\nat 10 dump " + At("own.json") +
+                             "\nat 11 mouse 770 518 left move\nat 11 dump " + At("grass.json") +
                              "\nat 12 typed larquesimod\nat 16 typed player 2\n"
-                             "at 22 mouse 260 160 left move\nat 22 dump " +
-                             At("foreign.json") + "\nat 23 mouse 500 250 left move\nat 23 dump " + At("open.json") +
+                             "at 22 mouse 546 418 left move\nat 22 dump " +
+                             At("foreign.json") + "\nat 23 mouse 770 518 left move\nat 23 dump " + At("open.json") +
                              "\nat 24 mouse 500 300 right down\nat 25 mouse 540 330 right move\nat 25 dump " +
                              At("drag.json") + "\nat 26 mouse 540 330 right up\nat 26 dump " + At("up.json") + "\n",
                          40);
@@ -1201,9 +1201,9 @@ TEST_F(GameRunLong, ClicksAloneTrainAFigureAndSendItToATile) {
 TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
   const std::string n = "(-?[0-9]+)";
   const TRun run = Start(Installed,
-                         "at 20 mouse 202 50 left down\nat 21 mouse 250 100 left move\nat 22 mouse 330 160 left move\n"
-                         "at 23 mouse 330 160 left up\nat 25 dump " +
-                             At("chosen.json") + "\nat 30 mouse 450 250 left click\nat 32 dump " + At("sent.json") +
+                         "at 20 mouse 478 302 left down\nat 21 mouse 526 352 left move\nat 22 mouse 606 412 left move\n"
+                         "at 23 mouse 606 412 left up\nat 25 dump " +
+                             At("chosen.json") + "\nat 30 mouse 730 510 left click\nat 32 dump " + At("sent.json") +
                              "\nat 400 dump " + At("there.json") + "\n",
                          402);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
@@ -1228,6 +1228,50 @@ TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
     }
   }
   EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 74, 71, 1, 74, 71")) << there;  // one arrived
+}
+
+// A building placed with the mouse as a new player places it: the Haupthaus's key,
+// the build tab, the "Han." group, the Markt, a click the site refuses (trees), then
+// one it takes. Neither click selects anybody or turns the panel to a figure's page,
+// whatever the press on the Markt's button left behind; the Markt stands on the
+// anchor tile its ghost stood on, and the ghost's picture stood where the building's
+// stands, in a view with a fine offset.
+TEST_F(GameRun, APlacingClickBuildsUnderItsGhostAndSelectsNobody) {
+  const TRun run = Start(Installed,
+                         "at 10 tap 1\nat 12 mouse 180 570 left click\nat 14 mouse 180 488 left click\n"
+                         "at 16 mouse 98 261 left click\nat 18 mouse 760 470 left move\n"
+                         "at 20 mouse 760 470 left click\nat 21 dump " +
+                             At("refused.json") + "\nat 22 mouse 673 145 left move\nat 23 dump " + At("ghost.json") +
+                             "\nat 24 mouse 673 145 left click\nat 25 dump " + At("placed.json") + "\n",
+                         30);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string refused = Dump("refused.json"), ghost = Dump("ghost.json"), placed = Dump("placed.json");
+  const std::string n = "(-?[0-9]+)";
+  std::smatch g, v;
+  ASSERT_TRUE(std::regex_search(ghost, g, std::regex("\"ghost\": \\[" + n + ", " + n + ", " + n + ", " + n + "\\]")))
+      << ghost;
+  ASSERT_TRUE(std::regex_search(ghost, v, std::regex("\"scroll\": \\[" + n + ", " + n + "\\]"))) << ghost;
+  const long long tileX = std::stoll(g[1]), tileY = std::stoll(g[2]), left = std::stoll(g[3]), bottom = std::stoll(g[4]);
+  const long long scrollX = std::stoll(v[1]), scrollY = std::stoll(v[2]);
+  ASSERT_NE(scrollX % 28, 0) << "a view without a fine offset";
+  EXPECT_EQ(Value(refused, "placementType"), 23);
+  EXPECT_NE(refused.find("\"statusText\": \"Hier kann nicht gebaut werden\""), std::string::npos) << refused;
+  EXPECT_EQ(Value(placed, "placementType"), 255);
+  EXPECT_EQ(Value(placed, "buildings"), Value(ghost, "buildings") + 1);
+  // The Markt's anchor is the ghost's tile; its picture's bottom-left (the tile's
+  // corner 4 pixels left, two rows down) is the ghost's.
+  EXPECT_TRUE(ListEntry(placed, "ownBuildings",
+                        n + ", 23, " + std::to_string(tileX) + ", " + std::to_string(tileY) + ", " + n + ", " + n))
+      << placed;
+  EXPECT_EQ(left, 200 + 28 * tileX - scrollX - 4);
+  EXPECT_EQ(bottom, 40 + 20 * tileY - scrollY + 40);
+  for (const std::string* json : {&refused, &placed}) {
+    EXPECT_EQ(Value(*json, "sidePanelPage"), 0);  // the build menu, not "Spielfigur"
+    // slot, type, tile, selected, target tile: the start's people there, nobody selected
+    EXPECT_TRUE(ListEntry(*json, "ownFigures", n + ", " + n + ", " + n + ", " + n + ", 0, " + n + ", " + n)) << *json;
+    EXPECT_FALSE(ListEntry(*json, "ownFigures", n + ", " + n + ", " + n + ", " + n + ", [12], " + n + ", " + n))
+        << *json;
+  }
 }
 
 // A game saved by the headless run and loaded by the program goes on from the same
@@ -1343,17 +1387,18 @@ TEST_F(GameRun, ClicksOnTheHaupthausPageSetTheLevyRaiseItAndChangeTheTax) {
 }
 
 // The advisor's buttons on the Kathedrale's page and the church's settings on the
-// Kirche's page, by clicks: both houses placed, then (built) chosen on the map.
+// Kirche's page, by clicks: both houses placed (the church on the site the play
+// action finds), then (built) chosen on the map where the play action scrolls to.
 // Advice and aid without a fund cost standing; the church's top row takes the
 // column clicked.
 TEST_F(GameRun, ClicksOnTheCathedralAndChurchPagesReachTheAdvisorAndTheSettings) {
   const std::string script =
       "at 5 typed larquesimod\nat 10 typed hotpoint\nat 15 typed house27\n"
-      "at 20 mouse 450 120 left click\nat 25 typed house15\nat 30 mouse 600 450 left click\n"
-      "at 896 mouse 400 400 right click\nat 900 mouse 518 150 left click\nat 902 dump " +
+      "at 20 mouse 450 120 left click\nat 30 play build 15\n"
+      "at 900 play select 27\nat 902 dump " +
       At("a.json") + "\nat 904 mouse 99 367 left click\nat 906 dump " + At("b.json") +
       "\nat 908 mouse 99 421 left click\nat 910 dump " + At("c.json") +
-      "\nat 912 mouse 400 400 right click\nat 916 mouse 602 470 left click\nat 918 dump " + At("d.json") +
+      "\nat 912 mouse 400 400 right click\nat 916 play select 15\nat 918 dump " + At("d.json") +
       "\nat 920 mouse 168 398 left click\nat 922 dump " + At("e.json") + "\n";
   const TRun run = Start(Installed, script, 925);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "fixtures/LoopbackSession.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestTime.h"
+#include "tools/SampleSprites.h"
 
 namespace {
 
@@ -144,6 +146,32 @@ TEST_F(ScreenTest, TheNetworkSetUpFormsClientPages) {
 TEST_F(ScreenTest, TheGamesFirstScreen) {
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=40", "ZAV_SCRIPT", {{"game-first", {"wait 20"}, {}}});
+}
+
+// The ghost of a Hafen over dry land in the own sector, above the Haupthaus of the
+// start view: every tile of its site is refused, and each shows the red blocked
+// mark over the ghost, plainly, not faded under the ghost's blend.
+TEST_F(ScreenTest, TheGhostMarksABlockedSite) {
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
+  const TPageVisit ghost{
+      "game-ghost-blocked",
+      {"typed larquesimod", "wait 3", "typed house28", "wait 3", "mouse 600 150 left move", "wait 2"},
+      {}};
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=60", "ZAV_SCRIPT", {ghost});
+  std::string error;
+  const auto page = screens::ReadScreenPage(folder_.Path(), ghost.Name, &error);
+  ASSERT_TRUE(page) << error;
+  // The mark's red as the 16-bit display gives it back; the ground sets hold no such red.
+  const uint32_t red = tools::BlockedMarkRed;
+  const auto near = [](int32_t a, uint32_t b) { return std::abs(a - static_cast<int32_t>(b & 0xFF)) <= 8; };
+  int64_t marked = 0;
+  for (int32_t y = 48; y < page->Height; ++y)
+    for (int32_t x = 200; x < page->Width; ++x) {
+      const uint8_t* p = &page->Rgb[(static_cast<size_t>(y) * page->Width + x) * 3];
+      if (near(p[0], red >> 16) && near(p[1], red >> 8) && near(p[2], red)) ++marked;
+    }
+  // Thirty tiles of the Hafen's site, each mark some 250 red pixels.
+  EXPECT_GT(marked, 30 * 150) << marked << " red pixels of the blocked marks";
 }
 
 // The game's side-panel pages, the top bar's, the figure pages, the overview, the

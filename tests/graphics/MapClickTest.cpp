@@ -139,6 +139,41 @@ TEST_F(MapClickTest, PlacementClickBuildsAndEndsTheChoice) {
   EXPECT_EQ(GameState.PlacementType, 255);
 }
 
+// The release after a press that placed a building, or after a press that did not
+// start on the map, neither selects nor orders, whatever an earlier drag left in
+// the rectangle's start corner.
+TEST_F(MapClickTest, OnlyAReleaseAfterAMapPressSelectsOrOrders) {
+  const struct {
+    const char* Case;
+    bool Placing, PressOnMap, RightClickBetween;
+  } table[] = {
+      {"placing press", true, true, false},
+      {"press elsewhere", false, false, false},
+      {"right click between", false, true, true},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Case);
+    fixture::ResetWorld();
+    GameState.PlacementType = 255;
+    ASSERT_EQ(CreateFigure(3, 5, 0, ftBauer), 1);  // inside (200, 50) .. (560, 400)
+    ASSERT_EQ(CreateFigure(4, 6, 0, ftBauer), 2);  // selected before
+    Figures[2].Selected = 1;
+    // An earlier drag's start corner, far up and left of the release.
+    ClickMap(200, 50);
+    SelectOrOrderFigures(200, 50);
+    Figures[2].Selected = 1;
+    if (row.Placing) GameState.PlacementType = btBauernhof;
+    if (row.PressOnMap) ClickMap(560, 400);
+    if (row.RightClickBetween) EndMapMouse(), Figures[2].Selected = 1;
+    SelectOrOrderFigures(560, 400);
+    EXPECT_EQ(Figures[1].Selected, 0);
+    EXPECT_EQ(Figures[2].Selected, 1);
+    EXPECT_EQ(Figures[2].HeadingForFigureFlag, 0);
+    EXPECT_EQ(Figures[2].TargetX, 4);  // not sent to the clicked tile (14, 19)
+    EXPECT_EQ(Buildings[1].Owner, row.Placing ? 0 : NoOwner);
+  }
+}
+
 TEST_F(MapClickTest, APersonFoundsItsBuilding) {
   ASSERT_EQ(CreateFigure(30, 30, 0, ftHolzfaeller), 1);
   Figures[1].Selected = 1;
@@ -197,13 +232,25 @@ TEST_F(MapClickTest, RightReleaseEndsTheMouseWork) {
   EXPECT_EQ(GameState.MapDragFlag, 0);
 }
 
-TEST_F(MapClickTest, CenterOnHomeStaysInsideTheScrollLimits) {
-  GameState.StartTiles[0][0] = 10;
-  GameState.StartTiles[0][1] = 220;
-  CenterViewOnHome();
-  EXPECT_EQ(ViewState.ScrollX, 280);
-  EXPECT_EQ(ViewState.OriginX, 10);
-  EXPECT_EQ(ViewState.ScrollY, 20 * 200);
+// The start tile lies in the middle of the view (x 480..508 of 200..800, y 300..320
+// of 48..600), unless the map's edge holds the view.
+TEST_F(MapClickTest, CenterOnHomePutsTheStartTileMidViewInsideTheScrollLimits) {
+  const struct {
+    int32_t X, Y, OriginX, OriginY;
+  } table[] = {{100, 100, 90, 87}, {10, 220, 0, 200}, {3, 5, 0, 0}, {223, 13, 200, 0}};
+  const int32_t width = ScreenWidth, height = ScreenHeight;
+  ScreenWidth = 800, ScreenHeight = 600;  // the game's display mode
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.X << "," << row.Y);
+    GameState.StartTiles[0][0] = row.X;
+    GameState.StartTiles[0][1] = row.Y;
+    CenterViewOnHome();
+    EXPECT_EQ(ViewState.ScrollX, 28 * row.OriginX);
+    EXPECT_EQ(ViewState.ScrollY, 20 * row.OriginY);
+    EXPECT_EQ(ViewState.OriginX, row.OriginX);
+    EXPECT_EQ(ViewState.OriginY, row.OriginY);
+  }
+  ScreenWidth = width, ScreenHeight = height;
 }
 
 }  // namespace

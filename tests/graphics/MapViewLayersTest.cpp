@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "FormCells.h"
 #include "MapViewFixture.h"
+#include "graphics/MapClick.h"
+#include "world/MapHelpers.h"
 
 using MapViewLayers = MapViewFixture;
 
@@ -159,6 +163,7 @@ TEST_F(MapViewLayers, GhostShowsBlockedTilesAndTheBuilding) {
     for (int32_t r = 0; r < 10; ++r) GameState.Footprints[t][c][r] = 255;
   GameState.Footprints[t][0][9] = static_cast<uint8_t>(t);  // c 0, r 0
   GameState.Footprints[t][1][9] = static_cast<uint8_t>(t);  // c 1, r 0
+  GameState.Footprints[t][0][7] = static_cast<uint8_t>(t);  // c 0, r 2: under the picture
   PlaceBuilding(1, 100, 100, 0, t, 40, 30, 0x2000);         // gives the type its picture
   Buildings[1] = TBauSpritesInfoIndex{};
   Buildings[1].Owner = NoOwner;
@@ -170,15 +175,69 @@ TEST_F(MapViewLayers, GhostShowsBlockedTilesAndTheBuilding) {
   GameState.PlacementType = static_cast<uint16_t>(t);
   const int32_t x0 = 12 - 9, y0 = 10 - 5;
   SetMapSector(x0 + 1, y0 + 9, 3);  // a foreign tile under footprint column 1
+  SetMapSector(x0, y0 + 7, 3);
   FrameSurface->Fill(0);
   DrawBuildingGhost();
   const int32_t baseX = 28 * 12 - 56, baseY = 20 * 10 + 100;
   EXPECT_EQ(At(baseX + 28 + 5, baseY + 5), TileColour(1779));
   EXPECT_EQ(At(baseX + 5, baseY + 5), 0u);
+  // A mark inside the picture's rectangle lies over the blended building, unfaded.
+  EXPECT_EQ(At(baseX + 5, baseY - 40 + 5), TileColour(1779));
   // The building itself, blended over black at the ghost's bottom-left.
   EXPECT_NE(At(baseX + 2, 20 * 10 + 80 - 2), 0u);
   EXPECT_EQ(CountNonZero({0, 0, 800, 48}), 0);
   EXPECT_EQ(CountNonZero({0, 0, 200, 600}), 0);
+}
+
+// The ghost's picture covers exactly the pixels the building of a click at the same
+// point covers once it stands, at every fine offset of the view.
+TEST_F(MapViewLayers, TheGhostStandsWhereItsBuildingWillStand) {
+  const int32_t t = btToepferei;  // no range frame
+  BuildingTypes[t].SectorTestByte = 255;
+  for (int32_t c = 0; c < 8; ++c)
+    for (int32_t r = 0; r < 10; ++r) GameState.Footprints[t][c][r] = 255;
+  GameState.Footprints[t][0][5] = static_cast<uint8_t>(t);  // the anchor alone
+  GameState.LocalPlayer = 0;
+  Players[0].Money = 100000;
+  const auto box = [&] {
+    TScreenRect b{800, 600, 0, 0};
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x)
+        if (At(x, y) != 0u)
+          b = {std::min(b.Left, x), std::min(b.Top, y), std::max(b.Right, x + 1), std::max(b.Bottom, y + 1)};
+    return b;
+  };
+  const struct {
+    int32_t ScrollX, ScrollY, MouseX, MouseY;
+  } table[] = {{0, 0, 500, 300}, {13, 7, 500, 300}, {27, 19, 513, 311}, {28 * 40 + 24, 20 * 30 + 1, 600, 420}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.ScrollX << "," << row.ScrollY);
+    for (auto& b : Buildings) b.Owner = NoOwner;
+    for (int32_t x = 0; x < MapSize; ++x)
+      for (int32_t y = 0; y < MapSize; ++y) SetMapObject(x, y, 0), SetMapBuilding(x, y, 2048), SetMapTerrain(x, y, 255);
+    PlaceBuilding(1, 200, 200, 0, t, 56, 30, 0x2000);  // gives the type its picture, out of view
+    Buildings[1].Owner = NoOwner;
+    SetMapObject(200, 200, 0);
+    Scroll(row.ScrollX, row.ScrollY);
+    GameState.MouseX = row.MouseX;
+    GameState.MouseY = row.MouseY;
+    GameState.PlacementType = static_cast<uint16_t>(t);
+    FrameSurface->Fill(0);
+    DrawBuildingGhost();
+    const TScreenRect ghost = box();
+    ClickMap(row.MouseX, row.MouseY);
+    ASSERT_EQ(GameState.PlacementType, 255);
+    ASSERT_EQ(Buildings[1].Owner, 0);
+    Buildings[1].ConstructionStage = 0;  // standing: its own picture, not the scaffold
+    FrameSurface->Fill(0);
+    DrawMapObjects();
+    const TScreenRect building = box();
+    EXPECT_EQ(ghost.Left, building.Left);
+    EXPECT_EQ(ghost.Bottom, building.Bottom);
+    EXPECT_EQ(ghost.Right, building.Right);
+    EXPECT_EQ(ghost.Top, building.Top);
+    EXPECT_EQ(building.Right - building.Left, 56);
+  }
 }
 
 TEST_F(MapViewLayers, FogShadowsOpaqueInsideAndBlendedAtTheEdge) {

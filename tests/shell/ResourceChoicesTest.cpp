@@ -40,9 +40,9 @@ TEST(SelectResolution, TheHomeViewIsCentredWithinTheNewLimits) {
   GameState.StartTiles[0][1] = 210;
   SelectResolution(1);
   CenterViewOnHome();
-  EXPECT_EQ(ViewState.ScrollX, 2800);
+  EXPECT_EQ(ViewState.ScrollX, 2520);  // column 100 ten tiles in, mid-view
   EXPECT_EQ(ViewState.ScrollY, 3920);  // row 210 lies past the last origin row
-  EXPECT_EQ(ViewState.OriginX, 100);
+  EXPECT_EQ(ViewState.OriginX, 90);
   EXPECT_EQ(ViewState.OriginY, 196);
 }
 
