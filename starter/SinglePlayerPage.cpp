@@ -48,6 +48,12 @@ void CountPlayersInUse() {
                                               [](int32_t cell) { return cell == SlotLocal || cell == SlotComputer; }));
 }
 
+// The finished/free buttons: the shown list's button lit, the other at rest.
+void SetListButtonCells() {
+  Choice.FinishedCell = CampaignShown() ? 2 : 0;
+  Choice.FreeCell = CampaignShown() ? 1 : 3;
+}
+
 void UpdateStartButton() {
   Choice.StartVisible = SingleStartAllowed();
   StartAllowed = Choice.StartVisible ? 1 : 0;
@@ -122,7 +128,7 @@ void StartSinglePlayerSetup() {
   Choice.ShowFinished = showFinished;
   Choice.ListTop = listTop;
   Choice.SlotCell = {SlotLocal, SlotEmpty, SlotEmpty, SlotEmpty};
-  if (!CampaignShown()) std::swap(Choice.FinishedCell, Choice.FreeCell);
+  SetListButtonCells();
   StartAllowed = 0;
   LoadScenarioSetup();
 }
@@ -196,8 +202,7 @@ void CampaignListClick() {
   if (CampaignShown()) return;
   PlayStarterClick(3);
   Choice.ShowFinished = 1;
-  Choice.FinishedCell = 2;
-  Choice.FreeCell = 1;
+  SetListButtonCells();
   if (Choice.LocalSlot != 1) std::swap(StarterPlayerTable[0], LocalPlayer());
   Choice.LocalSlot = 1;
   StarterPlayerTable[0].Type = HumanSlot;
@@ -211,8 +216,7 @@ void FreeListClick() {
   if (!CampaignShown()) return;
   PlayStarterClick(3);
   Choice.ShowFinished = 0;
-  Choice.FreeCell = 3;
-  Choice.FinishedCell = 0;
+  SetListButtonCells();
   UpdateStartButton();
 }
 

@@ -265,6 +265,51 @@ TEST_F(StarterFormTest, TheFreeListSeatsPlayersSlotBySlot) {
   SavePage("SinglePlayerFreeList");
 }
 
+TEST_F(StarterFormTest, TheListButtonsShowTheListShownWhenThePageOpensAgain) {
+  for (const bool free : {true, false}) {
+    ClickOn(form_.MenuImages[1]);
+    ClickOn(free ? form_.FreeButton : form_.FinishedButton);
+    ClickOn(form_.BackSingle);
+    ClickOn(form_.MenuImages[1]);
+    EXPECT_EQ(Choice.ShowFinished, free ? 0 : 1);
+    EXPECT_EQ(Cell(form_.FreeButton), free ? 3 : 1) << free;
+    EXPECT_EQ(Cell(form_.FinishedButton), free ? 0 : 2) << free;
+    EXPECT_TRUE(ShowsCell(form_.FreeButton, free ? 3 : 1)) << free;
+    ClickOn(form_.BackSingle);
+  }
+}
+
+// Quick presses come as down, up, double-click down, up ...: each moves the list one
+// row and leaves no button held; a click anywhere on a row's label, its first line
+// or its last, takes that row.
+TEST_F(StarterFormTest, EachQuickPressMovesTheListOneRowAndAClickTakesTheRowUnderThePointer) {
+  ClickOn(form_.MenuImages[1]);
+  ClickOn(form_.FreeButton);
+  const TUiImage* down = form_.ScrollButtons[ListDown];
+  const TUiImage* up = form_.ScrollButtons[ListUp];
+  const auto press = [this](const TUiImage* b, uint8_t clicks) {
+    const int32_t x = b->Left() + b->Width() / 2, y = b->Top() + b->Height() / 2;
+    input_.Button(x, y, true, clicks);
+    input_.Button(x, y, false, clicks);
+  };
+  for (uint8_t i = 0; i < 5; ++i) press(down, uint8_t(1 + i % 2));
+  EXPECT_EQ(Choice.ListTop[1], 6);
+  for (uint8_t i = 0; i < 3; ++i) press(up, uint8_t(1 + i % 2));
+  EXPECT_EQ(Choice.ListTop[1], 3);
+  for (bool held : Choice.ScrollHeld) EXPECT_FALSE(held);
+  for (int32_t t = 0; t < 100; ++t) StarterTimerTick();
+  EXPECT_EQ(Choice.ListTop[1], 3);  // nothing held repeats
+  EXPECT_EQ(Cell(down), 2);
+  EXPECT_EQ(Cell(up), 0);
+  for (int32_t row = 0; row < ListRows; ++row)
+    for (const int32_t dy : {0, 25}) {
+      const TStarterLabel* label = form_.ScenarioRows[size_t(row)];
+      input_.Click(label->Left() + 20, label->Top() + dy);
+      EXPECT_EQ(Choice.SelectedNetwork, 3 + row) << row << " " << dy;
+      EXPECT_EQ(label->TextColor, 0x0000FFFFu) << row;  // yellow: the row shown chosen is the row chosen
+    }
+}
+
 TEST_F(StarterFormTest, ASavedGameSlotIsPickedOnlyWhenItsFileIsThere) {
   Folder().Write("prog/GAMES/SAVED3.GAM", "x");
   Folder().Write("prog/GAMES/SAVED12.GAM", "x");
