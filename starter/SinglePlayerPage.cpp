@@ -168,12 +168,12 @@ void ScenarioRowClick(int32_t row) {
   if (row < 0 || row >= ListRows) return;
   const bool campaign = CampaignShown();
   const int32_t number = ShownListTop() + row;
+  // A scenario that cannot be chosen leaves the page as it was: clearing the choice
+  // behind a page that still shows it would start (or refuse) a game the player
+  // never sees chosen.
+  if (number < 1 || number > CampaignScenarios || (campaign && !CampaignScenarioOpen(number))) return;
   Choice.SelectedSingle = Choice.SelectedNetwork = -1;
   Choice.PlayersInUse = 0;
-  if (number < 1 || number > CampaignScenarios || (campaign && !CampaignScenarioOpen(number))) {
-    UpdateStartButton();
-    return;
-  }
   PlayStarterClick(3);
   (campaign ? Choice.SelectedSingle : Choice.SelectedNetwork) = number;
   Choice.PlayersInScenario = ScenarioPlayerLimit(campaign, number);
