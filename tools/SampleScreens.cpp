@@ -257,8 +257,15 @@ TCanvas24 EndSummary(bool won) {
   return c;
 }
 
+// The first end pictures wait for any click or key: they say so at their foot.
+TCanvas24 EndPage(std::string_view title, const std::string& line) {
+  TCanvas24 c = TextPage(800, 600, title, {line});
+  c.TextIn(0, 540, 800, 30, "Weiter mit einem Klick, der Leertaste, Eingabe oder Esc", 18, PageInk, true);
+  return c;
+}
+
 void WriteEnd(TSampleOutput& out) {
-  out.Save("GRAPH\\ende\\end0.bmp", TextPage(800, 600, "Gewonnen!", {"Sie haben das Ziel erreicht."}));
+  out.Save("GRAPH\\ende\\end0.bmp", EndPage("Gewonnen!", "Sie haben das Ziel erreicht."));
   out.Save("GRAPH\\ende\\end00.bmp", EndSummary(true));
   // By the reason of the loss, 1..8.
   static const char* const reasons[8] = {"zu hohe Schulden",
@@ -271,7 +278,7 @@ void WriteEnd(TSampleOutput& out) {
                                          "Spieler 4 erreichte das Ziel zuerst"};
   for (int32_t n = 1; n <= 8; ++n)
     out.Save("GRAPH\\ende\\end1-" + std::to_string(n) + ".bmp",
-             TextPage(800, 600, "Verloren", {std::string("Grund: ") + reasons[n - 1]}));
+             EndPage("Verloren", std::string("Grund: ") + reasons[n - 1]));
   out.Save("GRAPH\\ende\\end11.bmp", EndSummary(false));
   // The covers of the bars: strip k at (33 k, 0), in the colour of an empty bar.
   TCanvas24 covers(800, 600, EmptyBar);
