@@ -73,6 +73,19 @@ void ClickOptionsTab(TMainForm& form) {
   form.AABauObjPanel->SetPageIndex(PageOptions);
 }
 
+void LightTabOfSidePage(TMainForm& form, int32_t page) {
+  // The pages a tab opens; the building, figure, harbour and trade-centre pages
+  // belong to what was clicked on the map, not to a tab.
+  const char* lit = "";
+  if (page == 0) lit = "BauImage";
+  if (page == 1 || page == 2 || page == 7) lit = "HandelsImage";
+  if (page == 3 || (page >= 14 && page <= 17)) lit = "InfoImage";
+  if (page == 4) lit = "StatistikImage";
+  if (page == PageOptions) lit = "OptionsImage";
+  for (const char* name : BottomTabs)
+    if (TUiImage* image = form.FindImage(name)) image->SetCell(std::string_view(name) == lit ? 1 : 0);
+}
+
 void ClickInfoTab() { PageOutcalls.ShowInfoPage(); }
 void ClickStatisticsTab() { PageOutcalls.OpenStatisticsPage(); }
 void ClickBuildTab() { PageOutcalls.OpenBuildMenu(); }

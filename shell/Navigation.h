@@ -9,6 +9,9 @@ class TUiImage;
 
 // The bottom bar's tabs.
 void ClickOptionsTab(TMainForm& form);
+// The side panel turned to `page`: the tab that opens it lit, the others dark
+// (all dark for a page no tab opens), without a sound.
+void LightTabOfSidePage(TMainForm& form, int32_t page);
 void ClickInfoTab();
 void ClickStatisticsTab();
 void ClickBuildTab();

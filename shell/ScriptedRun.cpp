@@ -152,7 +152,7 @@ void SendText(const std::string& text) {
   Deliver(e);
 }
 
-void SendMouse(int32_t x, int32_t y, const std::string& button, const std::string& what) {
+void SendMouse(int32_t x, int32_t y, const std::string& button, const std::string& what, int32_t clicks) {
   SDL_Event e{};
   if (what == "move") {
     e.type = SDL_MOUSEMOTION;
@@ -163,6 +163,16 @@ void SendMouse(int32_t x, int32_t y, const std::string& button, const std::strin
   e.button.button = button == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
   e.button.x = x, e.button.y = y;
   e.button.clicks = 1;
+  if (what == "queued") {
+    // As a quick hand's press and release come: both wait in the window's queue
+    // until the program next takes its events.
+    e.button.clicks = uint8_t(std::clamp(clicks, 1, 255));
+    e.type = SDL_MOUSEBUTTONDOWN;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    return;
+  }
   if (what == "down" || what == "click") e.type = SDL_MOUSEBUTTONDOWN, Deliver(e);
   if (what == "up" || what == "click") e.type = SDL_MOUSEBUTTONUP, Deliver(e);
 }
@@ -268,7 +278,8 @@ bool RunInputAction(const TScriptAction& a) {
     if (how != "up") SendKey(vk, true);
     if (how != "down") SendKey(vk, false);
   } else if (a.Verb == "mouse" && a.Args.size() >= 4) {
-    SendMouse(std::atoi(a.Args[0].c_str()), std::atoi(a.Args[1].c_str()), a.Args[2], a.Args[3]);
+    SendMouse(std::atoi(a.Args[0].c_str()), std::atoi(a.Args[1].c_str()), a.Args[2], a.Args[3],
+              a.Args.size() > 4 ? std::atoi(a.Args[4].c_str()) : 1);
   } else if (a.Verb == "text") {
     SendText(a.Text);
   } else {

@@ -10,6 +10,9 @@
 //     at T key <VK> [down|up]      a key through the window (both when neither is given)
 //     at T tap <VK>                press and release
 //     at T mouse <x> <y> <left|right> <down|up|move|click>
+//     at T mouse <x> <y> <left|right> queued [n]   press and release left in the
+//                                  window's queue, the press counted as the n-th
+//                                  of quick presses (2: a double-click)
 //     at T text <text>             the characters alone (into the control with the keys)
 //     at T typed <text>            Tab, the text, Enter: the typed line
 //     at T dump <file>             a JSON snapshot of the game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/MainForm.h"
+#include "shell/Navigation.h"
 #include "shell/TrainingPanel.h"
 #include "shell/UnitPage.h"
 #include "simulation/Unlocks.h"
@@ -32,6 +34,9 @@ void AddTrainingAndUnitHandlers(THandlerTable& t) {
   t["UiImage1MouseDown"] =
       TMouseEvent([](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { DismissButtonMouseDown(); });
   t["AABauObjPanelPageChanged"] = TNotifyEvent([](TObject* sender) {
-    if (auto* panel = dynamic_cast<TNotebook*>(sender)) UnitPagePanelChanged(panel->PageIndex());
+    auto* panel = dynamic_cast<TNotebook*>(sender);
+    if (panel == nullptr) return;
+    UnitPagePanelChanged(panel->PageIndex());
+    if (MainForm) LightTabOfSidePage(*MainForm, panel->PageIndex());
   });
 }

@@ -48,6 +48,12 @@ void CountPlayersInUse() {
                                               [](int32_t cell) { return cell == SlotLocal || cell == SlotComputer; }));
 }
 
+// The finished/free buttons: the shown list's button lit, the other at rest.
+void SetListButtonCells() {
+  Choice.FinishedCell = CampaignShown() ? 2 : 0;
+  Choice.FreeCell = CampaignShown() ? 1 : 3;
+}
+
 void UpdateStartButton() {
   Choice.StartVisible = SingleStartAllowed();
   StartAllowed = Choice.StartVisible ? 1 : 0;
@@ -122,7 +128,7 @@ void StartSinglePlayerSetup() {
   Choice.ShowFinished = showFinished;
   Choice.ListTop = listTop;
   Choice.SlotCell = {SlotLocal, SlotEmpty, SlotEmpty, SlotEmpty};
-  if (!CampaignShown()) std::swap(Choice.FinishedCell, Choice.FreeCell);
+  SetListButtonCells();
   StartAllowed = 0;
   LoadScenarioSetup();
 }
@@ -162,12 +168,12 @@ void ScenarioRowClick(int32_t row) {
   if (row < 0 || row >= ListRows) return;
   const bool campaign = CampaignShown();
   const int32_t number = ShownListTop() + row;
+  // A scenario that cannot be chosen leaves the page as it was: clearing the choice
+  // behind a page that still shows it would start (or refuse) a game the player
+  // never sees chosen.
+  if (number < 1 || number > CampaignScenarios || (campaign && !CampaignScenarioOpen(number))) return;
   Choice.SelectedSingle = Choice.SelectedNetwork = -1;
   Choice.PlayersInUse = 0;
-  if (number < 1 || number > CampaignScenarios || (campaign && !CampaignScenarioOpen(number))) {
-    UpdateStartButton();
-    return;
-  }
   PlayStarterClick(3);
   (campaign ? Choice.SelectedSingle : Choice.SelectedNetwork) = number;
   Choice.PlayersInScenario = ScenarioPlayerLimit(campaign, number);
@@ -196,8 +202,7 @@ void CampaignListClick() {
   if (CampaignShown()) return;
   PlayStarterClick(3);
   Choice.ShowFinished = 1;
-  Choice.FinishedCell = 2;
-  Choice.FreeCell = 1;
+  SetListButtonCells();
   if (Choice.LocalSlot != 1) std::swap(StarterPlayerTable[0], LocalPlayer());
   Choice.LocalSlot = 1;
   StarterPlayerTable[0].Type = HumanSlot;
@@ -211,8 +216,7 @@ void FreeListClick() {
   if (!CampaignShown()) return;
   PlayStarterClick(3);
   Choice.ShowFinished = 0;
-  Choice.FreeCell = 3;
-  Choice.FinishedCell = 0;
+  SetListButtonCells();
   UpdateStartButton();
 }
 

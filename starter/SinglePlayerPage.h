@@ -54,6 +54,7 @@ enum TScrollButton : int32_t { ListUp, ListDown, TextUp, TextDown };
 bool PressScrollButton(TScrollButton button);
 void ReleaseScrollButton(TScrollButton button);
 // Returns true when a list or text moved.
+inline constexpr int32_t StarterTimerMs = 25;
 bool StarterTimerTick();
 
 // A player slot 0..3 (only with a free scenario selected, inside its player count).

@@ -41,6 +41,8 @@ std::string StarterSnapshotJson(const TStarterForm& form, int32_t clicksPlayed) 
     << ",\"music\":{\"active\":" << (StarterChannelActive[size_t(MenuMusicChannel)] ? "true" : "false")
     << ",\"playing\":" << (music && music->Playing() ? "true" : "false")
     << ",\"level\":" << StarterChannelLevels[size_t(MenuMusicChannel)] << "},\"clicks\":" << clicksPlayed
+    << ",\"list\":{\"campaign\":" << int(Choice.ShowFinished) << ",\"top\":[" << Choice.ListTop[0] << ","
+    << Choice.ListTop[1] << "],\"selected\":[" << Choice.SelectedSingle << "," << Choice.SelectedNetwork << "]}"
     << ",\"timer1Tag\":" << Timer1Tag << ",\"start\":" << int(StartFlag) << ",\"quit\":" << int(QuitFlag) << "}\n";
   return j.str();
 }

@@ -173,6 +173,9 @@ void TStarterProgram::StartUp() {
 void TStarterProgram::WaitForChoice() {
   // 11. Pump until the player has chosen or left.
   uint64_t last = platform::GetTickCount64();
+  // The page timer runs every 25 ms of time, not every round: a round ends early
+  // whenever a message comes (the pointer moving over a held button, say).
+  int32_t timerMs = 0;
   while (!StartFlag && !QuitFlag) {
     while (script_.Next < script_.Actions.size() && script_.Actions[script_.Next].Tick <= script_.Rounds) {
       const TScriptAction& a = script_.Actions[script_.Next++];
@@ -181,10 +184,12 @@ void TStarterProgram::WaitForChoice() {
         std::fprintf(stderr, "Zavrana: %s cannot be written\n", a.Args[0].c_str());
     }
     PumpMessages(9);
-    if (StarterTimerTick()) form_->Refresh();
     const uint64_t now = platform::GetTickCount64();
-    form_->AdvanceCredits(VirtualClock() ? 25 : int32_t(std::min<uint64_t>(now - last, 1000)));
+    const int32_t elapsed = VirtualClock() ? StarterTimerMs : int32_t(std::min<uint64_t>(now - last, 1000));
     last = now;
+    for (timerMs += elapsed; timerMs >= StarterTimerMs; timerMs -= StarterTimerMs)
+      if (StarterTimerTick()) form_->Refresh();
+    form_->AdvanceCredits(elapsed);
     Present();
     ++script_.Rounds;
     if (script_.MaxRounds >= 0 && script_.Rounds >= script_.MaxRounds) QuitFlag = 1;

@@ -104,8 +104,10 @@ bool PlayClick(uint32_t id, bool loop) {
   if (!StarterSoundOn) return false;
   if (--ClickChannel < FirstClickChannel) ClickChannel = StarterChannelCount - 1;
   if (!StarterChannels().Idle(ClickChannel)) return false;
+  // No wait after the start: the click plays inside a button's handler, and a wait
+  // that handled messages would run the player's next press or release in the
+  // middle of it (a release taken before the press had marked its button held).
   StarterChannels().Play(StarterSoundFile(id), ClickChannel, loop);
-  Delay(1);
   return true;
 }
 

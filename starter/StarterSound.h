@@ -54,7 +54,8 @@ void PrepareMusic(uint32_t id, int32_t channel, bool loop);
 void StartMusicChannel(int32_t channel);
 void StopMusicChannel(int32_t channel);
 // The next click channel (5, 4, 3, 2, 5 ...) plays the sound when it is idle; a
-// click whose channel still plays is dropped. True when it started.
+// click whose channel still plays is dropped. True when it started. It returns at
+// once and handles no message.
 bool PlayClick(uint32_t id, bool loop);
 // Waits (pumping) until the last click has played, at most WaitForClickLimitMs.
 void WaitForClick();

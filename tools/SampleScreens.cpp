@@ -119,8 +119,18 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
   for (int32_t r = 0; r < rows; ++r)
     for (int32_t k = 0; k < cols; ++k) {
       const int32_t i = r * cols + k, x = k * cell.Width, y = r * cell.Height;
-      // Two-state buttons alternate their cells; the save bank's second row is the chosen slot.
-      const bool pressed = cols == 16 ? r == 1 : rows * cols <= 6 && i % 2 == 1;
+      // Two-state buttons alternate their cells; the detail buttons' and the save
+      // slots' second row is the chosen one, lit as a chosen tab is; the save button
+      // reads dim until a slot is chosen (cell 0), raised when ready, sunk when pressed.
+      const std::string file = b.File;
+      const bool rowChosen = file == "OptDetBt.bmp" || file == "SaveBank.bmp", chosen = rowChosen && r == 1;
+      const bool pressed = rowChosen ? chosen : file == "SavokBtn.bmp" ? i == 2 : rows * cols <= 6 && i % 2 == 1;
+      if (file == "SavokBtn.bmp" && i == 0) {
+        c.FillRect(x, y, cell.Width, cell.Height, WoodDark);
+        c.FrameRect(x + 1, y + 1, cell.Width - 2, cell.Height - 2, Rgb(150, 120, 80));
+        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, "Speichern", 12, Rgb(150, 120, 80), true);
+        continue;
+      }
       if (bar) {  // a rising step per level: dark when off, half lit, then full
         c.Button(x, y, cell.Width, cell.Height, r == 0 ? Rgb(60, 50, 40) : Rgb(110, 150, 70), r > 0);
         const int32_t step = (k + 1) * (cell.Height - 6) / 5;
@@ -145,7 +155,7 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, "leer", 10, Rgb(150, 120, 80));
         continue;
       }
-      c.Button(x, y, cell.Width, cell.Height, Wood, pressed);
+      c.Button(x, y, cell.Width, cell.Height, chosen ? Rgb(200, 160, 70) : Wood, pressed);
       std::string text = std::to_string(i);
       if (texts != all.end() && size_t(i) < texts->second.size()) text = texts->second[size_t(i)];
       if (std::string(b.File) == "BauGrpIm.Bmp") {  // the group bar: five bands, one lit per cell
@@ -158,9 +168,10 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
       }
       // The tabs' single words keep one line, made smaller to fit.
       if (cell.Width <= 40)
-        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
+        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed && !chosen ? Gold : Parchment, true);
       else
-        c.TextWrapped(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed ? Gold : Parchment, true);
+        c.TextWrapped(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed && !chosen ? Gold : Parchment,
+                      true);
     }
   out.Save(std::string("GRAPH\\") + b.File, c);
 }
@@ -246,8 +257,15 @@ TCanvas24 EndSummary(bool won) {
   return c;
 }
 
+// The first end pictures wait for any click or key: they say so at their foot.
+TCanvas24 EndPage(std::string_view title, const std::string& line) {
+  TCanvas24 c = TextPage(800, 600, title, {line});
+  c.TextIn(0, 540, 800, 30, "Weiter mit einem Klick, der Leertaste, Eingabe oder Esc", 18, PageInk, true);
+  return c;
+}
+
 void WriteEnd(TSampleOutput& out) {
-  out.Save("GRAPH\\ende\\end0.bmp", TextPage(800, 600, "Gewonnen!", {"Sie haben das Ziel erreicht."}));
+  out.Save("GRAPH\\ende\\end0.bmp", EndPage("Gewonnen!", "Sie haben das Ziel erreicht."));
   out.Save("GRAPH\\ende\\end00.bmp", EndSummary(true));
   // By the reason of the loss, 1..8.
   static const char* const reasons[8] = {"zu hohe Schulden",
@@ -260,7 +278,7 @@ void WriteEnd(TSampleOutput& out) {
                                          "Spieler 4 erreichte das Ziel zuerst"};
   for (int32_t n = 1; n <= 8; ++n)
     out.Save("GRAPH\\ende\\end1-" + std::to_string(n) + ".bmp",
-             TextPage(800, 600, "Verloren", {std::string("Grund: ") + reasons[n - 1]}));
+             EndPage("Verloren", std::string("Grund: ") + reasons[n - 1]));
   out.Save("GRAPH\\ende\\end11.bmp", EndSummary(false));
   // The covers of the bars: strip k at (33 k, 0), in the colour of an empty bar.
   TCanvas24 covers(800, 600, EmptyBar);

@@ -12,7 +12,8 @@ namespace {
 constexpr uint32_t Night = Rgb(18, 28, 48), Dusk = Rgb(70, 60, 90), Gold = Rgb(230, 190, 90),
                    Parchment = Rgb(230, 220, 190), Hill = Rgb(40, 70, 45), HillFar = Rgb(60, 85, 80),
                    Roof = Rgb(130, 60, 40), Wall = Rgb(170, 150, 120), Wood = Rgb(96, 64, 40),
-                   WoodLit = Rgb(170, 110, 50), Slate = Rgb(44, 52, 70), Ink = Rgb(16, 16, 24);
+                   WoodLit = Rgb(170, 110, 50), Slate = Rgb(44, 52, 70), Ink = Rgb(16, 16, 24),
+                   ListShade = Rgb(56, 66, 98);
 
 // A settlement on the hills under an evening sky: the backdrop of every page.
 TCanvas24 Landscape() {
@@ -60,8 +61,9 @@ TCanvas24 CreditsBackground() {
 TCanvas24 SinglePage() {
   TCanvas24 c = Landscape();
   // The scenario list shows a locked scenario in black, an open one silver, the
-  // chosen one yellow: a middle shade carries all three.
-  Field(c, 30, 30, 412, 340, Rgb(92, 100, 128));
+  // chosen one yellow: on a dark shade the open names stand out bright and the
+  // locked ones read dim, as closed.
+  Field(c, 30, 30, 412, 340, ListShade);
   Field(c, 440, 30, 350, 170);
   Field(c, 440, 202, 350, 228);
   Field(c, 440, 432, 350, 44);

@@ -612,6 +612,43 @@ TEST_F(GameRun, AWonOrLostGameShowsItsEndPicturesUntilTheKeysAndClicksEndThem) {
   }
 }
 
+// Each won picture goes on at a click or a key, however the player gives them: a
+// click, a key held down (its repeats too) through the first picture, two quick
+// clicks. The summary always stands until its button or a key, and only then does
+// the starter come.
+TEST_F(GameRun, EachWinPictureGoesOnAtAClickOrAKeyAndTheSummaryComesBeforeTheStarter) {
+  const struct {
+    const char* Name;
+    const char* LeaveFirst;  // at 62
+    const char* OnSummary;   // at 75: what leaves nothing
+    const char* LeaveSummary;
+  } cases[] = {
+      {"click", "at 62 mouse 400 300 left click\n", "at 75 mouse 100 100 left click\n", "tap ESCAPE"},
+      {"held", "at 62 key ESCAPE down\nat 64 key ESCAPE down\n", "at 75 key ESCAPE up\n", "mouse 500 520 left click"},
+      {"quick", "at 62 mouse 400 300 left click\nat 62 mouse 400 300 left click\n", "at 75 mouse 700 300 left click\n",
+       "tap RETURN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string n = c.Name;
+    const TRun run = Start(Installed, "at 5 typed larquesimod\nat 10 typed levelwon\nat 60 dump " + At(n + "-first.json") +
+                                          "\n" + c.LeaveFirst + "at 70 dump " + At(n + "-summary.json") + "\n" +
+                                          c.OnSummary + "at 80 dump " + At(n + "-still.json") + "\nat 82 " +
+                                          c.LeaveSummary + "\nat 1900 dump " + At(n + "-end.json") + "\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+    EXPECT_EQ(Value(Dump(n + "-first.json"), "endScreen"), 0);
+    EXPECT_EQ(Value(Dump(n + "-summary.json"), "endScreen"), 1);
+    EXPECT_EQ(Value(Dump(n + "-still.json"), "endScreen"), 1);
+    EXPECT_EQ(Value(Dump(n + "-still.json"), "result"), 1);
+    // Dumps due after the end are written when the program ends: the still standing
+    // summary's at its own tick, the last one before the run's limit.
+    EXPECT_EQ(Value(Dump(n + "-still.json"), "scriptTick"), 80);
+    EXPECT_LT(Value(Dump(n + "-end.json"), "scriptTick"), 1900);
+    EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
+    std::remove((folder_.Path() + "/spawn").c_str());
+  }
+}
+
 // Wolves, bears and frogs (types 26..28) by slot and tile, from a dump's figure list.
 std::map<long long, std::pair<long long, long long>> AnimalTiles(const std::string& json) {
   std::map<long long, std::pair<long long, long long>> tiles;

@@ -65,4 +65,34 @@ TEST_F(StarterRun, WithoutTheDiscsMusicTheStarterRunsSilently) {
   EXPECT_NE(ReadTextFile(f + "/stderr").find("startmen.dat"), std::string::npos);  // reported once
 }
 
+// Quick presses arrive together in the window's queue, every second one as a
+// double-click; each moves the list one row, and a click takes the row under the
+// pointer, the last of two quick clicks winning. A press whose release came while
+// its click sound started used to stay held and run the list to its end.
+TEST_F(StarterRun, QuickPressesMoveTheListARowEachAndAClickTakesTheRowUnderThePointer) {
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n[Szenario]\r\nPosition=20\r\n");
+  const std::string f = folder_.Path();
+  const auto presses = [](int64_t at, const char* where, int32_t n) {
+    std::string lines;
+    for (int32_t i = 0; i < n; ++i)
+      lines += "at " + std::to_string(at) + " mouse " + where + " left queued " + std::to_string(1 + i % 2) + "\n";
+    return lines;
+  };
+  // Row r of the list lies at y 80 + 28 r .. 106 + 28 r.
+  const auto row = [](int32_t r, int32_t dy) { return "200 " + std::to_string(80 + 28 * r + dy); };
+  const std::string script = "at 2 mouse 400 234 left click\n" + presses(4, "418 346", 5) +
+                             "at 60 dump " + f + "/down.json\n" + presses(61, "418 94", 3) + "at 120 dump " + f +
+                             "/up.json\n" + "at 121 mouse " + row(3, 1) + " left queued 1\n" + "at 121 mouse " +
+                             row(5, 24) + " left queued 2\n" + "at 150 dump " + f + "/rows.json\n" +
+                             "at 151 mouse " + row(9, 12) + " left queued 1\n" + "at 180 dump " + f +
+                             "/last.json\nat 181 mouse 130 540 left click\nat 183 mouse 400 468 left click\n";
+  ASSERT_EQ(Run(script), 0) << ReadTextFile(f + "/stderr");
+  EXPECT_TRUE(DumpHas("down.json", "\"top\":[6,1]")) << Dump("down.json");
+  EXPECT_TRUE(DumpHas("up.json", "\"top\":[3,1]")) << Dump("up.json");
+  // Row 5 at list top 3: scenario 8.
+  EXPECT_TRUE(DumpHas("rows.json", "\"top\":[3,1],\"selected\":[8,-1]")) << Dump("rows.json");
+  EXPECT_TRUE(DumpHas("last.json", "\"selected\":[12,-1]")) << Dump("last.json");
+  EXPECT_EQ(ReadTextFile(f + "/stderr"), "");
+}
+
 }  // namespace

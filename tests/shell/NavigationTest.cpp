@@ -86,6 +86,24 @@ TEST_F(NavigationTest, EachBottomTabShowsItsPage) {
   }
 }
 
+// Whatever turns the side panel (a tab, a key, a click on the map), the lit tab
+// is the one of the page shown: none for the pages of what was clicked on the map.
+TEST_F(NavigationTest, TheLitTabIsTheOneOfThePageShown) {
+  const struct {
+    int32_t Page;
+    int32_t Lit;  // index into the bar, -1: none
+  } cases[] = {{5, 0}, {8, -1}, {3, 1}, {6, -1}, {0, 4}, {15, 1}, {1, 3}, {4, 2}, {7, 3}, {10, -1}, {9, -1}, {0, 4}};
+  MainForm->FindImage("InfoImage")->SetCell(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Page);
+    MainForm->AABauObjPanel->SetPageIndex(c.Page);
+    std::vector<int32_t> lit(5, 0);
+    if (c.Lit >= 0) lit[size_t(c.Lit)] = 1;
+    EXPECT_EQ(TabCells(), lit);
+  }
+  EXPECT_TRUE(Sounds.empty());  // the page's own opener sounds, not the turn
+}
+
 TEST_F(NavigationTest, ALitTabPlaysNoSoundAndTradeNeedsAMarket) {
   Click(20, 570);
   Click(20, 570);

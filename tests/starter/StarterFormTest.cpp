@@ -3,6 +3,8 @@
 // page is saved as a picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "components/ScreenFixture.h"
@@ -263,6 +265,94 @@ TEST_F(StarterFormTest, TheFreeListSeatsPlayersSlotBySlot) {
   EXPECT_EQ(Cell(form_.PlayerFlags[3]), 6);  // slot 4 still empty: flag furled
   EXPECT_TRUE(form_.StartSingle->Visible());
   SavePage("SinglePlayerFreeList");
+}
+
+TEST_F(StarterFormTest, TheListButtonsShowTheListShownWhenThePageOpensAgain) {
+  for (const bool free : {true, false}) {
+    ClickOn(form_.MenuImages[1]);
+    ClickOn(free ? form_.FreeButton : form_.FinishedButton);
+    ClickOn(form_.BackSingle);
+    ClickOn(form_.MenuImages[1]);
+    EXPECT_EQ(Choice.ShowFinished, free ? 0 : 1);
+    EXPECT_EQ(Cell(form_.FreeButton), free ? 3 : 1) << free;
+    EXPECT_EQ(Cell(form_.FinishedButton), free ? 0 : 2) << free;
+    EXPECT_TRUE(ShowsCell(form_.FreeButton, free ? 3 : 1)) << free;
+    ClickOn(form_.BackSingle);
+  }
+}
+
+// Quick presses come as down, up, double-click down, up ...: each moves the list one
+// row and leaves no button held; a click anywhere on a row's label, its first line
+// or its last, takes that row.
+TEST_F(StarterFormTest, EachQuickPressMovesTheListOneRowAndAClickTakesTheRowUnderThePointer) {
+  ClickOn(form_.MenuImages[1]);
+  ClickOn(form_.FreeButton);
+  const TUiImage* down = form_.ScrollButtons[ListDown];
+  const TUiImage* up = form_.ScrollButtons[ListUp];
+  const auto press = [this](const TUiImage* b, uint8_t clicks) {
+    const int32_t x = b->Left() + b->Width() / 2, y = b->Top() + b->Height() / 2;
+    input_.Button(x, y, true, clicks);
+    input_.Button(x, y, false, clicks);
+  };
+  for (uint8_t i = 0; i < 5; ++i) press(down, uint8_t(1 + i % 2));
+  EXPECT_EQ(Choice.ListTop[1], 6);
+  for (uint8_t i = 0; i < 3; ++i) press(up, uint8_t(1 + i % 2));
+  EXPECT_EQ(Choice.ListTop[1], 3);
+  for (bool held : Choice.ScrollHeld) EXPECT_FALSE(held);
+  for (int32_t t = 0; t < 100; ++t) StarterTimerTick();
+  EXPECT_EQ(Choice.ListTop[1], 3);  // nothing held repeats
+  EXPECT_EQ(Cell(down), 2);
+  EXPECT_EQ(Cell(up), 0);
+  for (int32_t row = 0; row < ListRows; ++row)
+    for (const int32_t dy : {0, 25}) {
+      const TStarterLabel* label = form_.ScenarioRows[size_t(row)];
+      input_.Click(label->Left() + 20, label->Top() + dy);
+      EXPECT_EQ(Choice.SelectedNetwork, 3 + row) << row << " " << dy;
+      EXPECT_EQ(label->TextColor, 0x0000FFFFu) << row;  // yellow: the row shown chosen is the row chosen
+    }
+}
+
+// Relative luminance and contrast of two colours (1:1 to 21:1).
+double Luminance(platform::COLORREF c) {
+  const auto channel = [](uint8_t v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(platform::GetRValue(c)) + 0.7152 * channel(platform::GetGValue(c)) +
+         0.0722 * channel(platform::GetBValue(c));
+}
+double Contrast(platform::COLORREF a, platform::COLORREF b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Only scenarios 1 to 3 are open. A locked one is drawn black, plainly darker than
+// the open ones on the list's shade, and a click on it changes nothing: the chosen
+// scenario, its goal and its players stay, and no click sounds.
+TEST_F(StarterFormTest, ALockedScenarioReadsClosedAndAClickOnItLeavesThePageAsItWas) {
+  ClickOn(form_.MenuImages[1]);
+  ClickOn(form_.ScenarioRows[1]);
+  ClickOn(form_.GoalButton);
+  ASSERT_EQ(Choice.SelectedSingle, 2);
+  EXPECT_EQ(form_.ScenarioRows[2]->TextColor, 0x00C0C0C0u);
+  EXPECT_EQ(form_.ScenarioRows[5]->TextColor, 0x00000000u);
+  const std::string goal = form_.TextRows[0]->Text, computer = form_.PlayerLabels[1]->Text;
+  ASSERT_FALSE(goal.empty());
+  const TScenarioChoice before = Choice;
+  const size_t sounds = clicks_.size();
+  ClickOn(form_.ScenarioRows[5]);
+  EXPECT_EQ(Choice.SelectedSingle, 2);
+  EXPECT_EQ(Choice.PlayersInUse, before.PlayersInUse);
+  EXPECT_EQ(Choice.SlotCell, before.SlotCell);
+  EXPECT_EQ(form_.TextRows[0]->Text, goal);
+  EXPECT_EQ(form_.PlayerLabels[1]->Text, computer);
+  EXPECT_EQ(form_.ScenarioRows[1]->TextColor, 0x0000FFFFu);
+  EXPECT_EQ(clicks_.size(), sounds);
+  // The shade beside the rows' texts: open names at least 4.5:1, locked ones at most half of that.
+  const TComposed frame(800, 600, platform::RGB(0, 0, 0));
+  const platform::COLORREF shade = platform::DisplayFormat().Decode(frame.At(380, 150));
+  EXPECT_GE(Contrast(platform::RGB(192, 192, 192), shade), 4.5);
+  EXPECT_LE(Contrast(platform::RGB(0, 0, 0), shade) * 2, Contrast(platform::RGB(192, 192, 192), shade));
 }
 
 TEST_F(StarterFormTest, ASavedGameSlotIsPickedOnlyWhenItsFileIsThere) {

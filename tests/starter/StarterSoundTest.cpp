@@ -8,6 +8,7 @@
 #include "graphics/SoundChannelSet.h"
 #include "graphics/dx/DXSoundComponent.h"
 #include "platform/DSound.h"
+#include "platform/Messages.h"
 #include "starter/StarterSound.h"
 #include "tools/WaveWriter.h"
 #include "world/DataPaths.h"
@@ -90,10 +91,25 @@ TEST_F(StarterSoundTest, ClicksTakeChannelsFiveToTwoInTurnAndABusyChannelDropsTh
   EXPECT_FALSE(StarterChannelActive[1]);
 }
 
+// The click plays inside a button's handler: the player's next press or release,
+// already queued, must wait until that handler is done.
+TEST_F(StarterSoundTest, AClickHandlesNoMessageQueuedBehindIt) {
+  StarterSoundDelay = nullptr;  // the program's own wait, which handles messages
+  int32_t handled = 0;
+  const platform::MsgTarget target = platform::AllocateHWnd([&handled](const platform::TMsg&) {
+    ++handled;
+    return platform::LRESULT{0};
+  });
+  ASSERT_TRUE(platform::PostMessage(target, platform::WM_LBUTTONUP, 0, 0));
+  EXPECT_TRUE(PlayClick(0, false));
+  EXPECT_EQ(handled, 0);
+  platform::DeallocateHWnd(target);
+}
+
 TEST_F(StarterSoundTest, WaitingForAClickEndsWhenItHasPlayedOrAfterTheLimit) {
   ASSERT_TRUE(PlayClick(0, true));  // looped: it never ends by itself
   WaitForClick();
-  EXPECT_EQ(delays.size() - 1, size_t(WaitForClickLimitMs / 5));  // one delay of the click itself
+  EXPECT_EQ(delays.size(), size_t(WaitForClickLimitMs / 5));
   ResetIdleChannel(ClickChannel);
   EXPECT_TRUE(StarterChannelActive[size_t(ClickChannel)]);  // still playing: kept
   StarterChannels().Stop(ClickChannel);

@@ -1,6 +1,7 @@
 // The sample pictures: every file the loaders ask for exists with the geometry
 // its table expects, the data files decode, and sprite content keeps clear of
 // the colour key.
+#include <cstdlib>
 #include <cstring>
 
 #include "SampleSetFixture.h"
@@ -180,6 +181,50 @@ void ExpectSameOnEveryRun() {
   }
 }
 
+// The colour of pixel (x, y) of a 24-bit picture, as 0xRRGGBB.
+uint32_t PixelOf(const std::vector<uint8_t>& bmp, int32_t x, int32_t y) {
+  platform::TByteReader r(bmp);
+  r.Seek(10);
+  const uint32_t data = r.U32();
+  r.Seek(18);
+  const int32_t width = r.I32(), height = r.I32();
+  r.Seek(28);
+  if (r.U16() != 24 || x < 0 || y < 0 || x >= width || y >= height) return 0xFFFFFFFF;
+  const size_t pitch = (size_t(width) * 3 + 3) / 4 * 4;
+  const size_t at = data + size_t(height - 1 - y) * pitch + size_t(x) * 3;
+  return at + 2 < bmp.size() ? uint32_t(bmp[at + 2]) << 16 | uint32_t(bmp[at + 1]) << 8 | bmp[at] : 0xFFFFFFFF;
+}
+int32_t ColourDistance(uint32_t a, uint32_t b) {
+  int32_t d = 0;
+  for (int32_t shift : {0, 8, 16}) d += std::abs(int32_t((a >> shift) & 255) - int32_t((b >> shift) & 255));
+  return d;
+}
+
+// The face of a button cell (inside its rim, clear of its text).
+uint32_t Face(const std::vector<uint8_t>& bmp, int32_t cellX, int32_t cellY) { return PixelOf(bmp, cellX + 3, cellY + 3); }
+
+// The detail buttons and the save slots show their chosen cell (the second row)
+// plainly apart from the others, and the save button its three states apart.
+void ExpectChosenCellsStandOut() {
+  const struct {
+    const char* File;
+    int32_t Columns, Width, Height;
+  } chosenRow[] = {{"GRAPH\\OptDetBt.bmp", 3, 60, 24}, {"GRAPH\\SaveBank.bmp", 16, 24, 20}};
+  for (const auto& strip : chosenRow) {
+    SCOPED_TRACE(strip.File);
+    const std::vector<uint8_t> bmp = ReadFile(strip.File);
+    for (int32_t k = 0; k < strip.Columns; ++k) {
+      const uint32_t plain = Face(bmp, k * strip.Width, 0), chosen = Face(bmp, k * strip.Width, strip.Height);
+      EXPECT_EQ(plain, Face(bmp, 0, 0)) << k;  // every plain cell alike
+      EXPECT_GE(ColourDistance(plain, chosen), 60) << k << std::hex << " " << plain << " " << chosen;
+    }
+  }
+  const std::vector<uint8_t> save = ReadFile("GRAPH\\SavokBtn.bmp");
+  const uint32_t notReady = Face(save, 0, 0), ready = Face(save, 0, 24), pressed = Face(save, 0, 48);
+  EXPECT_GE(ColourDistance(ready, notReady), 60) << std::hex << ready << " " << notReady;
+  EXPECT_GE(ColourDistance(ready, pressed), 40) << std::hex << ready << " " << pressed;
+}
+
 }  // namespace
 
 // One test case, as the set is written once per test process.
@@ -190,5 +235,6 @@ TEST_F(SampleSet, EveryPictureTheLoadersAskForIsThere) {
   ExpectHelpAndEndPictures();
   ExpectLabels();
   ExpectShadowsKeyedOutOnTheirBuilding();
+  ExpectChosenCellsStandOut();
   ExpectSameOnEveryRun();
 }
