@@ -11,6 +11,7 @@
 
 #include "shell/PanelBitmaps.h"
 #include "tools/SampleOutput.h"
+#include "tools/WordSeams.h"
 
 namespace screens {
 
@@ -167,6 +168,39 @@ void AddPictureWords(TScreenPage& page, const std::string& dataFolder) {
       }
     }
   }
+}
+
+std::vector<std::string> CheckPictureWordBreaks(const std::string& dataFolder) {
+  std::vector<std::string> faults;
+  std::ifstream list(dataFolder + "/" + tools::PictureWordsFile, std::ios::binary);
+  if (!list) return {dataFolder + ": no " + tools::PictureWordsFile};
+  const auto cutsAWord = [](const std::string& t) {
+    return t.size() >= 2 && t.back() == '-' &&
+           (std::isalpha(static_cast<unsigned char>(t[t.size() - 2])) || static_cast<unsigned char>(t[t.size() - 2]) >= 0x80);
+  };
+  for (std::string line; std::getline(list, line);) {
+    const std::vector<std::string> f = Fields(line);
+    if (f.size() < 8) continue;
+    const std::string& text = f[7];
+    const std::string where = f[0] + ": \"" + text + "\"";
+    if (f.size() < 9) {
+      if (cutsAWord(text)) faults.push_back(where + " ends in a hyphen that cuts the word");
+      continue;
+    }
+    const std::string& whole = f[8];
+    if (whole.size() >= text.size() && whole.compare(whole.size() - text.size(), text.size(), text) == 0 &&
+        !whole.starts_with(text))
+      continue;  // the second line
+    bool fine = false;
+    if (whole.starts_with(text) && text.size() < whole.size())
+      fine = whole[text.size()] == ' ' || text.back() == '-';  // at a blank, or after the text's own hyphen
+    if (!fine && text.back() == '-' && whole.starts_with(text.substr(0, text.size() - 1))) {
+      const std::vector<size_t> seams = tools::WordSeams(whole);
+      fine = std::find(seams.begin(), seams.end(), text.size() - 1) != seams.end();
+    }
+    if (!fine) faults.push_back(where + " of \"" + whole + "\" does not end at a blank, a hyphen or a compound's seam");
+  }
+  return faults;
 }
 
 std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit) {

@@ -67,6 +67,10 @@ std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::str
 // text or a control laid over a word of a picture too. Only the side panel's and
 // the top bar's pictures (shell/PanelBitmaps.h) are known by their controls.
 void AddPictureWords(TScreenPage& page, const std::string& dataFolder);
+// The words the sample pictures hold (zavdata's list): a text divided over two lines
+// is divided at a blank, after a hyphen of its own or at a listed compound's seam,
+// and no word elsewhere ends in a hyphen that cuts it. One fault a line.
+std::vector<std::string> CheckPictureWordBreaks(const std::string& dataFolder);
 // Every fault, one line each: "<page>: <control> ...".
 std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit);
 

@@ -141,6 +141,11 @@ TEST_F(ScreenTest, TheNetworkSetUpFormsClientPages) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadTextFile(host + "/stderr");
 }
 
+// The words on buttons and titles that the sample pictures divide over two lines.
+TEST(ScreenTestPictures, WordsAreDividedOnlyBetweenWordsOrAtACompoundsSeam) {
+  for (const std::string& fault : screens::CheckPictureWordBreaks(ZAV_DATA)) ADD_FAILURE() << fault;
+}
+
 TEST_F(ScreenTest, TheGamesFirstScreen) {
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=40", "ZAV_SCRIPT", {{"game-first", {"wait 20"}, {}}});
