@@ -65,7 +65,9 @@ TComponentDesc OnStrip(std::string name, int32_t page, int32_t x, int32_t y, int
 }
 
 TComponentDesc Label(std::string name, int32_t page, int32_t x, int32_t y) {
-  return Desc("TUiSimpleLabel", std::move(name), page, x, y, 44, 14);
+  TComponentDesc label = Desc("TUiSimpleLabel", std::move(name), page, x, y, 44, 14);
+  label.props.push_back({"Font.Color", PageLabelInk});
+  return label;
 }
 
 void AddProducingPage(TFormDescription& d, int32_t n) {

@@ -103,6 +103,8 @@ TFormDescription MainFormDescription() {
                  {"Width", row.width},
                  {"Height", row.height}};
       if (!row.visible) c.props.push_back({"Visible", false});
+      // The pages' pictures are dark wood: their figures and names are written light.
+      if (row.kind == TControlKind::SimpleLabel) c.props.push_back({"Font.Color", PageLabelInk});
       if (row.tag != 0 || row.tagStep != 0) c.props.push_back({"Tag", row.tag + i * row.tagStep});
       // The map renderer draws the mini map and the overview map into the display's
       // picture where these panels lie; they only hold their buttons.

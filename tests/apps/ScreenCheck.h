@@ -7,7 +7,10 @@
 //   - every visible, enabled control that has something to show changed pixels
 //     of what lay behind it, or drew a text of its own;
 //   - no two texts overlap, and no control painted later covers a text;
-//   - every text lies inside the control that drew it (or the window).
+//   - every text lies inside the control that drew it (or the window);
+//   - every text a control draws stands out from the pixels around it: the contrast
+//     ratio of its ink to them (the WCAG 2 measure) is at least MinimumContrast (the
+//     game's pages; the starter's and the set-up form's own colours are not held to it).
 // Each fault names the page and the control.
 #include <cstdint>
 #include <optional>
@@ -36,6 +39,7 @@ struct TPageText {
   int32_t Control = -1;  // index, -1: the program's picture or the window
   TBox Ink;
   std::string Text;  // UTF-8
+  bool InPicture = false;  // a word of a sample picture (AddPictureWords)
 };
 
 struct TScreenPage {
@@ -71,8 +75,17 @@ void AddPictureWords(TScreenPage& page, const std::string& dataFolder);
 // is divided at a blank, after a hyphen of its own or at a listed compound's seam,
 // and no word elsewhere ends in a hyphen that cuts it. One fault a line.
 std::vector<std::string> CheckPictureWordBreaks(const std::string& dataFolder);
+// 4.5:1 is what WCAG 2 asks of body text (level AA): the figures the pages show are
+// small and read at a glance, so they get no allowance for large print.
+inline constexpr double MinimumContrast = 4.5;
+// The contrast ratio (1..21) of a text's ink to the pixels just around it in the
+// frame: the ink is the commonest colour inside the text's box that the ring of
+// pixels around the box does not have (none: 1).
+double TextContrast(const TScreenPage& page, const TBox& ink);
 // Every fault, one line each: "<page>: <control> ...".
-std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit);
+// A `minimumContrast` of 0 leaves the contrast of the texts unchecked.
+std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit,
+                                         double minimumContrast = MinimumContrast);
 
 // The gallery: <build>/tests/apps/screens/<program>-<page>.png.
 std::string GalleryFolder();

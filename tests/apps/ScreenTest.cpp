@@ -47,11 +47,15 @@ class ScreenTest : public ::testing::Test {
       }
       EXPECT_TRUE(screens::WritePng(gallery + "/" + program + "-" + v.Name + ".png", page->Width, page->Height,
                                     page->Rgb));
-      for (const std::string& fault : screens::CheckScreenPage(*page, v)) ADD_FAILURE() << program << ": " << fault;
+      for (const std::string& fault : screens::CheckScreenPage(*page, v, contrast_))
+        ADD_FAILURE() << program << ": " << fault;
     }
   }
 
   TTempFolder folder_;
+  // The game's pages are held to the readable contrast; the starter's and the set-up
+  // form's own colours are not.
+  double contrast_ = 0;
 };
 
 // The start menu's rows (single player, saved games) and the pages' back buttons.
@@ -147,6 +151,7 @@ TEST(ScreenTestPictures, WordsAreDividedOnlyBetweenWordsOrAtACompoundsSeam) {
 }
 
 TEST_F(ScreenTest, TheGamesFirstScreen) {
+  contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=40", "ZAV_SCRIPT", {{"game-first", {"wait 20"}, {}}});
 }
@@ -154,6 +159,7 @@ TEST_F(ScreenTest, TheGamesFirstScreen) {
 // The game's side-panel pages, the top bar's, the figure pages, the overview, the
 // help and pause pictures and the end pictures, in one run of a new game.
 TEST_F(ScreenTest, TheGamesPagesAndPictures) {
+  contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   constexpr const char* Group = "mouse %d 488 left click";  // the build menu's group bar
   std::vector<TPageVisit> visits = {{"game-build-0", {"wait 10"}, {}}};
@@ -207,6 +213,7 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
 class ScreenTestLong : public ScreenTest {};
 
 TEST_F(ScreenTestLong, TheGamesBuildingPages) {
+  contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   std::vector<std::string> build;
   for (const char* line : {"larquesimod", "hotpoint", "hotpoint", "hotpoint", "hotpoint", "hotpoint", "hotpoint"}) {
