@@ -194,9 +194,12 @@ void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::str
   };
   const TCut best =
       *std::min_element(cuts.begin(), cuts.end(), [&](const TCut& a, const TCut& b) { return rank(a) < rank(b); });
+  // Both lines in one size, the one the longer needs.
+  int32_t both = size;
+  while (both > 6 && std::max(TextWidth(best.First, both, bold), TextWidth(best.Second, both, bold)) > w - 2) --both;
   const size_t first = words_.size();
-  TextIn(x, y, w, h / 2, best.First, size, c, bold);
-  TextIn(x, y + h / 2, w, h - h / 2, best.Second, size, c, bold);
+  TextIn(x, y, w, h / 2, best.First, both, c, bold);
+  TextIn(x, y + h / 2, w, h - h / 2, best.Second, both, c, bold);
   for (size_t i = first; i < words_.size(); ++i) words_[i].Whole = std::string(utf8);
 }
 

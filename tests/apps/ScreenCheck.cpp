@@ -280,6 +280,13 @@ std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVis
       faults.push_back(p + ": " + controlName(c.Index) + " at " + Show(c.Bounds) + " is not drawn");
   }
 
+  for (const std::string& name : visit.Drawn) {
+    const auto c = std::find_if(page.Controls.begin(), page.Controls.end(),
+                                [&](const TPageControl& control) { return control.Name == name; });
+    if (c == page.Controls.end() || c->Changed <= 0)
+      faults.push_back(p + ": " + name + (c == page.Controls.end() ? " is not on the page" : " shows nothing"));
+  }
+
   for (size_t i = 0; i < page.Texts.size(); ++i) {
     const TPageText& a = page.Texts[i];
     // Inside what holds it.

@@ -53,11 +53,14 @@ struct TScreenPage {
 
 // A page to visit: the script actions that lead there from the page before (as in
 // ZAV_SCRIPT without "at T"; "wait <n>" lets n rounds pass), and the texts the page
-// lays over each other on purpose (by text or by control name).
+// lays over each other on purpose (by text or by control name), and the controls
+// it must show drawn.
 struct TPageVisit {
   std::string Name;
   std::vector<std::string> Actions;
   std::vector<std::pair<std::string, std::string>> MayOverlap;
+  // Controls the page must show drawn (a gauge the page's figures fill, say).
+  std::vector<std::string> Drawn = {};
 };
 
 // The script of the visits: each action a round after the one before, from round

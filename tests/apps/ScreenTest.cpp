@@ -228,8 +228,15 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   const std::vector<TPageVisit> more = {
       {"game-market-buy", {"play press HandelsImage"}, {}},
       {"game-market-sell", {"play press HandelsImage right"}, {}},
-      {"game-market-sell-one", {"play select 1", "play press Gutimage1 right"}, {}},
+      // Selling the Pelzjägerhütte's furs from stock: the balance and the offer gauges
+      // stand filled under their words.
+      {"game-market-sell-one", {"play select 1", "play press Gutimage1 right"}, {}, {"verk2rotekugel", "verk2blauekugel"}},
       {"game-harbour-buy", {"play select 28", "mouse 96 371 left click"}, {}},
+      // A boat brings a consignment: shown under the pointer, then bought.
+      {"game-harbour-offer", {"play boat", "wait 2", "mouse 50 382 left move", "wait 2"}, {}},
+      {"game-harbour-bought", {"mouse 50 382 left click", "wait 2"}, {}},
+      // Two trainings running: their counts over the buttons' foot, the left one at the page's edge.
+      {"game-training", {"play select 0", "play press MovBauer", "play press MovFischer", "wait 2"}, {}},
       {"game-harbour-sell", {"play select 28", "mouse 96 416 left click"}, {}},
       {"game-contract-terms", {"play select 22", "play press vt1", "mouse 190 348 left click", "mouse 190 372 left click"},
        {}},
