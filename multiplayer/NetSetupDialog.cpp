@@ -163,6 +163,13 @@ void TNetSetupDialog::Back() {
 void TNetSetupDialog::Tick(uint32_t elapsedMs) {
   if (page_ != TSetupPage::Sessions || !searching_) return;
   if (SessionEnumerator.Advance(elapsedMs)) Changed();
+  // Sessions found: the search is over (a join that fails starts it again).
+  if (!SessionList.empty()) {
+    SessionEnumerator.Stop();
+    searching_ = false;
+    Changed();
+    return;
+  }
   if (!SessionEnumerator.Running()) readyFlag_ = true;
   searchTicks_ += elapsedMs;
   // Once the first passes have had their second, an empty list asks again.

@@ -61,11 +61,14 @@ TComponentDesc Gauge(std::string name, int32_t page, int32_t x, int32_t y, int32
 TComponentDesc OnStrip(std::string name, int32_t page, int32_t x, int32_t y, int32_t w, int32_t h, const char* strip) {
   TComponentDesc c = Desc("TUiImage", std::move(name), page, x, y, w, h);
   c.props.push_back({"ClipControl", Ref(strip)});
+  if (std::string(strip) == GoodsStrip) c.props.push_back({"Style", "sbCenter"});
   return c;
 }
 
 TComponentDesc Label(std::string name, int32_t page, int32_t x, int32_t y) {
-  return Desc("TUiSimpleLabel", std::move(name), page, x, y, 44, 14);
+  TComponentDesc label = Desc("TUiSimpleLabel", std::move(name), page, x, y, 44, 14);
+  label.props.push_back({"Font.Color", PageLabelInk});
+  return label;
 }
 
 void AddProducingPage(TFormDescription& d, int32_t n) {
@@ -171,8 +174,13 @@ void AddBuildingPageControls(TFormDescription& d) {
   }
   for (int32_t t = 0; t < BuildingTypeCount; ++t)
     if (PageGood(t) >= 0 || t == 37) AddProducingPage(d, t);
-  for (int32_t n = 0; n < DemolishButtons; ++n)
-    d.push_back(OnStrip("AbrissImage" + std::to_string(n), n, 0, 190, 46, 55, "Abrissanimclib"));
+  for (int32_t n = 0; n < DemolishButtons; ++n) {
+    // The producing pages' buttons are moved to (0, 190) at the start of a game; the
+    // Ausbildungshaus keeps its button inside the page's frame, clear of its lines.
+    const bool training = n == btAusbildungshaus;
+    d.push_back(
+        OnStrip("AbrissImage" + std::to_string(n), n, training ? 2 : 0, training ? 188 : 190, 46, 55, "Abrissanimclib"));
+  }
   AddSpecialControls(d);
   AddEvents(d);
 }

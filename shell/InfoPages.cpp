@@ -215,22 +215,36 @@ void PlaceInfoGauge48(int32_t x, int32_t y, int32_t value, const char* control) 
   PlaceCover(x, y, value, Gauge48Height, control);
 }
 
-void PlaceBalanceGauge(int32_t x, int32_t y, int32_t value, const char* control) {
+namespace {
+
+// A gauge that fills from a fixed bottom line: the control stands on y + `full`
+// with |value| rows (cut to `full`), which show the bottom rows of the picture.
+void FillGauge(int32_t x, int32_t y, int32_t value, const char* control, TDirectDrawSurface* picture, int32_t width,
+               int32_t full) {
   TUiImage* image = ImageOf(control);
   if (image == nullptr) return;
-  const int32_t h = std::min<int64_t>(std::llabs(int64_t{value}), Gauge48Height);
-  image->SetBounds(x, y + Gauge48Height - h, image->Width(), h);
-  TDirectDrawSurface* ball = value >= 0 ? BallGreenSurface : BallRedSurface;
-  if (ball != nullptr && h > 0) {
-    // The bottom h rows of the ball onto the top of the control's picture.
-    TBitmap picture;
-    picture.SetSize(BalanceWidth, Gauge48Height);
-    const int32_t bottom = std::min(ball->Height(), Gauge48Height);
-    picture.Canvas()->CopyRect({0, 0, BalanceWidth, h}, ball->Canvas(), {0, bottom - h, BalanceWidth, bottom});
-    ball->Canvas()->ReleaseDC();
-    image->Clip.SetBitmap(&picture);
+  const int32_t h = std::min<int64_t>(std::llabs(int64_t{value}), full);
+  image->SetBounds(x, y + full - h, image->Width(), h);
+  if (picture != nullptr && h > 0) {
+    TBitmap slice;
+    slice.SetSize(width, full);
+    const int32_t bottom = std::min(picture->Height(), full);
+    slice.Canvas()->CopyRect({0, 0, width, h}, picture->Canvas(), {0, bottom - h, width, bottom});
+    picture->Canvas()->ReleaseDC();
+    image->Clip.SetBitmap(&slice);
   }
   image->Repaint();
+}
+
+}  // namespace
+
+void PlaceBalanceGauge(int32_t x, int32_t y, int32_t value, const char* control) {
+  FillGauge(x, y, value, control, value >= 0 ? BallGreenSurface : BallRedSurface, BalanceWidth, Gauge48Height);
+}
+
+void DrawMarketGauge(int32_t x, int32_t y, int32_t value, const char* control) {
+  FillGauge(x, y, value, control, value >= 0 ? SellGreenSurface : SellRedSurface, MarketGaugeWidth,
+            MarketGaugeHeight);
 }
 
 int32_t WorkerGaugeValue(int32_t slot) {

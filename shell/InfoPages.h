@@ -18,6 +18,10 @@ void PlaceInfoGauge48(int32_t x, int32_t y, int32_t value, const char* control);
 // The red (value < 0) or green ball filling from the fixed bottom line y + 48 to
 // |value| rows (cut to 48), copied from the ball surfaces; nothing shows at 0.
 void PlaceBalanceGauge(int32_t x, int32_t y, int32_t value, const char* control);
+// The market pages' gauge, 46 wide: as PlaceBalanceGauge with the bottom line at
+// y + 47, from the sell pictures (red below 0, else green).
+constexpr int32_t MarketGaugeWidth = 46, MarketGaugeHeight = 47;
+void DrawMarketGauge(int32_t x, int32_t y, int32_t value, const char* control);
 
 // 0 without workers, else workers x 4 div 3 up to 38.
 int32_t WorkerGaugeValue(int32_t slot);

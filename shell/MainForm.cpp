@@ -103,6 +103,10 @@ TFormDescription MainFormDescription() {
                  {"Width", row.width},
                  {"Height", row.height}};
       if (!row.visible) c.props.push_back({"Visible", false});
+      // The pages' pictures are dark wood: their figures and names are written light.
+      if (row.kind == TControlKind::SimpleLabel) c.props.push_back({"Font.Color", PageLabelInk});
+      // A training's count stands in the middle of its button's foot, clear of the page's edge.
+      if (c.name.starts_with("gv0l")) c.props.push_back({"Alignment", "agCenter"});
       if (row.tag != 0 || row.tagStep != 0) c.props.push_back({"Tag", row.tag + i * row.tagStep});
       // The map renderer draws the mini map and the overview map into the display's
       // picture where these panels lie; they only hold their buttons.
@@ -113,6 +117,7 @@ TFormDescription MainFormDescription() {
       if (row.kind == TControlKind::Image) {
         if (*row.strip != '\0') {
           c.props.push_back({"ClipControl", Ref(row.strip)});
+          if (std::string_view(row.strip) == GoodsStrip) c.props.push_back({"Style", "sbCenter"});
         } else if (row.cells > 0) {
           c.props.push_back({"Clip.Size", Size(row.width, row.height * row.cells)});
           c.props.push_back({"Clip.Rows", row.cells});

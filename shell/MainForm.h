@@ -128,6 +128,13 @@ struct TStripLayout {
   int32_t cellWidth, cellHeight;
 };
 
+// The ink of the window's labels: parchment (236, 222, 186, as 0x00BBGGRR), light on
+// the pages' dark wood.
+constexpr int32_t PageLabelInk = 0x00BADEEC;
+
+// The goods' pictures: each place shows a cell's middle, as large as the place is.
+constexpr const char* GoodsStrip = "HandelsWaren";
+
 struct TControlLayout {
   const char* name;  // "vt#" with count 10 stands for vt1..vt10 (from `first`)
   TControlKind kind;

@@ -5,6 +5,7 @@
 #include "shell/AmbientSounds.h"
 #include "shell/CannonShots.h"
 #include "shell/EndSequence.h"
+#include "shell/InfoPages.h"
 #include "shell/MapLifeOutcalls.h"
 #include "shell/MapPopulation.h"
 #include "shell/Settings.h"
@@ -64,7 +65,5 @@ void BindMapLife() {
   PageOutcalls.PlaceInfoGauge = [](int32_t x, int32_t y, int32_t value, const char* control) {
     PlaceGaugeControl(control, PlaceInfoGaugeAt(x, y, value));
   };
-  PlayerEconomyOutcalls.DrawMarketGauge = [](int32_t x, int32_t y, int32_t value, const char* control) {
-    PlaceGaugeControl(control, MarketGaugePlace(x, y, value));
-  };
+  PlayerEconomyOutcalls.DrawMarketGauge = DrawMarketGauge;
 }

@@ -370,6 +370,13 @@ void TNetworkForm::Refresh() {
     caption("MText" + std::to_string(i + 1), line);
   }
   caption("ClientLevel", std::string("Schwierigkeit: ") + LevelCaptions[std::clamp(GameLevel, 0, 2)]);
+  // Only the seats of the game chosen: with two players, seats 3 and 4 are no seats at all.
+  for (int32_t i = std::clamp(NumPlayers, 1, 4); i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    for (const std::string& seat : {"MLabelPlayer" + n, "MLabelPlayerClient" + n, "MPlayerImage" + n,
+                                    "MPlayerImageClient" + n})
+      if (TControl* c = Control(seat)) c->SetVisible(false);
+  }
   if (!dialog_.StartButtonShown()) Control("StartMulti")->SetVisible(false);
   if (!dialog_.ClientStartShown()) Control("NetOk5")->SetVisible(false);
   for (TUiLabel* m : messages_) m->SetCaption(platform::ToCp1252(dialog_.Message()));

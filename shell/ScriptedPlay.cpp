@@ -12,6 +12,7 @@
 #include "shell/ScriptedRun.h"
 #include "simulation/Production.h"
 #include "world/FoundedBuildings.h"
+#include "world/HarbourTrade.h"
 #include "world/MapLayers.h"
 #include "world/Placement.h"
 #include "world/ViewState.h"
@@ -334,6 +335,7 @@ bool RunPlayAction(const std::vector<std::string>& args) {
   if (act == "click" && args.size() >= 4) return Press(args[1], "left", Number(args, 2), Number(args, 3)), true;
   if (act == "attack") return Attack(PlayerOf(args, 1), false), true;
   if (act == "hunt") return Attack(PlayerOf(args, 1), true), true;
+  if (act == "boat") return Say("boat"), TradeBoatArrived(GameState.LocalPlayer), true;
   return false;
 }
 

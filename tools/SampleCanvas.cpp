@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/Font.h"
 #include "tools/BmpWriter.h"
+#include "tools/WordSeams.h"
 
 namespace tools {
 
@@ -129,7 +131,7 @@ int32_t TCanvas24::TextWidth(std::string_view utf8, int32_t height, bool bold) c
 int32_t TCanvas24::Text(int32_t x, int32_t y, std::string_view utf8, int32_t height, uint32_t c, bool bold) {
   platform::FontFace* face = Face(height, bold);
   int32_t pen = x;
-  TPictureWord word{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, std::string(utf8)};
+  TPictureWord word{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, std::string(utf8), {}};
   for (uint32_t cp : CodePoints(utf8)) {
     const platform::Glyph& g = face->GlyphFor(cp);
     for (int r = 0; r < g.rows; ++r)
@@ -158,28 +160,47 @@ void TCanvas24::TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_v
 void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height,
                             uint32_t c, bool bold) {
   const int32_t size = std::min(height, h / 2);
-  // One line while it reads at a somewhat smaller size; a single word is divided
-  // only when even a small size does not fit.
+  // One line while it reads at a somewhat smaller size.
   const bool blank = utf8.find(' ') != std::string_view::npos;
   const int32_t least = std::min(height, blank ? std::max(9, height - 4) : 9);
   if (TextWidth(utf8, least, bold) <= w - 2 || utf8.size() < 6) {
     TextIn(x, y, w, h, utf8, height, c, bold);
     return;
   }
-  // Two lines: at a blank, else the word divided near its middle (not inside a letter's bytes).
-  size_t cut = utf8.rfind(' ', utf8.size() / 2 + 2);
-  std::string first, second;
-  if (cut != std::string_view::npos && cut > 0) {
-    first = std::string(utf8.substr(0, cut));
-    second = std::string(utf8.substr(cut + 1));
-  } else {
-    cut = utf8.size() / 2;
-    while (cut < utf8.size() && (uint8_t(utf8[cut]) & 0xC0) == 0x80) ++cut;
-    first = std::string(utf8.substr(0, cut)) + "-";
-    second = std::string(utf8.substr(cut));
+  // Two lines, divided where a reader divides the words: at a blank, after a hyphen
+  // of the text, or at a listed compound's seam (which gets a hyphen). A division
+  // whose lines fit comes first, one between words before a seam, then the one whose
+  // longer line is shortest. A single word with none of them stays on one line in a
+  // smaller font.
+  struct TCut {
+    std::string First, Second;
+    bool Seam = false;
+  };
+  std::vector<TCut> cuts;
+  for (size_t i = 1; i + 1 < utf8.size(); ++i) {
+    if (utf8[i] == ' ') cuts.push_back({std::string(utf8.substr(0, i)), std::string(utf8.substr(i + 1))});
+    if (utf8[i] == '-') cuts.push_back({std::string(utf8.substr(0, i + 1)), std::string(utf8.substr(i + 1))});
   }
-  TextIn(x, y, w, h / 2, first, size, c, bold);
-  TextIn(x, y + h / 2, w, h - h / 2, second, size, c, bold);
+  for (size_t seam : WordSeams(utf8))
+    if (seam > 0 && seam < utf8.size())
+      cuts.push_back({std::string(utf8.substr(0, seam)) + "-", std::string(utf8.substr(seam)), true});
+  if (cuts.empty()) {
+    TextIn(x, y, w, h, utf8, height, c, bold);
+    return;
+  }
+  const auto rank = [&](const TCut& cut) {
+    const int32_t longer = std::max(TextWidth(cut.First, size, bold), TextWidth(cut.Second, size, bold));
+    return std::tuple(longer > w - 2, cut.Seam, longer);
+  };
+  const TCut best =
+      *std::min_element(cuts.begin(), cuts.end(), [&](const TCut& a, const TCut& b) { return rank(a) < rank(b); });
+  // Both lines in one size, the one the longer needs.
+  int32_t both = size;
+  while (both > 6 && std::max(TextWidth(best.First, both, bold), TextWidth(best.Second, both, bold)) > w - 2) --both;
+  const size_t first = words_.size();
+  TextIn(x, y, w, h / 2, best.First, both, c, bold);
+  TextIn(x, y + h / 2, w, h - h / 2, best.Second, both, c, bold);
+  for (size_t i = first; i < words_.size(); ++i) words_[i].Whole = std::string(utf8);
 }
 
 void TCanvas24::Draw(int32_t x, int32_t y, const TCanvas24& s) {

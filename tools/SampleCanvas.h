@@ -15,10 +15,12 @@ constexpr uint32_t Rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_
 uint32_t Visible(uint32_t color);
 uint32_t Mix(uint32_t a, uint32_t b, int weightB, int total);
 
-// A word written into a picture: the box of its ink and its text (UTF-8).
+// A word written into a picture: the box of its ink and its text (UTF-8); a line
+// of a text divided over two lines holds that whole text too.
 struct TPictureWord {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
   std::string Text;
+  std::string Whole;
 };
 
 class TCanvas24 {
@@ -45,8 +47,8 @@ class TCanvas24 {
   // Text centred in a rectangle, made smaller until it fits (down to 6 pixels).
   void TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
               bool bold = false);
-  // As TextIn, but a text too wide for the rectangle goes on two lines (divided at a
-  // blank, else in the middle of the word with a hyphen).
+  // As TextIn, but a text too wide for the rectangle goes on two lines, divided at a
+  // blank, after a hyphen of its own or at a compound's seam (tools/WordSeams.h).
   void TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
                    bool bold = false);
   void Draw(int32_t x, int32_t y, const TCanvas24& source);

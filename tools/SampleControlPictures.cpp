@@ -22,6 +22,13 @@ TTexts Levels(const std::string& name, TTexts steps = {"aus", "wenig", "mittel",
   return steps;
 }
 
+// The quantity levels of an offer name the share of the stock each one offers (a
+// number would contradict the page's figures, which follow the stock): a sixth, a
+// quarter, seven tenths, all of it, and what is left over the players' need.
+TTexts QuantityLevels() {
+  return {"Menge: 1/6", "Menge: 1/4", "Menge: 7/10", "Menge: alles", "Menge: Überschuss"};
+}
+
 // Each cell's words, by file (a '#' file by its number below).
 const std::map<std::string, TTexts>& CellTexts() {
   static const std::map<std::string, TTexts> t = {
@@ -31,10 +38,10 @@ const std::map<std::string, TTexts>& CellTexts() {
       {"ctl\\alle.bmp", {"alle", "alle"}},
       {"ctl\\zumverkauf.bmp", {"zum Verkauf", "zum Verkauf"}},
       {"ctl\\zumeinkauf.bmp", {"zum Einkauf", "zum Einkauf"}},
-      {"ctl\\verkmenge.bmp", {"Menge: keine", "Menge: 5", "Menge: 15", "Menge: 30", "Menge: 46"}},
+      {"ctl\\verkmenge.bmp", QuantityLevels()},
       {"ctl\\verk1preis.bmp", {"Preis: niedrig", "Preis: günstig", "Preis: mittel", "Preis: hoch", "Preis: Wucher"}},
       {"ctl\\verk1go.bmp", {"Anbieten", "Anbieten"}},
-      {"ctl\\verk2menge.bmp", {"Menge: 5", "Menge: 15", "Menge: 30", "Menge: 46", "Menge: 20"}},
+      {"ctl\\verk2menge.bmp", QuantityLevels()},
       {"ctl\\verk2preis.bmp", {"Preis: niedrig", "Preis: günstig", "Preis: mittel", "Preis: hoch", "Preis: Wucher"}},
       {"ctl\\verk2go.bmp", {"Anbieten", "Anbieten"}},
       {"ctl\\verk2zurueck.bmp", {"Zurück", "Zurück"}},

@@ -23,7 +23,7 @@ bool TSampleOutput::Save(const std::string& winPath, const TCanvas24& picture) {
   for (const TPictureWord& w : picture.Words())
     words_ += winPath + "\t" + std::to_string(picture.Width()) + "\t" + std::to_string(picture.Height()) + "\t" +
               std::to_string(w.Left) + "\t" + std::to_string(w.Top) + "\t" + std::to_string(w.Right) + "\t" +
-              std::to_string(w.Bottom) + "\t" + w.Text + "\n";
+              std::to_string(w.Bottom) + "\t" + w.Text + (w.Whole.empty() ? "" : "\t" + w.Whole) + "\n";
   return SaveBytes(winPath, picture.BmpBytes());
 }
 

@@ -31,7 +31,8 @@ class TSampleOutput {
 
 // The words written into the sample pictures, for the screen test: one line each,
 // fields apart by tabs: the picture's path below the root (Windows style), its width
-// and height, the box of the word's ink (left, top, right, bottom) and the word.
+// and height, the box of the word's ink (left, top, right, bottom) and the word; a
+// line of a text divided over two lines has the whole text as a ninth field.
 inline constexpr const char* PictureWordsFile = "picture-words.txt";
 
 // Player colours of the sample pictures (owner 0..3).

@@ -72,7 +72,7 @@ TCellSize CellSize(const std::string& file) {
       {"OptDetail.bmp", {200, 152}}, {"OptDetBt.bmp", {60, 24}},   {"optgamex.bmp", {200, 152}},
       {"OptDowBt.bmp", {200, 69}},   {"OptVolBt.bmp", {200, 152}}, {"OptSndVo.bmp", {30, 16}},
       {"OptMusVo.bmp", {30, 16}},    {"OptSpdBt.bmp", {200, 152}}, {"OptGamSp.bmp", {30, 16}},
-      {"OptScrSp.bmp", {30, 16}},    {"HandWare.bmp", {64, 24}},   {"OptionBt.Bmp", {40, 62}},
+      {"OptScrSp.bmp", {30, 16}},    {"HandWare.bmp", {80, 60}},   {"OptionBt.Bmp", {40, 62}},
       {"Infobt.bmp", {40, 62}},      {"BauenBt.bmp", {40, 62}},    {"Handelbt.bmp", {40, 62}},
       {"Statisbt.bmp", {40, 62}},    {"Powerbt.bmp", {110, 53}},   {"SaveBank.bmp", {24, 20}},
       {"SavBnkBa.bmp", {200, 152}},  {"SavokBtn.bmp", {80, 24}},   {"optsaved.bmp", {200, 152}},
@@ -149,10 +149,22 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         }
         continue;
       }
-      if (std::string(b.File) == "HandWare.bmp" && i == 20) {  // no good: an empty slot
+      if (std::string(b.File) == "HandWare.bmp") {
+        // The goods' pictures are shown whole (80 x 60) and by their middle in the
+        // smaller places (56 x 44, 64 x 24): a plate in the middle 56 x 24 holds the
+        // name, so that every place shows all of it and cuts off no frame.
+        const int32_t px = x + (cell.Width - 56) / 2, py = y + (cell.Height - 24) / 2;
         c.FillRect(x, y, cell.Width, cell.Height, WoodDark);
-        c.FrameRect(x + 1, y + 1, cell.Width - 2, cell.Height - 2, Rgb(150, 120, 80));
-        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, "leer", 10, Rgb(150, 120, 80));
+        if (i == 20) {  // no good: an empty place
+          c.FrameRect(px, py, 56, 24, Rgb(150, 120, 80));
+          c.TextIn(px + 1, py + 1, 54, 22, "leer", 10, Rgb(150, 120, 80));
+          continue;
+        }
+        const bool own = i > 20;  // an offer of the player's own
+        c.Button(px, py, 56, 24, own ? Lit : Wood, own);
+        std::string name = std::to_string(i);
+        if (texts != all.end() && size_t(i) < texts->second.size()) name = texts->second[size_t(i)];
+        c.TextWrapped(px + 1, py + 1, 54, 22, name, 12, own ? Gold : Parchment, true);
         continue;
       }
       c.Button(x, y, cell.Width, cell.Height, chosen ? Rgb(200, 160, 70) : Wood, pressed);
@@ -388,6 +400,11 @@ void WriteView(TSampleOutput& out) {
   Captions(sell, {{70, 22, 48, "Preis"}, {70, 38, 48, "Lager"}, {4, 276, 42, "Gesamt"}});
   save("verk1", sell);
   TCanvas24 one = Panel(200, 318, "Verkaufen");
+  // The insets the balance and the offer gauges fill from their foot (at 28 and 126, 35).
+  for (int32_t left : {28, 126}) {
+    one.FillRect(left - 1, 34, 48, 49, Slot);
+    one.FrameRect(left - 1, 34, 48, 49, Wood);
+  }
   Captions(one, {{20, 84, 48, "Bilanz"}, {132, 84, 48, "Angebot"}, {10, 222, 60, "Menge"}, {70, 222, 60, "Preis"},
                  {130, 222, 60, "Gesamt"}});
   save("verk2", one);

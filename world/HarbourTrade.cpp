@@ -117,8 +117,23 @@ void StepPage(THarbourBoard board, int32_t step) {
     page = page <= 0 ? last : page - 1;
 }
 
+void ShowConsignment(const TPage& page, int32_t entry) {
+  if (!IsEntry(entry) || !IsHarbourConsignment(HarbourTable(page.Board)[entry])) {
+    SetImageCell(page.GoodImage, BlankCell);
+    for (const char* label : {page.Quantity, page.UnitPrice, page.Total}) SetLabelText(label, " ");
+    return;
+  }
+  const TOfferEntry& e = HarbourTable(page.Board)[entry];
+  SetImageCell(page.GoodImage, e.Good);
+  SetLabelText(page.Quantity, std::to_string(e.Quantity));
+  SetLabelText(page.UnitPrice, std::to_string(e.UnitPrice));
+  SetLabelText(page.Total, std::to_string(Total(e)));
+}
+
 void ShowPage(const TPage& page) {
-  SetImageCell(page.GoodImage, BlankCell);
+  // The consignment last shown may be gone (bought, sold, or moved by compaction):
+  // its figures go with its picture, until the pointer shows another.
+  ShowConsignment(page, -1);
   for (int32_t k = 0; k < page.Pictures; ++k) SetImageCell(page.Picture + std::to_string(k + 1), BlankCell);
   int32_t view[OfferSlots];
   const int32_t used = OrderHarbourView(page.Board, view);
@@ -135,19 +150,6 @@ void ShowPage(const TPage& page) {
     shown[k] = TShown{entry, e};
     SetImageCell(page.Picture + std::to_string(k + 1), e.Good);
   }
-}
-
-void ShowConsignment(const TPage& page, int32_t entry) {
-  if (!IsEntry(entry) || !IsHarbourConsignment(HarbourTable(page.Board)[entry])) {
-    SetImageCell(page.GoodImage, BlankCell);
-    for (const char* label : {page.Quantity, page.UnitPrice, page.Total}) SetLabelText(label, " ");
-    return;
-  }
-  const TOfferEntry& e = HarbourTable(page.Board)[entry];
-  SetImageCell(page.GoodImage, e.Good);
-  SetLabelText(page.Quantity, std::to_string(e.Quantity));
-  SetLabelText(page.UnitPrice, std::to_string(e.UnitPrice));
-  SetLabelText(page.Total, std::to_string(Total(e)));
 }
 
 // The entry a picture showed, when the table still holds that consignment there.

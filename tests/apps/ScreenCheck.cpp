@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 
 #include "shell/PanelBitmaps.h"
 #include "tools/SampleOutput.h"
+#include "tools/WordSeams.h"
 
 namespace screens {
 
@@ -163,13 +166,83 @@ void AddPictureWords(TScreenPage& page, const std::string& dataFolder) {
         // Only a picture shown whole at the control's corner puts its words where the list says.
         if (w.Width != b.Right - b.Left || w.Height != b.Bottom - b.Top) break;
         page.Texts.push_back(TPageText{
-            c.Index, TBox{b.Left + w.Ink.Left, b.Top + w.Ink.Top, b.Left + w.Ink.Right, b.Top + w.Ink.Bottom}, w.Text});
+            c.Index, TBox{b.Left + w.Ink.Left, b.Top + w.Ink.Top, b.Left + w.Ink.Right, b.Top + w.Ink.Bottom}, w.Text,
+            true});
       }
     }
   }
 }
 
-std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit) {
+double TextContrast(const TScreenPage& page, const TBox& ink) {
+  const TBox box = Intersect(ink, TBox{0, 0, page.Width, page.Height});
+  if (box.Empty()) return 21.0;
+  const auto colour = [&page](int32_t x, int32_t y) {
+    const size_t i = (size_t(y) * size_t(page.Width) + size_t(x)) * 3;
+    return uint32_t(page.Rgb[i]) << 16 | uint32_t(page.Rgb[i + 1]) << 8 | page.Rgb[i + 2];
+  };
+  // Relative luminance of an sRGB colour.
+  const auto luminance = [](uint32_t c) {
+    const auto linear = [](uint32_t v) {
+      const double s = double(v & 0xFF) / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c >> 16) + 0.7152 * linear(c >> 8) + 0.0722 * linear(c);
+  };
+  std::set<uint32_t> ring;
+  std::vector<double> around;
+  for (int32_t y = box.Top - 2; y < box.Bottom + 2; ++y)
+    for (int32_t x = box.Left - 2; x < box.Right + 2; ++x) {
+      const bool inside = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+      if (inside || x < 0 || y < 0 || x >= page.Width || y >= page.Height) continue;
+      ring.insert(colour(x, y));
+      around.push_back(luminance(colour(x, y)));
+    }
+  std::map<uint32_t, int32_t> inkColours;
+  for (int32_t y = box.Top; y < box.Bottom; ++y)
+    for (int32_t x = box.Left; x < box.Right; ++x)
+      if (!ring.contains(colour(x, y))) ++inkColours[colour(x, y)];
+  if (inkColours.empty() || around.empty()) return 1.0;
+  const uint32_t inkColour =
+      std::max_element(inkColours.begin(), inkColours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  std::nth_element(around.begin(), around.begin() + std::ptrdiff_t(around.size() / 2), around.end());
+  const double a = luminance(inkColour), b = around[around.size() / 2];
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::vector<std::string> CheckPictureWordBreaks(const std::string& dataFolder) {
+  std::vector<std::string> faults;
+  std::ifstream list(dataFolder + "/" + tools::PictureWordsFile, std::ios::binary);
+  if (!list) return {dataFolder + ": no " + tools::PictureWordsFile};
+  const auto cutsAWord = [](const std::string& t) {
+    return t.size() >= 2 && t.back() == '-' &&
+           (std::isalpha(static_cast<unsigned char>(t[t.size() - 2])) || static_cast<unsigned char>(t[t.size() - 2]) >= 0x80);
+  };
+  for (std::string line; std::getline(list, line);) {
+    const std::vector<std::string> f = Fields(line);
+    if (f.size() < 8) continue;
+    const std::string& text = f[7];
+    const std::string where = f[0] + ": \"" + text + "\"";
+    if (f.size() < 9) {
+      if (cutsAWord(text)) faults.push_back(where + " ends in a hyphen that cuts the word");
+      continue;
+    }
+    const std::string& whole = f[8];
+    if (whole.size() >= text.size() && whole.compare(whole.size() - text.size(), text.size(), text) == 0 &&
+        !whole.starts_with(text))
+      continue;  // the second line
+    bool fine = false;
+    if (whole.starts_with(text) && text.size() < whole.size())
+      fine = whole[text.size()] == ' ' || text.back() == '-';  // at a blank, or after the text's own hyphen
+    if (!fine && text.back() == '-' && whole.starts_with(text.substr(0, text.size() - 1))) {
+      const std::vector<size_t> seams = tools::WordSeams(whole);
+      fine = std::find(seams.begin(), seams.end(), text.size() - 1) != seams.end();
+    }
+    if (!fine) faults.push_back(where + " of \"" + whole + "\" does not end at a blank, a hyphen or a compound's seam");
+  }
+  return faults;
+}
+
+std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit, double minimumContrast) {
   std::vector<std::string> faults;
   const std::string& p = page.Name;
   const TBox window{0, 0, page.Width, page.Height};
@@ -207,6 +280,13 @@ std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVis
       faults.push_back(p + ": " + controlName(c.Index) + " at " + Show(c.Bounds) + " is not drawn");
   }
 
+  for (const std::string& name : visit.Drawn) {
+    const auto c = std::find_if(page.Controls.begin(), page.Controls.end(),
+                                [&](const TPageControl& control) { return control.Name == name; });
+    if (c == page.Controls.end() || c->Changed <= 0)
+      faults.push_back(p + ": " + name + (c == page.Controls.end() ? " is not on the page" : " shows nothing"));
+  }
+
   for (size_t i = 0; i < page.Texts.size(); ++i) {
     const TPageText& a = page.Texts[i];
     // Inside what holds it.
@@ -215,6 +295,16 @@ std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVis
     if (!Inside(a.Ink, holder))
       faults.push_back(p + ": " + controlName(a.Control) + ": \"" + a.Text + "\" at " + Show(a.Ink) +
                        " does not fit in " + Show(holder));
+    // Readable against what lies around it (a blank drawn has no ink to read).
+    if (minimumContrast > 0 && !a.InPicture && a.Control >= 0 && a.Text.find_first_not_of(' ') != std::string::npos) {
+      const double contrast = TextContrast(page, a.Ink);
+      if (contrast < minimumContrast) {
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, "%.2f", contrast);
+        faults.push_back(p + ": " + controlName(a.Control) + ": \"" + a.Text + "\" at " + Show(a.Ink) +
+                         " stands out from its ground by " + ratio + ":1 only");
+      }
+    }
     // Over no other text: a text drawn again a pixel or two away is its own shadow.
     for (size_t j = i + 1; j < page.Texts.size(); ++j) {
       const TPageText& b = page.Texts[j];

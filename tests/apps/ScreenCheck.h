@@ -7,7 +7,10 @@
 //   - every visible, enabled control that has something to show changed pixels
 //     of what lay behind it, or drew a text of its own;
 //   - no two texts overlap, and no control painted later covers a text;
-//   - every text lies inside the control that drew it (or the window).
+//   - every text lies inside the control that drew it (or the window);
+//   - every text a control draws stands out from the pixels around it: the contrast
+//     ratio of its ink to them (the WCAG 2 measure) is at least MinimumContrast (the
+//     game's pages; the starter's and the set-up form's own colours are not held to it).
 // Each fault names the page and the control.
 #include <cstdint>
 #include <optional>
@@ -36,6 +39,7 @@ struct TPageText {
   int32_t Control = -1;  // index, -1: the program's picture or the window
   TBox Ink;
   std::string Text;  // UTF-8
+  bool InPicture = false;  // a word of a sample picture (AddPictureWords)
 };
 
 struct TScreenPage {
@@ -49,11 +53,14 @@ struct TScreenPage {
 
 // A page to visit: the script actions that lead there from the page before (as in
 // ZAV_SCRIPT without "at T"; "wait <n>" lets n rounds pass), and the texts the page
-// lays over each other on purpose (by text or by control name).
+// lays over each other on purpose (by text or by control name), and the controls
+// it must show drawn.
 struct TPageVisit {
   std::string Name;
   std::vector<std::string> Actions;
   std::vector<std::pair<std::string, std::string>> MayOverlap;
+  // Controls the page must show drawn (a gauge the page's figures fill, say).
+  std::vector<std::string> Drawn = {};
 };
 
 // The script of the visits: each action a round after the one before, from round
@@ -67,8 +74,21 @@ std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::str
 // text or a control laid over a word of a picture too. Only the side panel's and
 // the top bar's pictures (shell/PanelBitmaps.h) are known by their controls.
 void AddPictureWords(TScreenPage& page, const std::string& dataFolder);
+// The words the sample pictures hold (zavdata's list): a text divided over two lines
+// is divided at a blank, after a hyphen of its own or at a listed compound's seam,
+// and no word elsewhere ends in a hyphen that cuts it. One fault a line.
+std::vector<std::string> CheckPictureWordBreaks(const std::string& dataFolder);
+// 4.5:1 is what WCAG 2 asks of body text (level AA): the figures the pages show are
+// small and read at a glance, so they get no allowance for large print.
+inline constexpr double MinimumContrast = 4.5;
+// The contrast ratio (1..21) of a text's ink to the pixels just around it in the
+// frame: the ink is the commonest colour inside the text's box that the ring of
+// pixels around the box does not have (none: 1).
+double TextContrast(const TScreenPage& page, const TBox& ink);
 // Every fault, one line each: "<page>: <control> ...".
-std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit);
+// A `minimumContrast` of 0 leaves the contrast of the texts unchecked.
+std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVisit& visit,
+                                         double minimumContrast = MinimumContrast);
 
 // The gallery: <build>/tests/apps/screens/<program>-<page>.png.
 std::string GalleryFolder();

@@ -49,11 +49,15 @@ class ScreenTest : public ::testing::Test {
       }
       EXPECT_TRUE(screens::WritePng(gallery + "/" + program + "-" + v.Name + ".png", page->Width, page->Height,
                                     page->Rgb));
-      for (const std::string& fault : screens::CheckScreenPage(*page, v)) ADD_FAILURE() << program << ": " << fault;
+      for (const std::string& fault : screens::CheckScreenPage(*page, v, contrast_))
+        ADD_FAILURE() << program << ": " << fault;
     }
   }
 
   TTempFolder folder_;
+  // The game's pages are held to the readable contrast; the starter's and the set-up
+  // form's own colours are not.
+  double contrast_ = 0;
 };
 
 // The start menu's rows (single player, saved games) and the pages' back buttons.
@@ -143,7 +147,13 @@ TEST_F(ScreenTest, TheNetworkSetUpFormsClientPages) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadTextFile(host + "/stderr");
 }
 
+// The words on buttons and titles that the sample pictures divide over two lines.
+TEST(ScreenTestPictures, WordsAreDividedOnlyBetweenWordsOrAtACompoundsSeam) {
+  for (const std::string& fault : screens::CheckPictureWordBreaks(ZAV_DATA)) ADD_FAILURE() << fault;
+}
+
 TEST_F(ScreenTest, TheGamesFirstScreen) {
+  contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=40", "ZAV_SCRIPT", {{"game-first", {"wait 20"}, {}}});
 }
@@ -177,6 +187,7 @@ TEST_F(ScreenTest, TheGhostMarksABlockedSite) {
 // The game's side-panel pages, the top bar's, the figure pages, the overview, the
 // help and pause pictures and the end pictures, in one run of a new game.
 TEST_F(ScreenTest, TheGamesPagesAndPictures) {
+  contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   constexpr const char* Group = "mouse %d 488 left click";  // the build menu's group bar
   std::vector<TPageVisit> visits = {{"game-build-0", {"wait 10"}, {}}};
@@ -230,6 +241,7 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
 class ScreenTestLong : public ScreenTest {};
 
 TEST_F(ScreenTestLong, TheGamesBuildingPages) {
+  contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   std::vector<std::string> build;
   for (const char* line : {"larquesimod", "hotpoint", "hotpoint", "hotpoint", "hotpoint", "hotpoint", "hotpoint"}) {
@@ -244,8 +256,15 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   const std::vector<TPageVisit> more = {
       {"game-market-buy", {"play press HandelsImage"}, {}},
       {"game-market-sell", {"play press HandelsImage right"}, {}},
-      {"game-market-sell-one", {"play select 1", "play press Gutimage1 right"}, {}},
+      // Selling the Pelzjägerhütte's furs from stock: the balance and the offer gauges
+      // stand filled under their words.
+      {"game-market-sell-one", {"play select 1", "play press Gutimage1 right"}, {}, {"verk2rotekugel", "verk2blauekugel"}},
       {"game-harbour-buy", {"play select 28", "mouse 96 371 left click"}, {}},
+      // A boat brings a consignment: shown under the pointer, then bought.
+      {"game-harbour-offer", {"play boat", "wait 2", "mouse 50 382 left move", "wait 2"}, {}},
+      {"game-harbour-bought", {"mouse 50 382 left click", "wait 2"}, {}},
+      // Two trainings running: their counts over the buttons' foot, the left one at the page's edge.
+      {"game-training", {"play select 0", "play press MovBauer", "play press MovFischer", "wait 2"}, {}},
       {"game-harbour-sell", {"play select 28", "mouse 96 416 left click"}, {}},
       {"game-contract-terms", {"play select 22", "play press vt1", "mouse 190 348 left click", "mouse 190 372 left click"},
        {}},

@@ -110,6 +110,8 @@ TEST_F(NetSetupDialogTest, ASessionFullByNowLeavesTheJoinerOnTheSessionsPageWith
   dialog.ChooseProvider();
   dialog.ChooseJoin();
   ASSERT_TRUE(TickUntil([] { return !SessionList.empty(); }));
+  dialog.Tick(50);
+  EXPECT_FALSE(dialog.Searching());  // found: the page no longer says it is searching
   platform::TDirectPlay quicker(platform::DPlaySettings());  // takes the last seat first
   ASSERT_NE(loopback::Join(quicker, host.HostPort(), "Clara", nullptr, ZavranaApplication), 0u);
   dialog.ChooseSession(0);

@@ -77,6 +77,21 @@ TEST_F(BuildingPagesTest, TheBalanceBallRisesFromAFixedBottomLine) {
   }
 }
 
+TEST_F(BuildingPagesTest, TheMarketGaugesRiseFromTheirBottomLineUnderTheirWords) {
+  const struct {
+    int32_t Value, Top, Height;
+  } table[] = {{0, 35 + 47, 0}, {5, 35 + 42, 5}, {-46, 35 + 1, 46}, {47, 35, 47}, {INT32_MIN, 35, 47}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Value);
+    for (const auto& [left, gauge] : {std::pair{28, "verk2rotekugel"}, {126, "verk2blauekugel"}}) {
+      DrawMarketGauge(left, 35, row.Value, gauge);
+      EXPECT_EQ(C(gauge).Left(), left);
+      EXPECT_EQ(C(gauge).Top(), row.Top);
+      EXPECT_EQ(C(gauge).Height(), row.Height);
+    }
+  }
+}
+
 TEST_F(BuildingPagesTest, WorkersFillTheYellowBallUpToItsTop) {
   Select(5, 1);
   for (const auto& [workers, value] : {std::pair{0, 0}, {-3, 0}, {1, 1}, {3, 4}, {28, 37}, {29, 38}, {500, 38}}) {

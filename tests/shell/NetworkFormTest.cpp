@@ -133,6 +133,13 @@ TEST_F(NetworkFormTest, TheHostsWayThroughThePagesToTheStartButton) {
   EXPECT_EQ(NumPlayers, 2);
   EXPECT_EQ(form_->Label("MLabelPlayer1")->Caption(), "Anna");
   EXPECT_EQ(form_->Label("MLabelPlayer2")->Caption(), "(frei)");
+  // Two players: the third and fourth seats are not offered at all.
+  for (const char* seat : {"MLabelPlayer3", "MPlayerImage3", "MLabelPlayer4", "MPlayerImage4"})
+    EXPECT_FALSE(form_->Control(seat)->Visible()) << seat;
+  ClickOn("Players3");
+  EXPECT_TRUE(form_->Control("MLabelPlayer3")->Visible());
+  EXPECT_FALSE(form_->Control("MLabelPlayer4")->Visible());
+  ClickOn("Players2");
   // A second player joins (as its create-player message leaves it): the start button shows.
   NumRemotePlayers = 1;
   dialog_.ShowStartButton(true);

@@ -214,6 +214,20 @@ TEST_F(HarbourTradeTest, AClickTakesTheConsignmentItsPictureShowed) {
   EXPECT_EQ(GetImageCell("hgut2"), 20);
 }
 
+TEST_F(HarbourTradeTest, AfterAPurchaseThePageShowsNoFiguresOfTheConsignmentThatIsGone) {
+  Players[0].Money = 1000;
+  Put(Sell, 0, OverseasTrader, 3, 4, 6);
+  OpenHarbourBuyPage();
+  HoverHarbourBuyPicture(0);
+  EXPECT_EQ(GetLabelText("hafeneinkaufpreis"), "24");
+  ClickHarbourBuyPicture(0);
+  ASSERT_EQ(Players[0].Stocks[3], 4);
+  // The picture says "leer": neither quantity, unit price nor total may still speak of it.
+  EXPECT_EQ(GetImageCell("hafeneinkaufgut"), 20);
+  for (const char* label : {"hafeneinkaufmenge", "hafeneinkaufstueckpreis", "hafeneinkaufpreis"})
+    EXPECT_EQ(GetLabelText(label), " ") << label;
+}
+
 TEST_F(HarbourTradeTest, TheHarbourPageOpensTheTradePages) {
   const struct {
     int32_t X, Y, Page;
