@@ -14,6 +14,7 @@
 #include "fuzz/WorldState.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/MoneyMessages.h"
+#include "multiplayer/TrainingMessages.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
@@ -57,7 +58,7 @@ const TRun& Start() {
 void ResetNetwork(bool host) {
   ResetNetSetupState();
   ResetLockstepQueue();
-  ResetMoneyTransfers();
+  ResetTrainings();
   NetworkGame = 1;
   IsHost = host ? 1 : 0;
   GamePaused = 0;

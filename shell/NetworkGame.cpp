@@ -12,7 +12,7 @@
 #include "components/Forms.h"
 #include "multiplayer/DPlayerOutcalls.h"
 #include "multiplayer/Lockstep.h"
-#include "multiplayer/MoneyMessages.h"
+#include "multiplayer/TrainingMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetSetupDialog.h"
 #include "multiplayer/NetStartup.h"
@@ -186,7 +186,7 @@ platform::ScreenOutput* NetworkDialogOutput = nullptr;
 
 bool RunNetworkSetup() {
   ResetLockstepQueue();  // before anything of the new game can arrive
-  ResetMoneyTransfers();
+  ResetTrainings();
   ResetRefusals();
   TNetSetupDialog dialog;
   ActiveSetupDialog = &dialog;

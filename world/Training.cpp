@@ -49,7 +49,12 @@ bool StartTraining(int32_t x, int32_t y, int32_t player, int32_t buildingSlot, i
   j.Remaining = time;
   j.BuildingSlot = buildingSlot;
   PageOutcalls.ShowTrainingField(figureType, job);
-  NetOutcalls.NetChargeMoney(player, cost);
+  // A client's training is paid to the host, which keeps it: a client's figure is
+  // created only for a training the host took.
+  if (NetOutcalls.HasWorldAuthority())
+    NetOutcalls.NetChargeMoney(player, cost);
+  else
+    NetOutcalls.NetBeginTraining(player, buildingSlot, figureType);
   return true;
 }
 
