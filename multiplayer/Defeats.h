@@ -12,8 +12,7 @@
 // host only, which tells the others when it sees the win.
 void TellDefeatByWin(int32_t player, int32_t reason);
 
-// Whether the goal of `seat` holds on the state this machine keeps. Goals that only
-// the winner's own machine can count (its sectors) never hold here for another.
+// Whether the goal of `seat` holds on the state this machine keeps.
 bool WinSeenHere(int32_t seat);
 
 // A 112 as the receiver takes it: a client from the host only (the dispatcher sees

@@ -31,6 +31,7 @@
 #include "world/MarketOffers.h"
 #include "world/PageLevels.h"
 #include "world/Placement.h"
+#include "world/Sectors.h"
 #include "world/Slots.h"
 #include "world/Training.h"
 
@@ -533,6 +534,21 @@ TEST_F(HostilePeerTest, AWinEndsOtherGamesOnlyWhenTheHostSeesIt) {
   Deliver();
   EXPECT_EQ(OnEvery([] { return GameResult; }), (TValues{2, 2, 0}));
   EXPECT_EQ(OnEvery([] { return GameState.LoseReason; }), (TValues{7, 7, 0}));
+}
+
+// The world counts the local player's sectors; the host counts every player's
+// annexations, so that it sees a member's sector goal too.
+TEST_F(HostilePeerTest, TheHostSeesAMembersSectorGoal) {
+  On(0, [] {
+    GameState.LastPlayerIndex = 2;
+    GameState.GoalIds[2] = 4;  // four sectors
+    ResetSectorsAnnexed();
+    SectorsAnnexed[2] = 2;
+    EXPECT_FALSE(WinSeenHere(2));
+    SectorsAnnexed[2] = 3;  // and its home sector
+    EXPECT_TRUE(WinSeenHere(2));
+    ResetSectorsAnnexed();
+  });
 }
 
 }  // namespace
