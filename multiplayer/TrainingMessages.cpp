@@ -14,7 +14,8 @@ namespace {
 struct TKeptTraining {
   int32_t Type, BuildingSlot;
 };
-// A member runs at most as many jobs as a machine has job slots.
+// Oldest first. A member runs at most as many jobs as a machine has job slots: a
+// training kept past that many newer ones was cancelled on the member's machine.
 std::vector<TKeptTraining> Kept[MaxPlayers];
 
 // A finished training's figure stands on the job's tile, five rows below the
@@ -30,8 +31,10 @@ bool WithinReach(const TBauSpritesInfoIndex& b, int32_t x, int32_t y) {
 }  // namespace
 
 bool TTrainingRequest::Check() const {
-  return IsPlayerIndex(Player) && IsBuildingSlot(BuildingSlot) && Buildings[BuildingSlot].Owner == Player &&
-         Type >= 0 && Type <= LastPersonType;
+  if (!IsPlayerIndex(Player) || !IsBuildingSlot(BuildingSlot) || Type < 0 || Type > LastPersonType) return false;
+  const TBauSpritesInfoIndex& b = Buildings[BuildingSlot];
+  // The free Reiter comes from a Markt only.
+  return b.Owner == Player && b.ConstructionStage == 0 && (Type != ftReiter || b.Type == btMarkt);
 }
 
 void NetBeginTraining(int32_t player, int32_t buildingSlot, int32_t figureType) {
@@ -44,9 +47,9 @@ void ReceiveTrainingOnHost(int32_t senderId, const TTrainingRequest& request) {
   const int32_t cost = GameState.TrainingCosts[request.Type];
   std::vector<TKeptTraining>& kept = Kept[seat];
   // The free Reiter of a Markt costs nothing; any other training needs its cost.
-  if (kept.size() >= static_cast<size_t>(TrainingJobSlots) || (request.Type != ftReiter && cost > Players[seat].Money))
-    return;
+  if (request.Type != ftReiter && cost > Players[seat].Money) return;
   ApplyAndBroadcast(TCharge{seat, cost});
+  if (kept.size() >= static_cast<size_t>(TrainingJobSlots)) kept.erase(kept.begin());
   kept.push_back({request.Type, request.BuildingSlot});
 }
 

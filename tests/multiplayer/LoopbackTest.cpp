@@ -440,9 +440,11 @@ TEST_F(HostilePeerTest, AFigureComesOnlyFromATrainingTheHostTook) {
   On(0, [&] {
     // Forty Eroberer beside the host's Haupthaus, with no training at all.
     for (int32_t i = 0; i < 40; ++i) TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 10 + i, 26, 2, ftEroberer}));
-    // A training at a building that is not the sender's.
+    // A training at a building that is not the sender's, and a free Reiter off a Markt.
     TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 1, ftEroberer}));
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftReiter}));
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftReiter}));
   });
   Deliver();
   EXPECT_EQ(OnEvery(figures), (TValues{0, 0, 0}));
