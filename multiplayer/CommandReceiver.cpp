@@ -2,8 +2,8 @@
 
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/ContractMessages.h"
-#include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/Defeats.h"
+#include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"

@@ -38,7 +38,8 @@ bool TTrainingRequest::Check() const {
 }
 
 void NetBeginTraining(int32_t player, int32_t buildingSlot, int32_t figureType) {
-  if (CurrentNetRole() == TNetRole::Client && player == GameState.LocalPlayer) SendToHost(TTrainingRequest{player, buildingSlot, figureType});
+  if (CurrentNetRole() == TNetRole::Client && player == GameState.LocalPlayer)
+    SendToHost(TTrainingRequest{player, buildingSlot, figureType});
 }
 
 void ReceiveTrainingOnHost(int32_t senderId, const TTrainingRequest& request) {

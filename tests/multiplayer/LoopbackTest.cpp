@@ -439,7 +439,8 @@ TEST_F(HostilePeerTest, AFigureComesOnlyFromATrainingTheHostTook) {
   };
   On(0, [&] {
     // Forty Eroberer beside the host's Haupthaus, with no training at all.
-    for (int32_t i = 0; i < 40; ++i) TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 10 + i, 26, 2, ftEroberer}));
+    for (int32_t i = 0; i < 40; ++i)
+      TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 10 + i, 26, 2, ftEroberer}));
     // A training at a building that is not the sender's, and a free Reiter off a Markt.
     TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 1, ftEroberer}));
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));
@@ -451,8 +452,8 @@ TEST_F(HostilePeerTest, AFigureComesOnlyFromATrainingTheHostTook) {
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1000, 1000, 1000}));
 
   On(0, [&] {
-    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftEroberer}));  // at its own Haupthaus
-    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));  // far from it
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftEroberer}));               // at its own Haupthaus
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));   // far from it
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftSaboteur}));  // not what it trained
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftEroberer}));
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 166, 30, 2, ftEroberer}));  // the training is used up

@@ -20,8 +20,8 @@ class SenderRules : public fixture::WorldTest {
 // A defeat reaches another player from the host, once the host has seen the win.
 TEST_F(SenderRules, AMemberMayRelayOnlyChat) {
   EXPECT_TRUE(MemberMayRelay(EncodeChat("Hallo")));
-  for (const auto& record : {EncodeMessage(TPlayerLost{6}), EncodeMessage(TDemolishBuilding{1}), EncodeMessage(TGameSpeed{5}),
-                             EncodeMessage(TGameSetup{}), std::vector<uint8_t>{0, 0}})
+  for (const auto& record : {EncodeMessage(TPlayerLost{6}), EncodeMessage(TDemolishBuilding{1}),
+                             EncodeMessage(TGameSpeed{5}), EncodeMessage(TGameSetup{}), std::vector<uint8_t>{0, 0}})
     EXPECT_FALSE(MemberMayRelay(record));
 }
 
