@@ -1,18 +1,22 @@
 #include "multiplayer/TrainingMessages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/SenderRules.h"
+#include "world/GameFlags.h"
+#include "world/Training.h"
 #include "world/WorldData.h"
 
 namespace {
 
 struct TKeptTraining {
   int32_t Type, BuildingSlot;
+  int32_t Taken;  // the step count when the host took it
 };
 // Oldest first. A member runs at most as many jobs as a machine has job slots: a
 // training kept past that many newer ones was cancelled on the member's machine.
@@ -26,6 +30,13 @@ constexpr int32_t SearchReach = 20;
 bool WithinReach(const TBauSpritesInfoIndex& b, int32_t x, int32_t y) {
   const int32_t jobY = std::min(b.Y + JobRowsBelow, MapSize - 1);
   return std::abs(x - b.X) <= SearchReach && std::abs(y - jobY) <= SearchReach;
+}
+
+// A job's figure comes at its last countdown, the first of which falls at least
+// one step after the start; the host took the training at most one step after the
+// member started it.
+bool Ended(const TKeptTraining& t) {
+  return int64_t{GameFrameCounter} - t.Taken >= int64_t{TrainingTime(t.Type) - 1} * TrainingTickSteps;
 }
 
 }  // namespace
@@ -51,7 +62,7 @@ void ReceiveTrainingOnHost(int32_t senderId, const TTrainingRequest& request) {
   if (request.Type != ftReiter && cost > Players[seat].Money) return;
   ApplyAndBroadcast(TCharge{seat, cost});
   if (kept.size() >= static_cast<size_t>(TrainingJobSlots)) kept.erase(kept.begin());
-  kept.push_back({request.Type, request.BuildingSlot});
+  kept.push_back({request.Type, request.BuildingSlot, GameFrameCounter});
 }
 
 bool ReceiveTrainedFigureOnHost(int32_t seat, const TCreateFigureRequest& request) {
@@ -60,7 +71,7 @@ bool ReceiveTrainedFigureOnHost(int32_t seat, const TCreateFigureRequest& reques
   std::vector<TKeptTraining>& kept = Kept[seat];
   const auto training = std::find_if(kept.begin(), kept.end(), [&](const TKeptTraining& t) {
     const TBauSpritesInfoIndex& b = Buildings[t.BuildingSlot];
-    return t.Type == request.Type && b.Owner == seat && WithinReach(b, request.X, request.Y);
+    return t.Type == request.Type && b.Owner == seat && WithinReach(b, request.X, request.Y) && Ended(t);
   });
   if (training == kept.end()) return false;
   kept.erase(training);

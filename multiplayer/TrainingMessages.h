@@ -34,9 +34,9 @@ void NetBeginTraining(int32_t player, int32_t buildingSlot, int32_t figureType);
 void ReceiveTrainingOnHost(int32_t senderId, const TTrainingRequest& request);
 
 // The host's part of a client's figure: taken for a training of the sender's that
-// the host keeps, of the figure's type, whose building still is the sender's and
-// stands within the reach of a finished training's search (the training is used
-// up). False when the sender may not ask for it.
+// the host keeps, of the figure's type, that has run its time, whose building still
+// is the sender's and stands within the reach of a finished training's search (the
+// training is used up). False when the sender may not ask for it.
 bool ReceiveTrainedFigureOnHost(int32_t seat, const TCreateFigureRequest& request);
 
 // Forgets the trainings kept (a new game).

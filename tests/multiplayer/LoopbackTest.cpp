@@ -86,6 +86,7 @@ class LoopbackTest : public fixture::WorldTest {
       Players[p].Money = 1000;
       ASSERT_TRUE(PlaceBuilding(20 + 70 * p, 20, p, 0, btHaupthaus));
     }
+    GameFrameCounter = 0;
     for (int32_t i = 0; i < 3; ++i) {
       machines_[i].Player = i;
       GameState.LocalPlayer = i;
@@ -97,10 +98,14 @@ class LoopbackTest : public fixture::WorldTest {
     NetworkGame = 0;
     IsHost = 0;
     ResetTrainings();  // the trainings the host kept stay with this test
+    GameFrameCounter = 0;
     fixture::UnbindOutcalls();
     BindNetOutcalls();
     BindPanelLinks();
   }
+
+  // The steps of the type's training pass.
+  static void LetTrainingRun(int32_t type) { GameFrameCounter += (TrainingTime(type) - 1) * TrainingTickSteps; }
 
   // Runs an action on machine i as that machine.
   void On(int32_t i, const std::function<void()>& action) {
@@ -189,6 +194,7 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
   On(2, [] { EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftHolzfaeller)); });
   On(1, [] { EXPECT_TRUE(StartTraining(90, 25, 1, 2, 1, ftBauer)); });
   Deliver();
+  LetTrainingRun(ftHolzfaeller);
   On(2, [] { CreateFigureNetAware(150, 40, 2, ftHolzfaeller); });
   On(1, [] { CreateFigureNetAware(80, 40, 1, ftBauer); });
   Deliver();
@@ -416,6 +422,7 @@ TEST_F(HostilePeerTest, ASeatedClientStillActsForItsOwnPlayer) {
   const int32_t peer = PlayerIds[2];
   On(0, [&] {
     TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftBauer}));  // at its own Haupthaus
+    LetTrainingRun(ftBauer);
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 150, 30, 2, ftBauer}));
     TakeNetMessage(peer, EncodeMessage(TDemolishBuildingRequest{3}));  // its own Haupthaus
   });
@@ -429,7 +436,8 @@ TEST_F(HostilePeerTest, ASeatedClientStillActsForItsOwnPlayer) {
 }
 
 // A figure of the sender's own player, asked for at a place and time the host's
-// state does not explain, is refused; a training the host took gives one figure.
+// state does not explain, is refused; a training the host took gives one figure
+// once its time has run.
 TEST_F(HostilePeerTest, AFigureComesOnlyFromATrainingTheHostTook) {
   const int32_t peer = PlayerIds[2];
   const auto figures = [] {
@@ -452,7 +460,10 @@ TEST_F(HostilePeerTest, AFigureComesOnlyFromATrainingTheHostTook) {
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1000, 1000, 1000}));
 
   On(0, [&] {
-    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftEroberer}));               // at its own Haupthaus
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftEroberer}));  // at its own Haupthaus
+    GameFrameCounter += (TrainingTime(ftEroberer) - 1) * TrainingTickSteps - 1;
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftEroberer}));  // a step too early
+    ++GameFrameCounter;
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));   // far from it
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftSaboteur}));  // not what it trained
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftEroberer}));
