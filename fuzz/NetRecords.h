@@ -19,6 +19,7 @@
 #include "multiplayer/StartFigureMessage.h"
 #include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
+#include "multiplayer/TrainingMessages.h"
 #include "platform/DPlayTypes.h"
 
 inline std::vector<std::vector<uint8_t>> EveryNetRecord() {
@@ -87,6 +88,7 @@ inline std::vector<std::vector<uint8_t>> EveryNetRecord() {
       EncodeMessage(TMarketOfferRequest{{1, 3, 5, 9, 0}}),
       EncodeMessage(TMarketPurchaseRequest{{{1, 0, 2, 3, 10, 7}}}),
       EncodeMessage(TTradeRefused{1, 2, 3, 10, 3}),
+      EncodeMessage(TTrainingRequest{1, 2, 11}),
   };
 }
 

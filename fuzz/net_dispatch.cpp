@@ -13,11 +13,11 @@
 #include "fuzz/NetRecords.h"
 #include "fuzz/WorldState.h"
 #include "multiplayer/Lockstep.h"
-#include "multiplayer/MoneyMessages.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SystemMessages.h"
+#include "multiplayer/TrainingMessages.h"
 #include "shell/GameBindings.h"
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
@@ -57,7 +57,7 @@ const TRun& Start() {
 void ResetNetwork(bool host) {
   ResetNetSetupState();
   ResetLockstepQueue();
-  ResetMoneyTransfers();
+  ResetTrainings();
   NetworkGame = 1;
   IsHost = host ? 1 : 0;
   GamePaused = 0;

@@ -2,6 +2,7 @@
 
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/ContractMessages.h"
+#include "multiplayer/Defeats.h"
 #include "multiplayer/DefenceDamageMessage.h"
 #include "multiplayer/DepositMessages.h"
 #include "multiplayer/FigureMessages.h"
@@ -15,6 +16,7 @@
 #include "multiplayer/StandingMessages.h"
 #include "multiplayer/TradeRequestMessages.h"
 #include "multiplayer/TradeTableMessages.h"
+#include "multiplayer/TrainingMessages.h"
 #include "platform/ByteStream.h"
 #include "world/GameFlags.h"
 
@@ -54,7 +56,11 @@ const TReceiver Receivers[] = {
     Request<TPlaceBuildingRequest>(),
     Broadcast<TPlaceBuilding>(),
     Broadcast<TCreateFigure>(),
-    Request<TCreateFigureRequest>(),
+    {TCreateFigureRequest::Code, TCreateFigureRequest::Size, TTaker::Host,
+     [](int32_t senderId, std::span<const uint8_t> record) {
+       const auto request = DecodeMessage<TCreateFigureRequest>(record);
+       return !request || ReceiveTrainedFigureOnHost(RequestSeat(senderId), *request);
+     }},
     Broadcast<TSetFigureDestination>(),
     Request<TSetFigureDestinationRequest>(),
     Request<TReleaseFigureRequest>(),
@@ -64,10 +70,7 @@ const TReceiver Receivers[] = {
     {TPlayerLost::Code, TPlayerLost::Size, TTaker::Any,
      [](int32_t senderId, std::span<const uint8_t> record) {
        const auto lost = DecodeMessage<TPlayerLost>(record);
-       if (!lost) return true;
-       if (!DefeatSentByWinner(senderId, lost->Reason)) return false;
-       ApplyChange(*lost);
-       return true;
+       return !lost || ReceiveDefeat(senderId, *lost);
      }},
     Request<TSetFigureTargetBuildingRequest>(),
     Broadcast<TSetFigureTargetBuilding>(),

@@ -2,7 +2,7 @@
 // Applies the player-command records that arrive from the network. The host takes
 // the requests of the members holding a seat, each for the sender's own player and
 // property (it checks, applies and broadcasts them); every other machine takes the
-// host's broadcasts; a player's defeat counts on any machine when its sender won.
+// host's broadcasts; a player's defeat by another's win goes through the host.
 // A record of the wrong size, a field out of range, or a record the receiving side
 // must not accept from its sender changes nothing.
 #include <cstdint>

@@ -1,11 +1,12 @@
 #pragma once
 // A level set on a building page (1051 to all, 1050 the request to the host, 20
 // bytes): a building's level, a level field of a player's record or a level word
-// of the game state (world/PageLevels.h). The host refuses a client naming the
-// host's player.
+// of the game state (world/PageLevels.h). The host refuses a client naming
+// another player, and any client's level of the game state.
 #include <cstdint>
 
 #include "multiplayer/NetMessage.h"
+#include "world/PageLevels.h"
 
 struct TPageLevelChange {
   static constexpr int32_t Code = NetPageLevel;
@@ -33,8 +34,8 @@ struct TPageLevelRequest {
   bool Check() const { return ToChange().Check(); }
   TPageLevelChange ToChange() const { return {Store, Index, Player, Value}; }
   // For the sender's own player (and, for a building, the player's own: the
-  // level's check).
-  bool SentBy(int32_t seat) const { return Player == seat; }
+  // level's check). The game's levels apply to every player: only the host sets them.
+  bool SentBy(int32_t seat) const { return Player == seat && Store != lsGame; }
 };
 
 // The page's change by this machine's role.

@@ -43,14 +43,15 @@ using TCredit = TMoneyChange<NetCredit, ApplyCredit>;
 using TChargeRequest = TMoneyRequest<TCharge, NetChargeToHost>;
 using TCreditRequest = TMoneyRequest<TCredit, NetCreditToHost>;
 
-// The host's part of a client's money request. A client changes its own account;
-// another player's account only to finish the transfer its previous request began
-// (a buyer paid itself first and now credits the seller the same amount; a seller
-// was credited and now charges the buyer whose request it filled), for an amount
-// above 0 that the paying account holds; a pair whose payer lacks it is refused and
-// its first half given back. Anything else names an account that is not the
-// client's to touch and is refused.
+// The host's part of a client's money request. A client changes its own account
+// only: another player is charged or credited by the rules the host runs (a
+// purchase from its offer, a harbour deal, a contract), never on a member's word.
+// The own account is the member's machine's to keep, but not past what is plainly
+// impossible: a credit larger than any rule gives in one step, or money outside
+// the range its 32-bit count holds.
 void ReceiveMoneyRequestOnHost(int32_t senderId, const TCreditRequest& request);
 void ReceiveMoneyRequestOnHost(int32_t senderId, const TChargeRequest& request);
-// Forgets the transfers begun (a new game).
-void ResetMoneyTransfers();
+
+// No rule credits more in one step: the largest, the special levy at 18 Taler per
+// five inhabitants, reaches it only past 270,000 inhabitants.
+constexpr int32_t LargestCreditInOneStep = 1'000'000;

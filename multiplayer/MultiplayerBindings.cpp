@@ -1,6 +1,7 @@
 #include "multiplayer/MultiplayerBindings.h"
 
 #include "multiplayer/ContractMessages.h"
+#include "multiplayer/Defeats.h"
 #include "multiplayer/DepositMessages.h"
 #include "multiplayer/LevelMessages.h"
 #include "multiplayer/MarketMessages.h"
@@ -11,6 +12,7 @@
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/StandingMessages.h"
 #include "multiplayer/TradeRequestMessages.h"
+#include "multiplayer/TrainingMessages.h"
 #include "simulation/BoatOutcalls.h"
 #include "simulation/EdgeFigureOutcalls.h"
 #include "simulation/EdgeFigures.h"
@@ -33,6 +35,7 @@ void BindNetOutcalls() {
       .NetCreditMoney = NetCreditMoney,
       .NetChargeMoney = NetChargeMoney,
       .CreateFigureNetAware = CreateFigureNetAware,
+      .NetBeginTraining = NetBeginTraining,
       .NetMarkDeposit = NetMarkDeposit,
       .NetSetPageLevel = NetSetPageLevel,
   };
@@ -68,7 +71,7 @@ void BindMultiplayerOutcalls() {
   BindPlayerEconomyOutcalls();
   SeasonOutcalls.SendWeather = SendWeather;
   BindTradeOutcalls();
-  SeasonOutcalls.SendPlayerLost = SendPlayerLost;
+  SeasonOutcalls.SendPlayerLost = TellDefeatByWin;
   BoatOutcalls.ClearEdgeSpawnList = ClearEdgeSpawnList;
   BoatOutcalls.AddEdgeSpawn = [](int32_t x, int32_t y, int32_t owner, int32_t type) {
     AddEdgeSpawn(x, y, owner, type);

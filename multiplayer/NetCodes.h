@@ -65,4 +65,5 @@ enum TNetCode : int32_t {
   NetHarbourDeal = 1053,
   NetMarketOfferToHost = 1054,
   NetTradeRefused = 1055,
+  NetTrainingToHost = 1056,
 };

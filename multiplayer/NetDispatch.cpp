@@ -15,6 +15,7 @@
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StartFigureMessage.h"
 #include "multiplayer/TradeRequestMessages.h"
+#include "multiplayer/TrainingMessages.h"
 #include "platform/ByteStream.h"
 #include "world/GameFlags.h"
 
@@ -145,6 +146,9 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
       return;
     case NetPlayerStocksToHost:
       FromClient<TPlayerStocksRequest>(senderId, record, ReceivePlayerStocksOnHost);
+      return;
+    case NetTrainingToHost:
+      FromClient<TTrainingRequest>(senderId, record, ReceiveTrainingOnHost);
       return;
     case NetMarketPurchaseToHost:
       FromClient<TMarketPurchaseRequest>(senderId, record, ReceiveMarketPurchaseOnHost);

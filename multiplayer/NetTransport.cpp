@@ -5,14 +5,14 @@
 std::array<int32_t, 4> PlayerIds = {0, 0, 0, 0};
 
 namespace {
-TNetTransport* Transport = nullptr;
+TNetTransport* CurrentTransport = nullptr;
 }
 
-void SetNetTransport(TNetTransport* transport) { Transport = transport; }
-TNetTransport* NetTransport() { return Transport; }
+void SetNetTransport(TNetTransport* transport) { CurrentTransport = transport; }
+TNetTransport* NetTransport() { return CurrentTransport; }
 
 void SendRecord(int32_t to, uint32_t flags, std::vector<uint8_t> record) {
-  if (Transport != nullptr) Transport->Send(to, flags, std::move(record));
+  if (CurrentTransport != nullptr) CurrentTransport->Send(to, flags, std::move(record));
 }
 
 int32_t TRecordingTransport::TSent::Int32At(size_t offset) const {

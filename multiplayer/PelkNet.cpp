@@ -43,7 +43,8 @@ void SendLockstepTick() { SendToAll(TLockstepTick{}); }
 void SendLockstepAckToHost() { SendToHost(TLockstepAck{}); }
 
 void SendPlayerLost(int32_t player, int32_t reason) {
-  if (!IsPlayerIndex(player)) return;
+  // A seat without a machine has nobody to tell: id 0 would reach every machine.
+  if (!IsPlayerIndex(player) || PlayerIds[static_cast<size_t>(player)] == 0) return;
   SendTo(PlayerIds[static_cast<size_t>(player)], TPlayerLost{reason});
 }
 

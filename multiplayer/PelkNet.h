@@ -28,7 +28,8 @@ void SendSetFigureTargetFigure(int32_t figure, int32_t x, int32_t y);
 void SendSetFigureTargetFigureToHost(int32_t figure, int32_t x, int32_t y);
 void SendLockstepTick();
 void SendLockstepAckToHost();
-// To that player's machine; nothing for a player number outside 0..3.
+// To that player's machine; nothing for a player number outside 0..3 or a seat
+// without a machine.
 void SendPlayerLost(int32_t player, int32_t reason);
 void SendGameSpeed();
 void SendWeather(int32_t weather, int32_t rainCountdown);

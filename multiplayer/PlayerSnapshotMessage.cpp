@@ -86,7 +86,11 @@ void ReceivePlayerSnapshotOnHost(int32_t senderId, const TPlayerSnapshotRequest&
 }
 
 void SendPlayerSnapshotOnRhythm(int64_t step) {
-  if (CurrentNetRole() == TNetRole::Single || step % SnapshotRhythm != 0) return;
+  if (step % SnapshotRhythm == 0) SendOwnSnapshot();
+}
+
+void SendOwnSnapshot() {
+  if (CurrentNetRole() == TNetRole::Single) return;
   const TPlayerSnapshot snapshot = TPlayerSnapshot::Current(GameState.LocalPlayer);
   if (IsHost) {
     SendToAll(snapshot);

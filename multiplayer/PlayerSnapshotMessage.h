@@ -57,3 +57,5 @@ void ReceivePlayerSnapshotOnHost(int32_t senderId, const TPlayerSnapshotRequest&
 // In a network game, every SnapshotRhythm steps: the local player's snapshot to
 // the others (a client through the host). Nothing in a single game.
 void SendPlayerSnapshotOnRhythm(int64_t step);
+// The same at once, off the rhythm.
+void SendOwnSnapshot();

@@ -9,7 +9,6 @@
 #include "multiplayer/NetTransport.h"
 #include "platform/ByteStream.h"
 #include "platform/DPlaySettings.h"
-#include "simulation/EndTests.h"
 #include "world/GameFlags.h"
 #include "world/WorldData.h"
 
@@ -55,19 +54,14 @@ void ResetRefusals() {
 
 bool SentByHost(int32_t senderId, std::span<const uint8_t> record) {
   const int32_t code = CodeOf(record);
-  if (code == NetChat || code == NetPlayerLost) return true;  // each has its own rule
+  if (code == NetChat) return true;  // it has its own rule
   if (senderId == 0) return false;
   if (PlayerIds[0] != 0) return senderId == PlayerIds[0];
   if (code == NetPlayerCount) return true;
   return code == NetGameSetup && HostNamedBySetup(record) == senderId;
 }
 
-bool DefeatSentByWinner(int32_t senderId, int32_t reason) {
-  const int32_t seat = PlayerNumberOfId(senderId);
-  return IsPlayerIndex(seat) && seat != GameState.LocalPlayer && reason == lrGoalOfPlayer0 + seat;
-}
-
 bool MemberMayRelay(std::span<const uint8_t> record) {
   const int32_t code = CodeOf(record);
-  return code == NetChat || code == NetPlayerLost;
+  return code == NetChat;
 }

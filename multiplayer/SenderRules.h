@@ -23,10 +23,6 @@ void ResetRefusals();
 // another host than its sender does not.
 bool SentByHost(int32_t senderId, std::span<const uint8_t> record);
 
-// A player's defeat comes from the machine of the player who won: its reason
-// names the sender's own seat.
-bool DefeatSentByWinner(int32_t senderId, int32_t reason);
-
-// The host's relay: what a member may send to the other members (its chat, and a
-// defeat to the player it beat); everything else reaches the host only.
+// The host's relay: what a member may send to the other members (its chat);
+// everything else reaches the host only.
 bool MemberMayRelay(std::span<const uint8_t> record);

@@ -79,6 +79,9 @@ TSharedStateParts SharedStateParts() {
   unlocks.AddValue(g.BuildingUnlocked);
   unlocks.AddValue(g.TrainingUnlocked);
   market.AddValue(g.MarketPrices);
+  // The game's levels, which every player pays for, are set by the host alone.
+  market.AddValue(g.Levels);
+  market.AddValue(g.LevelFee);
   boards.AddValue(g.OfferBoard);
   boards.AddValue(g.HarbourSellOffers);
   boards.AddValue(g.HarbourBuyRequests);

@@ -107,6 +107,8 @@ bool ClickLevelButton(const std::string& control) {
     const int32_t local = GameState.LocalPlayer;
     const int32_t index = b.Store == lsBuilding ? OwnSelectedBuilding() : b.Index;
     if (b.Store == lsBuilding && index == 0) return false;
+    // The game's levels apply to every player: only the host sets them.
+    if (b.Store == lsGame && !NetOutcalls.HasWorldAuthority()) return false;
     const int32_t now = PageLevel(b.Store, index, local) & (b.Store == lsBuilding ? 0xFFFF : -1);
     const int32_t next = now >= 3 || now < b.First ? b.First : now + 1;
     if (b.Sound >= 0) SoundOutcalls.PlaySoundEffect(b.Sound);

@@ -12,7 +12,6 @@
 #include "components/Forms.h"
 #include "multiplayer/DPlayerOutcalls.h"
 #include "multiplayer/Lockstep.h"
-#include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetSetupDialog.h"
 #include "multiplayer/NetStartup.h"
@@ -21,6 +20,7 @@
 #include "multiplayer/SessionOutcalls.h"
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/StartFigureMessage.h"
+#include "multiplayer/TrainingMessages.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
 #include "shell/GameTick.h"
@@ -186,7 +186,7 @@ platform::ScreenOutput* NetworkDialogOutput = nullptr;
 
 bool RunNetworkSetup() {
   ResetLockstepQueue();  // before anything of the new game can arrive
-  ResetMoneyTransfers();
+  ResetTrainings();
   ResetRefusals();
   TNetSetupDialog dialog;
   ActiveSetupDialog = &dialog;

@@ -40,28 +40,28 @@ void TakeWeapons(int32_t amount) {
 }  // namespace
 
 const std::array<TTrainingButton, 22> TrainingButtonTable = {{
-    {ftBauer, 3, 0, 0, true, true},
-    {ftPelzjaeger, 4},
-    {ftHolzfaeller, 5},
-    {ftErzbergarbeiter, 6},
-    {ftZinnbergarbeiter, 6, 0, 0, true, true},
-    {ftKohlebergarbeiter, 4},
-    {ftSteinbergarbeiter, 5},
-    {ftTongraeber, 4},
-    {ftGoldschuerfer, 7, 0, 0, true, true},
-    {ftWeinbauer, 6},
-    {ftSeidenbauer, 7},
-    {ftFischer, 8},
-    {ftGouverneur, 18},
-    {ftPriester, 10},
-    {ftKundschafter, 5, 0, 0, true, true},
-    {ftSicherheitsposten, 12, 26, 25},
-    {ftWachmann, 7, 36, 35},
-    {ftEroberer, 16, 51, 50},
-    {ftHaendler, 10, 0, 0, false},
-    {ftSchmuggler, 14, 0, 0, false},
-    {ftSpion, 10},
-    {ftSaboteur, 12},
+    {ftBauer, 0, 0, true, true},
+    {ftPelzjaeger},
+    {ftHolzfaeller},
+    {ftErzbergarbeiter},
+    {ftZinnbergarbeiter, 0, 0, true, true},
+    {ftKohlebergarbeiter},
+    {ftSteinbergarbeiter},
+    {ftTongraeber},
+    {ftGoldschuerfer, 0, 0, true, true},
+    {ftWeinbauer},
+    {ftSeidenbauer},
+    {ftFischer},
+    {ftGouverneur},
+    {ftPriester},
+    {ftKundschafter, 0, 0, true, true},
+    {ftSicherheitsposten, 26, 25},
+    {ftWachmann, 36, 35},
+    {ftEroberer, 51, 50},
+    {ftHaendler, 0, 0, false},
+    {ftSchmuggler, 0, 0, false},
+    {ftSpion},
+    {ftSaboteur},
 }};
 
 const TTrainingButton* TrainingButtonOfType(int32_t type) {
@@ -106,7 +106,7 @@ void PressTrainingButton(int32_t type, TMouseButton button) {
   SoundOutcalls.PlaySoundEffect(TrainingSound);
   if (!SelectedBuildingTrains()) return;
   const int32_t x = OnMap(GameState.SelectedBuildingX), y = OnMap(GameState.SelectedBuildingY);
-  if (StartTrainingFromButton(x, y, LocalPlayer(), GameState.SelectedBuilding, b->Duration, type) &&
+  if (StartTrainingFromButton(x, y, LocalPlayer(), GameState.SelectedBuilding, TrainingTime(type), type) &&
       b->WeaponsTaken > 0)
     TakeWeapons(b->WeaponsTaken);
 }

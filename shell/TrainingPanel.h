@@ -12,8 +12,7 @@
 #include "components/Controls.h"
 
 struct TTrainingButton {
-  int32_t Type;      // the person type, also the button's cell in the figure strip
-  int32_t Duration;  // countdown steps of the training
+  int32_t Type;  // the person type, also the button's cell in the figure strip (its time: TrainingTime)
   // Army buttons: the Waffen the training needs in stock and the Waffen it takes.
   int32_t WeaponsNeeded = 0;
   int32_t WeaponsTaken = 0;

@@ -7,6 +7,7 @@
 #include "simulation/SimulationStep.h"
 #include "world/GameFlags.h"
 #include "world/MapLayers.h"
+#include "world/Sectors.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -47,10 +48,13 @@ int32_t OthersOfType(int32_t p, int32_t type) {
   return CountBuildings([p, type](const TBauSpritesInfoIndex& b) { return b.Owner != p && b.Type == type; });
 }
 
-// The sector count is kept for the local player only, so a sector goal can be
-// reached by the local player alone; a computer's sector goal never ends the game
-// because of the human's conquests.
-bool LocalSectors(int32_t p, int32_t least) { return p == GameState.LocalPlayer && GameState.LocalSectors >= least; }
+// The game's sector count is the local player's. Another player's sectors count
+// only in a network game, where the host tests a member's win: a computer's sector
+// goal never ends the game because of the human's conquests.
+bool LocalSectors(int32_t p, int32_t least) {
+  if (p == GameState.LocalPlayer) return GameState.LocalSectors >= least;
+  return NetworkGame == 1 && 1 + SectorsAnnexed[p] >= least;
+}
 
 // Only a player who took part and is not the goal player itself can be the one
 // eliminated: a game with fewer players does not end on its first step.

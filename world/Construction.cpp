@@ -26,7 +26,7 @@ void StartWork(int32_t slot) {
     case btMarkt:
       if (b.Owner == GameState.LocalPlayer) {
         GameState.LocalMarktSlot = slot;
-        StartTraining(b.X, b.Y + 5, b.Owner, slot, 6, ftReiter);
+        StartTraining(b.X, b.Y + 5, b.Owner, slot, TrainingTime(ftReiter), ftReiter);
       }
       break;
     case btHolzfaellerhuette:

@@ -11,6 +11,7 @@ TNetOutcalls UnboundNetOutcalls() {
       .NetCreditMoney = [](int32_t, int32_t) {},
       .NetChargeMoney = [](int32_t, int32_t) {},
       .CreateFigureNetAware = [](int32_t, int32_t, int32_t, int32_t) {},
+      .NetBeginTraining = [](int32_t, int32_t, int32_t) {},
       .NetMarkDeposit = [](int32_t, int32_t) {},
       .NetSetPageLevel = [](int32_t, int32_t, int32_t, int32_t) {},
   };

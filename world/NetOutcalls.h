@@ -21,6 +21,9 @@ struct TNetOutcalls {
   void (*NetChargeMoney)(int32_t player, int32_t amount);
   // Single game: the figure is created here; host: created and broadcast; client: requested.
   void (*CreateFigureNetAware)(int32_t x, int32_t y, int32_t owner, int32_t type);
+  // A client's training begun: asked of the host, which charges its cost, keeps it
+  // and creates its figure only for a training it took.
+  void (*NetBeginTraining)(int32_t player, int32_t buildingSlot, int32_t figureType);
   // A deposit marker (kind 2..7) on the tile the figure stands on.
   void (*NetMarkDeposit)(int32_t figure, int32_t kind);
   // A level of a building page (world/PageLevels.h) by the same rule.

@@ -90,6 +90,7 @@ void ResetGameStateForNewGame() {
   for (auto& r : g.MarktRouteIndex) r = RouteFinished;
   g.SectorsLeft = 13;
   g.LocalSectors = 1;
+  ResetSectorsAnnexed();
   g.LocalTotals[4] = 45;
   g.LocalMarktSlot = 5000;
   g.AnnexThreshold = 2250;

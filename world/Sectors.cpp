@@ -1,6 +1,7 @@
 #include "world/Sectors.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "world/AdvisorOutcalls.h"
 #include "world/Random.h"
@@ -77,19 +78,24 @@ void RenumberSectors() {
 
 void AllowHeadquartersAnywhere() { BuildingTypes[btHaupthaus].SectorTestByte = 255; }
 
+int32_t SectorsAnnexed[4] = {};
+
+void ResetSectorsAnnexed() { std::fill(std::begin(SectorsAnnexed), std::end(SectorsAnnexed), 0); }
+
 void AnnexSector(int32_t sector, int32_t player) {
   if (player < 0 || player >= MaxPlayers) return;
   const auto newSector = static_cast<uint8_t>(GameState.HomeSector[player]);
   const auto localPlayer = static_cast<uint8_t>(GameState.LocalPlayer);
-  bool announced = player != GameState.LocalPlayer;
+  bool annexed = false;
   for (int32_t x = 0; x < MapSize; ++x)
     for (int32_t y = 0; y < MapSize; ++y) {
       if (GetMapSector(x, y) != sector) continue;
       SetMapSector(x, y, newSector);
       SetMapVisibility(x, y, localPlayer);
-      if (!announced) {
-        AnnounceAnnexedSector();
-        announced = true;
+      if (!annexed) {
+        annexed = true;
+        ++SectorsAnnexed[player];
+        if (player == GameState.LocalPlayer) AnnounceAnnexedSector();
       }
     }
   ViewOutcalls.UpdateMiniMapArea(0, 0, MapSize - 1, MapSize - 1);  // the whole map, as every full redraw asks

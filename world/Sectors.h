@@ -20,6 +20,12 @@ void BuildSectorRenumbering(const int32_t (&homeSectors)[4], int32_t lastPlayerI
 // := 255. The type table is not saved, so this runs for new and loaded games.
 void AllowHeadquartersAnywhere();
 
+// The sectors each player annexed since the game began, counted by every machine
+// for every player (the world's own count keeps the local player's only). Kept for
+// the run: a network game, which reads them, is never saved.
+extern int32_t SectorsAnnexed[4];
+void ResetSectorsAnnexed();
+
 // Every tile of `sector` becomes the player's home sector and shows in the local
 // player's view, whoever annexes. For the local player it also counts the sector,
 // lets the advisor remark on it and plays a fanfare; the mini map is redrawn

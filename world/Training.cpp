@@ -21,7 +21,42 @@ constexpr std::array<std::string_view, 23> TrainingLabels = {
 
 constexpr int32_t FreeJobSlot = 255;
 
+struct TTrainingTime {
+  int32_t Type, Time;
+};
+constexpr TTrainingTime TrainingTimes[] = {
+    {ftBauer, 3},
+    {ftPelzjaeger, 4},
+    {ftHolzfaeller, 5},
+    {ftErzbergarbeiter, 6},
+    {ftZinnbergarbeiter, 6},
+    {ftKohlebergarbeiter, 4},
+    {ftSteinbergarbeiter, 5},
+    {ftTongraeber, 4},
+    {ftGoldschuerfer, 7},
+    {ftWeinbauer, 6},
+    {ftSeidenbauer, 7},
+    {ftFischer, 8},
+    {ftGouverneur, 18},
+    {ftPriester, 10},
+    {ftKundschafter, 5},
+    {ftSicherheitsposten, 12},
+    {ftWachmann, 7},
+    {ftEroberer, 16},
+    {ftHaendler, 10},
+    {ftSchmuggler, 14},
+    {ftSpion, 10},
+    {ftSaboteur, 12},
+    {ftReiter, 6},
+};
+
 }  // namespace
+
+int32_t TrainingTime(int32_t figureType) {
+  for (const TTrainingTime& t : TrainingTimes)
+    if (t.Type == figureType) return t.Time;
+  return 0;
+}
 
 std::string_view TrainingLabel(int32_t figureType) {
   if (figureType < 0 || figureType >= static_cast<int32_t>(TrainingLabels.size())) return {};
@@ -49,7 +84,12 @@ bool StartTraining(int32_t x, int32_t y, int32_t player, int32_t buildingSlot, i
   j.Remaining = time;
   j.BuildingSlot = buildingSlot;
   PageOutcalls.ShowTrainingField(figureType, job);
-  NetOutcalls.NetChargeMoney(player, cost);
+  // A client's training is paid to the host, which keeps it: a client's figure is
+  // created only for a training the host took.
+  if (NetOutcalls.HasWorldAuthority())
+    NetOutcalls.NetChargeMoney(player, cost);
+  else
+    NetOutcalls.NetBeginTraining(player, buildingSlot, figureType);
   return true;
 }
 
@@ -103,6 +143,6 @@ void StartFreeTrainingAtType23() {
     // A free slot may still carry the type of the Markt it once held.
     if (b.Type != btMarkt || !IsPlayerIndex(b.Owner)) continue;
     if (b.Owner == GameState.LocalPlayer) GameState.LocalMarktSlot = s;
-    StartTraining(b.X, b.Y + 5, b.Owner, s, 6, ftReiter);
+    StartTraining(b.X, b.Y + 5, b.Owner, s, TrainingTime(ftReiter), ftReiter);
   }
 }

@@ -7,6 +7,12 @@
 // The countdown label of a trainable figure type, "" for types without one (13, 23..28).
 std::string_view TrainingLabel(int32_t figureType);
 
+// Steps between two countdowns of the training jobs.
+constexpr int32_t TrainingTickSteps = 14;
+// The countdowns a training of the type takes when the panel starts it (the free
+// Reiter of a Markt: 6); 0 for a type that is not trained.
+int32_t TrainingTime(int32_t figureType);
+
 // False when the money does not suffice or no job is free; nothing is charged then.
 // Type 13 skips the money test.
 bool StartTraining(int32_t x, int32_t y, int32_t player, int32_t buildingSlot, int32_t time, int32_t figureType);

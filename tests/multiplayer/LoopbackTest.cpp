@@ -12,6 +12,7 @@
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/BuildingMessages.h"
 #include "multiplayer/CommandReceiver.h"
+#include "multiplayer/Defeats.h"
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/LevelMessages.h"
@@ -22,13 +23,17 @@
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/SenderRules.h"
 #include "multiplayer/SetupMessages.h"
+#include "multiplayer/SharedStateHash.h"
+#include "multiplayer/TrainingMessages.h"
 #include "simulation/EndTests.h"
 #include "simulation/MonthEnd.h"
 #include "world/HarbourTrade.h"
 #include "world/MarketOffers.h"
 #include "world/PageLevels.h"
 #include "world/Placement.h"
+#include "world/Sectors.h"
 #include "world/Slots.h"
+#include "world/Training.h"
 
 namespace {
 
@@ -42,7 +47,7 @@ std::vector<TBlock> WorldBlocks() {
           {Buildings, sizeof Buildings},        {Figures, sizeof Figures},
           {&TerrainLayer, sizeof TerrainLayer}, {&BuildingLayer, sizeof BuildingLayer},
           {&FigureLayer, sizeof FigureLayer},   {&ObjectLayer, sizeof ObjectLayer},
-          {&SectorLayer, sizeof SectorLayer}};
+          {&SectorLayer, sizeof SectorLayer},   {&GameResult, sizeof GameResult}};
 }
 
 struct TMachine {
@@ -81,6 +86,7 @@ class LoopbackTest : public fixture::WorldTest {
       Players[p].Money = 1000;
       ASSERT_TRUE(PlaceBuilding(20 + 70 * p, 20, p, 0, btHaupthaus));
     }
+    GameFrameCounter = 0;
     for (int32_t i = 0; i < 3; ++i) {
       machines_[i].Player = i;
       GameState.LocalPlayer = i;
@@ -91,11 +97,15 @@ class LoopbackTest : public fixture::WorldTest {
     SetNetTransport(&fixture::Transport());
     NetworkGame = 0;
     IsHost = 0;
-    ResetMoneyTransfers();  // the transfers the clients began stay with this test
+    ResetTrainings();  // the trainings the host kept stay with this test
+    GameFrameCounter = 0;
     fixture::UnbindOutcalls();
     BindNetOutcalls();
     BindPanelLinks();
   }
+
+  // The steps of the type's training pass.
+  static void LetTrainingRun(int32_t type) { GameFrameCounter += (TrainingTime(type) - 1) * TrainingTickSteps; }
 
   // Runs an action on machine i as that machine.
   void On(int32_t i, const std::function<void()>& action) {
@@ -180,8 +190,13 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
 
   On(1, [] { NetChargeMoney(1, 25); });
   On(0, [] { NetCreditMoney(2, 40); });
-  On(2, [] { CreateFigureNetAware(150, 100, 2, ftHolzfaeller); });
-  On(1, [] { CreateFigureNetAware(80, 100, 1, ftBauer); });
+  // Each client trains at its Haupthaus and, when the job ends, asks for the figure.
+  On(2, [] { EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftHolzfaeller)); });
+  On(1, [] { EXPECT_TRUE(StartTraining(90, 25, 1, 2, 1, ftBauer)); });
+  Deliver();
+  LetTrainingRun(ftHolzfaeller);
+  On(2, [] { CreateFigureNetAware(150, 40, 2, ftHolzfaeller); });
+  On(1, [] { CreateFigureNetAware(80, 40, 1, ftBauer); });
   Deliver();
   // Each client asks for what is another player's: the host refuses both.
   On(2, [] { NetReleaseFigure(1); });
@@ -197,10 +212,10 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
 
   ExpectAllAlike();
   machines_[2].Restore();
-  EXPECT_EQ(Players[1].Money,
-            1000 - fixture::BuildCost(btBauernhof) - 25 - fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
-  EXPECT_EQ(Players[2].Money,
-            1000 - fixture::BuildCost(btBauernhof) + 40 - fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
+  EXPECT_EQ(Players[1].Money, 1000 - fixture::BuildCost(btBauernhof) - 25 - GameState.TrainingCosts[ftBauer] -
+                                  fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
+  EXPECT_EQ(Players[2].Money, 1000 - fixture::BuildCost(btBauernhof) + 40 - GameState.TrainingCosts[ftHolzfaeller] -
+                                  fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
   EXPECT_EQ(GameState.OfferBoard[0].Seller, 1);
   EXPECT_EQ(Buildings[4].Owner, 0);  // the host's farm stands
   EXPECT_EQ(Players[0].BuildingCounts[btBauernhof], 1);
@@ -406,21 +421,148 @@ TEST_F(HostilePeerTest, RequestsAndBroadcastsFromTheWrongSenderChangeNothing) {
 TEST_F(HostilePeerTest, ASeatedClientStillActsForItsOwnPlayer) {
   const int32_t peer = PlayerIds[2];
   On(0, [&] {
-    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 150, 100, 2, ftBauer}));
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftBauer}));  // at its own Haupthaus
+    LetTrainingRun(ftBauer);
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 150, 30, 2, ftBauer}));
     TakeNetMessage(peer, EncodeMessage(TDemolishBuildingRequest{3}));  // its own Haupthaus
   });
   Deliver();
   EXPECT_EQ(OnEvery([] { return Figures[2].Owner; }), (TValues{2, 2, 2}));
   EXPECT_EQ(OnEvery([] { return Buildings[3].Owner; }), (TValues{NoOwner, NoOwner, NoOwner}));
+  const int32_t paid = 1000 - GameState.TrainingCosts[ftBauer];
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{paid, paid, paid}));
   EXPECT_EQ(RefusalsReported(), 0);
   ExpectAllAlike();
 }
 
-TEST_F(HostilePeerTest, TheWinnersDefeatOfAnotherPlayerCounts) {
-  On(1, [] { TakeNetMessage(PlayerIds[2], EncodeMessage(TPlayerLost{lrGoalOfPlayer0 + 2})); });
-  machines_[1].Restore();
-  EXPECT_EQ(GameResult, 2);
-  EXPECT_EQ(RefusalsReported(), 0);
+// A figure of the sender's own player, asked for at a place and time the host's
+// state does not explain, is refused; a training the host took gives one figure
+// once its time has run.
+TEST_F(HostilePeerTest, AFigureComesOnlyFromATrainingTheHostTook) {
+  const int32_t peer = PlayerIds[2];
+  const auto figures = [] {
+    int32_t n = 0;
+    for (const TFigureRecord& f : Figures) n += f.Owner == 2;
+    return n;
+  };
+  On(0, [&] {
+    // Forty Eroberer beside the host's Haupthaus, with no training at all.
+    for (int32_t i = 0; i < 40; ++i)
+      TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 10 + i, 26, 2, ftEroberer}));
+    // A training at a building that is not the sender's, and a free Reiter off a Markt.
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 1, ftEroberer}));
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftReiter}));
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftReiter}));
+  });
+  Deliver();
+  EXPECT_EQ(OnEvery(figures), (TValues{0, 0, 0}));
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1000, 1000, 1000}));
+
+  On(0, [&] {
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftEroberer}));  // at its own Haupthaus
+    GameFrameCounter += (TrainingTime(ftEroberer) - 1) * TrainingTickSteps - 1;
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftEroberer}));  // a step too early
+    ++GameFrameCounter;
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));   // far from it
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftSaboteur}));  // not what it trained
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftEroberer}));
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 166, 30, 2, ftEroberer}));  // the training is used up
+  });
+  Deliver();
+  EXPECT_EQ(OnEvery(figures), (TValues{1, 1, 1}));
+  const int32_t paid = 1000 - GameState.TrainingCosts[ftEroberer];
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{paid, paid, paid}));
+  ExpectAllAlike();
+}
+
+// The peer is credited on its own account, then charges another player the same
+// amount: another player's money moves only by a rule the host runs.
+TEST_F(HostilePeerTest, AMemberChangesNoOtherPlayersMoney) {
+  const int32_t peer = PlayerIds[2];
+  On(0, [&] {
+    TakeNetMessage(peer, EncodeMessage(TCreditRequest{2, 500}));
+    TakeNetMessage(peer, EncodeMessage(TChargeRequest{0, 500}));
+    TakeNetMessage(peer, EncodeMessage(TCreditRequest{2, 500}));
+    TakeNetMessage(peer, EncodeMessage(TChargeRequest{1, 500}));
+    TakeNetMessage(peer, EncodeMessage(TChargeRequest{2, 200}));
+    TakeNetMessage(peer, EncodeMessage(TCreditRequest{1, 200}));
+  });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return Players[0].Money; }), (TValues{1000, 1000, 1000}));
+  EXPECT_EQ(OnEvery([] { return Players[1].Money; }), (TValues{1000, 1000, 1000}));
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1800, 1800, 1800}));  // its own, as it says
+  ExpectAllAlike();
+}
+
+// The levels of the game state cost every player each month: a member's change is
+// refused; the host's applies everywhere, and a machine that holds other levels is
+// out of step.
+TEST_F(HostilePeerTest, OnlyTheHostSetsTheGamesLevels) {
+  const int32_t peer = PlayerIds[2];
+  On(0, [&] {
+    TakeNetMessage(peer, EncodeMessage(TPageLevelRequest{lsGame, GameBooksField, 2, 3}));
+    TakeNetMessage(peer, EncodeMessage(TPageLevelRequest{lsGame, 2, 2, 3}));
+  });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return GameState.LevelFee; }), (TValues{0, 0, 0}));
+  EXPECT_EQ(OnEvery([] { return GameState.Levels[2]; }), (TValues{0, 0, 0}));
+  EXPECT_EQ(RefusalsReported(), 1);
+
+  On(0, [] { NetSetPageLevel(lsGame, 2, 0, 2); });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return GameState.Levels[2]; }), (TValues{2, 2, 2}));
+  const auto market = [&](int32_t i) {
+    machines_[i].Restore();
+    return SharedStateParts().Market;
+  };
+  EXPECT_EQ(market(1), market(0));
+  On(1, [] { GameState.Levels[2] = 3; });
+  EXPECT_NE(market(1), market(0));
+}
+
+// A win ends another player's game only when the host sees it in its own state:
+// the claim goes to the host, which tests the winner's goal there, loses by its own
+// test, and tells the others; a claim it cannot see ends nobody's game, and a
+// client takes a defeat from the host only.
+TEST_F(HostilePeerTest, AWinEndsOtherGamesOnlyWhenTheHostSeesIt) {
+  const int32_t peer = PlayerIds[2];
+  OnEach([] {
+    GameState.LastPlayerIndex = 2;
+    GameState.GoalIds[2] = 11;  // a Hafen
+  });
+  On(0, [&] { TakeNetMessage(peer, EncodeMessage(TPlayerLost{lrGoalOfPlayer0 + 2})); });
+  On(1, [&] { TakeNetMessage(peer, EncodeMessage(TPlayerLost{lrGoalOfPlayer0 + 2})); });  // past the host
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return GameResult; }), (TValues{0, 0, 0}));
+  EXPECT_TRUE(machines_[0].Transport.Sent.empty());
+
+  // The peer built its Hafen: its machine tells the host, with its snapshot first.
+  OnEach([] { Players[2].BuildingCounts[btHafen] = 1; });
+  On(2, [&] {
+    for (int32_t p = 0; p < 2; ++p) TellDefeatByWin(p, lrGoalOfPlayer0 + 2);
+    ASSERT_EQ(machines_[2].Transport.Sent.size(), 2u);
+    EXPECT_EQ(machines_[2].Transport.Sent[0].Code(), NetPlayerSnapshotToHost);
+    EXPECT_EQ(machines_[2].Transport.Sent[1].To, PlayerIds[0]);
+  });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return GameResult; }), (TValues{2, 2, 0}));
+  EXPECT_EQ(OnEvery([] { return GameState.LoseReason; }), (TValues{7, 7, 0}));
+}
+
+// The world counts the local player's sectors; the host counts every player's
+// annexations, so that it sees a member's sector goal too.
+TEST_F(HostilePeerTest, TheHostSeesAMembersSectorGoal) {
+  On(0, [] {
+    GameState.LastPlayerIndex = 2;
+    GameState.GoalIds[2] = 4;  // four sectors
+    ResetSectorsAnnexed();
+    SectorsAnnexed[2] = 2;
+    EXPECT_FALSE(WinSeenHere(2));
+    SectorsAnnexed[2] = 3;  // and its home sector
+    EXPECT_TRUE(WinSeenHere(2));
+    ResetSectorsAnnexed();
+  });
 }
 
 }  // namespace

@@ -133,6 +133,10 @@ TEST_F(NetSeamTest, WrongCodesAndPlayersSendNothing) {
   SendTradeTableToHost(1014);
   SendPlayerLost(4, 1);
   SendPlayerLost(-1, 1);
+  const int32_t id = PlayerIds[3];
+  PlayerIds[3] = 0;  // a seat without a machine: id 0 would reach every machine
+  SendPlayerLost(3, 1);
+  PlayerIds[3] = id;
   SendEdgeSpawns();  // empty list
   EXPECT_TRUE(transport.Sent.empty());
   SetNetTransport(nullptr);

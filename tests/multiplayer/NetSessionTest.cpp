@@ -6,6 +6,7 @@
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/ChatMessage.h"
 #include "multiplayer/Lockstep.h"
+#include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetState.h"
@@ -388,33 +389,31 @@ TEST_F(NetSessionTest, TheHostsAnimalOrdersWaitForTheStepsEnd) {
   EXPECT_EQ(Raw().size(), 1u);
 }
 
-// A client's money requests: its own account, or the other side of the transfer
-// its previous request began, while the paying account holds the money; nothing else.
-TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersAccountOrItsTransfer) {
+// A client's money requests: its own account only, within what is possible; another
+// player's money moves by the rules the host runs, never on a member's word.
+TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersOwnAccount) {
   struct TStep {
     int32_t Sender, Code, Player, Amount;
     int32_t Money[4];  // after the step
   };
   const TStep steps[] = {
       {Client1, NetCreditToHost, 1, 100, {10000, 10100, 10000, 10000}},  // its own
-      {Client1, NetCreditToHost, 2, 100, {10000, 10100, 10000, 10000}},  // another's alone
-      {Client1, NetChargeToHost, 1, 50, {10000, 10050, 10000, 10000}},   // buys ...
-      {Client1, NetCreditToHost, 2, 60, {10000, 10050, 10000, 10000}},   // ... but pays another sum
-      {Client1, NetChargeToHost, 1, 50, {10000, 10000, 10000, 10000}},
-      {Client1, NetCreditToHost, 2, 50, {10000, 10000, 10050, 10000}},  // the seller gets it
-      {Client1, NetCreditToHost, 2, 50, {10000, 10000, 10050, 10000}},  // once
-      {Client1, NetCreditToHost, 1, 30, {10000, 10030, 10050, 10000}},  // sells ...
-      {Client2, NetChargeToHost, 3, 30, {10000, 10030, 10050, 10000}},  // (another sender's request)
-      {Client1, NetChargeToHost, 3, 30, {10000, 10030, 10050, 9970}},   // ... and the buyer pays
-      // A payer that lacks the money: the pair is refused, its first half given back.
-      {Client1, NetChargeToHost, 1, 20000, {10000, -9970, 10050, 9970}},  // pays more than it has ...
-      {Client1, NetCreditToHost, 2, 20000, {10000, 10030, 10050, 9970}},
-      {Client1, NetCreditToHost, 1, 20000, {10000, 30030, 10050, 9970}},  // sells to a buyer ...
-      {Client1, NetChargeToHost, 3, 20000, {10000, 10030, 10050, 9970}},  // ... who cannot pay
-      {Client1, NetChargeToHost, 1, -40, {10000, 10070, 10050, 9970}},    // its own, any sign ...
-      {Client1, NetCreditToHost, 2, -40, {10000, 10070, 10050, 9970}},    // ... but no transfer of less than 1
-      {Client1, NetChargeToHost, 0, 30, {10000, 10070, 10050, 9970}},     // the host's account
-      {77, NetCreditToHost, 0, 30, {10000, 10070, 10050, 9970}},          // nobody's
+      {Client1, NetCreditToHost, 2, 100, {10000, 10100, 10000, 10000}},  // another's
+      {Client1, NetChargeToHost, 1, 50, {10000, 10050, 10000, 10000}},   // pays ...
+      {Client1, NetCreditToHost, 2, 50, {10000, 10050, 10000, 10000}},   // ... and credits nobody else
+      {Client1, NetCreditToHost, 1, 30, {10000, 10080, 10000, 10000}},   // is credited ...
+      {Client1, NetChargeToHost, 3, 30, {10000, 10080, 10000, 10000}},   // ... and charges nobody else
+      {Client2, NetChargeToHost, 0, 30, {10000, 10080, 10000, 10000}},   // the host's account
+      {Client1, NetChargeToHost, 1, -40, {10000, 10120, 10000, 10000}},  // its own, any sign
+      {77, NetCreditToHost, 0, 30, {10000, 10120, 10000, 10000}},        // nobody's
+      // Plainly impossible: more than any rule credits in one step, or money past
+      // what its count holds.
+      {Client2, NetCreditToHost, 2, INT32_MAX, {10000, 10120, 10000, 10000}},
+      {Client2, NetCreditToHost, 2, LargestCreditInOneStep + 1, {10000, 10120, 10000, 10000}},
+      {Client2, NetChargeToHost, 2, -LargestCreditInOneStep - 1, {10000, 10120, 10000, 10000}},
+      {Client2, NetCreditToHost, 2, LargestCreditInOneStep, {10000, 10120, 1010000, 10000}},
+      {Client2, NetChargeToHost, 2, INT32_MAX, {10000, 10120, 1010000 - INT32_MAX, 10000}},
+      {Client2, NetChargeToHost, 2, 1020000, {10000, 10120, 1010000 - INT32_MAX, 10000}},
   };
   AsHost();
   PlayerIds = {HostId, Client1, Client2, 0};
@@ -425,7 +424,7 @@ TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersAccountOrItsTra
   }
   AsClient();  // a client takes no request
   ReceiveNetMessage(HostId, Record({NetCreditToHost, 1, 5}, 12));
-  EXPECT_EQ(Players[1].Money, 10070);
+  EXPECT_EQ(Players[1].Money, 10120);
 }
 
 TEST_F(NetSessionTest, TheStartHandshake) {

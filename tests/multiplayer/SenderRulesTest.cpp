@@ -17,11 +17,11 @@ class SenderRules : public fixture::WorldTest {
   void TearDown() override { PlayerIds = {1, 2, 3, 4}; }
 };
 
-TEST_F(SenderRules, AMemberMayRelayOnlyChatAndADefeat) {
+// A defeat reaches another player from the host, once the host has seen the win.
+TEST_F(SenderRules, AMemberMayRelayOnlyChat) {
   EXPECT_TRUE(MemberMayRelay(EncodeChat("Hallo")));
-  EXPECT_TRUE(MemberMayRelay(EncodeMessage(TPlayerLost{6})));
-  for (const auto& record : {EncodeMessage(TDemolishBuilding{1}), EncodeMessage(TGameSpeed{5}),
-                             EncodeMessage(TGameSetup{}), std::vector<uint8_t>{0, 0}})
+  for (const auto& record : {EncodeMessage(TPlayerLost{6}), EncodeMessage(TDemolishBuilding{1}),
+                             EncodeMessage(TGameSpeed{5}), EncodeMessage(TGameSetup{}), std::vector<uint8_t>{0, 0}})
     EXPECT_FALSE(MemberMayRelay(record));
 }
 
@@ -38,6 +38,7 @@ TEST_F(SenderRules, AClientKnowsTheHostByItsIdOrItsFirstSetUp) {
   EXPECT_FALSE(SentByHost(10, EncodeMessage(TDemolishBuilding{1})));
   EXPECT_FALSE(SentByHost(10, EncodeMessage(setup)));
   EXPECT_TRUE(SentByHost(10, EncodeChat("Hallo")));  // chat comes from anyone
+  EXPECT_FALSE(SentByHost(10, EncodeMessage(TPlayerLost{6})));
 }
 
 TEST_F(SenderRules, OnlyARemoteSeatAsks) {

@@ -374,6 +374,11 @@ TEST_F(BuildingPagesTest, ALevelChangeTravelsByTheNetworkRule) {
   EXPECT_EQ(sent[0].Code, NetPageLevelToHost);
   EXPECT_TRUE(sent[0].ToHost);
   EXPECT_EQ(sent[0].Words, (std::vector<int32_t>{lsBuilding, 9, 0, 2}));
+  fixture::ClearSent();
+  SetImageCell("Preis20", 0);
+  EXPECT_FALSE(ClickLevelButton("Preis20"));  // the game's levels are the host's to set
+  EXPECT_EQ(GetImageCell("Preis20"), 0);
+  EXPECT_TRUE(fixture::SentMessages().empty());
   IsHost = 1;
   fixture::ClearSent();
   ClickLevelButton("Preis20");
