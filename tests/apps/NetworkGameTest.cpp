@@ -333,16 +333,23 @@ THashLog ReadHashLog(const std::string& file) {
   return log;
 }
 
-// The first step and part at which a seat's log differs from the host's: the
-// parts a snapshot carries at the snapshot steps, every other part at every step.
+// The first step and part at which a seat's log differs from the host's: every
+// part but those a snapshot carries at every step. Those agree at the snapshot
+// steps, unless the host changed a player's record (a trade, the removal of one
+// of its buildings) in the step whose snapshot that player's machine had taken
+// before the change reached it: then by the next snapshot.
 std::string FirstDifference(const THashLog& host, const THashLog& seat) {
   constexpr int SnapshotRhythm = 25;
+  const auto differs = [&](int step, size_t k) {
+    const auto h = host.find(step), s = seat.find(step);
+    return h != host.end() && s != seat.end() && h->second[k] != s->second[k];
+  };
   for (const auto& [step, parts] : host) {
-    const auto other = seat.find(step);
-    if (other == seat.end()) continue;
     for (size_t k = 0; k < HashPartCount; ++k) {
       if (HashParts[k].BySnapshot && (step == 0 || step % SnapshotRhythm != 0)) continue;
-      if (parts[k] != other->second[k]) return "step " + std::to_string(step) + ", part " + HashParts[k].Name;
+      if (!differs(step, k)) continue;
+      if (HashParts[k].BySnapshot && !differs(step + SnapshotRhythm, k)) continue;
+      return "step " + std::to_string(step) + ", part " + HashParts[k].Name;
     }
   }
   return "";
@@ -371,6 +378,8 @@ TEST_F(NetworkGameLong, TwoPlayersWhoPlayForTwentyMonthsStayInStepAtEveryStep) {
                       {65, btBuergerhaus},
                       {70, btToepferei}},
                      false);
+    // The client takes no tax, and its people grow in number.
+    if (i == 1) s = std::regex_replace(s, std::regex("mouse 65 383 left"), "mouse 65 383 right");
     scripts.push_back(s + Dumps(i, {Last / 2, Last}));
   }
   const auto seats = Play(scripts, Last + 10);
