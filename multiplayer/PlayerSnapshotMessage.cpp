@@ -1,5 +1,6 @@
 #include "multiplayer/PlayerSnapshotMessage.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "multiplayer/NetRole.h"
@@ -69,7 +70,20 @@ void TPlayerSnapshot::Apply() const {
   // The owner's own values have moved on since it sent them.
   if (Player == GameState.LocalPlayer) return;
   int32_t* words = RecordWords(Player);
-  ForEachWord([&](size_t k, int32_t w) { words[w] = Words[k]; });
+  // The storage capacities follow the placements and removals, which every machine
+  // applies alike; the owner may have taken its snapshot before the host's removal
+  // of one of its buildings reached it, and its older capacity would stand here
+  // until its next snapshot. The church settings travel with the standing, which
+  // every machine takes at the same step.
+  constexpr int32_t FirstCapacity = offsetof(TPlayerRecord, StorageCapacity) / 4;
+  constexpr int32_t FirstChurch = offsetof(TPlayerRecord, ChurchSettings) / 4;
+  const auto kept = [](int32_t w) {
+    return (w >= FirstCapacity && w < FirstCapacity + GoodsCount) ||
+           (w >= FirstChurch && w < FirstChurch + static_cast<int32_t>(sizeof(TPlayerRecord::ChurchSettings) / 4));
+  };
+  ForEachWord([&](size_t k, int32_t w) {
+    if (!kept(w)) words[w] = Words[k];
+  });
   for (int32_t t = 0; t < SnapshotBuildingTypes; ++t) GameState.BuildingUnlocked[t][Player] = BuildingUnlocks[t];
   for (int32_t t = 0; t < SnapshotTrainingTypes; ++t) GameState.TrainingUnlocked[t][Player] = TrainingUnlocks[t];
   for (int32_t slot = 1; slot < BuildingSlots; ++slot)

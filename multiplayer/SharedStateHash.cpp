@@ -35,6 +35,11 @@ TSharedStateParts SharedStateParts() {
     for (const TBauSpritesInfoIndex& b : Buildings) {
       TBauSpritesInfoIndex copy = b;
       std::memset(copy.Words, 0, sizeof copy.Words);  // the drawing's animation, run by each machine's clock
+      // The damage picture's frame counts this machine's ticks too, and the
+      // efficiency gauge is set by what this machine's building page shows: only
+      // the eye reads either.
+      std::memset(copy.Counters, 0, sizeof copy.Counters);
+      copy.Efficiency = 0;
       h.AddValue(copy);
     }
     parts.Buildings = h.Value();

@@ -27,10 +27,10 @@ bool TPlayerStanding::Check() const {
 }
 
 void TPlayerStanding::Apply() const {
-  // The owner's own values may have moved on since it sent them.
-  if (Player == GameState.LocalPlayer) return;
   TPlayerRecord& p = Players[Player];
-  p.Standing = Standing;
+  // The owner's own standing may have moved on since it sent it; its church
+  // settings take effect here, as on every machine, when the host sends them.
+  if (Player != GameState.LocalPlayer) p.Standing = Standing;
   std::copy(Church.begin(), Church.end(), std::begin(p.ChurchSettings));
 }
 

@@ -2,8 +2,10 @@
 // A player's standing and church settings (1025 to all, 1024 to the host, 28
 // bytes): they change only on the machine that runs the player (advice, aid, the
 // church page, the standing's own drift), which sends them after such a change;
-// every other machine takes them, the owner keeps its own (newer) ones. The
-// churches of every machine then spread the same influence at the same fees.
+// every other machine takes them, the owner keeps its own (newer) standing. A
+// client's church settings take effect on its own machine too only when the host
+// sends them back, so that the churches of every machine spread the same
+// influence at the same fees from the same step on.
 #include <array>
 #include <cstdint>
 

@@ -26,11 +26,13 @@ int32_t TrendStep(std::string_view image) {
 
 }  // namespace
 
+// The level is this machine's own (its player's inhabitants raise it, its priests
+// spend it), so whether a draw is made differs between the machines of a network
+// game: it comes from the player's own stream, not the world's.
 void RaiseRandomEventLevel() {
   auto& g = GameState;
-  if (g.RandomEventLevel >= 1) return;
-  const int32_t draw = Random(8);
-  if (!IsPlayerIndex(g.LocalPlayer)) return;
+  if (g.RandomEventLevel >= 1 || !IsPlayerIndex(g.LocalPlayer)) return;
+  const int32_t draw = PlayerRandomInt(g.LocalPlayer, 8);
   const int32_t inhabitants = Players[g.LocalPlayer].Inhabitants;
   if (inhabitants > EventInhabitants && draw == 4)
     g.RandomEventLevel = std::min(inhabitants / InhabitantsPerEventLevel, MaxRandomEventLevel);

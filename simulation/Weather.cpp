@@ -13,42 +13,26 @@ namespace {
 
 enum : uint8_t { Dry = 0, Snow = 1, Rain = 2 };
 
-int32_t LastSentWeather = -1;
-int32_t LastSentDay = -1;
+bool WeatherSent = false;
 std::string_view LoadedArrow;
 
 // Only the authority decides the weather, so its draws must not move the world
 // stream the clients draw alike: they come from the authority's own stream.
-int32_t WeatherRandom(int32_t n) { return PlayerRandomInt(GameState.LocalPlayer, n); }
-
-// Clients keep their own countdown running between messages; a message on each
-// change and once a day keeps them in step without one every step.
-void Announce() {
-  if (NetworkGame != 1) return;
-  if (Weather == LastSentWeather && GameState.Day == LastSentDay) return;
-  LastSentWeather = Weather;
-  LastSentDay = GameState.Day;
-  SeasonOutcalls.SendWeather(Weather, GameState.RainCountdown);
-}
-
-void SetWeather(uint8_t weather) {
-  Weather = weather;
-  Announce();
-}
+int32_t WeatherRandom(int32_t n) { return AuthorityRandomInt(n); }
 
 void SnowSpell(int32_t n) {
   auto& g = GameState;
   if (g.Day >= 1) {
     const int32_t r = WeatherRandom(n);
     g.RainCountdown = 300 - r;
-    SetWeather(Snow);
+    Weather = Snow;
   } else if (g.RainCountdown == 0) {
     if (WeatherRandom(n) == 4) {
       const int32_t r = WeatherRandom(n);
       g.RainCountdown = 260 - r;
-      SetWeather(Snow);
+      Weather = Snow;
     } else {
-      SetWeather(Dry);
+      Weather = Dry;
     }
   }
 }
@@ -58,13 +42,13 @@ void FebruaryRain() {
   if (g.Day >= 1) {
     const int32_t r = WeatherRandom(35);
     g.RainCountdown = 25 + r;
-    SetWeather(Rain);
+    Weather = Rain;
   } else if (g.RainCountdown == 0) {
     if (WeatherRandom(350) == 4) {
       g.RainCountdown = 38;
-      SetWeather(Rain);
+      Weather = Rain;
     } else {
-      SetWeather(Dry);
+      Weather = Dry;
     }
   }
 }
@@ -75,9 +59,9 @@ void RainChance() {
   if (WeatherRandom(400) == 4) {
     const int32_t r = WeatherRandom(28);
     g.RainCountdown = 10 + r;
-    SetWeather(Rain);
+    Weather = Rain;
   } else {
-    SetWeather(Dry);
+    Weather = Dry;
   }
 }
 
@@ -113,14 +97,19 @@ bool CopyWholeSheetOnce() {
 }  // namespace
 
 void ResetWeatherMemory() {
-  LastSentWeather = -1;
-  LastSentDay = -1;
+  WeatherSent = false;
   LoadedArrow = {};
 }
 
 void UpdateWeather() {
   if (!NetOutcalls.HasWorldAuthority()) return;
   auto& g = GameState;
+  // Before this pass every client holds the weather and the countdown the host
+  // holds: each counts the countdown down alike and takes every change the host
+  // sends. So a message whenever the pass changes either keeps them in step at
+  // every step; the snow and the February rain redraw the countdown every step.
+  const uint8_t weatherBefore = Weather;
+  const int32_t countdownBefore = g.RainCountdown;
   const int32_t month = g.Month;
   g.DragFrameGrey = (month == 0 || month == 11) ? 0 : 255;
   switch (month) {
@@ -148,6 +137,10 @@ void UpdateWeather() {
     default:
       break;
   }
+  if (NetworkGame != 1) return;
+  if (WeatherSent && Weather == weatherBefore && g.RainCountdown == countdownBefore) return;
+  WeatherSent = true;
+  SeasonOutcalls.SendWeather(Weather, g.RainCountdown);
 }
 
 int32_t SeasonMoveDelayOf(int32_t month) {

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // Every step. Decided only where the world's authority is (single game, host);
-// the host sends a new weather to the clients.
+// in a network game the host sends the weather and the rain countdown whenever
+// the pass changes either.
 void UpdateWeather();
 // At each month end: 2 in deep winter, 1 in its shoulders, 0 from April to September.
 void SetSeasonMoveDelay();
@@ -13,7 +14,8 @@ int32_t SeasonMoveDelayOf(int32_t month);
 // Every step: sprinkles the next season's ground sheet onto the live one.
 void DrawSeasonPass();
 
-// Forgets the weather last sent and the wind arrow last loaded (a new game).
+// A new game: its first pass sends its weather whatever it is, and the wind
+// arrow is loaded afresh.
 void ResetWeatherMemory();
 
 constexpr int32_t GroundSheetPixelsX = 560;

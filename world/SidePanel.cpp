@@ -39,9 +39,14 @@ void ClickChurchSettings(int32_t x, int32_t y) {
   if (row < 0 || !IsPlayerIndex(GameState.LocalPlayer)) return;
   const int32_t column = RangeIndex(Columns, x);
   if (column >= 0) {
-    Players[GameState.LocalPlayer].ChurchSettings[row] = column;
-    // Every machine's churches act by their owner's settings.
+    // Every machine's churches act by their owner's settings, and from the same
+    // step on: a client's setting takes effect when the host sends it back, at the
+    // step boundary where every other machine takes it too.
+    int32_t& setting = Players[GameState.LocalPlayer].ChurchSettings[row];
+    const int32_t kept = setting;
+    setting = column;
     PlayerEconomyOutcalls.SendPlayerStanding(GameState.LocalPlayer);
+    if (!NetOutcalls.HasWorldAuthority()) setting = kept;
   }
   SoundOutcalls.PlaySoundEffect(68);
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -71,7 +72,8 @@ class NetworkGame : public ::testing::Test {
                                   " ZAV_NET_DISCOVERY_PORT=" + std::to_string(discovery) +
                                   " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=" +
                                   std::to_string(Scaled(std::chrono::seconds(90)).count()) + " " + role + " ZAV_NET_NAME=Spieler" +
-                                  std::to_string(i) + " ZAV_SCRIPT=" + script + " " ZAV_PATH " 2>" + f + "/stderr";
+                                  std::to_string(i) + " ZAV_SCRIPT=" + script + (hashLogs_ ? " ZAV_HASH_LOG=" + f + "/hash" : "") +
+                                  " " ZAV_PATH " 2>" + f + "/stderr";
       const pid_t pid = ::fork();
       if (pid == 0) {
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -81,7 +83,7 @@ class NetworkGame : public ::testing::Test {
     }
     std::vector<TSeat> seats(n);
     // Only a watchdog: a seat ends by itself at its last step.
-    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(180));
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(watchdog_);
     for (size_t done = 0; done < n;) {
       for (size_t i = 0; i < n; ++i) {
         if (pids[i] == 0) continue;
@@ -113,6 +115,8 @@ class NetworkGame : public ::testing::Test {
 
   TTempFolder folder_;
   std::vector<std::string> setupScripts_;  // seats 0..size-1 work the set-up form by these
+  bool hashLogs_ = false;                  // every seat writes ZAV_HASH_LOG into its folder
+  std::chrono::seconds watchdog_{180};
 };
 
 // Several seats for a thousand steps and more: the plain test pass only.
@@ -162,19 +166,15 @@ TEST_F(NetworkGameLong, FourPlayersStayInStep) {
   EXPECT_NE(Field(Dump(0, 100), "calendar"), Field(Dump(0, 1000), "calendar"));
 }
 
-// Four players who play: every seat builds (a Holzfällerhütte among them, whose
-// trees are marked and burn), trains people, sets its Haupthaus's levy and tax and
-// a building's level, offers on the market or buys there, trades at its harbour,
-// sends its people against a neighbour's houses and people, and pulls a house
-// down. At every dump (none on a step where anyone acts) the shared state is the
-// same on every seat.
-std::string Playing(size_t seat, int last) {
-  const auto at = [](int step, const std::string& what) { return "at " + std::to_string(step) + " " + what + "\n"; };
-  std::string s = at(10, "typed larquesimod");
-  for (int step : {20, 24, 28}) s += at(step, "typed hotpoint");
-  const std::pair<int, int> builds[] = {
-      {40, btHolzfaellerhuette}, {45, btAusbildungshaus}, {51, btMarkt},      {55, btHafen},
-      {60, btBauernhof},         {65, btArmeehuette},     {70, btSteinbruch}, {75, btHolzfaellerhuette}};
+std::string At(int step, const std::string& what) { return "at " + std::to_string(step) + " " + what + "\n"; }
+
+// One round of play from step `base` on: the buildings given (step after base,
+// type), people trained, a Holzfällerhütte's work level set, the market, the
+// harbour, attacks and a demolition. The first round also sets the Haupthaus's
+// levy and tax.
+std::string PlayRound(size_t seat, int base, std::initializer_list<std::pair<int, int>> builds, bool first) {
+  const auto at = [base](int step, const std::string& what) { return At(base + step, what); };
+  std::string s;
   for (const auto& [step, type] : builds) s += at(step, "play build " + std::to_string(type));
   // People of the trades unlocked so far (the Holzfäller's once the hut stands).
   const auto train = [&](int step, std::initializer_list<const char*> buttons) {
@@ -185,11 +185,12 @@ std::string Playing(size_t seat, int last) {
   train(500, {"MovBauer", "MovHolzfaeller", "MovJaeger"});
   train(1510, {"MovBauer", "MovHolzfaeller", "MovJaeger"});
   // The Haupthaus: levy selector, the levy, the tax; a Holzfällerhütte's work level twice.
-  s += at(700, "play select 4") + at(702, "mouse 65 423 left click") + at(704, "mouse 157 423 left click") +
-       at(706, "mouse 65 383 left click");
+  if (first)
+    s += at(700, "play select 4") + at(702, "mouse 65 423 left click") + at(704, "mouse 157 423 left click") +
+         at(706, "mouse 65 383 left click");
   s += at(720, "play select 6") + at(722, "play press PowerImage6") + at(724, "play press PowerImage6");
-  // Grain offered on the one-good page by two seats, bought from the buy page's
-  // first picture by the two others, one after the other.
+  // Grain offered on the one-good page by the odd seats, bought from the buy page's
+  // first picture by the even ones, one after the other.
   const int market = (seat % 2 == 1 ? 760 : 820) + 10 * static_cast<int>(seat);
   if (seat % 2 == 1)
     s += at(market, "play select 23") + at(market + 2, "mouse 140 570 right click") +
@@ -207,8 +208,41 @@ std::string Playing(size_t seat, int last) {
   // A demolition, armed and done; one seat after the other, as another's disarms the button.
   const int pull = 1400 + 10 * static_cast<int>(seat);
   s += at(pull, "play select 2") + at(pull + 2, "play press AbrissImage2") + at(pull + 4, "play press AbrissImage2");
-  for (int step = 250; step <= last; step += 250) s += at(step, "dump " + std::to_string(step));
-  return s + at(50, "dump 50") + at(800, "dump 800") + at(850, "dump 850");
+  return s;
+}
+
+// Four players who play: every seat builds (a Holzfällerhütte among them, whose
+// trees are marked and burn), trains people, sets its Haupthaus's levy and tax and
+// a building's level, offers on the market or buys there, trades at its harbour,
+// sends its people against a neighbour's houses and people, and pulls a house
+// down. At every dump (none on a step where anyone acts) the shared state is the
+// same on every seat.
+// The first round: money to start with, then a settlement's first buildings.
+std::string Opening(size_t seat) {
+  std::string s = At(10, "typed larquesimod");
+  for (int step : {20, 24, 28}) s += At(step, "typed hotpoint");
+  return s + PlayRound(seat, 0,
+                       {{40, btHolzfaellerhuette},
+                        {45, btAusbildungshaus},
+                        {51, btMarkt},
+                        {55, btHafen},
+                        {60, btBauernhof},
+                        {65, btArmeehuette},
+                        {70, btSteinbruch},
+                        {75, btHolzfaellerhuette}},
+                       true);
+}
+
+// Four players who play: every seat builds (a Holzfällerhütte among them, whose
+// trees are marked and burn), trains people, sets its Haupthaus's levy and tax and
+// a building's level, offers on the market or buys there, trades at its harbour,
+// sends its people against a neighbour's houses and people, and pulls a house
+// down. At every dump (none on a step where anyone acts) the shared state is the
+// same on every seat.
+std::string Playing(size_t seat, int last) {
+  std::string s = Opening(seat);
+  for (int step = 250; step <= last; step += 250) s += At(step, "dump " + std::to_string(step));
+  return s + At(50, "dump 50") + At(800, "dump 800") + At(850, "dump 850");
 }
 
 TEST_F(NetworkGameLong, FourPlayersWhoPlayStayInStep) {
@@ -270,6 +304,99 @@ TEST_F(NetworkGameLong, FourPlayersWhoPlayStayInStep) {
   EXPECT_GT(wounded, 0);
   // The Holzfällerhütten marked their trees by then.
   EXPECT_NE(Field(Dump(0, 1000), "marks"), Field(Dump(0, 250), "marks"));
+}
+
+// Each seat's ZAV_HASH_LOG: step -> the shared state's parts, in the log's order.
+// What each player's own machine runs (the player records, the unlocks and the
+// buildings' output rates) reaches the others with its snapshot every 25 steps.
+struct THashPart {
+  const char* Name;
+  bool BySnapshot;
+};
+constexpr THashPart HashParts[] = {{"buildings", true}, {"figures", false}, {"layers", false}, {"players", true},
+                                   {"unlocks", true},   {"market", false},  {"boards", false}, {"weather", false},
+                                   {"marks", false},    {"world", false}};
+constexpr size_t HashPartCount = std::size(HashParts);
+using THashLog = std::map<int, std::vector<std::string>>;
+
+THashLog ReadHashLog(const std::string& file) {
+  THashLog log;
+  std::istringstream in(ReadTextFile(file));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    int step = -1;
+    std::vector<std::string> parts(HashPartCount);
+    if (!(words >> step)) continue;
+    for (std::string& part : parts) words >> part;
+    if (words) log[step] = parts;
+  }
+  return log;
+}
+
+// The first step and part at which a seat's log differs from the host's: every
+// part but those a snapshot carries at every step. Those agree at the snapshot
+// steps, unless the host changed a player's record (a trade, the removal of one
+// of its buildings) in the step whose snapshot that player's machine had taken
+// before the change reached it: then by the next snapshot.
+std::string FirstDifference(const THashLog& host, const THashLog& seat) {
+  constexpr int SnapshotRhythm = 25;
+  const auto differs = [&](int step, size_t k) {
+    const auto h = host.find(step), s = seat.find(step);
+    return h != host.end() && s != seat.end() && h->second[k] != s->second[k];
+  };
+  for (const auto& [step, parts] : host) {
+    for (size_t k = 0; k < HashPartCount; ++k) {
+      if (HashParts[k].BySnapshot && (step == 0 || step % SnapshotRhythm != 0)) continue;
+      if (!differs(step, k)) continue;
+      if (HashParts[k].BySnapshot && !differs(step + SnapshotRhythm, k)) continue;
+      return "step " + std::to_string(step) + ", part " + HashParts[k].Name;
+    }
+  }
+  return "";
+}
+
+// Two players who play for hours of game time, over twenty months: both build,
+// train, trade on the market and at the harbour, and send their people against
+// each other, round after round; the host spends until it is in debt. Winter
+// after winter passes with its snow and rain, month end after month end with its
+// accounts and repairs. Every part of the shared state is the same on both seats
+// at every step it is meant to be.
+TEST_F(NetworkGameLong, TwoPlayersWhoPlayForTwentyMonthsStayInStepAtEveryStep) {
+  constexpr int Last = 20400, Round = 2500;
+  hashLogs_ = true;
+  watchdog_ = std::chrono::seconds(900);
+  std::vector<std::string> scripts;
+  for (size_t i = 0; i < 2; ++i) {
+    std::string s = Opening(i);
+    for (int base = Round; base + 1600 < Last; base += Round)
+      s += PlayRound(i, base,
+                     {{40, btBauernhof},
+                      {45, btSteinbruch},
+                      {50, btHolzfaellerhuette},
+                      {55, btArmeehuette},
+                      {60, btGasthaus},
+                      {65, btBuergerhaus},
+                      {70, btToepferei}},
+                     false);
+    // The client takes no tax, and its people grow in number.
+    if (i == 1) s = std::regex_replace(s, std::regex("mouse 65 383 left"), "mouse 65 383 right");
+    scripts.push_back(s + Dumps(i, {Last / 2, Last}));
+  }
+  const auto seats = Play(scripts, Last + 10);
+  for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+  const THashLog host = ReadHashLog(Seat(0) + "/hash");
+  const THashLog client = ReadHashLog(Seat(1) + "/hash");
+  ASSERT_GE(host.size(), static_cast<size_t>(Last));
+  ASSERT_GE(client.size(), static_cast<size_t>(Last));
+  EXPECT_EQ(FirstDifference(host, client), "");
+  // Both played: each built, trained and fought, and the host spent into debt.
+  for (size_t i = 0; i < seats.size(); ++i) {
+    EXPECT_GT(std::stoi(Field(Dump(i, Last), "buildings")), 10) << i;
+    EXPECT_NE(seats[i].Stderr.find("play: press MovHolzfaeller"), std::string::npos) << i;
+    EXPECT_TRUE(std::regex_search(seats[i].Stderr, std::regex("play: attack [0-3]: [1-9]"))) << i << seats[i].Stderr;
+  }
+  EXPECT_LT(std::stoi(Field(Dump(0, Last), "money")), 0);
+  EXPECT_GT(std::stoi(Field(Dump(0, Last / 2), "money")), 0);
 }
 
 TEST_F(NetworkGameLong, AClientThatLeavesLeavesTheOthersInStep) {

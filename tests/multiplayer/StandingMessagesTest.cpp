@@ -120,8 +120,10 @@ TEST_F(StandingMessagesTest, TheHostTakesAClientsValuesSendsThemOnAndEachMachine
   EXPECT_EQ(Players[1].ChurchSettings[1], 2);
   Become(TRole::Client, 1);
   Players[1].Standing = 39;
+  Players[1].ChurchSettings[1] = 0;
   EXPECT_TRUE(ReceiveCommandRecord(PlayerIds[0], broadcast));
   EXPECT_EQ(Players[1].Standing, 39);
+  EXPECT_EQ(Players[1].ChurchSettings[1], 2);  // its church settings come back from the host
 
   // A request for the host's own player, a broadcast reaching the host, or a
   // request reaching a client, is nobody's.
@@ -160,15 +162,18 @@ TEST_F(StandingMessagesTest, ValuesOutOfRangeAndShortRecordsChangeNothing) {
 
 TEST_F(StandingMessagesTest, AChurchSetOnAClientActsAlikeOnTheHost) {
   // The client's player 1 clicks "help" to level 3 (column 163..178, row 119..134).
+  // Its own churches act by it from the step the host sends it back on, as every
+  // other machine's do.
   Become(TRole::Client, 1);
   Players[1].ChurchSettings[3] = 1;  // care, set earlier
   ClickChurchSettings(170, 120);
-  EXPECT_EQ(Players[1].ChurchSettings[1], 3);
+  EXPECT_EQ(Players[1].ChurchSettings[1], 0);
   const auto sent = fixture::Transport().Sent;
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Code(), NetPlayerStandingToHost);
   const auto request = sent[0].Bytes;
-  const TPlayerRecord clients = Players[1];
+  TPlayerRecord clients = Players[1];
+  clients.ChurchSettings[1] = 3;
 
   // On the host, player 1's church now spreads by player 1's settings and the
   // host charges player 1's fees once.

@@ -413,10 +413,12 @@ TEST_F(PlayerJobsTest, WarningsAreSilentWhileCoolingDownOrEarly) {
 
 TEST_F(PlayerJobsTest, RandomEventLevelAndMood) {
   Players[0].Inhabitants = 2500;
-  const uint64_t start = WorldRandom.State();
+  const uint64_t start = WorldRandom.State(), own = PlayerRandom[0].State();
   for (int32_t i = 0; i < 200 && GameState.RandomEventLevel == 0; ++i) RaiseRandomEventLevel();
   EXPECT_EQ(GameState.RandomEventLevel, 5);  // 2500 div 400 = 6, at most 5
-  EXPECT_NE(WorldRandom.State(), start);
+  // Whether it draws follows this machine's own level: never from the world stream.
+  EXPECT_EQ(WorldRandom.State(), start);
+  EXPECT_NE(PlayerRandom[0].State(), own);
   GameState.RandomEventLevel = 0;
   Players[0].Inhabitants = 325;
   for (int32_t i = 0; i < 200; ++i) RaiseRandomEventLevel();

@@ -102,26 +102,53 @@ TEST_F(SeasonsTest, AYearShowsEveryWeatherAndKeepsTheWorldStream) {
   EXPECT_TRUE(springOrAutumnRain);
 }
 
-TEST_F(SeasonsTest, TheHostSendsTheWeatherOnChangeAndTheClientLeavesIt) {
+// A client counts the countdown down as the host does and takes what the host
+// sends: the host sends whenever a pass changes the weather or the countdown, so
+// the client holds the host's weather at every step, the snow's and the February
+// rain's countdown drawn anew every step included.
+TEST_F(SeasonsTest, TheHostSendsEveryChangeOfTheWeatherAndTheClientLeavesIt) {
   NetworkGame = 1;
   IsHost = 1;
-  GameState.Month = 0;
-  GameState.Day = 3;
-  for (int32_t i = 0; i < 50; ++i) UpdateWeather();
-  EXPECT_EQ(Weather, 1);
-  EXPECT_EQ(WeatherMessages(), 1);
-  GameState.Day = 4;
+  struct TClient {
+    int32_t Weather = 0, Countdown = 0;
+  } client;
+  const struct {
+    int32_t Month, Day;
+  } days[] = {{0, 0}, {0, 3}, {1, 0}, {1, 5}, {2, 0}, {5, 10}, {10, 0}, {11, 2}};
+  int32_t sent = 0;
+  for (const auto& day : days) {
+    GameState.Month = day.Month;
+    GameState.Day = day.Day;
+    for (int32_t step = 0; step < 400; ++step) {
+      if (client.Countdown > 0) --client.Countdown;  // the step's own count, as on every machine
+      if (GameState.RainCountdown > 0) --GameState.RainCountdown;
+      fixture::ClearSent();
+      UpdateWeather();
+      for (const auto& m : fixture::SentMessages()) {
+        ASSERT_EQ(m.Code, 1009);
+        ASSERT_EQ(m.Words.size(), 2u);
+        client = {m.Words[0], m.Words[1]};
+        ++sent;
+      }
+      ASSERT_EQ(client.Weather, Weather) << day.Month << " " << day.Day << " " << step;
+      ASSERT_EQ(client.Countdown, GameState.RainCountdown) << day.Month << " " << day.Day << " " << step;
+    }
+  }
+  EXPECT_GT(sent, 400);  // the winter's countdown every step
+  // A pass that changes nothing sends nothing.
+  GameState.Month = 5;
+  fixture::ClearSent();
   UpdateWeather();
-  EXPECT_EQ(WeatherMessages(), 2);
+  EXPECT_EQ(WeatherMessages(), 0);
 
   fixture::ClearSent();
   IsHost = 0;
   Weather = 0;
+  GameState.Month = 0;
   GameState.RainCountdown = 0;
-  const int32_t countdown = GameState.RainCountdown;
   UpdateWeather();
   EXPECT_EQ(Weather, 0);
-  EXPECT_EQ(GameState.RainCountdown, countdown);
+  EXPECT_EQ(GameState.RainCountdown, 0);
   EXPECT_EQ(WeatherMessages(), 0);
 }
 

@@ -170,7 +170,7 @@ TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneEarlyInTheGame) {
 }
 
 // The computer on every seat wins scenario 20 for this machine early (at step 49 on
-// level 3, 172 on level 1, 389 on level 2). Saved before and after that, the game
+// level 3, 724 on level 1, 314 on level 2). Saved before and after that, the game
 // goes on alike: an ended game runs no more end tests, so a loaded one must know it
 // has ended.
 constexpr TGame Level1{20, 0b1111, 1}, Level2{20, 0b1111, 2}, Level3{20, 0b1111, 3};
@@ -180,7 +180,7 @@ TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneBeforeAndAfterItsEnd) {
 }
 
 TEST_F(Continuation, ALoadedGameContinuesAsTheUnbrokenOneAfterItsEndAtTheLowerLevels) {
-  ExpectTheSameFilesAfterContinuing({{Level1, 200, 1}, {Level2, 400, 1}}, 200);
+  ExpectTheSameFilesAfterContinuing({{Level1, 800, 1}, {Level2, 400, 1}}, 200);
 }
 
 class ContinuationLong : public Continuation {};

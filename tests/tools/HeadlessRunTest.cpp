@@ -51,7 +51,7 @@ class HeadlessRunTest : public testing::Test {
 // the rules, the order of the draws or the records changed. Mean it, then pin the new value.
 TEST_F(HeadlessRunTest, GoldenHashOfFiveThousandSteps) {
   const uint64_t hash = Run(Start(5), 5000);
-  EXPECT_EQ(hash, 0xd6e9b9a835d7b73cULL) << std::hex << hash;
+  EXPECT_EQ(hash, 0xacf6e1b4c08d21d0ULL) << std::hex << hash;
   // The sample scenario is neither lost nor won by then.
   EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
 }
