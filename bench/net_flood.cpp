@@ -157,6 +157,6 @@ void BM_StepsWhileAThirdSeatFloods(benchmark::State& state) {
   state.counters["steps_per_s"] = rate;
   state.counters["flooder_dropped"] = dropped;
 }
-BENCHMARK(BM_StepsWhileAThirdSeatFloods)->Arg(0)->Arg(256)->Arg(1024)->Arg(15823)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_StepsWhileAThirdSeatFloods)->Arg(0)->Arg(256)->Arg(1024)->Arg(4096)->Arg(15823)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
