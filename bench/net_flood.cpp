@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +124,21 @@ void BM_StepsWhileAThirdSeatFloods(benchmark::State& state) {
     const auto warmUp = std::chrono::seconds(3), window = std::chrono::seconds(10);
     const auto giveUp = Clock::now() + std::chrono::seconds(60);
     bool lost = false;
+    std::atomic<int64_t> ticks{0};
+    std::atomic<bool> done{false};
+    std::atomic<DPID> hostId{0};
+    std::thread flooder([&] {
+      int64_t flooded = 0;
+      while (!done) {
+        if (flooded == ticks) {
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+          continue;
+        }
+        ++flooded;
+        for (int i = 0; i < flood && !done; ++i)
+          loopback::Send(game.seat, game.self, hostId, junk, DPSEND_GUARANTEED | DPSEND_ASYNC);
+      }
+    });
     while (Clock::now() < giveUp) {
       const auto now = Clock::now();
       if (first != Clock::time_point{} && from == Clock::time_point{} && now - first >= warmUp)
@@ -148,10 +164,12 @@ void BM_StepsWhileAThirdSeatFloods(benchmark::State& state) {
       } else if (code == NetLockstepTick) {
         if (first == Clock::time_point{}) first = now;
         loopback::Send(game.seat, game.self, m->From, ack, DPSEND_GUARANTEED | DPSEND_ASYNC);
-        for (int i = 0; i < flood; ++i)
-          loopback::Send(game.seat, game.self, m->From, junk, DPSEND_GUARANTEED | DPSEND_ASYNC);
+        hostId = m->From;
+        ++ticks;
       }
     }
+    done = true;
+    flooder.join();
     dropped = lost ? 1 : 0;
   }
   state.counters["steps_per_s"] = rate;
