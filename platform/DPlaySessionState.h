@@ -48,7 +48,7 @@ constexpr long FreshAddressPending = 2;
 // What one member has sent on to others that still waits to be written to
 // them: a member that sends more than its receivers take is dropped, not the
 // receivers.
-constexpr size_t MaxRelayWaiting = 1u << 20;
+constexpr size_t MaxRelayWaiting = 8u << 20;
 // Answers of a session search count as current for this long.
 constexpr auto FoundLifetime = std::chrono::milliseconds(3000);
 

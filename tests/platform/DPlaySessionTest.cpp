@@ -621,19 +621,42 @@ TEST_F(DPlaySession, TheRelayPassesOnOnlyWhatItsFilterLets) {
   EXPECT_FALSE(NextUser(client, 200));
 }
 
+namespace {
+
+// `text` sent from one endpoint's player to another's is the next message there.
+void ExpectPasses(TDirectPlay& sender, DPID from, DPID to, TDirectPlay& receiver, const std::string& text) {
+  ASSERT_EQ(Send(sender, from, to, Bytes(text)), DP_OK);
+  const auto heard = NextUser(receiver);
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->Bytes, Bytes(text));
+}
+
+// A host, an honest client and a raw peer that joined as a player.
+struct TTrio {
+  TDirectPlay host, client;
+  DPID h = 0, c = 0, p = 0;
+  std::unique_ptr<TRawPeer> peer;
+  TTrio(const TDPlaySettings& settings, const std::string& peerName) : host(settings), client(settings) {
+    h = Host(host, 4);
+    c = Join(client, host.HostPort(), "Ehrlich");
+    peer = std::make_unique<TRawPeer>(host.HostPort());
+    p = peer->JoinAs(peerName);
+  }
+  bool Ready() const { return h && c && p; }
+};
+
+}  // namespace
+
 // A member sending fast keeps its own line: the host's program takes one message
 // of each member in turn, so an honest member's answer waits behind at most one
 // of the flood's, not behind all of it.
 TEST_F(DPlaySession, TheHostTakesEachMembersMessagesInTurn) {
-  TDirectPlay host(settings), client(settings);
-  const DPID h = Host(host, 4);
-  const DPID c = Join(client, host.HostPort(), "Ehrlich");
-  TRawPeer peer(host.HostPort());
-  const DPID p = peer.JoinAs("Flut");
-  ASSERT_TRUE(h && c && p);
+  TTrio trio(settings, "Flut");
+  ASSERT_TRUE(trio.Ready());
+  auto& [host, client, h, c, p, peer] = trio;
   while (Next(host, 200)) {}
   const std::vector<uint8_t> record(512, 0x5A);
-  for (int i = 0; i < 5000; ++i) peer.Write(EncodeFrame(TUserMessage{p, h, record}));
+  for (int i = 0; i < 5000; ++i) peer->Write(EncodeFrame(TUserMessage{p, h, record}));
   const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(5));
   while (host.QueuedMessages() < 5000 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -655,26 +678,20 @@ TEST_F(DPlaySession, TheHostTakesEachMembersMessagesInTurn) {
 // A member's messages to another wait at the receiver counted against the
 // sender: a sender whose receiver does not keep up is dropped, not the receiver.
 TEST_F(DPlaySession, WhatAMemberSendsToAnotherCountsAgainstTheSender) {
-  TDirectPlay host(settings), client(settings);
-  const DPID h = Host(host, 4);
-  const DPID c = Join(client, host.HostPort(), "Ehrlich");
-  TRawPeer peer(host.HostPort());
-  const DPID p = peer.JoinAs("Plauder");
-  ASSERT_TRUE(h && c && p);
+  TTrio trio(settings, "Plauder");
+  ASSERT_TRUE(trio.Ready());
+  auto& [host, client, h, c, p, peer] = trio;
   // The client's program reads nothing meanwhile, as one busy with a step.
   const std::vector<uint8_t> chat(16 * 1024, 'x');
   int sent = 0;
-  while (sent < 4000 && peer.Write(EncodeFrame(TUserMessage{p, c, chat}))) ++sent;
+  while (sent < 4000 && peer->Write(EncodeFrame(TUserMessage{p, c, chat}))) ++sent;
   EXPECT_LT(sent, 4000);
-  EXPECT_TRUE(peer.ClosedByPeer());
+  EXPECT_TRUE(peer->ClosedByPeer());
   EXPECT_TRUE(log.Has("sends the others more than they take"));
   EXPECT_EQ(log.All().find("does not read its messages"), std::string::npos) << log.All();
   // The client is still in the session and hears the host once it reads again.
   while (Next(client, 100)) {}
-  ASSERT_EQ(Send(host, h, c, Bytes("noch da")), DP_OK);
-  const auto heard = NextUser(client);
-  ASSERT_TRUE(heard);
-  EXPECT_EQ(heard->Bytes, Bytes("noch da"));
+  ExpectPasses(host, h, c, client, "noch da");
 }
 
 // A session closed to newcomers (a game that has started) refuses a stranger's
@@ -699,10 +716,7 @@ TEST_F(DPlaySession, AClosedSessionTakesNoNewConnectionAndNoNewPlayer) {
   ASSERT_TRUE(body);
   EXPECT_EQ(DecodePlayerCreated(*body)->Result, DPERR_NONEWPLAYERS);
   // The players already in play on.
-  ASSERT_EQ(Send(client, c, h, Bytes("weiter")), DP_OK);
-  const auto heard = NextUser(host);
-  ASSERT_TRUE(heard);
-  EXPECT_EQ(heard->Bytes, Bytes("weiter"));
+  ExpectPasses(client, c, h, host, "weiter");
 }
 
 // The host puts a member out: the member loses the session, the others hear that
