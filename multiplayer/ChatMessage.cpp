@@ -7,9 +7,10 @@
 #include "multiplayer/NetTransport.h"
 #include "multiplayer/SessionOutcalls.h"
 #include "platform/ByteStream.h"
+#include "platform/Text1252.h"
 
 std::vector<uint8_t> EncodeChat(const std::string& text) {
-  const std::string cut = text.substr(0, ChatTextLimit);
+  const std::string cut = platform::ToCp1252(text).substr(0, ChatTextLimit);
   platform::TByteWriter out;
   out.I32(NetChat);
   out.Bytes(cut.data(), cut.size());
@@ -40,7 +41,9 @@ void ReceiveChat(int32_t senderId, std::span<const uint8_t> record) {
     if (const auto directPlay = DPlayer->DirectPlay()) {
       platform::TDPName dpName;
       if (platform::DPSucceeded(directPlay->GetPlayerName(static_cast<platform::DPID>(senderId), dpName)))
-        name = dpName.ShortName.substr(0, 16);
+        name = platform::PrintableText(dpName.ShortName, 16);
     }
-  SessionOutcalls.AddChatLine(ChatLine(name, *text));
+  // One line of the sender's own: a line break or a control in it would let the
+  // sender write a line in another player's name.
+  SessionOutcalls.AddChatLine(ChatLine(name, platform::PrintableText(*text)));
 }

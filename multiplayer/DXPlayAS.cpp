@@ -1,5 +1,6 @@
 #include "multiplayer/DXPlayAS.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "multiplayer/DPlayerOutcalls.h"
@@ -46,31 +47,58 @@ void TDPReceiveThread::Execute() {
   }
 }
 
-// Takes every queued message. The buffer grows to the largest message seen and
-// keeps its size, so only a message larger than all before it reallocates.
+// Takes every queued message, up to a batch at a time, and hands each batch to
+// the main thread in one call: a member sending many small messages then costs
+// the main thread their handling, not a switch between the threads for each.
+// The main thread sets the current message for each handler call while this
+// thread waits for the call to return.
 void TDPReceiveThread::ReceivePass() {
   const auto directPlay = owner_.DirectPlay();
   if (!directPlay) return;
+  struct TTaken {
+    DPID From = 0, To = 0;
+    uint32_t Time = 0;
+    std::vector<uint8_t> Bytes;
+  };
+  constexpr size_t Batch = 64;
+  std::vector<TTaken> batch(Batch);
+  std::vector<uint8_t> buffer;
   while (!owner_.stopping_) {
-    owner_.senderId_ = 0;
-    owner_.receiverId_ = 0;
-    owner_.receiveTime_ = GetTickCount();
-    auto& buffer = owner_.buffer_;
-    uint32_t size = static_cast<uint32_t>(buffer.size());
-    HRESULT result = directPlay->Receive(owner_.senderId_, owner_.receiverId_, DPRECEIVE_ALL, buffer.data(), size);
-    while (result == DPERR_BUFFERTOOSMALL) {
-      buffer.resize(size);
-      result = directPlay->Receive(owner_.senderId_, owner_.receiverId_, DPRECEIVE_ALL, buffer.data(), size);
+    size_t count = 0;
+    while (count < Batch && !owner_.stopping_) {
+      TTaken& m = batch[count];
+      m.Time = GetTickCount();
+      uint32_t size = static_cast<uint32_t>(buffer.size());
+      HRESULT result = directPlay->Receive(m.From, m.To, DPRECEIVE_ALL, buffer.data(), size);
+      while (result == DPERR_BUFFERTOOSMALL) {
+        buffer.resize(size);
+        result = directPlay->Receive(m.From, m.To, DPRECEIVE_ALL, buffer.data(), size);
+      }
+      if (!DPSucceeded(result)) break;
+      if (size < 4) continue;
+      m.Bytes.assign(buffer.begin(), buffer.begin() + size);
+      ++count;
     }
-    if (!DPSucceeded(result)) return;
-    owner_.size_ = size;
-    if (size < 4) continue;
+    if (count == 0) return;
     try {
-      if (!owner_.mainThread_.Call([this] { owner_.Dispatch(); })) return;
+      const bool ran = owner_.mainThread_.Call([&] {
+        for (size_t i = 0; i < count && !owner_.stopping_; ++i) {
+          const TTaken& m = batch[i];
+          owner_.senderId_ = m.From;
+          owner_.receiverId_ = m.To;
+          owner_.receiveTime_ = m.Time;
+          if (owner_.buffer_.size() < m.Bytes.size()) owner_.buffer_.resize(m.Bytes.size());
+          std::copy(m.Bytes.begin(), m.Bytes.end(), owner_.buffer_.begin());
+          owner_.size_ = static_cast<uint32_t>(m.Bytes.size());
+          owner_.Dispatch();
+        }
+      });
+      if (!ran) return;
     } catch (...) {
       // Dispatch reports its handlers' errors itself; this is the last guard.
       DPlayerOutcalls.ReportHandlerError("Empfangsfehler: " + Describe(std::current_exception()));
     }
+    if (count < Batch) return;
   }
 }
 

@@ -1,11 +1,13 @@
 #include "multiplayer/Lockstep.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/NetTransport.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
 #include "platform/ByteStream.h"
@@ -13,6 +15,8 @@
 
 int64_t LockstepSteps = 0;
 void (*LockstepBoundary)(int64_t stepsDone) = nullptr;
+std::chrono::milliseconds LockstepAnswerDeadline{10000};
+std::chrono::steady_clock::time_point (*LockstepClock)() = std::chrono::steady_clock::now;
 
 namespace {
 
@@ -23,6 +27,8 @@ struct THeld {
 std::deque<THeld> Held;
 size_t HeldBytes = 0;
 uint8_t AckMask = 0;
+uint8_t DroppedMask = 0;  // seats put out for silence since the last tick
+std::chrono::steady_clock::time_point TickSent;
 bool WorldReady = false;
 
 bool SetupCode(int32_t code) {
@@ -38,6 +44,21 @@ bool AllAcked() {
   return true;
 }
 
+// The host: every seat still silent at the deadline leaves the session. The
+// session tells every machine, this one too, that the player left; until that
+// notice is taken the host waits as before, so every machine sees the same steps.
+void DropSilentSeats() {
+  if (LockstepSteps == 0 || LockstepClock() - TickSent < LockstepAnswerDeadline) return;
+  for (size_t i = 1; i < 4; ++i) {
+    const uint8_t bit = static_cast<uint8_t>(1u << i);
+    if (PlayerIds[i] == 0 || (AckMask & bit) != 0 || (DroppedMask & bit) != 0) continue;
+    DroppedMask |= bit;
+    if (TNetTransport* transport = NetTransport())
+      transport->DropPlayer(PlayerIds[i], "no answer to step " + std::to_string(LockstepSteps) + " within " +
+                                              std::to_string(LockstepAnswerDeadline.count()) + " ms");
+  }
+}
+
 void DrainHeld() {
   while (!Held.empty() && ClientGo == 0) {
     const THeld next = std::move(Held.front());
@@ -51,11 +72,16 @@ void DrainHeld() {
 
 bool TakeLockstepTick() {
   if (IsHost) {
-    if (!HostGo && !AllAcked()) return false;
+    if (!HostGo && !AllAcked()) {
+      DropSilentSeats();
+      return false;
+    }
     if (LockstepBoundary) LockstepBoundary(LockstepSteps);
     HostGo = 0;
     AckMask = 0;
+    DroppedMask = 0;
     AckCount = 0;
+    TickSent = LockstepClock();
     SendLockstepTick();
     ++LockstepSteps;
     BeginHostStep();
@@ -110,6 +136,7 @@ void ResetLockstepQueue() {
   HeldBytes = 0;
   WorldReady = false;
   AckMask = 0;
+  DroppedMask = 0;
   LockstepSteps = 0;
   ResetLockstep();
 }

@@ -5,6 +5,7 @@
 // with 111 at its end. A client holds every message that arrives after a 110 until
 // it has run that step, so each change lands between the same two steps on every
 // machine as on the host.
+#include <chrono>
 #include <cstdint>
 #include <span>
 
@@ -26,6 +27,13 @@ void ReceiveLockstepTick();
 void ReceiveLockstepAck(int32_t senderId);
 // A client is leaving the game: the host no longer waits for it.
 void RecountLockstepAcks();
+
+// The host: a seat that has not answered a step this long after its tick went
+// out is put out of the session, as a player who left, and the others play on.
+// The wait is the host's, in real time; the steps themselves read no clock.
+extern std::chrono::milliseconds LockstepAnswerDeadline;
+// The clock of that wait (tests set their own).
+extern std::chrono::steady_clock::time_point (*LockstepClock)();
 
 // A client's held messages (for the dispatcher): true when the record was held.
 // Until its world exists a client also holds every record but the set-up's.

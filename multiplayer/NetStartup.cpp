@@ -171,3 +171,17 @@ void TDPlayerTransport::Send(int32_t to, uint32_t flags, std::vector<uint8_t> re
   if (DPlayer == nullptr || !DPlayer->Connected()) return;
   DPlayer->SendEx(static_cast<DPID>(to), flags, record.data(), static_cast<uint32_t>(record.size()));
 }
+
+void TDPlayerTransport::DropPlayer(int32_t id, const std::string& reason) {
+  if (DPlayer == nullptr) return;
+  if (const auto directPlay = DPlayer->DirectPlay()) directPlay->DestroyPlayer(static_cast<DPID>(id), reason);
+}
+
+void TDPlayerTransport::CloseToNewcomers() {
+  if (DPlayer == nullptr) return;
+  const auto directPlay = DPlayer->DirectPlay();
+  TDPSessionDesc session;
+  if (!directPlay || directPlay->GetSessionDesc(session) != DP_OK) return;
+  session.dwFlags |= DPSESSION_JOINDISABLED | DPSESSION_NEWPLAYERSDISABLED;
+  directPlay->SetSessionDesc(session, 0);
+}

@@ -73,4 +73,6 @@ bool CreateSession(const std::string& name, std::string* error);
 class TDPlayerTransport : public TNetTransport {
  public:
   void Send(int32_t to, uint32_t flags, std::vector<uint8_t> record) override;
+  void DropPlayer(int32_t id, const std::string& reason) override;
+  void CloseToNewcomers() override;
 };

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 constexpr int32_t RouteAll = 0;  // every other machine
@@ -19,6 +20,11 @@ class TNetTransport {
   virtual ~TNetTransport() = default;
   // `to` is RouteAll or a player's session id.
   virtual void Send(int32_t to, uint32_t flags, std::vector<uint8_t> record) = 0;
+  // The host: a remote player is put out of the session; everyone, the host's
+  // program too, then hears that it left, as when it goes itself.
+  virtual void DropPlayer(int32_t id, const std::string& reason) = 0;
+  // The host: the session takes no new connection and no new player.
+  virtual void CloseToNewcomers() = 0;
 };
 
 // nullptr: nothing is sent. The transport must outlive its use.
@@ -40,5 +46,9 @@ class TRecordingTransport : public TNetTransport {
   void Send(int32_t to, uint32_t flags, std::vector<uint8_t> record) override {
     Sent.push_back(TSent{to, flags, std::move(record)});
   }
+  void DropPlayer(int32_t id, const std::string&) override { Dropped.push_back(id); }
+  void CloseToNewcomers() override { Closed = true; }
   std::vector<TSent> Sent;
+  std::vector<int32_t> Dropped;
+  bool Closed = false;
 };

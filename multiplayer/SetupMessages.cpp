@@ -7,6 +7,7 @@
 #include "multiplayer/SessionOutcalls.h"
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
+#include "platform/Text1252.h"
 #include "world/GameFlags.h"
 #include "world/WorldData.h"
 
@@ -15,7 +16,9 @@ uint8_t HostSeedKnown = 0;
 
 namespace {
 
-std::array<uint8_t, 17> ShortName(const std::string& name) {
+// The record holds the name in Windows-1252, as every text on the wire.
+std::array<uint8_t, 17> ShortName(const std::string& utf8) {
+  const std::string name = platform::ToCp1252(utf8);
   std::array<uint8_t, 17> out{};
   const size_t n = std::min<size_t>(name.size(), 16);
   out[0] = static_cast<uint8_t>(n);
@@ -25,7 +28,8 @@ std::array<uint8_t, 17> ShortName(const std::string& name) {
 
 std::string NameOf(const std::array<uint8_t, 17>& field) {
   const size_t n = std::min<size_t>(field[0], 16);
-  return std::string(field.begin() + 1, field.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+  return platform::PrintableText(
+      std::string_view(reinterpret_cast<const char*>(field.data()) + 1, n), 16);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/NetState.h"
+#include "multiplayer/NetTransport.h"
 #include "multiplayer/SessionOutcalls.h"
 #include "multiplayer/SetupMessages.h"
 #include "platform/DPlayTypes.h"
+#include "platform/Text1252.h"
 #include "world/GameFlags.h"
 
 namespace {
@@ -23,7 +25,7 @@ void PlayerJoined(std::span<const uint8_t> message) {
   if (number < 0) return;  // a fifth player gets no number and no messages
   const auto id = static_cast<int32_t>(joined->Id);
   PlayerIds[static_cast<size_t>(number)] = id;
-  NetPlayers[static_cast<size_t>(number)] = {joined->ShortName.substr(0, 16), NetSlotTaken};
+  NetPlayers[static_cast<size_t>(number)] = {platform::PrintableText(joined->ShortName, 16), NetSlotTaken};
   NumRemotePlayers = TakenRemoteSlots();
   SessionOutcalls.SetupChanged();
   // The newcomer learns the number it really has; every client the new table.
@@ -70,6 +72,8 @@ bool StartAllowed() { return NumRemotePlayers + 1 == NumPlayers && SelectedScena
 void CloseSeats() {
   if (!IsHost) return;
   SeatsClosed = 1;
+  // Nobody joins a game already running: not even as a listener without a seat.
+  if (TNetTransport* transport = NetTransport()) transport->CloseToNewcomers();
   bool moved = false;
   for (size_t seat = 1, next = 1; seat < PlayerIds.size(); ++seat) {
     if (PlayerIds[seat] == 0) continue;

@@ -1,6 +1,7 @@
 // Connections, players and the protocol of a session: what the host and a
 // client do with each frame, and how the host relays a message.
 #include "platform/DPlaySessionState.h"
+#include "platform/Text1252.h"
 
 namespace platform {
 
@@ -35,7 +36,9 @@ void TDirectPlay::TImpl::Flush(TConn& conn) {
     if (n < 0) return Drop(conn, std::string("send failed: ") + std::strerror(errno));
     if (n == 0) break;
     conn.OutStart += static_cast<size_t>(n);
+    conn.Written += static_cast<uint64_t>(n);
   }
+  ReleaseRelays(conn, false);
   if (conn.Backlog() == 0) {
     conn.Out.clear();
     conn.OutStart = 0;
@@ -49,12 +52,36 @@ void TDirectPlay::TImpl::Flush(TConn& conn) {
   }
 }
 
-void TDirectPlay::TImpl::Append(TConn& conn, const std::vector<uint8_t>& frame) {
+void TDirectPlay::TImpl::Append(TConn& conn, const std::vector<uint8_t>& frame, uint32_t relayedFrom) {
   if (conn.Dead) return;
+  if (TConn* sender = relayedFrom != 0 ? FindConn(relayedFrom) : nullptr) {
+    if (sender->Dead) return;
+    if (sender->RelayWaiting + frame.size() > MaxRelayWaiting)
+      return Drop(*sender, "sends the others more than they take");
+    sender->RelayWaiting += frame.size();
+    conn.Relays.push_back({conn.Appended + frame.size(), relayedFrom, frame.size()});
+  }
   if (conn.Backlog() + frame.size() > MaxBacklog) return Drop(conn, "does not read its messages");
   conn.Out.insert(conn.Out.end(), frame.begin(), frame.end());
+  conn.Appended += frame.size();
   conn.LastSent = Clock::now();
   Flush(conn);
+}
+
+void TDirectPlay::TImpl::ReleaseRelays(TConn& conn, bool all) {
+  while (!conn.Relays.empty() && (all || conn.Relays.front().End <= conn.Written)) {
+    const TConn::TRelayMark mark = conn.Relays.front();
+    conn.Relays.pop_front();
+    if (TConn* sender = FindConn(mark.Sender)) sender->RelayWaiting -= std::min(sender->RelayWaiting, mark.Size);
+  }
+}
+
+void TDirectPlay::TImpl::SayOnce(uint32_t conn, const std::string& reason, const std::string& detail) {
+  TConn* source = FindConn(conn);
+  std::set<std::string>& said = source ? source->Said : SaidLocally;
+  if (!said.insert(reason).second) return;
+  const std::string who = source ? AddressText(source->Peer) + ": " : std::string();
+  DPlayLog(who + reason + (detail.empty() ? "" : " (" + detail + ")") + "; further ones are not reported");
 }
 
 void TDirectPlay::TImpl::QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes, uint32_t conn) {
@@ -65,7 +92,7 @@ void TDirectPlay::TImpl::QueueMessage(DPID from, DPID to, std::vector<uint8_t> b
     source->QueuedBytes += bytes.size();
     source->QueuedRecords += 1;
   }
-  Queue.push_back(TQueued{from, to, std::move(bytes), conn});
+  Queue.Push(TQueued{from, to, std::move(bytes), conn});
   if (LocalEvent) LocalEvent->Set();
 }
 
@@ -107,20 +134,21 @@ void TDirectPlay::TImpl::Route(DPID from, DPID to, const std::vector<uint8_t>& b
     if (LocalPlayer != 0 && LocalPlayer != from) QueueMessage(from, LocalPlayer, bytes, conn);
     if (!relayed) return;
     const auto frame = EncodeFrame(TUserMessage{from, DPID_ALLPLAYERS, bytes});
-    for (auto& [id, conn] : Conns)
-      if (conn->Role == TRole::Member && !conn->Players.empty() &&
-          std::find(conn->Players.begin(), conn->Players.end(), from) == conn->Players.end())
-        Append(*conn, frame);
+    for (auto& [id, receiver] : Conns)
+      if (receiver->Role == TRole::Member && !receiver->Players.empty() &&
+          std::find(receiver->Players.begin(), receiver->Players.end(), from) == receiver->Players.end())
+        Append(*receiver, frame, conn);
     return;
   }
   const auto it = Players.find(to);
   if (it == Players.end()) {
-    if (!Departed.count(to)) DPlayLog("message to unknown player " + std::to_string(to) + " dropped");
+    if (!Departed.count(to)) SayOnce(conn, "message to an unknown player dropped", "player " + std::to_string(to));
     return;
   }
   if (it->second.Conn == 0) return QueueMessage(from, to, bytes, conn);
   if (!relayed) return;
-  if (TConn* receiver = FindConn(it->second.Conn)) Append(*receiver, EncodeFrame(TUserMessage{from, to, bytes}));
+  if (TConn* receiver = FindConn(it->second.Conn))
+    Append(*receiver, EncodeFrame(TUserMessage{from, to, bytes}), conn);
 }
 
 void TDirectPlay::TImpl::RemovePlayer(DPID id) {
@@ -136,6 +164,7 @@ void TDirectPlay::TImpl::Reap() {
     again = false;
     for (auto it = Conns.begin(); it != Conns.end(); ++it) {
       if (!it->second->Dead) continue;
+      ReleaseRelays(*it->second, true);
       std::unique_ptr<TConn> conn = std::move(it->second);
       Conns.erase(it);
       if (!conn->Quiet) DPlayLog(AddressText(conn->Peer) + ": connection closed: " + conn->Reason);
@@ -212,6 +241,7 @@ void TDirectPlay::TImpl::OnHello(TConn& conn, const std::vector<uint8_t>& body) 
   if (hello->Application != Session.guidApplication) return Refuse(conn, DPERR_WRONGAPPLICATION);
   if (!IsZero(hello->Instance) && hello->Instance != Session.guidInstance) return Refuse(conn, DPERR_NOSESSIONS);
   if (hello->Password != Session.Password) return Refuse(conn, DPERR_INVALIDPASSWORD);
+  if (Session.dwFlags & DPSESSION_JOINDISABLED) return Refuse(conn, DPERR_NONEWPLAYERS);
   size_t seats = (LocalPlayer != 0 ? 1 : 0);
   for (const auto& [id, other] : Conns)
     if (other->Role == TRole::Member) seats += std::max<size_t>(1, other->Players.size());
@@ -225,15 +255,19 @@ void TDirectPlay::TImpl::OnCreatePlayerRequest(TConn& conn, const std::vector<ui
   const auto request = DecodeCreatePlayer(body);
   if (!request) return Drop(conn, "malformed player request");
   if (!conn.Players.empty()) return Append(conn, EncodeFrame(TPlayerCreated{DPERR_CANTCREATEPLAYER, 0}));
+  if (Session.dwFlags & (DPSESSION_NEWPLAYERSDISABLED | DPSESSION_JOINDISABLED))
+    return Append(conn, EncodeFrame(TPlayerCreated{DPERR_NONEWPLAYERS, 0}));
   if (Session.dwMaxPlayers != 0 && Players.size() >= Session.dwMaxPlayers)
     return Append(conn, EncodeFrame(TPlayerCreated{DPERR_NONEWPLAYERS, 0}));
   const DPID id = NextId++;
-  Players[id] = TPlayer{request->Name, conn.Id};
+  // Every machine shows the name: a line of its own, nothing that could start another.
+  const std::string name = PrintableText(request->Name, DPMaxNameLength);
+  Players[id] = TPlayer{name, conn.Id};
   conn.Players.push_back(id);
   const auto current = static_cast<uint32_t>(Players.size());
   // Everyone learns of the player before the player itself can send anything.
-  QueueSystem(EncodeSysCreatePlayer(TDPSysCreatePlayer{id, current, request->Name, request->Data}));
-  ToMembers(EncodeFrame(TPlayerJoined{TWirePlayer{id, request->Name}, current, request->Data}), conn.Id);
+  QueueSystem(EncodeSysCreatePlayer(TDPSysCreatePlayer{id, current, name, request->Data}));
+  ToMembers(EncodeFrame(TPlayerJoined{TWirePlayer{id, name}, current, request->Data}), conn.Id);
   Append(conn, EncodeFrame(TPlayerCreated{DP_OK, id}));
 }
 

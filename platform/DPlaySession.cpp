@@ -13,7 +13,10 @@ void TDirectPlay::TImpl::CloseSession() {
   Departed.clear();
   LocalPlayer = 0;
   LocalEvent.reset();
-  Queue.clear();
+  Queue.Clear();
+  Queue.SetFair(false);
+  SaidLocally.clear();
+  SaidByAddress.clear();
   SessionLost = false;
   Session = TDPSessionDesc{};
   Wake.Signal();
@@ -125,6 +128,7 @@ HRESULT TDirectPlay::Open(const TDPSessionDesc& session, uint32_t flags) {
     d.Session.guidInstance = NewGuid();
     d.Session.dwCurrentPlayers = 0;
     d.Mode = TMode::Host;
+    d.Queue.SetFair(true);  // each member's messages in turn with the others'
     d.SessionLost = false;
     d.Wake.Signal();
     return DP_OK;
@@ -201,6 +205,28 @@ HRESULT TDirectPlay::GetSessionDesc(TDPSessionDesc& session) {
   return DP_OK;
 }
 
+HRESULT TDirectPlay::SetSessionDesc(const TDPSessionDesc& session, uint32_t) {
+  std::lock_guard guard(impl_->Lock);
+  TImpl& d = *impl_;
+  if (d.Mode != TMode::Host) return d.Mode == TMode::Idle ? DPERR_NOCONNECTION : DPERR_ACCESSDENIED;
+  d.Session.dwFlags = session.dwFlags;
+  d.Session.dwMaxPlayers = session.dwMaxPlayers;
+  d.Session.SessionName = session.SessionName;
+  d.Session.Password = session.Password;
+  return DP_OK;
+}
+
+HRESULT TDirectPlay::DestroyPlayer(DPID id, const std::string& reason) {
+  std::lock_guard guard(impl_->Lock);
+  TImpl& d = *impl_;
+  if (d.Mode != TMode::Host) return d.Mode == TMode::Idle ? DPERR_NOCONNECTION : DPERR_ACCESSDENIED;
+  const auto it = d.Players.find(id);
+  if (it == d.Players.end() || it->second.Conn == 0) return DPERR_INVALIDPLAYER;
+  if (TConn* conn = d.FindConn(it->second.Conn)) d.Drop(*conn, reason);
+  d.Reap();
+  return DP_OK;
+}
+
 HRESULT TDirectPlay::GetPlayerName(DPID id, TDPName& name) {
   std::lock_guard guard(impl_->Lock);
   const auto it = impl_->Players.find(id);
@@ -238,8 +264,9 @@ HRESULT TDirectPlay::SendEx(DPID from, DPID to, uint32_t flags, const void* data
 HRESULT TDirectPlay::Receive(DPID& from, DPID& to, uint32_t, void* data, uint32_t& size) {
   std::lock_guard guard(impl_->Lock);
   auto& queue = impl_->Queue;
-  if (queue.empty()) return DPERR_NOMESSAGES;
-  const TQueued& msg = queue.front();
+  const TQueued* next = queue.Front();
+  if (!next) return DPERR_NOMESSAGES;
+  const TQueued& msg = *next;
   const auto needed = static_cast<uint32_t>(msg.Bytes.size());
   if (size < needed || (!data && needed > 0)) {
     size = needed;
@@ -250,7 +277,7 @@ HRESULT TDirectPlay::Receive(DPID& from, DPID& to, uint32_t, void* data, uint32_
   from = msg.From;
   to = msg.To;
   impl_->Dequeued(msg);
-  queue.pop_front();
+  queue.Pop();
   return DP_OK;
 }
 
@@ -266,14 +293,12 @@ std::string TDirectPlay::HostAddressText() const {
 
 size_t TDirectPlay::QueuedMessages() const {
   std::lock_guard guard(impl_->Lock);
-  return impl_->Queue.size();
+  return impl_->Queue.Size();
 }
 
 size_t TDirectPlay::QueuedBytes() const {
   std::lock_guard guard(impl_->Lock);
-  size_t bytes = 0;
-  for (const TQueued& msg : impl_->Queue) bytes += msg.Bytes.size();
-  return bytes;
+  return impl_->Queue.Bytes();
 }
 
 void TDirectPlay::SetRelayFilter(std::function<bool(std::span<const uint8_t> bytes)> filter) {

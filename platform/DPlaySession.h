@@ -46,6 +46,13 @@ class TDirectPlay {
   HRESULT CreatePlayer(DPID& id, const TDPName* name, HEVENT event, const void* data, uint32_t dataSize,
                        uint32_t flags);
   HRESULT GetSessionDesc(TDPSessionDesc& session);
+  // The host: takes the session's flags, name, password and player limit (its
+  // instance and application stay). DPSESSION_JOINDISABLED and
+  // DPSESSION_NEWPLAYERSDISABLED close the session to newcomers.
+  HRESULT SetSessionDesc(const TDPSessionDesc& session, uint32_t flags);
+  // The host: a remote player is put out of the session, its connection closed
+  // with `reason` in the log; everyone hears that it left, as when it goes itself.
+  HRESULT DestroyPlayer(DPID id, const std::string& reason);
   HRESULT GetPlayerName(DPID id, TDPName& name);
   // To DPID_ALLPLAYERS: every other player. A send to a player who has left is
   // dropped and succeeds. Asynchronous sends answer DPERR_PENDING.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/DPlayFrame.h"
+#include "platform/DPlayQueue.h"
 #include "platform/DPlaySession.h"
 #include "platform/NetSocket.h"
 
@@ -38,8 +39,16 @@ constexpr size_t MaxBacklog = 32u << 20;
 // from meanwhile, so that the host waits for the program to catch up.
 constexpr size_t MaxQueuedBytes = 8u << 20;
 constexpr size_t MaxQueuedRecords = 16384;
-// Connections accepted but not yet through the handshake; more are refused.
+// Connections accepted but not yet through the handshake: at most this many
+// from one address, and this many in all, of which a newcomer from an address
+// with fewer than FreshAddressPending waiting may always take one.
+constexpr long MaxPendingPerAddress = 4;
 constexpr long MaxPending = 32;
+constexpr long FreshAddressPending = 2;
+// What one member has sent on to others that still waits to be written to
+// them: a member that sends more than its receivers take is dropped, not the
+// receivers.
+constexpr size_t MaxRelayWaiting = 8u << 20;
 // Answers of a session search count as current for this long.
 constexpr auto FoundLifetime = std::chrono::milliseconds(3000);
 
@@ -75,19 +84,24 @@ struct TConn {
   bool QueueFull() const { return QueuedBytes >= MaxQueuedBytes || QueuedRecords >= MaxQueuedRecords; }
   std::vector<DPID> Players;
   size_t Backlog() const { return Out.size() - OutStart; }
+  // Bytes ever appended to Out and ever written from it, and where in that count
+  // each message another member sent on through this connection ends.
+  uint64_t Appended = 0;
+  uint64_t Written = 0;
+  struct TRelayMark {
+    uint64_t End;
+    uint32_t Sender;
+    size_t Size;
+  };
+  std::deque<TRelayMark> Relays;
+  size_t RelayWaiting = 0;  // what this member sent on that waits at others
+  std::set<std::string> Said;  // the refusals already reported for this sender
 };
 
 struct TFound {
   TDPSessionDesc Session;
   TNetAddress Address;
   Clock::time_point Seen;
-};
-
-struct TQueued {
-  DPID From = 0;
-  DPID To = 0;
-  std::vector<uint8_t> Bytes;
-  uint32_t Conn = 0;  // the connection it came in on; 0 = this machine
 };
 
 struct TPlayer {
@@ -121,7 +135,9 @@ struct TDirectPlay::TImpl {
   DPID LocalPlayer = 0;
   HEVENT LocalEvent;
   DPID NextId = 0x100;
-  std::deque<TQueued> Queue;
+  TReceiveQueue Queue;
+  std::set<std::string> SaidLocally;  // refusals reported for this machine's sends
+  std::map<uint32_t, std::set<std::string>> SaidByAddress;  // refusals of connections not accepted
   std::map<uint32_t, std::unique_ptr<TConn>> Conns;
   uint32_t NextConn = 1;
   TSocket Listener, Responder, Finder;
@@ -149,7 +165,13 @@ struct TDirectPlay::TImpl {
   TConn* FindConn(uint32_t id);
   void Drop(TConn& conn, const std::string& reason, bool quiet = false);
   void Flush(TConn& conn);
-  void Append(TConn& conn, const std::vector<uint8_t>& frame);
+  // `relayedFrom`: the member whose message the frame carries on (0: none);
+  // it counts against that member until it is written.
+  void Append(TConn& conn, const std::vector<uint8_t>& frame, uint32_t relayedFrom = 0);
+  // What a connection has written releases the relays it carried.
+  void ReleaseRelays(TConn& conn, bool all);
+  // Reports a refusal once per sender (`conn`, 0 = this machine) and reason.
+  void SayOnce(uint32_t conn, const std::string& reason, const std::string& detail = {});
   // `conn`: the connection the message came in on (0 = this machine); one over
   // its bound is dropped instead.
   void QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes, uint32_t conn = 0);
@@ -188,6 +210,7 @@ struct TDirectPlay::TImpl {
   void OnTick();
   void Run();
   void AcceptAll();
+  void RefuseAddress(const TNetAddress& peer, const std::string& reason);
 
   // session operations (DPlaySession.cpp)
   void CloseSession();

@@ -19,7 +19,9 @@ inline constexpr DPID DPID_ALLPLAYERS = 0;
 inline constexpr uint32_t DPOPEN_JOIN = 0x1;
 inline constexpr uint32_t DPOPEN_CREATE = 0x2;
 // Session flags
+inline constexpr uint32_t DPSESSION_NEWPLAYERSDISABLED = 0x1;  // the session takes no new player
 inline constexpr uint32_t DPSESSION_MIGRATEHOST = 0x4;
+inline constexpr uint32_t DPSESSION_JOINDISABLED = 0x20;  // and no new connection
 inline constexpr uint32_t DPSESSION_KEEPALIVE = 0x40;
 inline constexpr uint32_t DPSESSION_DIRECTPLAYPROTOCOL = 0x2000;
 // EnumSessions

@@ -150,14 +150,42 @@ void TDirectPlay::TImpl::AcceptAll() {
     TSocket s = AcceptTcp(Listener);
     if (!s.Valid()) return;
     const TNetAddress peer = PeerAddress(s);
-    const auto pending =
-        std::count_if(Conns.begin(), Conns.end(), [](const auto& c) { return c.second->Role == TRole::Pending; });
-    if (pending >= MaxPending) {
-      DPlayLog(AddressText(peer) + ": refused: too many connections without a handshake");
+    std::map<uint32_t, long> byAddress;  // connections waiting for a handshake, per address
+    long pending = 0;
+    for (const auto& [id, conn] : Conns)
+      if (conn->Role == TRole::Pending && !conn->Dead) ++byAddress[conn->Peer.Ip], ++pending;
+    const long fromPeer = byAddress.count(peer.Ip) ? byAddress[peer.Ip] : 0;
+    if (fromPeer >= MaxPendingPerAddress) {
+      RefuseAddress(peer, "refused: too many connections without a handshake from this address");
       continue;
+    }
+    if (pending >= MaxPending) {
+      if (fromPeer >= FreshAddressPending) {
+        RefuseAddress(peer, "refused: too many connections without a handshake");
+        continue;
+      }
+      // A newcomer from an address with hardly any waiting (a player's search
+      // and its join) takes the place of the oldest connection of the address
+      // that holds the most, another one's where they hold alike.
+      const auto most = std::max_element(byAddress.begin(), byAddress.end(), [&](const auto& a, const auto& b) {
+        return std::pair(a.second, a.first != peer.Ip) < std::pair(b.second, b.first != peer.Ip);
+      });
+      for (auto& [id, conn] : Conns)
+        if (conn->Role == TRole::Pending && !conn->Dead && conn->Peer.Ip == most->first) {
+          Drop(*conn, "gave way to a connection from another address");
+          break;
+        }
     }
     AddConn(TRole::Pending, std::move(s), peer);
   }
+}
+
+void TDirectPlay::TImpl::RefuseAddress(const TNetAddress& peer, const std::string& reason) {
+  // Said once per address and reason, so that a stream of connections does not
+  // become a stream of lines; the record is forgotten when it grows large.
+  if (SaidByAddress.size() > 1024) SaidByAddress.clear();
+  if (SaidByAddress[peer.Ip].insert(reason).second)
+    DPlayLog(AddressText(TNetAddress{peer.Ip, 0}) + ": " + reason + "; further ones are not reported");
 }
 
 }  // namespace platform

@@ -36,6 +36,31 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The UTF-8 sequence at `i`: its code point, and `i` moved past it; false (and
+// `i` unchanged) when no well-formed sequence starts there.
+bool NextUtf8(std::string_view utf8, size_t& i, char32_t& cp) {
+  const uint8_t lead = static_cast<uint8_t>(utf8[i]);
+  const int extra = lead < 0x80             ? 0
+                    : (lead & 0xE0) == 0xC0 ? 1
+                    : (lead & 0xF0) == 0xE0 ? 2
+                    : (lead & 0xF8) == 0xF0 ? 3
+                                            : -1;
+  if (extra < 0 || i + static_cast<size_t>(extra) >= utf8.size()) return false;
+  char32_t value = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const uint8_t cont = static_cast<uint8_t>(utf8[i + static_cast<size_t>(k)]);
+    if ((cont & 0xC0) != 0x80) return false;
+    value = (value << 6) | (cont & 0x3F);
+  }
+  cp = value;
+  i += static_cast<size_t>(extra) + 1;
+  return true;
+}
+
+bool PrintableByte(int b) {
+  return b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D;
+}
+
 }  // namespace
 
 std::string ToCp1252(std::string_view utf8) {
@@ -43,34 +68,43 @@ std::string ToCp1252(std::string_view utf8) {
   out.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
-    const uint8_t lead = static_cast<uint8_t>(utf8[i]);
-    int extra = lead < 0x80             ? 0
-                : (lead & 0xE0) == 0xC0 ? 1
-                : (lead & 0xF0) == 0xE0 ? 2
-                : (lead & 0xF8) == 0xF0 ? 3
-                                        : -1;
-    bool ok = extra >= 0;
-    char32_t cp = extra <= 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; ok && k <= extra; ++k) {
-      if (i + k >= utf8.size()) {
-        ok = false;
-        break;
-      }
-      const uint8_t cont = static_cast<uint8_t>(utf8[i + k]);
-      if ((cont & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    if (!ok) {
+    char32_t cp = 0;
+    if (!NextUtf8(utf8, i, cp)) {
       out += '?';
       ++i;
       continue;
     }
     const int b = CodePointToByte(cp);
     out += b < 0 ? '?' : static_cast<char>(b);
-    i += extra + 1;
+  }
+  return out;
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t start = i;
+    char32_t cp = 0;
+    if (NextUtf8(text, i, cp))
+      out.append(text.substr(start, i - start));
+    else
+      AppendUtf8(out, ByteToCodePoint(static_cast<uint8_t>(text[i++])));
+  }
+  return out;
+}
+
+std::string PrintableText(std::string_view text, size_t maxCharacters) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0, kept = 0;
+  while (i < text.size() && kept < maxCharacters) {
+    char32_t cp = 0;
+    if (!NextUtf8(text, i, cp)) cp = ByteToCodePoint(static_cast<uint8_t>(text[i++]));
+    if (!PrintableByte(CodePointToByte(cp))) continue;
+    AppendUtf8(out, cp);
+    ++kept;
   }
   return out;
 }

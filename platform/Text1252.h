@@ -14,4 +14,15 @@ std::string ToCp1252(std::string_view utf8);
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same number.
 std::string FromCp1252(std::string_view cp1252);
 
+// Well-formed UTF-8 as it stands, any other byte read as Windows-1252: a text of
+// unsure origin made fit for a UTF-8 file.
+std::string ValidUtf8(std::string_view text);
+
+// A text from another machine (a player's name, a chat line) as this program
+// keeps it: UTF-8 holding only characters Windows-1252 can print. Well-formed
+// UTF-8 is read as such, any other byte as a Windows-1252 byte; control
+// characters (a line break among them), the code page's five undefined bytes and
+// characters it cannot hold are left out; at most `maxCharacters` stay.
+std::string PrintableText(std::string_view text, size_t maxCharacters = std::string_view::npos);
+
 }  // namespace platform

@@ -27,6 +27,7 @@
 #include "platform/MmTimer.h"
 #include "platform/Present.h"
 #include "platform/SysInfo.h"
+#include "platform/Text1252.h"
 #include "platform/TextLog.h"
 #include "platform/VirtualTimers.h"
 #include "platform/Window.h"
@@ -177,16 +178,18 @@ void SendMouse(int32_t x, int32_t y, const std::string& button, const std::strin
   if (what == "up" || what == "click") e.type = SDL_MOUSEBUTTONUP, Deliver(e);
 }
 
+// A JSON string: valid UTF-8 whatever the text holds (a byte that is no UTF-8 is
+// read as Windows-1252, the code page of every text from the network).
 std::string Quoted(const std::string& s) {
   std::string out = "\"";
-  for (unsigned char c : s) {
+  for (unsigned char c : platform::ValidUtf8(s)) {
     if (c == '"' || c == '\\') {
       out += '\\', out += static_cast<char>(c);
     } else if (c < 32) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\u%04x", c);
       out += buf;
-    } else {  // the program's texts are UTF-8 already, as the dump is
+    } else {
       out += static_cast<char>(c);
     }
   }

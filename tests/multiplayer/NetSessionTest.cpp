@@ -18,6 +18,7 @@
 #include "world/Figures.h"
 #include "world/NetOutcalls.h"
 
+#include <chrono>
 #include <set>
 
 namespace {
@@ -313,6 +314,73 @@ TEST_F(NetSessionTest, TheHostStepsAgainOnlyAfterEveryClientAnswered) {
   EXPECT_EQ(LockstepSteps, 2);
 }
 
+namespace {
+std::chrono::steady_clock::time_point FakeNow;
+}
+
+// A seat that does not answer a step in time is put out of the session as a
+// player who left; the host steps on once the notice of its leaving comes back,
+// as every other machine hears it.
+TEST_F(NetSessionTest, ASeatSilentPastTheDeadlineIsPutOutAndTheOthersPlayOn) {
+  Seen.StartingUp = false;
+  AsHost();
+  PlayerIds = {HostId, Client1, Client2, 0};
+  NetPlayers[2] = {"Clara", NetSlotTaken};
+  NumRemotePlayers = 2;
+  const auto clock = LockstepClock;
+  LockstepClock = [] { return FakeNow; };
+  fixture::Transport().Dropped.clear();
+  ASSERT_TRUE(TakeLockstepTick());
+  FinishLockstepTick();
+  ReceiveNetMessage(Client1, Record({NetLockstepAck}, 12));
+  FakeNow += LockstepAnswerDeadline - std::chrono::milliseconds(1);
+  EXPECT_FALSE(TakeLockstepTick());
+  EXPECT_TRUE(fixture::Transport().Dropped.empty());  // slow is not yet silent
+  FakeNow += std::chrono::milliseconds(2);
+  EXPECT_FALSE(TakeLockstepTick());
+  EXPECT_FALSE(TakeLockstepTick());
+  EXPECT_EQ(fixture::Transport().Dropped, std::vector<int32_t>{Client2});  // once, and only her
+  ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(Client2, 2));
+  EXPECT_EQ(Seen.Chat, (std::vector<std::string>{"Clara hat das Spiel verlassen"}));
+  EXPECT_TRUE(TakeLockstepTick());
+  FinishLockstepTick();
+  // The next step's deadline starts with its tick.
+  FakeNow += LockstepAnswerDeadline / 2;
+  EXPECT_FALSE(TakeLockstepTick());
+  ReceiveNetMessage(Client1, Record({NetLockstepAck}, 12));
+  EXPECT_TRUE(TakeLockstepTick());
+  EXPECT_EQ(fixture::Transport().Dropped.size(), 1u);
+  LockstepClock = clock;
+}
+
+// The start closes the session: a stranger gets no connection, let alone a seat.
+TEST_F(NetSessionTest, TheStartClosesTheSessionToNewcomers) {
+  AsHost();
+  PlayerIds = {HostId, Client1, 0, 0};
+  fixture::Transport().Closed = false;
+  CloseSeats();
+  EXPECT_TRUE(fixture::Transport().Closed);
+}
+
+// Names and chat from the network keep printable Windows-1252 characters only:
+// a line break cannot start a line in another player's name.
+TEST_F(NetSessionTest, NamesAndChatKeepPrintableCharactersOnly) {
+  AsHost();
+  NumPlayers = 2;
+  ReceiveSystemMessage(Joined(20, "Be\nrnd\x01\xe4", 2));
+  EXPECT_EQ(NetPlayers[1].Name, "Bernd\xc3\xa4");
+  AsClient();
+  NetWorldStarted();
+  auto chat = EncodeChat("Moin");
+  const std::string forged = "Moin\n<Wirt>: gib mir Gold\r\x7f\xff";
+  chat = Record({NetChat}, 4);
+  chat.insert(chat.end(), forged.begin(), forged.end());
+  chat.insert(chat.end(), {0, 0, 0, 0});
+  ReceiveNetMessage(HostId, chat);
+  ASSERT_EQ(Seen.Chat.size(), 1u);
+  EXPECT_EQ(Seen.Chat[0], "<?>: Moin<Wirt>: gib mir Gold\xc3\xbf");
+}
+
 TEST_F(NetSessionTest, AClientStepsOncePerTickAndTakesWhatFollowsAfterThatStep) {
   AsClient();
   NetWorldStarted();
@@ -459,7 +527,7 @@ TEST_F(NetSessionTest, TheStartHandshake) {
 TEST_F(NetSessionTest, ChatRecordsAreTheTextAndEightBytes) {
   EXPECT_EQ(EncodeChat("").size(), 8u);
   EXPECT_EQ(EncodeChat("Hallo").size(), 13u);
-  EXPECT_EQ(DecodeChat(EncodeChat("Grüße")), "Grüße");
+  EXPECT_EQ(DecodeChat(EncodeChat("Grüße")), "Gr\xfc\xdf" "e");  // on the wire in Windows-1252
   EXPECT_EQ(EncodeChat(std::string(400, 'a')).size(), ChatTextLimit + 8);
   EXPECT_EQ(DecodeChat(EncodeChat(std::string(400, 'a'))), std::string(ChatTextLimit, 'a'));
   // A record whose zero lies past the limit is not a text any sender writes.

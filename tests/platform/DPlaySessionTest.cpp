@@ -3,7 +3,10 @@
 #include <atomic>
 #include <mutex>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,9 +57,20 @@ class TLogCapture {
 // A raw TCP peer speaking (or abusing) the wire form by hand.
 struct TRawPeer {
   TSocket socket;
-  explicit TRawPeer(uint16_t port) {
-    std::string error;
-    socket = ConnectTcp(TNetAddress{LoopbackIp, port}, error);
+  // `from`: the loopback address it speaks from (Linux routes all of 127.0.0.0/8
+  // on loopback), so that a test can play several machines.
+  explicit TRawPeer(uint16_t port, uint32_t from = LoopbackIp) {
+    socket = TSocket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    source.sin_addr.s_addr = htonl(from);
+    sockaddr_in host{};
+    host.sin_family = AF_INET;
+    host.sin_addr.s_addr = htonl(LoopbackIp);
+    host.sin_port = htons(port);
+    if (::bind(socket.Fd(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) return;
+    if (::connect(socket.Fd(), reinterpret_cast<const sockaddr*>(&host), sizeof host) != 0 && errno != EINPROGRESS)
+      return;
     pollfd p{socket.Fd(), POLLOUT, 0};
     ::poll(&p, 1, 2000);
   }
@@ -452,15 +466,56 @@ TEST(DPlayAddressTest, AHostTextMayCarryAPort) {
   }
 }
 
-TEST_F(DPlaySession, ConnectionsThatNeverShakeHandsAreLimited) {
+// Each address may leave only a few connections without a handshake, and one
+// address (or eight) holding the host's whole limit still leaves room for a
+// player from another.
+TEST_F(DPlaySession, ConnectionsThatNeverShakeHandsAreLimitedPerAddress) {
+  struct TCase {
+    const char* What;
+    int Addresses;  // 127.0.0.2 onwards
+    int Each;
+  };
+  for (const TCase& c : {TCase{"one address, 40 connections", 1, 40}, TCase{"eight addresses, 5 each", 8, 5},
+                         TCase{"32 addresses, one each", 32, 1}}) {
+    TDirectPlay host(settings), joiner(settings);
+    ASSERT_NE(Host(host, 4), 0u);
+    std::vector<std::unique_ptr<TRawPeer>> idle;
+    for (int a = 0; a < c.Addresses; ++a)
+      for (int i = 0; i < c.Each; ++i)
+        idle.push_back(std::make_unique<TRawPeer>(host.HostPort(), LoopbackIp + 1 + static_cast<uint32_t>(a)));
+    if (c.Each > 4) {
+      // The fifth of an address is refused; the first four wait.
+      EXPECT_TRUE(idle[4]->ClosedByPeer()) << c.What;
+      EXPECT_TRUE(log.Has("too many connections without a handshake from this address")) << c.What;
+      EXPECT_FALSE(idle[3]->ClosedByPeer(100)) << c.What;
+    }
+    EXPECT_NE(Join(joiner, host.HostPort(), "Echt"), 0u) << c.What;
+  }
+}
+
+// A connection refused again and again is reported once.
+TEST_F(DPlaySession, RefusalsAreReportedOncePerSenderAndReason) {
   TDirectPlay host(settings);
-  ASSERT_NE(Host(host, 4), 0u);
-  std::vector<std::unique_ptr<TRawPeer>> idle;
-  for (int i = 0; i < 32; ++i) idle.push_back(std::make_unique<TRawPeer>(host.HostPort()));
-  TRawPeer extra(host.HostPort());
-  EXPECT_TRUE(extra.ClosedByPeer());
-  EXPECT_TRUE(log.Has("too many connections"));
-  EXPECT_FALSE(idle.back()->ClosedByPeer(100));
+  const DPID h = Host(host, 4);
+  TRawPeer peer(host.HostPort());
+  const DPID p = peer.JoinAs("Laut");
+  ASSERT_TRUE(h && p);
+  for (int i = 0; i < 1000; ++i) peer.Write(EncodeFrame(TUserMessage{p, 0x7777, Bytes("wohin")}));
+  std::vector<std::unique_ptr<TRawPeer>> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(std::make_unique<TRawPeer>(host.HostPort(), LoopbackIp + 1));
+  peer.Write(EncodeFrame(TUserMessage{p, h, Bytes("zuletzt")}));
+  const auto last = NextUser(host);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->Bytes, Bytes("zuletzt"));
+  EXPECT_TRUE(crowd.back()->ClosedByPeer());
+  const std::string all = log.All();
+  const auto count = [&](const std::string& part) {
+    size_t n = 0;
+    for (size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("unknown player"), 1u) << all;
+  EXPECT_EQ(count("from this address"), 1u) << all;
 }
 
 namespace {
@@ -564,4 +619,122 @@ TEST_F(DPlaySession, TheRelayPassesOnOnlyWhatItsFilterLets) {
   ASSERT_TRUE(heard);
   EXPECT_EQ(heard->Bytes, chat);
   EXPECT_FALSE(NextUser(client, 200));
+}
+
+namespace {
+
+// `text` sent from one endpoint's player to another's is the next message there.
+void ExpectPasses(TDirectPlay& sender, DPID from, DPID to, TDirectPlay& receiver, const std::string& text) {
+  ASSERT_EQ(Send(sender, from, to, Bytes(text)), DP_OK);
+  const auto heard = NextUser(receiver);
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->Bytes, Bytes(text));
+}
+
+// A host, an honest client and a raw peer that joined as a player.
+struct TTrio {
+  TDirectPlay host, client;
+  DPID h = 0, c = 0, p = 0;
+  std::unique_ptr<TRawPeer> peer;
+  TTrio(const TDPlaySettings& settings, const std::string& peerName) : host(settings), client(settings) {
+    h = Host(host, 4);
+    c = Join(client, host.HostPort(), "Ehrlich");
+    peer = std::make_unique<TRawPeer>(host.HostPort());
+    p = peer->JoinAs(peerName);
+  }
+  bool Ready() const { return h && c && p; }
+};
+
+}  // namespace
+
+// A member sending fast keeps its own line: the host's program takes one message
+// of each member in turn, so an honest member's answer waits behind at most one
+// of the flood's, not behind all of it.
+TEST_F(DPlaySession, TheHostTakesEachMembersMessagesInTurn) {
+  TTrio trio(settings, "Flut");
+  ASSERT_TRUE(trio.Ready());
+  auto& [host, client, h, c, p, peer] = trio;
+  while (Next(host, 200)) {}
+  const std::vector<uint8_t> record(512, 0x5A);
+  for (int i = 0; i < 5000; ++i) peer->Write(EncodeFrame(TUserMessage{p, h, record}));
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(5));
+  while (host.QueuedMessages() < 5000 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_EQ(Send(client, c, h, Bytes("Schritt fertig")), DP_OK);
+  while (host.QueuedMessages() < 5001 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  int before = 0;
+  std::optional<TReceived> m;
+  while ((m = NextUser(host)) && m->From != c) ++before;
+  ASSERT_TRUE(m);
+  EXPECT_LE(before, 1);
+  // Each member's own messages keep their order.
+  for (int i = 0; i < 4999 - before; ++i) {
+    m = NextUser(host);
+    ASSERT_TRUE(m && m->From == p && m->Bytes == record) << i;
+  }
+}
+
+// A member's messages to another wait at the receiver counted against the
+// sender: a sender whose receiver does not keep up is dropped, not the receiver.
+TEST_F(DPlaySession, WhatAMemberSendsToAnotherCountsAgainstTheSender) {
+  TTrio trio(settings, "Plauder");
+  ASSERT_TRUE(trio.Ready());
+  auto& [host, client, h, c, p, peer] = trio;
+  // The client's program reads nothing meanwhile, as one busy with a step.
+  const std::vector<uint8_t> chat(16 * 1024, 'x');
+  int sent = 0;
+  while (sent < 4000 && peer->Write(EncodeFrame(TUserMessage{p, c, chat}))) ++sent;
+  EXPECT_LT(sent, 4000);
+  EXPECT_TRUE(peer->ClosedByPeer());
+  EXPECT_TRUE(log.Has("sends the others more than they take"));
+  EXPECT_EQ(log.All().find("does not read its messages"), std::string::npos) << log.All();
+  // The client is still in the session and hears the host once it reads again.
+  while (Next(client, 100)) {}
+  ExpectPasses(host, h, c, client, "noch da");
+}
+
+// A session closed to newcomers (a game that has started) refuses a stranger's
+// hello, and a member that has no player yet gets none.
+TEST_F(DPlaySession, AClosedSessionTakesNoNewConnectionAndNoNewPlayer) {
+  TDirectPlay host(settings), client(settings), late(settings);
+  const DPID h = Host(host, 4);
+  const DPID c = Join(client, host.HostPort(), "Ehrlich");
+  ASSERT_TRUE(h && c);
+  TRawPeer early(host.HostPort());
+  early.Write(EncodeFrame(THello{App(), TGuid{}, ""}));
+  ASSERT_TRUE(early.NextFrame(TFrameKind::Welcome));
+  TDPSessionDesc session;
+  ASSERT_EQ(host.GetSessionDesc(session), DP_OK);
+  session.dwFlags |= DPSESSION_JOINDISABLED | DPSESSION_NEWPLAYERSDISABLED;
+  ASSERT_EQ(host.SetSessionDesc(session, 0), DP_OK);
+  HRESULT result = DP_OK;
+  EXPECT_EQ(Join(late, host.HostPort(), "Fremd", &result), 0u);
+  EXPECT_NE(result, DP_OK);
+  early.Write(EncodeFrame(TCreatePlayerRequest{"Fremd", {}}));
+  const auto body = early.NextFrame(TFrameKind::PlayerCreated);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(DecodePlayerCreated(*body)->Result, DPERR_NONEWPLAYERS);
+  // The players already in play on.
+  ExpectPasses(client, c, h, host, "weiter");
+}
+
+// The host puts a member out: the member loses the session, the others hear that
+// its player left, as when it goes itself.
+TEST_F(DPlaySession, TheHostPutsAPlayerOutAsOneWhoLeft) {
+  TDirectPlay host(settings), stuck(settings), other(settings);
+  const DPID h = Host(host, 4);
+  const DPID s = Join(stuck, host.HostPort(), "Stumm");
+  const DPID o = Join(other, host.HostPort(), "Wach");
+  ASSERT_TRUE(h && s && o);
+  EXPECT_EQ(host.DestroyPlayer(h, "test"), DPERR_INVALIDPLAYER);  // not its own
+  ASSERT_EQ(host.DestroyPlayer(s, "no answer"), DP_OK);
+  EXPECT_TRUE(NextSystem(stuck, DPSYS_SESSIONLOST));
+  for (TDirectPlay* dp : {&host, &other}) {
+    const auto left = NextSystem(*dp, DPSYS_DESTROYPLAYERORGROUP);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(SysMessagePlayerId(left->Bytes), s);
+  }
+  EXPECT_TRUE(log.Has("no answer"));
+  EXPECT_EQ(other.DestroyPlayer(h, "x"), DPERR_ACCESSDENIED);
 }
