@@ -16,6 +16,11 @@ const TQueued* TReceiveQueue::Front() {
     if (fair_) {
       auto it = lines_.lower_bound(nextLine_);
       if (it == lines_.end()) it = lines_.begin();
+      // This machine's own notices keep their place before what a member sent
+      // after them, so that a member's first message never comes before the
+      // notice that it joined.
+      const auto own = lines_.find(0);
+      if (own != lines_.end() && own->second.front().Order < it->second.front().Order) it = own;
       chosen_ = it->first;
     } else {
       const std::deque<TQueued>* oldest = nullptr;

@@ -42,6 +42,11 @@ HRESULT TDirectPlay::TImpl::SendQuery(const TGuid& application) {
   const auto ip = ResolveHost(Address.Host);
   if (!ip) return DPERR_INVALIDADDRESS;
   const TNetAddress host{*ip, Address.Port != 0 ? Address.Port : Settings.SessionPort};
+  // One question at a time: a search that asks again while the host is slow to
+  // answer would otherwise heap up connections the host counts against this
+  // address. An unanswered probe is dropped when the reply time is up.
+  for (const auto& [id, conn] : Conns)
+    if (conn->Role == TRole::Probe && !conn->Dead && conn->Peer == host) return DP_OK;
   std::string error;
   TSocket s = ConnectTcp(host, error);
   if (!s.Valid()) return DPERR_NOCONNECTION;

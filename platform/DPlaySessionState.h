@@ -40,9 +40,11 @@ constexpr size_t MaxBacklog = 32u << 20;
 constexpr size_t MaxQueuedBytes = 8u << 20;
 constexpr size_t MaxQueuedRecords = 16384;
 // Connections accepted but not yet through the handshake: at most this many
-// from one address, and this many in all, of which a newcomer from an address
-// with fewer than FreshAddressPending waiting may always take one.
-constexpr long MaxPendingPerAddress = 4;
+// from one address (room for the three clients of a full session behind one
+// address, each with its search and its join open at once), and this many in
+// all, of which a newcomer from an address with fewer than FreshAddressPending
+// waiting may always take one.
+constexpr long MaxPendingPerAddress = 8;
 constexpr long MaxPending = 32;
 constexpr long FreshAddressPending = 2;
 // What one member has sent on to others that still waits to be written to

@@ -14,6 +14,7 @@
 #include "fixtures/LoopbackSession.h"
 #include "fixtures/TestTime.h"
 #include "platform/DPlayFrame.h"
+#include "platform/DPlaySessionState.h"
 
 using namespace platform;
 using namespace loopback;
@@ -475,7 +476,7 @@ TEST_F(DPlaySession, ConnectionsThatNeverShakeHandsAreLimitedPerAddress) {
     int Addresses;  // 127.0.0.2 onwards
     int Each;
   };
-  for (const TCase& c : {TCase{"one address, 40 connections", 1, 40}, TCase{"eight addresses, 5 each", 8, 5},
+  for (const TCase& c : {TCase{"one address, 40 connections", 1, 40}, TCase{"four addresses, 9 each", 4, 9},
                          TCase{"32 addresses, one each", 32, 1}}) {
     TDirectPlay host(settings), joiner(settings);
     ASSERT_NE(Host(host, 4), 0u);
@@ -483,11 +484,11 @@ TEST_F(DPlaySession, ConnectionsThatNeverShakeHandsAreLimitedPerAddress) {
     for (int a = 0; a < c.Addresses; ++a)
       for (int i = 0; i < c.Each; ++i)
         idle.push_back(std::make_unique<TRawPeer>(host.HostPort(), LoopbackIp + 1 + static_cast<uint32_t>(a)));
-    if (c.Each > 4) {
-      // The fifth of an address is refused; the first four wait.
-      EXPECT_TRUE(idle[4]->ClosedByPeer()) << c.What;
+    if (c.Each > dplay::MaxPendingPerAddress) {
+      // The ninth of an address is refused; the first eight wait.
+      EXPECT_TRUE(idle[dplay::MaxPendingPerAddress]->ClosedByPeer()) << c.What;
       EXPECT_TRUE(log.Has("too many connections without a handshake from this address")) << c.What;
-      EXPECT_FALSE(idle[3]->ClosedByPeer(100)) << c.What;
+      EXPECT_FALSE(idle[dplay::MaxPendingPerAddress - 1]->ClosedByPeer(100)) << c.What;
     }
     EXPECT_NE(Join(joiner, host.HostPort(), "Echt"), 0u) << c.What;
   }
