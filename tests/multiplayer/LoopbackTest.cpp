@@ -21,6 +21,7 @@
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/PelkNet.h"
+#include "multiplayer/PlayerSnapshotMessage.h"
 #include "multiplayer/SenderRules.h"
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/SharedStateHash.h"
