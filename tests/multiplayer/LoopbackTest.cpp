@@ -16,6 +16,7 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/LevelMessages.h"
+#include "multiplayer/Lockstep.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MultiplayerBindings.h"
 #include "multiplayer/NetCommands.h"
@@ -609,7 +610,7 @@ TEST_F(HostilePeerTest, AClaimTheHostDoesNotSeeIsDroppedAfterItsBound) {
       });
       Deliver();
     }
-    for (int32_t k = 0; k < c.Steps; ++k) On(0, [] { RetestWinClaims(); });
+    for (int32_t k = 0; k < c.Steps; ++k) On(0, [] { FinishLockstepTick(); });
     if (c.Snapshots > 0) {
       On(2, [] {
         Players[2].Stocks[gKorn] = 1600;
@@ -618,11 +619,11 @@ TEST_F(HostilePeerTest, AClaimTheHostDoesNotSeeIsDroppedAfterItsBound) {
     } else {
       On(0, [] {
         Players[2].Stocks[gKorn] = 1600;  // a step of the host's brought it
-        RetestWinClaims();
+        FinishLockstepTick();
       });
     }
     Deliver();
-    On(0, [] { RetestWinClaims(); });  // nothing is kept past its bound
+    On(0, [] { FinishLockstepTick(); });  // nothing is kept past its bound
     Deliver();
     const int32_t lost = c.Settled ? 2 : 0;
     EXPECT_EQ(OnEvery([] { return GameResult; }), (TValues{lost, lost, 0}));
