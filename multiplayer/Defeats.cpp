@@ -1,9 +1,10 @@
 #include "multiplayer/Defeats.h"
 
+#include <array>
+
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/PelkNet.h"
-#include "multiplayer/PlayerSnapshotMessage.h"
 #include "multiplayer/SenderRules.h"
 #include "simulation/EndTests.h"
 #include "simulation/MissionGoals.h"
@@ -13,6 +14,13 @@
 
 namespace {
 
+struct TWinClaim {
+  int32_t SenderId = 0;  // 0: no claim kept
+  int32_t Snapshots = 0;
+  int32_t Steps = 0;
+};
+std::array<TWinClaim, MaxPlayers> Claims;
+
 // The host, on the claim of `winner` it has seen hold: it lost by its own test, and
 // every other player is told.
 void SettleWin(int32_t winner) {
@@ -20,6 +28,24 @@ void SettleWin(int32_t winner) {
   SetGameLost(reason);
   for (int32_t p = 1; p <= LastPlayerTakingPart(); ++p)
     if (p != winner) SendPlayerLost(p, reason);
+}
+
+// A kept claim tested again: settled when it holds now, refused once past its bound.
+void Retest(size_t seat) {
+  TWinClaim& claim = Claims[seat];
+  if (claim.SenderId == 0) return;
+  if (GameResult != 0) {  // the host's game has ended by then: nothing left to settle
+    claim = {};
+    return;
+  }
+  if (WinSeenHere(static_cast<int32_t>(seat))) {
+    ForgetWinClaims();
+    SettleWin(static_cast<int32_t>(seat));
+    return;
+  }
+  if (claim.Snapshots < WinClaimSnapshots && claim.Steps < WinClaimSteps) return;
+  RefuseRecord(claim.SenderId, TPlayerLost::Code);
+  claim = {};
 }
 
 }  // namespace
@@ -51,7 +77,31 @@ bool ReceiveDefeat(int32_t senderId, const TPlayerLost& lost) {
   const int32_t seat = RequestSeat(senderId);
   if (seat < 0 || lost.Reason != lrGoalOfPlayer0 + seat) return false;
   if (GameResult != 0) return true;  // the host's game has ended already
-  if (!WinSeenHere(seat)) return false;
-  SettleWin(seat);
+  if (WinSeenHere(seat)) {
+    ForgetWinClaims();
+    SettleWin(seat);
+    return true;
+  }
+  // Kept from this claim on: a repeated claim starts its bound again.
+  Claims[static_cast<size_t>(seat)] = {senderId, 0, 0};
   return true;
 }
+
+void RetestWinClaims() {
+  if (!IsHost) return;
+  for (size_t seat = 0; seat < Claims.size(); ++seat) {
+    if (Claims[seat].SenderId == 0) continue;
+    ++Claims[seat].Steps;
+    Retest(seat);
+  }
+}
+
+void RetestWinClaimOnSnapshot(int32_t seat) {
+  if (!IsHost || !IsPlayerIndex(seat)) return;
+  TWinClaim& claim = Claims[static_cast<size_t>(seat)];
+  if (claim.SenderId == 0) return;
+  ++claim.Snapshots;
+  Retest(static_cast<size_t>(seat));
+}
+
+void ForgetWinClaims() { Claims = {}; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "multiplayer/GameMessages.h"
+#include "multiplayer/PlayerSnapshotMessage.h"
 
 // What the end tests send when this machine's player won (reason 5 + the winner):
 // the host tells every other player at once; a client sends its player's snapshot
@@ -20,3 +21,18 @@ bool WinSeenHere(int32_t seat);
 // only as the claim of that member's own win, which it then tests on its own state.
 // False when the sender may not send what the record says.
 bool ReceiveDefeat(int32_t senderId, const TPlayerLost& lost);
+
+// The host may see a member's win a step or a snapshot after the member did: a
+// claim it cannot see yet is kept (one per seat) and tested again after each of
+// the host's steps and on each snapshot of that seat, until two of its snapshots
+// have come after the claim or WinClaimSteps steps have run (a seat that left
+// sends none); then it is refused. The others learn of a win the host sees then
+// between the same two steps as of any other 112 the host sends.
+constexpr int32_t WinClaimSnapshots = 2;
+constexpr int32_t WinClaimSteps = 3 * SnapshotRhythm;
+// After each of the host's steps.
+void RetestWinClaims();
+// After the host took a snapshot of `seat` from that seat's machine.
+void RetestWinClaimOnSnapshot(int32_t seat);
+// A new game: no claim is kept.
+void ForgetWinClaims();

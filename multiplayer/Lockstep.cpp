@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "multiplayer/Defeats.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
@@ -99,7 +100,7 @@ bool LockstepStepReady() { return IsHost ? HostGo || AllAcked() : ClientGo > 0; 
 void FinishLockstepTick() {
   EndHostStep();
   SendPlayerSnapshotOnRhythm(LockstepSteps);
-  if (IsHost) return;
+  if (IsHost) return RetestWinClaims();
   SendLockstepAckToHost();
   DrainHeld();
 }
@@ -138,6 +139,7 @@ void ResetLockstepQueue() {
   AckMask = 0;
   DroppedMask = 0;
   LockstepSteps = 0;
+  ForgetWinClaims();
   ResetLockstep();
 }
 

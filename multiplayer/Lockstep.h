@@ -18,8 +18,9 @@ extern int64_t LockstepSteps;
 bool TakeLockstepTick();
 // True when TakeLockstepTick would let a step run now.
 bool LockstepStepReady();
-// After the step: the local player's snapshot on its rhythm, then (a client) the
-// answer to the host and the held messages up to the next tick.
+// After the step: the local player's snapshot on its rhythm, then the host tests
+// the win claims it keeps again; a client answers the host and takes the held
+// messages up to the next tick.
 void FinishLockstepTick();
 
 // The receivers' parts: a client counts a tick; the host counts a player's answer.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "multiplayer/Defeats.h"
 #include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SenderRules.h"
@@ -97,6 +98,7 @@ void ReceivePlayerSnapshotOnHost(int32_t senderId, const TPlayerSnapshotRequest&
   CopySnapshot(request, change);
   change.Apply();
   SendToAll(change);
+  RetestWinClaimOnSnapshot(request.Player);
 }
 
 void SendPlayerSnapshotOnRhythm(int64_t step) {

@@ -16,11 +16,13 @@
 #include "multiplayer/FigureMessages.h"
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/LevelMessages.h"
+#include "multiplayer/Lockstep.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MultiplayerBindings.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/PelkNet.h"
+#include "multiplayer/PlayerSnapshotMessage.h"
 #include "multiplayer/SenderRules.h"
 #include "multiplayer/SetupMessages.h"
 #include "multiplayer/SharedStateHash.h"
@@ -368,6 +370,7 @@ class HostilePeerTest : public LoopbackTest {
   }
   void TearDown() override {
     ResetRefusals();
+    ForgetWinClaims();
     LoopbackTest::TearDown();
   }
 
@@ -548,6 +551,84 @@ TEST_F(HostilePeerTest, AWinEndsOtherGamesOnlyWhenTheHostSeesIt) {
   Deliver();
   EXPECT_EQ(OnEvery([] { return GameResult; }), (TValues{2, 2, 0}));
   EXPECT_EQ(OnEvery([] { return GameState.LoseReason; }), (TValues{7, 7, 0}));
+}
+
+// The winner's stocks reach the host with its snapshot: a claim that came before
+// the host saw the goal is kept, and the snapshot that shows it ends the others'
+// games by the winner's goal.
+TEST_F(HostilePeerTest, AWinTheHostSeesAfterTheClaimStillEndsTheOtherGames) {
+  const int32_t peer = PlayerIds[2];
+  OnEach([] {
+    GameState.LastPlayerIndex = 2;
+    GameState.GoalIds[2] = 1;  // more than 1,500 Korn
+  });
+  On(2, [] { Players[2].Stocks[gKorn] = 1600; });
+  On(0, [&] { TakeNetMessage(peer, EncodeMessage(TPlayerLost{lrGoalOfPlayer0 + 2})); });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return GameResult; }), (TValues{0, 0, 0}));
+
+  On(2, [] { SendOwnSnapshot(); });  // its next one on the rhythm
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return GameResult; }), (TValues{2, 2, 0}));
+  EXPECT_EQ(OnEvery([] { return GameState.LoseReason; }), (TValues{7, 7, 0}));
+  EXPECT_EQ(RefusalsReported(), 0);
+}
+
+// A claim the host does not see is kept for two snapshots of its seat or
+// WinClaimSteps of the host's steps (a seat that left sends no snapshot); a goal
+// that shows only after that ends nobody's game, and the claim is reported once.
+TEST_F(HostilePeerTest, AClaimTheHostDoesNotSeeIsDroppedAfterItsBound) {
+  struct TCase {
+    const char* What;
+    int32_t Snapshots;  // of the seat, showing too little, before the goal shows
+    int32_t Steps;      // of the host, before the goal shows in its own state
+    bool Settled;
+  };
+  const TCase cases[] = {
+      {"shown by the second snapshot", 1, 0, true},
+      {"shown by the third snapshot", 2, 0, false},
+      {"shown at the last step", 0, WinClaimSteps - 1, true},
+      {"shown a step too late", 0, WinClaimSteps, false},
+  };
+  const int32_t peer = PlayerIds[2];
+  OnEach([] {
+    GameState.LastPlayerIndex = 2;
+    GameState.GoalIds[2] = 1;  // more than 1,500 Korn
+  });
+  std::array<std::vector<uint8_t>, 3> start;
+  for (int32_t i = 0; i < 3; ++i) start[i] = machines_[i].World;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (int32_t i = 0; i < 3; ++i) machines_[i].World = start[i];
+    ResetRefusals();
+    ForgetWinClaims();
+    On(0, [&] { TakeNetMessage(peer, EncodeMessage(TPlayerLost{lrGoalOfPlayer0 + 2})); });
+    for (int32_t k = 0; k < c.Snapshots; ++k) {
+      On(2, [] {
+        Players[2].Stocks[gKorn] = 1000;
+        SendOwnSnapshot();
+      });
+      Deliver();
+    }
+    for (int32_t k = 0; k < c.Steps; ++k) On(0, [] { FinishLockstepTick(); });
+    if (c.Snapshots > 0) {
+      On(2, [] {
+        Players[2].Stocks[gKorn] = 1600;
+        SendOwnSnapshot();
+      });
+    } else {
+      On(0, [] {
+        Players[2].Stocks[gKorn] = 1600;  // a step of the host's brought it
+        FinishLockstepTick();
+      });
+    }
+    Deliver();
+    On(0, [] { FinishLockstepTick(); });  // nothing is kept past its bound
+    Deliver();
+    const int32_t lost = c.Settled ? 2 : 0;
+    EXPECT_EQ(OnEvery([] { return GameResult; }), (TValues{lost, lost, 0}));
+    EXPECT_EQ(RefusalsReported(), c.Settled ? 0 : 1);
+  }
 }
 
 // The world counts the local player's sectors; the host counts every player's
