@@ -120,11 +120,12 @@ void RecountLockstepAcks() {
 }
 
 bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record) {
-  if (IsHost) return false;
   platform::TByteReader in(record);
   const int32_t code = in.I32();
+  // A host still building its world would apply a client's early record to the
+  // world its start then replaces, while the clients it passed it on to keep it.
   const bool waitsForWorld = !WorldReady && in.Ok() && !SetupCode(code);
-  if (ClientGo == 0 && !waitsForWorld) return false;
+  if ((IsHost || ClientGo == 0) && !waitsForWorld) return false;
   // A host that floods a stalled client loses messages, not the client's memory.
   if (Held.size() >= HeldLimit || HeldBytes + record.size() > HeldBytesLimit) return true;
   HeldBytes += record.size();

@@ -37,7 +37,8 @@ extern std::chrono::milliseconds LockstepAnswerDeadline;
 extern std::chrono::steady_clock::time_point (*LockstepClock)();
 
 // A client's held messages (for the dispatcher): true when the record was held.
-// Until its world exists a client also holds every record but the set-up's.
+// Until its world exists every machine, the host too, holds every record but the
+// set-up's.
 bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record);
 // Forgets the held messages and the counts: a new game's set-up begins.
 void ResetLockstepQueue();

@@ -10,6 +10,7 @@ int32_t NetPlayerIndex = 0;
 std::array<TNetPlayerSlot, 4> NetPlayers;
 uint8_t AllReady = 0;
 uint8_t ReadyMask = 0;
+uint8_t PutOutMask = 0;
 uint8_t SessionEnded = 0;
 uint8_t SeatsClosed = 0;
 int32_t ReadyCount = 0;
@@ -21,6 +22,7 @@ void ResetNetSetupState() {
   NumRemotePlayers = 0;
   ReadyCount = 0;
   ReadyMask = 0;
+  PutOutMask = 0;
   AllReady = 0;
   SessionEnded = 0;
   SeatsClosed = 0;

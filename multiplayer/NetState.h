@@ -25,6 +25,9 @@ extern std::array<TNetPlayerSlot, 4> NetPlayers;
 extern uint8_t AllReady;
 extern int32_t ReadyCount;  // the host's count of players that said they are ready
 extern uint8_t ReadyMask;   // bit i: player i said so (each counts once)
+// The host: bit i, player i did not say it in time and was put out of the
+// session; the notice of its leaving is on its way to every machine.
+extern uint8_t PutOutMask;
 // The session ended (lost, or the host left); cleared only by a new set-up.
 extern uint8_t SessionEnded;
 // The host started the game: a player who joins now gets no seat.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "multiplayer/NetState.h"
+#include "multiplayer/NetTransport.h"
 #include "multiplayer/SessionOutcalls.h"
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
@@ -13,6 +15,7 @@
 
 uint64_t HostSeed = 0;
 uint8_t HostSeedKnown = 0;
+std::chrono::milliseconds StartReadyDeadline{10000};
 
 namespace {
 
@@ -28,8 +31,29 @@ std::array<uint8_t, 17> ShortName(const std::string& utf8) {
 
 std::string NameOf(const std::array<uint8_t, 17>& field) {
   const size_t n = std::min<size_t>(field[0], 16);
-  return platform::PrintableText(
-      std::string_view(reinterpret_cast<const char*>(field.data()) + 1, n), 16);
+  return platform::PrintableText(std::string_view(reinterpret_cast<const char*>(field.data()) + 1, n), 16);
+}
+
+// The host: every seat holding a number said it is ready, and none put out is
+// still waiting for its leaving to be heard here.
+bool EverySeatReady() {
+  for (size_t i = 1; i < 4; ++i) {
+    const uint8_t bit = static_cast<uint8_t>(1u << i);
+    if (PlayerIds[i] != 0 && ((ReadyMask & bit) == 0 || (PutOutMask & bit) != 0)) return false;
+  }
+  return true;
+}
+
+// The host: a seat silent past the deadline leaves the session; every machine,
+// this one too, then hears that it left, as when it goes itself.
+void PutOutUnreadySeats() {
+  for (size_t i = 1; i < 4; ++i) {
+    const uint8_t bit = static_cast<uint8_t>(1u << i);
+    if (PlayerIds[i] == 0 || (ReadyMask & bit) != 0 || (PutOutMask & bit) != 0) continue;
+    PutOutMask |= bit;
+    if (TNetTransport* transport = NetTransport())
+      transport->DropPlayer(PlayerIds[i], "not ready within " + std::to_string(StartReadyDeadline.count()) + " ms");
+  }
 }
 
 }  // namespace
@@ -90,17 +114,21 @@ void ReceiveReadyOnHost(int32_t senderId) {
     ReadyMask |= bit;
     ++ReadyCount;
   }
-  if (ReadyCount >= NumRemotePlayers) AllReady = 1;
+  if (EverySeatReady()) AllReady = 1;
 }
 
-bool WaitForAllPlayersReady(uint32_t timeoutMs) {
+bool WaitForAllPlayersReady(uint32_t timeoutMs, bool sayReady) {
   const bool host = IsHost != 0;
-  if (!host) SendReadyToHost();
-  // Nobody else to wait for: the count is complete before any 1002 could come.
-  if (host && ReadyCount >= NumRemotePlayers) AllReady = 1;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!AllReady) {
-    if (SessionEnded || std::chrono::steady_clock::now() >= deadline) return false;
+  if (!host && sayReady) SendReadyToHost();
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::milliseconds(timeoutMs);
+  // The host waits for its own notice of a seat's leaving too: the session sends
+  // the others theirs before the 1001 below, so every machine starts with the
+  // same players.
+  while (!AllReady && !(host && EverySeatReady())) {
+    const auto now = std::chrono::steady_clock::now();
+    if (SessionEnded || now >= deadline) return false;
+    if (host && now - start >= StartReadyDeadline) PutOutUnreadySeats();
     if (platform::GetAsyncKeyState(platform::VK_ESCAPE) & 0x8000) {
       platform::WaitMessage(50);
       platform::ProcessMessages();
@@ -109,6 +137,7 @@ bool WaitForAllPlayersReady(uint32_t timeoutMs) {
     platform::WaitMessage(10);
     platform::ProcessMessages();
   }
+  AllReady = 1;
   if (host) SendAllReady();
   return true;
 }

@@ -8,6 +8,7 @@
 //   1004 to one player: the number the host gave that player;
 //   1031 to all: the seed every machine's new game starts from.
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "multiplayer/NetMessage.h"
@@ -103,6 +104,9 @@ struct TWorldSeed {
 extern uint64_t HostSeed;
 extern uint8_t HostSeedKnown;
 
+// How long the host waits, once it is ready itself, for a seat's 1002.
+extern std::chrono::milliseconds StartReadyDeadline;
+
 void SendStartGame();
 void SendAllReady();
 void SendReadyToHost();
@@ -119,6 +123,10 @@ void ReceiveReadyOnHost(int32_t senderId);
 
 // The start handshake: a client tells the host it is ready, then every machine
 // waits until all are (the host sends 1001 once every remote player is). Pumps
-// messages meanwhile. False when Esc is pressed, the session ended, or no answer
-// came within the time-out; a host without remote players is ready at once.
-bool WaitForAllPlayersReady(uint32_t timeoutMs = 60000);
+// messages meanwhile. A seat that has not said so StartReadyDeadline after the
+// host began to wait is put out of the session, as a player who left; the host
+// starts the others once it has heard of that leaving itself. False when Esc is
+// pressed, the session ended (this machine put out, too), or no answer came
+// within the time-out; a host without remote players is ready at once.
+// `sayReady` false keeps a client silent (a test hook: the seat that never is).
+bool WaitForAllPlayersReady(uint32_t timeoutMs = 60000, bool sayReady = true);

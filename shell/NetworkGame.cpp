@@ -140,7 +140,15 @@ bool NetWaitForAllPlayersReady() {
   for (size_t i = 0; i < NetPlayers.size(); ++i)
     if (NetPlayers[i].SlotState == NetSlotTaken) SetPlayerName(Players[i], NetPlayers[i].Name);
   NetWorldStarted();
-  return WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)));
+  const bool sayReady = EnvNumber("ZAV_NET_NEVER_READY", 0) == 0;
+  if (WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)), sayReady)) return true;
+  std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
+  // Put out by the host, or the host gone: the player is shown why before the end.
+  if (SessionEnded) {
+    std::fprintf(stderr, "Zavrana: Die Verbindung zum Netzwerkspiel ist verloren.\n");
+    EndLostSession();
+  }
+  return false;
 }
 
 // The player's own way through the set-up on its form, shown on the game's window

@@ -13,6 +13,7 @@
 //   ZAV_NET_SCENARIO=1..20   the host's scenario (else Selected)
 //   ZAV_NET_NAME=name        the player's name (else NetWorkPlayername)
 //   ZAV_NET_WAIT_MS=n        how long the set-up waits for the others (default 120000)
+//   ZAV_NET_NEVER_READY=1    a client that never says it is ready (a test hook)
 // ZAV_SETUP_SCRIPT drives the painted form instead (shell/SetupScript.h).
 #include <cstdint>
 

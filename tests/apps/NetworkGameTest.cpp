@@ -65,15 +65,16 @@ class NetworkGame : public ::testing::Test {
       if (painted)
         role = "ZAV_NET_PORT=" + std::to_string(port) +
                " ZAV_SETUP_SCRIPT=" + folder_.Write("seat" + std::to_string(i) + "/setup", setupScripts_[i]);
-      const std::string command = "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA
-                                  " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" +
-                                  f + " ZAV_SPAWN_LOG=" + f +
-                                  "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
-                                  " ZAV_NET_DISCOVERY_PORT=" + std::to_string(discovery) +
-                                  " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=" +
-                                  std::to_string(Scaled(std::chrono::seconds(90)).count()) + " " + role + " ZAV_NET_NAME=Spieler" +
-                                  std::to_string(i) + " ZAV_SCRIPT=" + script + (hashLogs_ ? " ZAV_HASH_LOG=" + f + "/hash" : "") +
-                                  " " ZAV_PATH " 2>" + f + "/stderr";
+      const std::string command =
+          "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA " ZAV_CDROM=" ZAV_DATA
+          " ZAV_WINDIR=" +
+          f + " ZAV_SPAWN_LOG=" + f +
+          "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
+          " ZAV_NET_DISCOVERY_PORT=" + std::to_string(discovery) +
+          " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=" + std::to_string(Scaled(std::chrono::seconds(90)).count()) + " " +
+          role + " ZAV_NET_NAME=Spieler" + std::to_string(i) + (i < seatEnv_.size() ? " " + seatEnv_[i] : "") +
+          " ZAV_SCRIPT=" + script + (hashLogs_ ? " ZAV_HASH_LOG=" + f + "/hash" : "") + " " ZAV_PATH " 2>" + f +
+          "/stderr";
       const pid_t pid = ::fork();
       if (pid == 0) {
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -116,6 +117,7 @@ class NetworkGame : public ::testing::Test {
   TTempFolder folder_;
   std::vector<std::string> setupScripts_;  // seats 0..size-1 work the set-up form by these
   bool hashLogs_ = false;                  // every seat writes ZAV_HASH_LOG into its folder
+  std::vector<std::string> seatEnv_;       // more of the environment, seats 0..size-1
   std::chrono::seconds watchdog_{180};
 };
 
@@ -427,6 +429,38 @@ TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
     EXPECT_EQ(Field(end, "optionsPage"), "3");  // "BeendenOk"
     EXPECT_LT(std::stoi(Field(end, "step")), 5000);
   }
+}
+
+// A seat that joined but never says it is ready: the host puts it out after its
+// ten seconds, as a player who left; the host and the other client start
+// without it and stay in step, and the silent seat's game ends.
+TEST_F(NetworkGame, ASeatThatNeverSaysItIsReadyIsPutOutAndTheOthersPlay) {
+  seatEnv_ = {"", "", "ZAV_NET_NEVER_READY=1"};
+  watchdog_ = std::chrono::seconds(60);  // the set-up's own wait is 90 s
+  std::vector<std::string> scripts;
+  for (size_t i = 0; i < 2; ++i) scripts.push_back(Busy(i) + Dumps(i, {50, 200, 400}));
+  scripts.push_back(Dumps(2, {1}));
+  const auto started = std::chrono::steady_clock::now();
+  const auto seats = Play(scripts, 450);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, Scaled(std::chrono::seconds(40)));
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+  for (int step : {50, 200, 400}) {
+    ASSERT_FALSE(Field(Dump(0, step), "sharedHash").empty()) << step << ": " << seats[0].Stderr;
+    EXPECT_EQ(Field(Dump(1, step), "sharedHash"), Field(Dump(0, step), "sharedHash"))
+        << step << "\n"
+        << Field(Dump(0, step), "sharedParts") << "\n"
+        << Field(Dump(1, step), "sharedParts");
+  }
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(Field(Dump(i, 400), "remotePlayers"), "1") << i;
+    EXPECT_NE(Field(Dump(i, 400), "chat").find("Spieler2 hat das Spiel verlassen"), std::string::npos) << i;
+  }
+  EXPECT_NE(seats[0].Stderr.find("not ready within 10000 ms"), std::string::npos) << seats[0].Stderr;
+  // The silent seat's game never started, and it ends with the reason.
+  EXPECT_EQ(seats[2].ExitCode, 0) << seats[2].Stderr;
+  EXPECT_LT(std::atoi(Field(Dump(2, 1), "step").c_str()), 1) << Dump(2, 1);
+  EXPECT_NE(seats[2].Stderr.find("Die Verbindung zum Netzwerkspiel ist verloren."), std::string::npos)
+      << seats[2].Stderr;
 }
 
 // The set-up form's way for a player of that name, as host or as the one who

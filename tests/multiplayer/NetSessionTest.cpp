@@ -3,12 +3,14 @@
 // set-up and of a running game, the lockstep, the start handshake and chat.
 #include <gtest/gtest.h>
 
+#include "fixtures/TestTime.h"
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/ChatMessage.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
 #include "multiplayer/NetDispatch.h"
+#include "multiplayer/NetRole.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SessionOutcalls.h"
 #include "multiplayer/SetupMessages.h"
@@ -18,6 +20,7 @@
 #include "world/Figures.h"
 #include "world/NetOutcalls.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -52,12 +55,17 @@ class NetSessionTest : public fixture::WorldTest {
     };
   }
   void TearDown() override {
+    EndHostStep();  // a test may end inside the host's step
     ResetNetSetupState();
     ResetLockstepQueue();
     NetworkGame = 0;
     IsHost = 0;
   }
-  static void AsHost() { NetworkGame = 1, IsHost = 1, PlayerIds = {HostId, 0, 0, 0}; }
+  // A host whose world is built: it takes the clients' records at once.
+  static void AsHost() {
+    NetworkGame = 1, IsHost = 1, PlayerIds = {HostId, 0, 0, 0};
+    NetWorldStarted();
+  }
   static void AsClient() { NetworkGame = 1, IsHost = 0, PlayerIds = {HostId, Client1, 0, 0}; }
   static std::vector<uint8_t> Record(std::initializer_list<int32_t> fields, size_t size) {
     platform::TByteWriter out;
@@ -507,7 +515,9 @@ TEST_F(NetSessionTest, TheStartHandshake) {
   AsHost();
   PlayerIds = {HostId, Client1, 0, 0};
   NumRemotePlayers = 1;
-  EXPECT_FALSE(WaitForAllPlayersReady(30));  // the client never said it is ready
+  fixture::Transport().Dropped.clear();
+  EXPECT_FALSE(WaitForAllPlayersReady(30));           // the client never said it is ready
+  EXPECT_TRUE(fixture::Transport().Dropped.empty());  // but its time is not up
   ReceiveNetMessage(Client1, Record({NetReadyToHost, 1002}, 12));
   EXPECT_TRUE(WaitForAllPlayersReady(30));
 
@@ -524,10 +534,67 @@ TEST_F(NetSessionTest, TheStartHandshake) {
   SessionEnded = 0;
 }
 
+// A seat that does not say it is ready in time leaves the session as a player
+// who left; the host starts the others once it has heard of that leaving too,
+// which the session tells every other machine before the host's 1001.
+TEST_F(NetSessionTest, ASeatNotReadyInTimeIsPutOutAndTheOthersStart) {
+  Seen.StartingUp = false;  // the wait is the last step of the start
+  AsHost();
+  PlayerIds = {HostId, Client1, Client2, 0};
+  NetPlayers[2] = {"Clara", NetSlotTaken};
+  NumRemotePlayers = 2;
+  const auto deadline = StartReadyDeadline;
+  StartReadyDeadline = std::chrono::milliseconds(20);
+  fixture::Transport().Dropped.clear();
+  fixture::ClearSent();
+  const auto allReadySent = [] {
+    return std::count_if(Raw().begin(), Raw().end(), [](const auto& m) { return m.Code() == NetAllReady; });
+  };
+  ReceiveNetMessage(Client1, Record({NetReadyToHost, 1002}, 12));
+  EXPECT_EQ(AllReady, 0);
+  const auto wait = static_cast<uint32_t>(Scaled(std::chrono::milliseconds(200)).count());
+  EXPECT_FALSE(WaitForAllPlayersReady(wait));  // her leaving is not heard yet
+  EXPECT_EQ(fixture::Transport().Dropped, std::vector<int32_t>{Client2});
+  // Her word comes too late: she is on her way out on every machine.
+  ReceiveNetMessage(Client2, Record({NetReadyToHost, 1002}, 12));
+  EXPECT_EQ(AllReady, 0);
+  EXPECT_FALSE(WaitForAllPlayersReady(wait));
+  EXPECT_EQ(fixture::Transport().Dropped.size(), 1u);  // put out once
+  EXPECT_EQ(allReadySent(), 0);
+  ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(Client2, 2));
+  EXPECT_EQ(Seen.Chat, (std::vector<std::string>{"Clara hat das Spiel verlassen"}));
+  EXPECT_TRUE(WaitForAllPlayersReady(wait));
+  EXPECT_EQ(allReadySent(), 1);
+  EXPECT_EQ(NumRemotePlayers, 1);
+  // The host steps with the one who stayed.
+  ASSERT_TRUE(TakeLockstepTick());
+  FinishLockstepTick();
+  EXPECT_FALSE(TakeLockstepTick());
+  ReceiveNetMessage(Client1, Record({NetLockstepAck}, 12));
+  EXPECT_TRUE(TakeLockstepTick());
+  StartReadyDeadline = deadline;
+}
+
+// A host still building its world takes a client's record once the world exists,
+// as the clients it passes the record on to do: else the start would replace it
+// on the host alone.
+TEST_F(NetSessionTest, AHostTakesAClientsRecordsOnlyOnceItsWorldExists) {
+  NetworkGame = 1, IsHost = 1, PlayerIds = {HostId, Client1, 0, 0};
+  const int32_t before = Players[1].Money;
+  ReceiveNetMessage(Client1, Record({NetCreditToHost, 1, 5}, 12));
+  ReceiveNetMessage(Client1, Record({NetReadyToHost, 1002}, 12));  // the set-up's own at once
+  EXPECT_EQ(Players[1].Money, before);
+  EXPECT_EQ(ReadyMask, 1 << 1);
+  NetWorldStarted();
+  EXPECT_EQ(Players[1].Money, before + 5);
+}
+
 TEST_F(NetSessionTest, ChatRecordsAreTheTextAndEightBytes) {
   EXPECT_EQ(EncodeChat("").size(), 8u);
   EXPECT_EQ(EncodeChat("Hallo").size(), 13u);
-  EXPECT_EQ(DecodeChat(EncodeChat("Grüße")), "Gr\xfc\xdf" "e");  // on the wire in Windows-1252
+  EXPECT_EQ(DecodeChat(EncodeChat("Grüße")),
+            "Gr\xfc\xdf"
+            "e");  // on the wire in Windows-1252
   EXPECT_EQ(EncodeChat(std::string(400, 'a')).size(), ChatTextLimit + 8);
   EXPECT_EQ(DecodeChat(EncodeChat(std::string(400, 'a'))), std::string(ChatTextLimit, 'a'));
   // A record whose zero lies past the limit is not a text any sender writes.
