@@ -15,7 +15,9 @@
 
 uint64_t HostSeed = 0;
 uint8_t HostSeedKnown = 0;
-std::chrono::milliseconds StartReadyDeadline{10000};
+// Long enough for a slower machine to load the game a while after the host, short
+// enough that one silent seat does not keep the others from playing for long.
+std::chrono::milliseconds StartReadyDeadline{30000};
 
 namespace {
 

@@ -432,17 +432,17 @@ TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
 }
 
 // A seat that joined but never says it is ready: the host puts it out after its
-// ten seconds, as a player who left; the host and the other client start
+// thirty seconds, as a player who left; the host and the other client start
 // without it and stay in step, and the silent seat's game ends.
 TEST_F(NetworkGame, ASeatThatNeverSaysItIsReadyIsPutOutAndTheOthersPlay) {
   seatEnv_ = {"", "", "ZAV_NET_NEVER_READY=1"};
-  watchdog_ = std::chrono::seconds(60);  // the set-up's own wait is 90 s
+  watchdog_ = std::chrono::seconds(80);  // the set-up's own wait is 90 s
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 2; ++i) scripts.push_back(Busy(i) + Dumps(i, {50, 200, 400}));
   scripts.push_back(Dumps(2, {1}));
   const auto started = std::chrono::steady_clock::now();
   const auto seats = Play(scripts, 450);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, Scaled(std::chrono::seconds(40)));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, Scaled(std::chrono::seconds(60)));
   for (size_t i = 0; i < 2; ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
   for (int step : {50, 200, 400}) {
     ASSERT_FALSE(Field(Dump(0, step), "sharedHash").empty()) << step << ": " << seats[0].Stderr;
@@ -455,7 +455,7 @@ TEST_F(NetworkGame, ASeatThatNeverSaysItIsReadyIsPutOutAndTheOthersPlay) {
     EXPECT_EQ(Field(Dump(i, 400), "remotePlayers"), "1") << i;
     EXPECT_NE(Field(Dump(i, 400), "chat").find("Spieler2 hat das Spiel verlassen"), std::string::npos) << i;
   }
-  EXPECT_NE(seats[0].Stderr.find("not ready within 10000 ms"), std::string::npos) << seats[0].Stderr;
+  EXPECT_NE(seats[0].Stderr.find("not ready within 30000 ms"), std::string::npos) << seats[0].Stderr;
   // The silent seat's game never started, and it ends with the reason.
   EXPECT_EQ(seats[2].ExitCode, 0) << seats[2].Stderr;
   EXPECT_LT(std::atoi(Field(Dump(2, 1), "step").c_str()), 1) << Dump(2, 1);
