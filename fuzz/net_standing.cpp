@@ -1,6 +1,8 @@
 // A player's standing and church settings as a network record brings them (1024 to
 // the host, 1025 to the others): a record is taken whole or not at all, never
-// leaves a value out of its range, and touches nothing but the player it names.
+// leaves a value out of its range, and touches nothing but the player it names
+// (of a client's own player, only the church settings the host sends back).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,7 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TPlayerRecord& now = Players[p];
     if (std::memcmp(&now, &before[p], sizeof now) == 0) continue;
     ++changed;
-    if (p == GameState.LocalPlayer) Fail("the local player's own values were overwritten");
+    if (p == GameState.LocalPlayer) {
+      // A client takes its own church settings back from the host, never its
+      // standing, and nothing of its own comes from a member on the host.
+      TPlayerRecord kept = now;
+      if (!IsHost) std::copy(std::begin(before[p].ChurchSettings), std::end(before[p].ChurchSettings),
+                             std::begin(kept.ChurchSettings));
+      if (std::memcmp(&kept, &before[p], sizeof kept) != 0) Fail("the local player's own values were overwritten");
+    }
     if (now.Standing < 0 || now.Standing > 46) Fail("standing out of range");
     for (int32_t c : now.ChurchSettings)
       if (c < 0 || c > 3) Fail("church setting out of range");
