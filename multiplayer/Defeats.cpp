@@ -22,8 +22,9 @@ struct TWinClaim {
 std::array<TWinClaim, MaxPlayers> Claims;
 
 // The host, on the claim of `winner` it has seen hold: it lost by its own test, and
-// every other player is told.
+// every other player is told; no other claim is left to settle.
 void SettleWin(int32_t winner) {
+  ForgetWinClaims();
   const int32_t reason = lrGoalOfPlayer0 + winner;
   SetGameLost(reason);
   for (int32_t p = 1; p <= LastPlayerTakingPart(); ++p)
@@ -38,11 +39,7 @@ void Retest(size_t seat) {
     claim = {};
     return;
   }
-  if (WinSeenHere(static_cast<int32_t>(seat))) {
-    ForgetWinClaims();
-    SettleWin(static_cast<int32_t>(seat));
-    return;
-  }
+  if (WinSeenHere(static_cast<int32_t>(seat))) return SettleWin(static_cast<int32_t>(seat));
   if (claim.Snapshots < WinClaimSnapshots && claim.Steps < WinClaimSteps) return;
   RefuseRecord(claim.SenderId, TPlayerLost::Code);
   claim = {};
@@ -78,7 +75,6 @@ bool ReceiveDefeat(int32_t senderId, const TPlayerLost& lost) {
   if (seat < 0 || lost.Reason != lrGoalOfPlayer0 + seat) return false;
   if (GameResult != 0) return true;  // the host's game has ended already
   if (WinSeenHere(seat)) {
-    ForgetWinClaims();
     SettleWin(seat);
     return true;
   }

@@ -9,6 +9,7 @@
 #include "shell/BuildingPageButtons.h"
 #include "shell/MainForm.h"
 #include "shell/ResourceLoaders.h"
+#include "shell/SidePanelActions.h"
 #include "shell/ViewPictures.h"
 #include "simulation/Production.h"
 #include "world/AlcoholTax.h"
@@ -217,14 +218,15 @@ void PlaceInfoGauge48(int32_t x, int32_t y, int32_t value, const char* control) 
 
 namespace {
 
-// A gauge that fills from a fixed bottom line: the control stands on y + `full`
-// with |value| rows (cut to `full`), which show the bottom rows of the picture.
+// A gauge that fills from a fixed bottom line: the control takes the place of
+// FillingGaugePlace and shows the bottom rows of the picture.
 void FillGauge(int32_t x, int32_t y, int32_t value, const char* control, TDirectDrawSurface* picture, int32_t width,
                int32_t full) {
   TUiImage* image = ImageOf(control);
   if (image == nullptr) return;
-  const int32_t h = std::min<int64_t>(std::llabs(int64_t{value}), full);
-  image->SetBounds(x, y + full - h, image->Width(), h);
+  const TGaugePlace place = FillingGaugePlace(x, y, value, full);
+  const int32_t h = place.Height;
+  image->SetBounds(place.Left, place.Top, image->Width(), h);
   if (picture != nullptr && h > 0) {
     TBitmap slice;
     slice.SetSize(width, full);

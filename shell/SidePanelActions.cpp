@@ -60,10 +60,12 @@ TBuildGroupChoice BuildGroupAt(int32_t x) {
   return Bands[x <= 40 ? 0 : (x - 1) / 40];
 }
 
-TGaugePlace MarketGaugePlace(int32_t x, int32_t y, int32_t value) {
-  const int32_t h = std::min<int64_t>(std::llabs(int64_t{value}), GaugeHeight);
-  return {x, y + GaugeHeight - h, h, GaugeHeight - h};
+TGaugePlace FillingGaugePlace(int32_t x, int32_t y, int32_t value, int32_t full) {
+  const int32_t h = std::min<int64_t>(std::llabs(int64_t{value}), full);
+  return {x, y + full - h, h, full - h};
 }
+
+TGaugePlace MarketGaugePlace(int32_t x, int32_t y, int32_t value) { return FillingGaugePlace(x, y, value, GaugeHeight); }
 
 TGaugePlace PlaceMarketGaugeAt(int32_t x, int32_t y, int32_t value) {
   return Gauge(x, y, GaugeHeight - std::clamp(value, 0, GaugeHeight));

@@ -34,6 +34,9 @@ struct TGaugePlace {
   int32_t Left, Top, Height;
   int32_t SourceTop;  // the picture's row the shown part starts at
 };
+// A gauge that fills from its bottom line `full` rows below y: |value| rows, cut
+// to `full`, showing the picture's bottom rows.
+TGaugePlace FillingGaugePlace(int32_t x, int32_t y, int32_t value, int32_t full);
 TGaugePlace MarketGaugePlace(int32_t x, int32_t y, int32_t value);
 TGaugePlace PlaceMarketGaugeAt(int32_t x, int32_t y, int32_t value);
 TGaugePlace PlaceInfoGaugeAt(int32_t x, int32_t y, int32_t value);
