@@ -202,9 +202,7 @@ void DrawBuildingGhost() {
   const int32_t t = GameState.PlacementType;
   if (t == 255 || !IsBuildingType(t) || !NearScreen(GameState.MouseX, GameState.MouseY)) return;
   const TGhostPlace place = BuildingGhostPlace();
-  const TPlacementSite site{place.TileX, place.TileY};
-  const int32_t left = place.Left;
-  const int32_t bottom = place.Bottom;
+  const int32_t left = place.Left, bottom = place.Bottom;
   const TBuildingPictures& pictures = BuildingPictures[t];
   TDirectDrawSurface* picture = BuildingSurface(t);
   if (picture != nullptr && pictures.FrameWidth > 0 && pictures.FrameHeight > 0) {
@@ -215,7 +213,7 @@ void DrawBuildingGhost() {
   // The blocked marks go over the ghost: under its blend a mark would fade to a
   // tint of the building's colour and the refusal would come as a surprise.
   const int32_t local = LocalPlayerIndex();
-  const int32_t x0 = site.X, y0 = site.Y - 5;
+  const int32_t x0 = place.TileX, y0 = place.TileY - 5;
   for (int32_t c = 0; c < 8; ++c) {
     for (int32_t r = 0; r < 10; ++r) {
       if (GameState.Footprints[t][c][9 - r] == 255) continue;
