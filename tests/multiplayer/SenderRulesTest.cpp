@@ -39,6 +39,7 @@ TEST_F(SenderRules, AClientKnowsTheHostByItsIdOrItsFirstSetUp) {
   EXPECT_TRUE(SentByHost(9, EncodeMessage(setup)));
   EXPECT_FALSE(SentByHost(5, EncodeMessage(setup)));  // a set-up naming another host
   EXPECT_TRUE(SentByHost(9, EncodeMessage(TPlayerCount{1})));
+  EXPECT_FALSE(SentByHost(0, EncodeMessage(TPlayerCount{1})));  // id 0 is no member's
   EXPECT_FALSE(SentByHost(9, EncodeMessage(TDemolishBuilding{1})));  // no game record before the set-up
   PlayerIds = {9, 10, 11, 0};
   EXPECT_TRUE(SentByHost(9, EncodeMessage(TDemolishBuilding{1})));
