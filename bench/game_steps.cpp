@@ -21,6 +21,7 @@
 #include "tools/MapWriter.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataSounds.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -126,19 +127,21 @@ std::chrono::nanoseconds ThreadTime() {
 // nowhere). The median, the 99th percentile and the worst in microseconds: of
 // the step alone ("step_"), of the step with the video's share ("tick_"), both
 // by the clock, and of the step by the thread's own running time ("step_cpu_"),
-// which the other processes of a loaded machine leave alone.
+// which the other processes of a loaded machine leave alone; the same of the
+// steps in which the advisor began to speak ("remark_cpu_", "remarks" of them).
 void BM_LateGameStepSpread(benchmark::State& state) {
   THeadlessStart start = BusyGameStart();
   start.Scenario = -1;
   start.SavedGame = Folder().LateGame();
   using Clock = std::chrono::steady_clock;
   const auto micros = [](auto d) { return std::chrono::duration<double, std::micro>(d).count(); };
-  std::vector<double> steps, ticks, stepsCpu;
+  std::vector<double> steps, ticks, stepsCpu, remarkSteps;
   for (auto _ : state) {
     state.PauseTiming();
     Start(start);
     state.ResumeTiming();
     for (int32_t step = 0; step < SpreadSteps; ++step) {
+      const bool quiet = GameState.AdvisorSpeaking == 0;
       const Clock::time_point begin = Clock::now();
       const std::chrono::nanoseconds cpuBegin = ThreadTime();
       RunHeadlessStep();
@@ -149,11 +152,14 @@ void BM_LateGameStepSpread(benchmark::State& state) {
       steps.push_back(micros(stepped - begin));
       ticks.push_back(micros(end - begin));
       stepsCpu.push_back(micros(cpuStepped - cpuBegin));
+      if (quiet && GameState.AdvisorSpeaking != 0) remarkSteps.push_back(micros(cpuStepped - cpuBegin));
     }
   }
   SetSpreadCounters(state, "step", std::move(steps));
   SetSpreadCounters(state, "tick", std::move(ticks));
   SetSpreadCounters(state, "step_cpu", std::move(stepsCpu));
+  state.counters["remarks"] = static_cast<double>(remarkSteps.size());
+  if (!remarkSteps.empty()) SetSpreadCounters(state, "remark_cpu", std::move(remarkSteps));
 }
 BENCHMARK(BM_LateGameStepSpread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
