@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <functional>
+#include <limits>
 
-#include "platform/ByteStream.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -21,44 +20,58 @@ uint32_t Tag(const char (&s)[5]) {
          uint32_t(uint8_t(s[3])) << 24;
 }
 
-uint32_t U32At(const std::vector<uint8_t>& b, size_t at) {
-  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+uint32_t U32(const uint8_t* b) {
+  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
 }
 
 struct TParse {
-  explicit TParse(const std::vector<uint8_t>& b) : bytes(b) {}
-  const std::vector<uint8_t>& bytes;
+  explicit TParse(std::function<bool(size_t, size_t, uint8_t*)> r) : read(std::move(r)) {}
+  std::function<bool(size_t, size_t, uint8_t*)> read;
   bool haveAvih = false, haveFormat = false, videoStream = false, inVideoStrl = false;
   int32_t streamIndex = -1;
   uint32_t micros = 0;
   BITMAPINFOHEADER format;
   std::vector<std::pair<size_t, size_t>> frames;  // offset, size
+
+  bool U32At(size_t at, uint32_t& value) {
+    uint8_t b[4];
+    if (!read(at, 4, b)) return false;
+    value = U32(b);
+    return true;
+  }
 };
 
-// Walks the chunks of [begin, end); every size is checked against the end.
+// Walks the chunks of [begin, end); every size is checked against the end. Only
+// the chunk headers and the few header fields used are read, never a frame.
 bool Walk(TParse& p, size_t begin, size_t end, uint32_t listType, int depth) {
   size_t at = begin;
   while (at + 8 <= end) {
-    const uint32_t id = U32At(p.bytes, at);
-    const uint32_t size = U32At(p.bytes, at + 4);
+    uint8_t head[8];
+    if (!p.read(at, 8, head)) return false;
+    const uint32_t id = U32(head);
+    const uint32_t size = U32(head + 4);
     const size_t body = at + 8;
     if (size > end - body) return false;
     if (id == Tag("LIST")) {
-      if (size < 4 || depth >= MaxListDepth) return false;
-      const uint32_t type = U32At(p.bytes, body);
+      uint32_t type = 0;
+      if (size < 4 || depth >= MaxListDepth || !p.U32At(body, type)) return false;
       if (type == Tag("strl")) {
         ++p.streamIndex;
         p.inVideoStrl = false;
       }
       if (!Walk(p, body + 4, body + size, type, depth + 1)) return false;
     } else if (listType == Tag("hdrl") && id == Tag("avih") && size >= 56) {
-      p.micros = U32At(p.bytes, body);
+      if (!p.U32At(body, p.micros)) return false;
       p.haveAvih = true;
     } else if (listType == Tag("strl") && id == Tag("strh") && size >= 8) {
-      p.inVideoStrl = U32At(p.bytes, body) == Tag("vids") && !p.videoStream;
+      uint32_t kind = 0;
+      if (!p.U32At(body, kind)) return false;
+      p.inVideoStrl = kind == Tag("vids") && !p.videoStream;
       if (p.inVideoStrl) p.videoStream = true;
     } else if (listType == Tag("strl") && id == Tag("strf") && p.inVideoStrl && size >= 40) {
-      std::memcpy(&p.format, p.bytes.data() + body, 40);
+      uint8_t format[40];
+      if (!p.read(body, 40, format)) return false;
+      std::memcpy(&p.format, format, 40);
       p.haveFormat = true;
     } else if ((listType == Tag("movi") || listType == Tag("rec ")) && (id == Tag("00db") || id == Tag("00dc"))) {
       p.frames.emplace_back(body, size);
@@ -77,8 +90,12 @@ bool TAviFile::Fail(const std::string& message) {
 }
 
 void TAviFile::Close() {
+  file_.reset();
   bytes_.clear();
+  size_ = 0;
+  bytesRead_ = 0;
   frames_.clear();
+  frame_.clear();
   packed_.clear();
   header_ = BITMAPINFOHEADER{};
   microsPerFrame_ = 0;
@@ -86,26 +103,46 @@ void TAviFile::Close() {
   error_.clear();
 }
 
+bool TAviFile::ReadAt(size_t at, size_t n, uint8_t* out) {
+  if (at > size_ || n > size_ - at) return false;
+  if (!file_) {
+    std::memcpy(out, bytes_.data() + at, n);
+    return true;
+  }
+  if (at > size_t(std::numeric_limits<long>::max()) || std::fseek(file_.get(), long(at), SEEK_SET) != 0) return false;
+  const size_t got = std::fread(out, 1, n, file_.get());
+  bytesRead_ += got;
+  return got == n;
+}
+
 bool TAviFile::Open(const std::string& path) {
+  Close();
   const std::string native = ResolvePath(path);
-  std::ifstream in(native, std::ios::binary | std::ios::ate);
-  if (!in) return Fail("Video " + path + " cannot be opened");
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size_t(size) > MaxVideoBytes) return Fail("Video " + path + " is too large");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return Fail("Video " + path + " cannot be read");
-  if (!OpenBytes(std::move(bytes))) return Fail("Video " + path + ": " + error_);
+  file_.reset(std::fopen(native.c_str(), "rb"));
+  if (!file_) return Fail("Video " + path + " cannot be opened");
+  // Frames are read a whole frame at a time: the stream's own buffer would only copy them twice.
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+  const long size = std::fseek(file_.get(), 0, SEEK_END) == 0 ? std::ftell(file_.get()) : -1;
+  if (size < 0) return Fail("Video " + path + " cannot be read");
+  if (size_t(size) > MaxVideoBytes) return Fail("Video " + path + " is too large");
+  size_ = size_t(size);
+  if (!Parse()) return Fail("Video " + path + ": " + error_);
   return true;
 }
 
 bool TAviFile::OpenBytes(std::vector<uint8_t> bytes) {
   Close();
   bytes_ = std::move(bytes);
-  if (bytes_.size() < 12 || U32At(bytes_, 0) != Tag("RIFF") || U32At(bytes_, 8) != Tag("AVI "))
+  size_ = bytes_.size();
+  return Parse();
+}
+
+bool TAviFile::Parse() {
+  uint8_t riff[12];
+  if (!ReadAt(0, 12, riff) || U32(riff) != Tag("RIFF") || U32(riff + 8) != Tag("AVI "))
     return Fail("not an AVI file");
-  const size_t end = std::min<size_t>(bytes_.size(), size_t(U32At(bytes_, 4)) + 8);
-  TParse p(bytes_);
+  const size_t end = std::min<size_t>(size_, size_t(U32(riff + 4)) + 8);
+  TParse p([this](size_t at, size_t n, uint8_t* out) { return ReadAt(at, n, out); });
   if (!Walk(p, 12, end, Tag("AVI "), 0)) return Fail("a chunk runs past the end of the file");
   if (!p.haveAvih || !p.haveFormat) return Fail("no video stream header");
   const BITMAPINFOHEADER& f = p.format;
@@ -127,19 +164,28 @@ bool TAviFile::OpenBytes(std::vector<uint8_t> bytes) {
   return true;
 }
 
-const uint8_t* TAviFile::PackedFrame(int32_t index) {
+const uint8_t* TAviFile::FrameBody(int32_t index) {
   if (index < 0 || index >= FrameCount()) return nullptr;
+  const size_t at = frames_[size_t(index)];
+  if (!file_) return bytes_.data() + at;
+  frame_.resize(frameBytes_);
+  return ReadAt(at, frameBytes_, frame_.data()) ? frame_.data() : nullptr;
+}
+
+const uint8_t* TAviFile::PackedFrame(int32_t index) {
+  const uint8_t* body = FrameBody(index);
+  if (body == nullptr) return nullptr;
   packed_.resize(40 + frameBytes_);
   std::memcpy(packed_.data(), &header_, 40);
-  std::memcpy(packed_.data() + 40, bytes_.data() + frames_[size_t(index)], frameBytes_);
+  std::memcpy(packed_.data() + 40, body, frameBytes_);
   return packed_.data();
 }
 
-bool TAviFile::FrameRgb(int32_t index, std::vector<uint32_t>& pixels) const {
-  if (index < 0 || index >= FrameCount()) return false;
+bool TAviFile::FrameRgb(int32_t index, std::vector<uint32_t>& pixels) {
+  const uint8_t* base = FrameBody(index);
+  if (base == nullptr) return false;
   const int32_t w = Width(), h = Height();
   const size_t stride = frameBytes_ / size_t(h);
-  const uint8_t* base = bytes_.data() + frames_[size_t(index)];
   pixels.resize(size_t(w) * size_t(h));
   for (int32_t y = 0; y < h; ++y) {
     const int32_t row = header_.biHeight > 0 ? h - 1 - y : y;

@@ -25,6 +25,9 @@ struct TVideo {
   int32_t NextFrame = 0;
   bool FrameReady = false;
   std::vector<uint32_t> Rgb;
+  // A remark made inside the step, started when the tick's step has ended.
+  bool RemarkQueued = false;
+  int32_t QueuedVideo = 0, QueuedSpeech = 0;
 };
 TVideo Video;
 
@@ -91,11 +94,22 @@ void DrawVideoFrame() {
 void PlayAdvisorVideo(int32_t video, int32_t speech) {
   AdvisorVideoOn = 1;
   GameState.AdvisorSpeaking = 1;
-  OpenVideoStream(video);
-  PlayChannel0Sound(static_cast<uint32_t>(speech));
+  // The step calls this: opening the video and the speech's file waits for the
+  // disc, so both start at the tick's end, before its frame is decoded. The first
+  // remark of a tick is the one seen and heard, as its video and speech would hold
+  // the panel and channel 0 against the others.
+  if (Video.RemarkQueued) return;
+  Video.RemarkQueued = true;
+  Video.QueuedVideo = video;
+  Video.QueuedSpeech = speech;
 }
 
 void StepAdvisorVideo() {
+  if (Video.RemarkQueued) {
+    Video.RemarkQueued = false;
+    OpenVideoStream(Video.QueuedVideo);
+    PlayChannel0Sound(static_cast<uint32_t>(Video.QueuedSpeech));
+  }
   if (!GameState.AdvisorSpeaking) return;
   if (NextVideoFrame()) return;
   CloseVideoStream();

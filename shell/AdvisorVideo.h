@@ -13,7 +13,9 @@ void CloseVideoStream();
 // The last decoded frame onto the screen's back surface, over the mini map.
 void DrawVideoFrame();
 
-// An advisor's remark: the video shown in the panel, the speech on channel 0.
+// An advisor's remark: the video shown in the panel, the speech on channel 0. The
+// panel is the video's at once; the files are opened by the next StepAdvisorVideo.
 void PlayAdvisorVideo(int32_t video, int32_t speech);
-// One tick of a shown video: the next frame, or at its end the panel back to the maps.
+// One tick of a shown video, after the tick's step: a remark's video opened and its
+// speech started, then the next frame, or at its end the panel back to the maps.
 void StepAdvisorVideo();

@@ -355,7 +355,19 @@ tools::AviVideo AdvisorVideo(int32_t n) {
   return v;
 }
 
+void WriteAdvisorVideos(tools::TSampleOutput& out) {
+  for (int32_t n = 2; n <= 6; ++n)
+    out.SaveBytes("VIDEO\\Video" + std::to_string(n) + ".avi", tools::WriteAvi(AdvisorVideo(n)));
+}
+
 }  // namespace
+
+bool WriteSampleVideos(const std::string& folder, std::string* error) {
+  tools::TSampleOutput out(folder);
+  WriteAdvisorVideos(out);
+  if (!out.Ok() && error) *error = out.Error();
+  return out.Ok();
+}
 
 bool WriteSampleSounds(const std::string& folder, std::string* error) {
   tools::TSampleOutput out(folder);
@@ -374,8 +386,7 @@ bool WriteSampleSounds(const std::string& folder, std::string* error) {
     std::snprintf(name, sizeof name, "MUSIC\\TRACK%02d.wav", int(track));
     out.SaveBytes(name, tools::WriteWave(music));
   }
-  for (int32_t n = 2; n <= 6; ++n)
-    out.SaveBytes("VIDEO\\Video" + std::to_string(n) + ".avi", tools::WriteAvi(AdvisorVideo(n)));
+  WriteAdvisorVideos(out);
   // The starter's music: the menu tune (played from the data disc) and the game's
   // theme, each in the program folder and on the disc.
   const struct {

@@ -15,3 +15,5 @@ std::vector<int16_t> SampleEffect(int32_t index);
 std::vector<int16_t> SampleSpeech(int32_t index);
 
 bool WriteSampleSounds(const std::string& folder, std::string* error = nullptr);
+// The advisor videos alone (VIDEO\Video2.avi .. Video6.avi), as WriteSampleSounds writes them.
+bool WriteSampleVideos(const std::string& folder, std::string* error = nullptr);

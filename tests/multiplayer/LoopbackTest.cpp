@@ -421,6 +421,22 @@ TEST_F(HostilePeerTest, RequestsAndBroadcastsFromTheWrongSenderChangeNothing) {
   EXPECT_EQ(RefusalsReported(), 12);
 }
 
+// A client's training with exactly its cost in the treasury is taken and paid
+// down to nothing on every machine; a request one Taler short is not taken.
+TEST_F(HostilePeerTest, TheHostTakesATrainingPaidWithExactlyItsCost) {
+  const int32_t cost = GameState.TrainingCosts[ftBauer];
+  const int32_t peer = PlayerIds[2];
+  OnEach([cost] { Players[2].Money = cost - 1; });
+  On(0, [&] { TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftBauer})); });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{cost - 1, cost - 1, cost - 1}));
+  OnEach([cost] { Players[2].Money = cost; });
+  On(2, [] { EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftBauer)); });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{0, 0, 0}));
+  ExpectAllAlike();
+}
+
 TEST_F(HostilePeerTest, ASeatedClientStillActsForItsOwnPlayer) {
   const int32_t peer = PlayerIds[2];
   On(0, [&] {

@@ -58,6 +58,31 @@ TEST_F(StarterPages, ACampaignScenarioAbovePositionCannotBeChosen) {
   EXPECT_EQ(clicks_.back(), 3);
 }
 
+// The campaign grows harder by taking seats away: scenarios 1 to 6 are played by
+// four, 7 to 12 by three, 13 on by two; the seats past them stay empty.
+TEST_F(StarterPages, CampaignScenariosTakeFewerSeatsAfterTheSixthAndTheTwelfth) {
+  WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[Szenario]\r\nPosition=20\r\n");
+  OpenIniFile(SettingsFilePath());
+  ReadSettings();
+  CloseIniFile();
+  StartSinglePlayerSetup();
+  for (int i = 0; i < 5; ++i) PressScrollButton(ListDown), ReleaseScrollButton(ListDown);
+  ASSERT_EQ(Choice.ListTop[0], 6);
+  const struct {
+    int32_t Scenario, Seats;
+  } cases[] = {{6, 4}, {7, 3}, {12, 3}, {13, 2}, {15, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Scenario);
+    ScenarioRowClick(c.Scenario - 6);
+    ASSERT_EQ(Choice.SelectedSingle, c.Scenario);
+    EXPECT_EQ(Choice.PlayersInUse, c.Seats);
+    for (int32_t s = 0; s < 4; ++s) {
+      EXPECT_EQ(Choice.SlotOpen[size_t(s)], s < c.Seats) << s;
+      EXPECT_EQ(Choice.SlotCell[size_t(s)], s == 0 ? SlotLocal : s < c.Seats ? SlotComputer : SlotEmpty) << s;
+    }
+  }
+}
+
 TEST_F(StarterPages, TheStartButtonWaitsForAPlayerName) {
   ScenarioRowClick(0);
   EXPECT_FALSE(Choice.StartVisible);

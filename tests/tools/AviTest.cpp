@@ -2,6 +2,10 @@
 // with a message, never read outside their bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "fixtures/TempFolder.h"
 #include "platform/AviFile.h"
 #include "platform/ByteStream.h"
 #include "tools/AviWriter.h"
@@ -97,4 +101,42 @@ TEST(Avi, HostileFilesAreRefused) {
   platform::TAviFile missing;
   EXPECT_FALSE(missing.Open("VIDEO\\nothere.avi"));
   EXPECT_NE(missing.Error().find("cannot be opened"), std::string::npos);
+}
+
+// A video on disk is read as it is shown: opening reads its headers, each frame
+// its own bytes, and what is read is what the whole file in memory gives.
+TEST(Avi, AFileIsReadFrameByFrame) {
+  TTempFolder folder;
+  tools::AviVideo video = Gradient(16, 1);
+  video.width = 180;
+  video.height = 180;
+  video.frames.clear();
+  for (int32_t f = 0; f < 30; ++f) video.frames.push_back(std::vector<uint32_t>(180 * 180, uint32_t(f) * 0x050709));
+  const std::vector<uint8_t> bytes = tools::WriteAvi(video);
+  const std::string path = folder.Path() + "/advisor.avi";
+  ASSERT_TRUE(tools::SaveAvi(path, video));
+  platform::TAviFile file, memory;
+  ASSERT_TRUE(file.Open(path)) << file.Error();
+  ASSERT_TRUE(memory.OpenBytes(bytes));
+  ASSERT_EQ(file.FrameCount(), 30);
+  const size_t frameBytes = 180 * 2 * 180;
+  EXPECT_LT(file.BytesRead(), size_t(4096));  // the headers of 30 frames of 64,800 bytes
+  for (int32_t f : {0, 1, 29, 7}) {
+    SCOPED_TRACE(f);
+    const size_t before = file.BytesRead();
+    std::vector<uint32_t> fromFile, fromMemory;
+    ASSERT_TRUE(file.FrameRgb(f, fromFile));
+    ASSERT_TRUE(memory.FrameRgb(f, fromMemory));
+    EXPECT_EQ(fromFile, fromMemory);
+    EXPECT_EQ(file.BytesRead() - before, frameBytes);
+    const uint8_t* packed = file.PackedFrame(f);
+    ASSERT_NE(packed, nullptr);
+    EXPECT_TRUE(std::equal(packed, packed + 40 + frameBytes, memory.PackedFrame(f)));
+  }
+  // A file cut short after it was opened ends the video instead of showing garbage.
+  std::filesystem::resize_file(path, bytes.size() / 2);
+  std::vector<uint32_t> pixels;
+  EXPECT_FALSE(file.FrameRgb(29, pixels));
+  EXPECT_EQ(file.PackedFrame(29), nullptr);
+  EXPECT_TRUE(file.FrameRgb(0, pixels));
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "fixtures/MapFixture.h"
@@ -53,6 +54,29 @@ TEST_F(HeadlessRunTest, GoldenHashOfFiveThousandSteps) {
   const uint64_t hash = Run(Start(5), 5000);
   EXPECT_EQ(hash, 0xacf6e1b4c08d21d0ULL) << std::hex << hash;
   // The sample scenario is neither lost nor won by then.
+  EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
+}
+
+// A second fingerprint, of a whole year: 6,400 steps of scenario 3 from its start
+// in March to the March after, through every month, for every month has rules of
+// its own (the season's factor of the fields above all, the weather, the ground).
+// The computer plays every seat, this machine's too: the production pass works
+// the local player's buildings, and so its farms grow by the season.
+TEST_F(HeadlessRunTest, GoldenHashOfAWholeYear) {
+  THeadlessStart start = Start(5);
+  start.ComputerSeats = 0b1111;
+  std::string error;
+  ASSERT_TRUE(StartHeadlessGame(start, &error)) << error;
+  const int32_t firstYear = GameState.Year;
+  std::set<int32_t> months;
+  for (int32_t i = 0; i < 6400; ++i) {
+    RunHeadlessStep();
+    months.insert(GameState.Month);
+  }
+  EXPECT_EQ(months.size(), 12u);
+  EXPECT_EQ(GameState.Year, firstYear + 1);
+  const uint64_t hash = LiveWorldHash();
+  EXPECT_EQ(hash, 0x9137f7a9d483e02dULL) << std::hex << hash;
   EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
 }
 

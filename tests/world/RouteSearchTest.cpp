@@ -278,6 +278,33 @@ TEST_F(RouteSearchTest, RoutesLongerThan399StepsAreNotFound) {
   }
 }
 
+// A figure walled in on every side gives up each of its two walks after 1,001
+// tries, each try drawing an escape order from the world stream: everything the
+// world draws after the order (and every peer of a network game with it) follows
+// from that count, so it is pinned here by its number, not by the search's constant.
+TEST_F(RouteSearchTest, AWalledInFigureGivesUpEachWalkAfter1001Tries) {
+  for (uint64_t seed : {1u, 2u, 77u}) {
+    SCOPED_TRACE(seed);
+    SetUp();
+    TTextMap map({
+        ".......",
+        ".###...",
+        ".#S#.T.",
+        ".###...",
+    });
+    AddFigure(1, map.At('S'));
+    WorldRandom.Seed(seed);
+    TRandomStream expected = WorldRandom;
+    for (int32_t draw = 0; draw < 2 * 1001; ++draw)
+      if (expected.Next(3) != 1) expected.Next(3);
+    SendToTile(1, map.At('T'));
+    EXPECT_EQ(GameState.RouteResult[0].Length, NoRoute);
+    EXPECT_EQ(GameState.RouteResult[1].Length, NoRoute);
+    EXPECT_TRUE(RouteOf(1).empty());
+    EXPECT_EQ(WorldRandom.State(), expected.State());
+  }
+}
+
 // Outside the map every layer reads 1: a real building slot and figure number.
 // The figure stands boxed in at the right edge, where only outside tiles are left.
 TEST_F(RouteSearchTest, OutsideTheMapIsNeverTakenForTargetOne) {

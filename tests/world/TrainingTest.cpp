@@ -45,6 +45,26 @@ TEST_F(TrainingTest, RefusalsChargeNothing) {
   EXPECT_EQ(GameState.TrainingJobs[0].Owner, NoOwner);
 }
 
+// Exactly the training's cost in the treasury is enough, and leaves it empty;
+// one Taler less is not.
+TEST_F(TrainingTest, ExactlyTheCostIsEnough) {
+  const int32_t cost = GameState.TrainingCosts[ftHolzfaeller];
+  ASSERT_GT(cost, 0);
+  const struct {
+    int32_t Money;
+    bool Started;
+    int32_t Left;
+  } cases[] = {{cost, true, 0}, {cost - 1, false, cost - 1}, {cost + 1, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Money);
+    for (auto& job : GameState.TrainingJobs) job.Owner = NoOwner;
+    Players[0].Money = c.Money;
+    EXPECT_EQ(StartTraining(5, 6, 0, 9, 30, ftHolzfaeller), c.Started);
+    EXPECT_EQ(GameState.TrainingJobs[0].Owner, c.Started ? 0 : NoOwner);
+    EXPECT_EQ(Players[0].Money, c.Left);
+  }
+}
+
 TEST_F(TrainingTest, ReiterSkipsTheMoneyTest) {
   Players[1].Money = -500;
   EXPECT_TRUE(StartTraining(5, 6, 1, 9, 6, ftReiter));
