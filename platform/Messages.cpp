@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace platform {
@@ -42,6 +43,16 @@ TTargets& Targets() {
 std::function<void()>& EventPoll() {
   static std::function<void()> poll;
   return poll;
+}
+
+struct TEventWait {
+  std::function<bool(uint32_t)> wait;
+  std::thread::id thread;  // the one that may wait on the window's events
+};
+
+TEventWait& EventWait() {
+  static TEventWait wait;
+  return wait;
 }
 
 // A copy keeps the procedure alive while it runs, even when it deallocates itself.
@@ -126,6 +137,18 @@ bool ProcessMessages() {
 bool WaitMessage(uint32_t timeoutMs) {
   auto& queue = Queue();
   std::unique_lock guard(queue.lock);
+  if (!queue.messages.empty()) return true;
+  // A post after this look wakes the source's wait through `wake`.
+  const TEventWait& source = EventWait();
+  if (source.wait && source.thread == std::this_thread::get_id()) {
+    const auto wait = source.wait;  // a copy: the wait may end the source
+    guard.unlock();
+    if (wait(timeoutMs)) {
+      guard.lock();
+      return !queue.messages.empty();
+    }
+    guard.lock();
+  }
   return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return !queue.messages.empty(); });
 }
 
@@ -150,6 +173,7 @@ void SetEventSource(TEventSource source) {
   auto& queue = Queue();
   std::lock_guard guard(queue.lock);
   queue.wake = std::move(source.wake);
+  EventWait() = TEventWait{std::move(source.wait), std::this_thread::get_id()};  // read under the lock
 }
 
 void ClearEventSource() { SetEventSource({}); }

@@ -59,8 +59,9 @@ LRESULT DefWindowProc(const TMsg& msg);
 // events, then every message posted before this call is dispatched (messages
 // posted during the round wait for the next one). True when anything ran.
 bool ProcessMessages();
-// Blocks until a message is posted or timeoutMs has passed (an event source with
-// a waiter may end the wait earlier). True when a posted message is pending.
+// Blocks until a message is posted or timeoutMs has passed (on the main thread an
+// event source with a waiter ends it at a window event too). True when a posted
+// message is pending.
 bool WaitMessage(uint32_t timeoutMs);
 // Number of posted messages not yet dispatched.
 size_t PendingMessageCount();
@@ -69,10 +70,13 @@ void DiscardMessages(MsgTarget hwnd = 0);
 
 // The window layer's hook into the pump. `poll` delivers pending window events
 // (translating them into SendMessage/PostMessage or its own handlers); `wake`,
-// called after every post from any thread, lets a blocking event wait return.
+// called after every post from any thread, lets a blocking event wait return;
+// `wait` sleeps until a window event or a wake comes or the time is up (false
+// when it cannot wait now). All but `wake` run on the thread that set the source.
 struct TEventSource {
   std::function<void()> poll;
   std::function<void()> wake;
+  std::function<bool(uint32_t timeoutMs)> wait;
 };
 void SetEventSource(TEventSource source);
 void ClearEventSource();

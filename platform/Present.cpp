@@ -13,6 +13,7 @@ struct Screen {
   const uint16_t* pixels = nullptr;
   int width = 0, height = 0;
   bool written = false;
+  bool requested = false;
   bool fullScreen = false;
   int modeWidth = kScreenWidth, modeHeight = kScreenHeight;
   ScreenOutput* output = nullptr;
@@ -75,7 +76,15 @@ std::vector<uint16_t> ComposeScreen(int* width, int* height) {
 
 void RequestPresent() {
   Screen& s = TheScreen();
+  s.requested = true;
   if (s.pixels) s.written = true;
+}
+
+bool TakePresentRequest() {
+  Screen& s = TheScreen();
+  const bool requested = s.requested;
+  s.requested = false;
+  return requested;
 }
 
 std::vector<uint16_t> ReadScreen(int* width, int* height) {

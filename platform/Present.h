@@ -36,6 +36,9 @@ std::vector<uint16_t> ComposeScreen(int* width = nullptr, int* height = nullptr)
 // Something painted over the picture changed: show it again at the next present even
 // when the primary was not written.
 void RequestPresent();
+// True once after each RequestPresent: for a program that composes and shows its
+// picture itself (the starter), so that it shows it only when something changed.
+bool TakePresentRequest();
 
 // Full screen (desktop full screen showing a `width` x `height` picture) or back to
 // the normal window. DirectDraw calls it when the display mode changes.

@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
 #include "platform/PixelFormat.h"
 #include "platform/Present.h"
+#include "platform/RendererChoice.h"
 #include "platform/Text1252.h"
 
 namespace platform {
@@ -25,6 +29,25 @@ POINT& LastMouse() {
   return p;
 }
 
+// The event a post from any thread pushes to end a wait on the window's events; one
+// at most waits in SDL's queue.
+uint32_t WakeEventType() {
+  static const uint32_t type = SDL_RegisterEvents(1);
+  return type;
+}
+
+std::atomic<bool>& WakePushed() {
+  static std::atomic<bool> pushed{false};
+  return pushed;
+}
+
+void PushWake() {
+  if (WakeEventType() == uint32_t(-1) || WakePushed().exchange(true)) return;
+  SDL_Event e{};
+  e.type = WakeEventType();
+  if (SDL_PushEvent(&e) != 1) WakePushed() = false;
+}
+
 }  // namespace
 
 Window* Window::Main() { return TheWindow(); }
@@ -34,7 +57,11 @@ Window::Window(const std::string& title) {
     throw Exception(std::string("The video system cannot start: ") + SDL_GetError());
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  const TRendererChoice choice = ChooseRenderer();
+  if (!choice.Why.empty()) std::fprintf(stderr, "Zavrana: %s\n", choice.Why.c_str());
+  // Not above the user's own SDL_FRAMEBUFFER_ACCELERATION.
+  if (choice.PlainSurface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (window_) renderer_ = SDL_CreateRenderer(window_, choice.Index, choice.Flags);
   if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!window_ || !renderer_) {
     const std::string why = SDL_GetError();
@@ -51,10 +78,16 @@ Window::Window(const std::string& title) {
     return m.Result;
   });
   TheWindow() = this;
+  WakeEventType();  // registered on the main thread, before any post can wake
+  WakePushed() = false;
   SetEventSource(TEventSource{[] {
                                 if (Window* w = Window::Main()) w->PumpEvents();
                               },
-                              {}});
+                              PushWake,
+                              [](uint32_t timeoutMs) {
+                                Window* w = Window::Main();
+                                return w != nullptr && w->WaitForEvent(timeoutMs);
+                              }});
   SetScreenOutput(this);
 }
 
@@ -119,6 +152,10 @@ uintptr_t Window::MouseKeys() const {
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
+  if (e.type == WakeEventType()) {
+    WakePushed() = false;
+    return;
+  }
   switch (e.type) {
     case SDL_QUIT:
       Send(WM_CLOSE, 0, 0);
@@ -144,6 +181,11 @@ void Window::HandleEvent(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The window lost its picture: a program that shows only what changed
+          // shows it again.
+          shownStale_ = true;
+          RequestPresent();
           PresentPendingFrame();
           break;
         default:
@@ -207,9 +249,38 @@ void Window::HandleEvent(const SDL_Event& e) {
 }
 
 void Window::PumpEvents() {
+  if (held_) {
+    const SDL_Event e = *held_;
+    held_.reset();
+    HandleEvent(e);
+  }
+  // A poll of the display server is a system call even when nothing came, and the
+  // map drawing pumps after every tile: the server is asked at most once every
+  // EventPollIntervalMs, and a round in between takes what SDL already holds
+  // (events pushed by the program itself and by other threads among them).
+  const auto now = std::chrono::steady_clock::now();
+  if (eventPolls_ == 0 || now - lastPoll_ >= std::chrono::milliseconds(EventPollIntervalMs)) {
+    lastPoll_ = now;
+    ++eventPolls_;
+    SDL_PumpEvents();
+  }
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleEvent(e);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(e);
   PresentPendingFrame();
+}
+
+bool Window::WaitForEvent(uint32_t timeoutMs) {
+  if (held_) return false;  // the last one waits for a pump round
+  SDL_Event e;
+  const int got = SDL_WaitEventTimeout(&e, int(std::min<uint32_t>(timeoutMs, INT_MAX)));
+  lastPoll_ = std::chrono::steady_clock::now();
+  ++eventPolls_;
+  if (!got) return true;
+  if (e.type == WakeEventType())
+    WakePushed() = false;
+  else
+    held_ = std::make_unique<SDL_Event>(e);
+  return true;
 }
 
 void Window::Show(const uint16_t* pixels, int width, int height) {
@@ -218,8 +289,18 @@ void Window::Show(const uint16_t* pixels, int width, int height) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
     textureWidth_ = width, textureHeight_ = height, textureFormat_ = format;
+    shownStale_ = true;
     if (!texture_) return;
   }
+  // A picture the window shows already (a pause presents the same one every pass)
+  // is not converted and sent to the display server again.
+  const size_t count = size_t(width) * size_t(height);
+  if (!shownStale_ && shown_.size() == count && std::memcmp(shown_.data(), pixels, count * 2) == 0) {
+    ++presents_;
+    return;
+  }
+  shown_.assign(pixels, pixels + count);
+  shownStale_ = false;
   SDL_UpdateTexture(texture_, nullptr, pixels, width * 2);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -233,6 +314,7 @@ void Window::SetMode(bool fullScreen, int width, int height) {
   logicalHeight_ = height;
   SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_RenderSetLogicalSize(renderer_, width, height);
+  shownStale_ = true;
 }
 
 std::vector<uint32_t> Window::ReadPresentedFrame(int* width, int* height) const {

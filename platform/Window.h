@@ -4,8 +4,10 @@
 // picture presented through a streaming texture, and its input turned into window
 // messages that run through the window's hook chain. Headless with the dummy video
 // driver, where a presented frame can still be read back.
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,8 +62,16 @@ class Window : public WndProcHost, public ScreenOutput {
   int32_t ClientHeight() const { return logicalHeight_; }
 
   // Delivers pending SDL events as messages and presents a written screen; the
-  // message pump calls this once a round.
+  // message pump calls this once a round. The display server is polled at most
+  // once every EventPollIntervalMs.
   void PumpEvents();
+  static constexpr int EventPollIntervalMs = 4;
+  // Polls of the display server so far (pump rounds that asked it, and waits).
+  int64_t EventPolls() const { return eventPolls_; }
+  // Sleeps until a window event comes, a post wakes it or timeoutMs has passed;
+  // the event waits for the next pump round. False when it cannot wait (an event
+  // taken by the last wait is still to be delivered).
+  bool WaitForEvent(uint32_t timeoutMs);
   // One SDL event as the window's messages (tests feed their own events here).
   void HandleEvent(const SDL_Event& event);
 
@@ -91,6 +101,11 @@ class Window : public WndProcHost, public ScreenOutput {
   bool visible_ = false, active_ = false, fullScreen_ = false;
   int32_t logicalWidth_ = 800, logicalHeight_ = 600;
   int32_t presents_ = 0;
+  int64_t eventPolls_ = 0;
+  std::chrono::steady_clock::time_point lastPoll_;
+  std::unique_ptr<SDL_Event> held_;  // taken by a wait, delivered by the next pump
+  std::vector<uint16_t> shown_;       // the picture the window shows
+  bool shownStale_ = true;            // the window lost it (exposed, resized, new mode)
 };
 
 // ---- Cursors ------------------------------------------------------------------------

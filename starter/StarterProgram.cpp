@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Present.h"
 #include "platform/Process.h"
 #include "platform/TextCase.h"
 #include "platform/Window.h"
@@ -40,6 +41,8 @@ std::array<std::string, 8> StarterArgs;
 namespace {
 
 constexpr int32_t Width = 800, Height = 600;
+// A round with nothing timed to do: the pointer's hint shows this much late at most.
+constexpr uint32_t IdleRoundMs = 100;
 
 bool EnvOn(const char* name) {
   const char* v = std::getenv(name);
@@ -95,6 +98,8 @@ class TStarterProgram {
   // the black surface when `page` is false).
   void Present(bool page = true);
   void ShutdownStarter();
+  // How long a round of the wait loop sleeps at most.
+  uint32_t RoundWaitMs() const;
 
   std::unique_ptr<platform::Window> window_;
   TDXSound sound_;
@@ -170,6 +175,15 @@ void TStarterProgram::StartUp() {
   Present();
 }
 
+uint32_t TStarterProgram::RoundWaitMs() const {
+  // The page timer's work: a held scroll button repeats, the credits roll, a
+  // script's actions come by round. Otherwise the loop sleeps until a message or
+  // the pointer's hint is due.
+  const bool timed = std::any_of(Choice.ScrollHeld.begin(), Choice.ScrollHeld.end(), [](bool held) { return held; }) ||
+                     form_->Credits().Running || script_.Next < script_.Actions.size() || script_.MaxRounds >= 0;
+  return timed ? StarterTimerMs : IdleRoundMs;
+}
+
 void TStarterProgram::WaitForChoice() {
   // 11. Pump until the player has chosen or left.
   uint64_t last = platform::GetTickCount64();
@@ -190,10 +204,11 @@ void TStarterProgram::WaitForChoice() {
     for (timerMs += elapsed; timerMs >= StarterTimerMs; timerMs -= StarterTimerMs)
       if (StarterTimerTick()) form_->Refresh();
     form_->AdvanceCredits(elapsed);
-    Present();
+    // The picture is composed and shown only when a control changed.
+    if (platform::TakePresentRequest()) Present();
     ++script_.Rounds;
     if (script_.MaxRounds >= 0 && script_.Rounds >= script_.MaxRounds) QuitFlag = 1;
-    if (!EnvOn("ZAV_VIRTUAL_CLOCK")) platform::WaitMessage(25);
+    if (!VirtualClock()) platform::WaitMessage(RoundWaitMs());
   }
   // The choice reaches the game through QEN.INI only.
   if (StartFlag) SaveStarterSettings();

@@ -1,8 +1,10 @@
 // A new game on a generated scenario, drawn headless from the sample data set at
 // several scroll positions and in every season. The frames are written as BMP
 // files into the test's folder ("frames/") for a person to look at.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -19,10 +21,13 @@
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
+#include "graphics/MapViewOutcalls.h"
 #include "graphics/MiniMap.h"
 #include "graphics/Overview.h"
 #include "graphics/PixelFormat16.h"
+#include "platform/Window.h"
 #include "shell/ResourceSurfaces.h"
+#include "shell/Support.h"
 #include "tools/BmpWriter.h"
 #include "tools/SampleMaps.h"
 #include "tools/ZavDataPictures.h"
@@ -212,6 +217,46 @@ TEST_F(SampleFrame, HomeOfTheLocalPlayerShowsGroundBuildingsAndFigures) {
                          {TileLeft(x), TileTop(y), TileLeft(x) + 28, TileTop(y) + 20}) > 0.6;
     }
   EXPECT_GT(ground, 20);
+}
+
+// The drawing pumps the messages after every tile and object, hundreds of rounds a
+// frame: the rounds that find nothing new must not each ask the display server.
+// What SDL already holds (here a key pushed before the frame) still comes in the
+// frame's first round.
+TEST_F(SampleFrame, ADrawnFrameAsksTheDisplayServerForEventsAFewTimesOnly) {
+  platform::Window window("Zavrana");
+  std::vector<uint32_t> seen;
+  const platform::TWndMethod hook = window.GetWindowProc();
+  window.SetWindowProc([&](platform::TMessage& m) {
+    seen.push_back(m.Msg);
+    hook(m);
+  });
+  static int32_t pumps = 0;
+  pumps = 0;
+  const TMapViewOutcalls unbound = MapViewOutcalls;
+  MapViewOutcalls.PumpMessages = [](int32_t n) {
+    ++pumps;
+    PumpMessages(n);  // the game's own pump
+  };
+  FramePumpCount = 9;
+  window.PumpEvents();
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_p;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+
+  const int64_t before = window.EventPolls();
+  const auto start = std::chrono::steady_clock::now();
+  DrawAt(GameState.StartTiles[0][0] - 10, GameState.StartTiles[0][1] - 20);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  const int64_t polls = window.EventPolls() - before;
+  MapViewOutcalls = unbound;
+  window.SetWindowProc(hook);
+
+  EXPECT_GT(pumps, 50);  // a busy view: hundreds of rounds
+  // One poll when the frame begins, then one each time the interval has passed.
+  EXPECT_LE(polls, 2 + ms.count() / platform::Window::EventPollIntervalMs) << polls << " polls in " << ms.count() << " ms";
+  EXPECT_NE(std::find(seen.begin(), seen.end(), platform::WM_KEYDOWN), seen.end());
 }
 
 TEST_F(SampleFrame, WaterIsAnimatedAtTheCoast) {

@@ -3,15 +3,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/DDraw.h"
 #include "platform/Keyboard.h"
 #include "platform/Messages.h"
 #include "platform/Present.h"
+#include "fixtures/TestTime.h"
 
 using namespace platform;
 
@@ -168,6 +171,52 @@ TEST_F(WindowTest, CursorsAndPointerPosition) {
   ASSERT_TRUE(GetCursorPos(&p));
   EXPECT_EQ(p.x, 400);
   EXPECT_EQ(p.y, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// A wait for messages sleeps on the window's events too: an event, or a post from
+// another thread, ends it long before its time, and the event taken by the wait
+// comes in the next round before the ones behind it.
+TEST_F(WindowTest, AWaitEndsAtAWindowEventOrAPostAndTheEventsKeepTheirOrder) {
+  using namespace std::chrono;
+  ProcessMessages();
+  seen_.clear();
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_RIGHT;
+  e.button.clicks = 1;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  auto start = steady_clock::now();
+  EXPECT_FALSE(WaitMessage(uint32_t(Scaled(20s).count())));  // an event, no posted message
+  EXPECT_LT(steady_clock::now() - start, Scaled(10s));
+  e.type = SDL_MOUSEBUTTONUP;
+  ASSERT_EQ(SDL_PushEvent(&e), 1);
+  ProcessMessages();
+  std::vector<uint32_t> order;
+  for (const TMessage& m : seen_)
+    if (m.Msg == WM_RBUTTONDOWN || m.Msg == WM_RBUTTONUP) order.push_back(m.Msg);
+  EXPECT_EQ(order, (std::vector<uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
+
+  int calls = 0;
+  const MsgTarget target = AllocateHWnd([&](const TMsg&) { return LRESULT(++calls); });
+  std::thread poster([target] {
+    std::this_thread::sleep_for(50ms);
+    PostMessage(target, WM_USER, 0, 0);
+  });
+  start = steady_clock::now();
+  EXPECT_TRUE(WaitMessage(uint32_t(Scaled(20s).count())));
+  EXPECT_LT(steady_clock::now() - start, Scaled(10s));
+  poster.join();
+  ProcessMessages();
+  EXPECT_EQ(calls, 1);
+  DeallocateHWnd(target);
+
+  start = steady_clock::now();  // nothing comes: the whole time
+  EXPECT_FALSE(WaitMessage(30));
+  EXPECT_GE(steady_clock::now() - start, 29ms);
 }
 
 }  // namespace

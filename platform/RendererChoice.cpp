@@ -1,0 +1,66 @@
+#include "platform/RendererChoice.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/TextCase.h"
+
+namespace platform {
+
+namespace {
+
+std::string EnvText(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr ? v : "";
+}
+
+// A card's driver offers a render node; a machine without one (a virtual X server,
+// a remote display) would get OpenGL in software.
+bool HaveRenderNode() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TRendererChoice ChooseRenderer(const std::string& asked, const std::string& sdlHint, bool gpu,
+                               const std::vector<std::string>& drivers) {
+  TRendererChoice choice;
+  if (!asked.empty()) {
+    const std::string name = AsciiLowerCase(asked);
+    if (name == "software") {
+      choice.Flags = SDL_RENDERER_SOFTWARE;
+      choice.PlainSurface = true;
+      return choice;
+    }
+    for (size_t i = 0; i < drivers.size(); ++i)
+      if (drivers[i] == name) {
+        choice.Index = int(i);
+        return choice;
+      }
+    choice.Why = "ZAV_RENDERER=" + asked + " is not one of SDL's renderers";
+  }
+  if (!sdlHint.empty() || gpu) {  // SDL's own choice
+    choice.PlainSurface = AsciiLowerCase(sdlHint) == "software";
+    return choice;
+  }
+  choice.Flags = SDL_RENDERER_SOFTWARE;
+  choice.PlainSurface = true;
+  return choice;
+}
+
+TRendererChoice ChooseRenderer() {
+  std::vector<std::string> drivers;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    drivers.push_back(SDL_GetRenderDriverInfo(i, &info) == 0 && info.name ? info.name : "");
+  }
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return ChooseRenderer(EnvText("ZAV_RENDERER"), hint ? hint : "", HaveRenderNode(), drivers);
+}
+
+}  // namespace platform
