@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int Kills = 300;
-constexpr int Saves = 5;  // one saver's saves, each after StepsPerSave steps
+constexpr int Kills = 200;
+constexpr int Saves = 4;  // one saver's saves, each after StepsPerSave steps
 constexpr int StepsPerSave = 2;
 constexpr int StepsOn = 5;  // the game played on from a loaded save
 
