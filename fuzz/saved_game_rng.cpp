@@ -1,5 +1,6 @@
 // The side file of a saved game (.rng): restored only when it is whole and belongs
-// to the image; a refused file leaves the streams and the step clock as they were.
+// to the image (the image hash it names is read alike when a load chooses its side
+// file); a refused file leaves the streams and the step clock as they were.
 // The older versions carry no checksum, so their seeds reach the values' checks.
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   RestoreSavedGameWorld();
   std::string error;
-  if (RestoreStreamsFile(std::span<const uint8_t>(data, size), hash, &error)) return 0;
+  const std::span<const uint8_t> bytes(data, size);
+  // A load takes a side file, in place or a killed save's temporary one, by the
+  // image hash it names: a file restored must name that hash.
+  const auto named = StreamsFileImageHash(bytes, nullptr);
+  if (RestoreStreamsFile(bytes, hash, &error)) {
+    if (named != hash) std::abort();
+    return 0;
+  }
   if (const std::string changed = SavedGameWorldDifference(); !changed.empty()) {
     std::fprintf(stderr, "refused side file changed the world at %s (%s)\n", changed.c_str(), error.c_str());
     std::abort();

@@ -1,9 +1,16 @@
 #include "simulation/SavedGame.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "platform/WholeFile.h"
 #include "simulation/GameTimerOutcalls.h"
@@ -146,6 +153,113 @@ uint64_t HashSavedGameImage(std::span<const uint8_t> image) {
 
 uint64_t LiveWorldHash() { return HashSavedGameImage(SaveGameImage()); }
 
+namespace {
+
+// How long a save or a load waits for another program's save in the same folder.
+constexpr uint32_t FolderWaitMs = 2000;
+
+enum class TEntry { None, File, Other };
+
+TEntry EntryAt(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return TEntry::None;
+  if (S_ISREG(info.st_mode)) return TEntry::File;
+  // A link is followed: a link to a file counts as the file.
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? TEntry::File : TEntry::Other;
+}
+
+std::string Temporary(const std::string& file) { return file + ".tmp"; }
+
+// The slot's own temporary files go at once while the folder is locked (no save
+// can be writing them); others' only once nobody has written them for ten minutes.
+void ClearLeftovers(const std::string& path, bool folderLocked) {
+  if (folderLocked)
+    for (const std::string& file : {Temporary(GamFile(path)), Temporary(StreamsFile(path))})
+      if (EntryAt(file) == TEntry::File) ::unlink(file.c_str());
+  ClearStaleSaveFiles(path);
+}
+
+bool Rename(const std::string& temporary, const std::string& file, std::string* reason) {
+  if (std::rename(temporary.c_str(), file.c_str()) == 0) return true;
+  if (reason != nullptr) *reason = "Datei nicht ersetzbar: " + file + ": " + std::strerror(errno);
+  return false;
+}
+
+bool SyncFolderOf(const std::string& file, std::string* reason) {
+  const std::string folder = platform::FolderOf(file);
+  return platform::SyncFolder(folder.empty() ? "." : folder, reason);
+}
+
+struct TSideChoice {
+  TSideFile State = TSideFile::Missing;
+  std::vector<uint8_t> Bytes;   // the side file taken
+  bool FromTemporary = false;   // a killed save's side file of this very image
+  std::string Reason;           // why the side file in place was not taken
+};
+
+std::optional<std::vector<uint8_t>> ReadSideFile(const std::string& file, std::string* reason) {
+  return platform::ReadWholeFile(file, StreamsFileSize, reason);
+}
+
+// The side file that belongs to the image with `imageHash`: the one in place, or
+// the temporary one of a save killed between putting its image and its side file
+// in place (written whole and synced before either was renamed).
+TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
+  TSideChoice choice;
+  const std::string rng = StreamsFile(path);
+  switch (EntryAt(rng)) {
+    case TEntry::None:
+      choice.State = TSideFile::Missing;
+      break;
+    case TEntry::Other:
+      choice.State = TSideFile::Refused;
+      choice.Reason = "Zufallsdatei ist keine Datei";
+      break;
+    case TEntry::File: {
+      auto bytes = ReadSideFile(rng, &choice.Reason);
+      const auto hash = bytes ? StreamsFileImageHash(*bytes, &choice.Reason) : std::nullopt;
+      if (!hash) {
+        choice.State = TSideFile::Refused;
+      } else if (*hash != imageHash) {
+        choice.State = TSideFile::OtherImage;
+        choice.Reason = "Zufallsdatei gehört zu einem anderen Spielstand";
+      } else {
+        choice.State = TSideFile::Taken;
+        choice.Bytes = std::move(*bytes);
+      }
+      break;
+    }
+  }
+  if (choice.State == TSideFile::Taken) return choice;
+  const std::string temporary = platform::ResolvePath(Temporary(rng));
+  if (EntryAt(temporary) != TEntry::File) return choice;
+  auto bytes = ReadSideFile(temporary, nullptr);
+  const auto hash = bytes ? StreamsFileImageHash(*bytes, nullptr) : std::nullopt;
+  if (!hash || *hash != imageHash) return choice;
+  choice.State = TSideFile::Taken;
+  choice.Bytes = std::move(*bytes);
+  choice.FromTemporary = true;
+  return choice;
+}
+
+std::string SideFileNotice(const TSideChoice& choice, const std::string& path) {
+  switch (choice.State) {
+    case TSideFile::Taken:
+      return "";
+    case TSideFile::Missing:
+      return "Zufallsdatei fehlt, das Spiel geht anders weiter: " + StreamsFile(path);
+    case TSideFile::Refused:
+      return "Zufallsdatei nicht übernommen, das Spiel geht anders weiter: " + choice.Reason + ": " +
+             StreamsFile(path);
+    case TSideFile::OtherImage:
+      return "Spielstand beschädigt? Er passt nicht zu seiner Zufallsdatei (" + choice.Reason +
+             "), das Spiel geht anders weiter: " + GamFile(path);
+  }
+  return "";
+}
+
+}  // namespace
+
 void ClearStaleSaveFiles(const std::string& path) {
   const std::string folder = platform::FolderOf(platform::ResolvePath(path));
   constexpr int64_t IdleSeconds = 600;
@@ -159,8 +273,11 @@ bool SaveGameFile(const std::string& path, std::string* error) {
   const std::string gam = GamFile(path);
   const std::string rng = StreamsFile(path);
   std::string reason;
-  platform::CreateFolders(platform::FolderOf(gam));
-  ClearStaleSaveFiles(path);
+  const std::string folder = platform::FolderOf(gam);
+  platform::CreateFolders(folder);
+  const platform::TFolderLock lock(folder, FolderWaitMs);
+  if (lock.Busy()) return Fail(error, "Spielstand nicht gespeichert: ein anderes Programm speichert gerade in " + folder);
+  ClearLeftovers(path, lock.Held());
   const auto gamTemporary = platform::WriteTemporaryFile(gam, image, &reason);
   if (!gamTemporary) return Fail(error, "Spielstand nicht gespeichert: " + reason);
   const auto rngTemporary = platform::WriteTemporaryFile(rng, streams, &reason);
@@ -168,14 +285,20 @@ bool SaveGameFile(const std::string& path, std::string* error) {
     platform::DiscardTemporaryFile(*gamTemporary);
     return Fail(error, "Spielstand nicht gespeichert: " + reason);
   }
-  if (!platform::ReplaceWithTemporaryFile(*gamTemporary, gam, &reason)) {
+  // Image first: a kill before the side file follows leaves the new side file as
+  // the temporary one, which the next load takes by the image's hash. The folder's
+  // sync after the first rename also brings that temporary file's name to the disk.
+  if (!Rename(*gamTemporary, gam, &reason)) {
+    platform::DiscardTemporaryFile(*gamTemporary);
     platform::DiscardTemporaryFile(*rngTemporary);
     return Fail(error, "Spielstand nicht gespeichert: " + reason);
   }
-  // The game is saved now; a side file that does not follow only costs the exact
-  // continuation (a stale one is told apart by the image's hash).
-  if (!platform::ReplaceWithTemporaryFile(*rngTemporary, rng, &reason))
-    return Fail(error, "Spielstand gespeichert, Zufallsdatei nicht: " + reason);
+  std::string syncReason;
+  const bool imageOnDisk = SyncFolderOf(gam, &syncReason);
+  // A side file that cannot follow stays beside as the temporary one, for the load.
+  if (!Rename(*rngTemporary, rng, &reason)) return Fail(error, "Spielstand gespeichert, Zufallsdatei nicht: " + reason);
+  if (!SyncFolderOf(rng, &syncReason) || !imageOnDisk)
+    return Fail(error, "Spielstand vielleicht nicht auf der Platte: " + syncReason);
   return true;
 }
 
@@ -214,24 +337,40 @@ bool LoadSavedGameImage(std::span<const uint8_t> image, std::string* error) {
   return true;
 }
 
-bool LoadGameFile(const std::string& path, std::string* error, std::string* notice) {
+bool LoadGameFile(const std::string& path, std::string* error, std::string* notice, TSideFile* side) {
   TTimerPause pause;
-  ClearStaleSaveFiles(path);
   const std::string gam = GamFile(path);
+  // Waits for another program's save of this folder, so that it reads a whole pair.
+  const platform::TFolderLock lock(platform::FolderOf(gam), FolderWaitMs);
   std::string reason;
   if (!platform::ReadFileExactly(gam, StagingBytes(), &reason))
     return Fail(error, "Spielstand nicht lesbar: " + reason);
   if (!CheckSavedWorld(Staging(), &reason)) return Fail(error, reason + ": " + gam);
   // The hash of the file as read, before any counter is brought into range.
   const uint64_t hash = HashSavedGameImage(StagingBytes());
+  const TSideChoice choice = ChooseSideFile(path, hash);
   CommitStaging();
   pause.KeepStopped();
   // An older save without its side file, or a stale or damaged one, loads all the
   // same: only the random numbers and counters then differ from the unbroken game's.
-  const std::string rng = StreamsFile(path);
-  if (!platform::FileExists(rng)) return true;
-  const auto streams = platform::ReadWholeFile(rng, StreamsFileSize, &reason);
-  if (streams && RestoreStreamsFile(*streams, hash, &reason)) return true;
-  if (notice != nullptr) *notice = "Zufallsdatei nicht übernommen, das Spiel geht anders weiter: " + reason + ": " + rng;
+  if (choice.State == TSideFile::Taken) RestoreStreamsFile(choice.Bytes, hash, nullptr);
+  // The pair a killed save left mixed is mended: its side file goes in place.
+  if (choice.FromTemporary && lock.Held()) {
+    const std::string rng = StreamsFile(path);
+    if (EntryAt(rng) != TEntry::Other && Rename(platform::ResolvePath(Temporary(rng)), rng, nullptr))
+      SyncFolderOf(rng, nullptr);
+  }
+  ClearLeftovers(path, lock.Held());
+  if (side != nullptr) *side = choice.State;
+  if (notice != nullptr) *notice = SideFileNotice(choice, path);
   return true;
+}
+
+TSideFile CheckSavedGamePair(const std::string& path) {
+  const std::string gam = GamFile(path);
+  // One byte more than a saved game tells a longer file apart.
+  const auto image = platform::ReadWholeFile(gam, SavedGameSize + 1, nullptr);
+  // A file that is no image at all is told by the load itself.
+  if (!image || image->size() != SavedGameSize) return TSideFile::Taken;
+  return ChooseSideFile(path, HashSavedGameImage(*image)).State;
 }

@@ -6,9 +6,13 @@
 // continues exactly as the saved one would have.
 //
 // A save never destroys anything: both files are written in full to temporary
-// files first and only then put in place, and file and folder reach the disk
-// before the save counts as done. Temporary files a killed save left behind are
-// cleared by the next save or load. A load reads the whole file, checks its
+// files first and only then put in place, image first, and file and folder reach
+// the disk before the save counts as done. A save killed between the two renames
+// leaves the new image beside its new side file's temporary file, which the next
+// load takes (and puts in place) by the image's hash: a load always finds the old
+// pair or the new one. Programs saving into one folder take turns by a lock on it,
+// so the next save or load of a slot clears the temporary files a killed save of
+// that slot left behind at once. A load reads the whole file, checks its
 // size and every value the game later uses as an index, and only then overwrites
 // the live world; a bad file leaves the running game as it was.
 #include <cstddef>
@@ -46,15 +50,34 @@ uint64_t LiveWorldHash();
 // anything could not be written; the old files are then unchanged.
 bool SaveGameFile(const std::string& path, std::string* error = nullptr);
 
+// What a load found beside the image.
+enum class TSideFile : uint8_t {
+  Taken,       // whole and of this image: the game continues exactly as saved
+  Missing,     // none (a save of an older version)
+  Refused,     // not whole, unreadable or no file
+  OtherImage,  // whole, but of another image: the image may be damaged
+};
+
 // Reads path + ".gam" over the live world once it has been checked whole; then
 // the controls get their stored cells, building names are forgotten and the view
 // is fitted to this display. The side file restores the streams, the step clock
 // and the step counters when it is whole and belongs to this image (else they stay
-// as they are, and `notice` says why a side file that is there was not taken).
-// The game timer is left stopped for the caller on success and as it was on
-// failure. False, with a reason naming the file, when the file is missing, of the
-// wrong size or holds a value out of range; the live world is then unchanged.
-bool LoadGameFile(const std::string& path, std::string* error = nullptr, std::string* notice = nullptr);
+// as they are, and `notice` says once why no side file was taken; `side` tells
+// what was found). The game timer is left stopped for the caller on success and as
+// it was on failure. False, with a reason naming the file, when the file is
+// missing, of the wrong size or holds a value out of range; the live world is then
+// unchanged.
+bool LoadGameFile(const std::string& path, std::string* error = nullptr, std::string* notice = nullptr,
+                  TSideFile* side = nullptr);
+
+// What the player reads on the status line when a loaded game's side file belongs
+// to another image, and before the name of such a slot in the starter's list.
+inline constexpr const char* SuspectSaveText = "Spielstand beschädigt? Er passt nicht zu seiner Zufallsdatei.";
+inline constexpr const char* SuspectSlotMark = "Beschädigt? ";
+
+// What a load of path + ".gam" would find beside the image, without loading it
+// (an image that cannot be read whole counts as Taken: its load is refused anyway).
+TSideFile CheckSavedGamePair(const std::string& path);
 
 // Removes what killed saves left in the folder of `path`: the temporary files of
 // saved games and side files ("*.gam.tmp", "*.rng.tmp") nobody has written for

@@ -50,6 +50,29 @@ size_t SizeOfVersion(uint16_t version) {
   }
 }
 
+uint16_t NotWhole(std::string* error, const char* text) {
+  Fail(error, text);
+  return 0;
+}
+
+// The version of a whole side file (known version, its size, its checksum), 0 otherwise.
+uint16_t WholeVersion(std::span<const uint8_t> bytes, std::string* error) {
+  if (bytes.size() < sizeof Magic + 2 || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0)
+    return NotWhole(error, "Zufallsdatei hat eine unbekannte Kennung");
+  platform::TByteReader r(bytes);
+  r.Seek(sizeof Magic);
+  const uint16_t version = r.U16();
+  const size_t size = SizeOfVersion(version);
+  if (size == 0) return NotWhole(error, "Zufallsdatei hat eine unbekannte Version");
+  if (bytes.size() != size) return NotWhole(error, "Zufallsdatei hat die falsche Größe");
+  if (version >= VersionWithoutResult) {
+    const std::span<const uint8_t> body = bytes.first(size - ChecksumSize);
+    platform::TByteReader sum(bytes.subspan(size - ChecksumSize));
+    if (TakeU64(sum) != HashSavedGameImage(body)) return NotWhole(error, "Zufallsdatei ist beschädigt");
+  }
+  return version;
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeStreamsFile(uint64_t imageHash) {
@@ -80,20 +103,18 @@ void AppendStreamsChecksum(std::vector<uint8_t>& bytes) {
   for (size_t i = 0; i < ChecksumSize; ++i) bytes.push_back(static_cast<uint8_t>(checksum >> (8 * i)));
 }
 
-bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std::string* error) {
-  if (bytes.size() < sizeof Magic + 2 || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0)
-    return Fail(error, "Zufallsdatei hat eine unbekannte Kennung");
+std::optional<uint64_t> StreamsFileImageHash(std::span<const uint8_t> bytes, std::string* error) {
+  if (WholeVersion(bytes, error) == 0) return std::nullopt;
   platform::TByteReader r(bytes);
-  r.Seek(sizeof Magic);
-  const uint16_t version = r.U16();
-  const size_t size = SizeOfVersion(version);
-  if (size == 0) return Fail(error, "Zufallsdatei hat eine unbekannte Version");
-  if (bytes.size() != size) return Fail(error, "Zufallsdatei hat die falsche Größe");
-  if (version >= VersionWithoutResult) {
-    const std::span<const uint8_t> body = bytes.first(size - ChecksumSize);
-    platform::TByteReader sum(bytes.subspan(size - ChecksumSize));
-    if (TakeU64(sum) != HashSavedGameImage(body)) return Fail(error, "Zufallsdatei ist beschädigt");
-  }
+  r.Seek(sizeof Magic + 2);
+  return TakeU64(r);
+}
+
+bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std::string* error) {
+  const uint16_t version = WholeVersion(bytes, error);
+  if (version == 0) return false;
+  platform::TByteReader r(bytes);
+  r.Seek(sizeof Magic + 2);
   if (TakeU64(r) != imageHash) return Fail(error, "Zufallsdatei gehört zu einem anderen Spielstand");
   TRandomStates states;
   states.Seed = TakeU64(r);

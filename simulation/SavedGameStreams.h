@@ -14,6 +14,7 @@
 // files (88 bytes) the frame count too.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ constexpr size_t StreamsFileSizeV2 = 88;
 std::vector<uint8_t> EncodeStreamsFile(uint64_t imageHash);
 // Ends the bytes of a side file (version 4 on) with their checksum.
 void AppendStreamsChecksum(std::vector<uint8_t>& bytes);
+// The hash of the image a whole side file (known version, its size, its checksum)
+// belongs to; nothing, with the reason, for anything else.
+std::optional<uint64_t> StreamsFileImageHash(std::span<const uint8_t> bytes, std::string* error);
 // Restores the streams, the step clock, the frame count, the boats' counters and
 // the game's result when the bytes are a whole side file of the image with
 // `imageHash`; false, with the reason, and nothing changed otherwise.

@@ -28,6 +28,7 @@
 #include "world/EconomyOutcalls.h"
 #include "world/GameStartOutcalls.h"
 #include "world/PageOutcalls.h"
+#include "world/PanelLinks.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/Sectors.h"
 #include "world/SoundOutcalls.h"
@@ -109,8 +110,11 @@ void BindOpponentsAndBoats() {
   // points are chosen again from the seed (the game's start forgot them).
   GameStartOutcalls.LoadGameFile = [](const std::string& path, std::string* error) {
     std::string notice;
-    const bool loaded = LoadGameFile(path, error, &notice);
+    TSideFile side = TSideFile::Taken;
+    const bool loaded = LoadGameFile(path, error, &notice, &side);
     if (!notice.empty()) std::fprintf(stderr, "Zavrana: %s\n", notice.c_str());
+    // The player is told on the screen before playing a save that may be damaged.
+    if (loaded && side == TSideFile::OtherImage) SetStatusText(SuspectSaveText);
     return loaded;
   };
 }

@@ -4,6 +4,7 @@
 #include "shell/IniManage.h"
 #include "shell/Settings.h"
 #include "shell/ShellState.h"
+#include "simulation/SavedGame.h"
 #include "starter/SinglePlayerPage.h"
 #include "starter/StarterSettings.h"
 #include "starter/StarterState.h"
@@ -16,6 +17,12 @@ constexpr const char* EmptySlot = "------";
 
 bool SlotFileExists(int32_t slot) {
   return platform::FileExists(platform::ResolvePath(GetGamesPath("SAVED" + std::to_string(slot) + ".GAM")));
+}
+
+// A save whose side file belongs to another image may be damaged: it is marked
+// before the player starts it.
+bool SlotSuspect(int32_t slot) {
+  return CheckSavedGamePair(GetGamesPath("SAVED" + std::to_string(slot))) == TSideFile::OtherImage;
 }
 
 void ClearPick() {
@@ -47,7 +54,7 @@ void BuildSavedGameList() {
     if (!SlotFileExists(n))
       label = std::string(EmptySlot) + "-" + EmptySlot;
     else
-      label = ReadIniString(time) + "-" + ReadIniString(name);
+      label = (SlotSuspect(n) ? SuspectSlotMark : "") + ReadIniString(time) + "-" + ReadIniString(name);
   }
   CloseIniFile();
 }

@@ -11,7 +11,8 @@ inline constexpr int32_t LoadSlots = 16;
 // The page as it opens: the player set-up read, the slot labels built, nothing picked.
 void StartLoadGameSetup();
 // For each slot: "SAVEDTIME<n>-SAVED<n>" of QEN.INI when GAMES\SAVED<n>.GAM exists,
-// else "------" is written to both keys and shown ("-------------").
+// else "------" is written to both keys and shown ("-------------"). A save whose
+// side file belongs to another image is marked "Beschädigt? " before its time.
 void BuildSavedGameList();
 // Picking slot image 0..15 (a label click forwards here).
 void LoadSlotClick(int32_t index);

@@ -1311,6 +1311,37 @@ TEST_F(GameRun, APlacingClickBuildsUnderItsGhostAndSelectsNobody) {
   }
 }
 
+// A save whose image no longer matches its whole side file (a value in it changed)
+// is played all the same, but the status line says first that it may be damaged,
+// and the error output says it once.
+TEST_F(GameRun, ASaveThatDoesNotMatchItsSideFileSaysSoOnTheStatusLine) {
+  std::string error;
+  ASSERT_TRUE(StartSampleGame(THeadlessStart{}.LastPlayerIndex, THeadlessStart{}.ComputerSeats, &error)) << error;
+  for (int i = 0; i < 50; ++i) RunHeadlessStep();
+  ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED9"), &error)) << error;
+  {
+    // The local player's money: its record is the first of the players' block.
+    constexpr std::streamoff Money = 459396 + 84;
+    std::fstream gam(std::string(ZAV_DATA) + "/GAMES/SAVED9.gam", std::ios::in | std::ios::out | std::ios::binary);
+    int32_t money = 0;
+    gam.seekg(Money);
+    gam.read(reinterpret_cast<char*>(&money), sizeof money);
+    money += 1000;
+    gam.seekp(Money);
+    gam.write(reinterpret_cast<const char*>(&money), sizeof money);
+    ASSERT_TRUE(gam.good());
+  }
+  const TRun run = StartSaved(Installed, 9, "at 1 dump " + At("loaded.json") + "\n", 3);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string loaded = Dump("loaded.json");
+  EXPECT_NE(loaded.find("\"statusText\": \"Spielstand beschädigt? Er passt nicht zu seiner Zufallsdatei.\""),
+            std::string::npos)
+      << loaded;
+  const size_t told = run.Stderr.find("beschädigt");
+  ASSERT_NE(told, std::string::npos) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("beschädigt", told + 1), std::string::npos) << run.Stderr;
+}
+
 // A game saved by the headless run and loaded by the program goes on from the same
 // frame count, and after the same number of steps its calendar, money and
 // inhabitants are the headless run's: the side file serves the program as it does

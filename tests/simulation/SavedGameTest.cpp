@@ -7,13 +7,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "fixtures/MapFixture.h"
+#include "platform/FolderLock.h"
 #include "simulation/EdgeFigures.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/SavedGameStreams.h"
 #include "simulation/SimulationStep.h"
+#include "fixtures/PlayedGame.h"
 #include "tools/HeadlessRun.h"
 #include "tools/OlderSideFiles.h"
 #include "tools/SampleMaps.h"
@@ -77,21 +80,24 @@ struct TLiveState {
 class SavedGameTest : public testing::Test {
  protected:
   void SetUp() override {
-    home_.WriteMap("World3", *GenerateSampleMap(3));
-    std::filesystem::create_directories(home_.Path() + "/GAMES");
-    THeadlessStart start;
-    start.Scenario = 3;
-    start.Seed = 11;
-    start.WanderEvery = 8;
     std::string error;
-    ASSERT_TRUE(StartHeadlessGame(start, &error)) << error;
-    for (int i = 0; i < 400; ++i) RunHeadlessStep();
+    ASSERT_TRUE(StartPlayedGame(home_, 400, &error)) << error;
     GameTimerOutcalls = UnboundGameTimerOutcalls();
     GameTimerOutcalls.SetEnabled(true);
   }
   void TearDown() override { GameTimerOutcalls = UnboundGameTimerOutcalls(); }
 
   std::string Slot(int n) const { return home_.Path() + "/GAMES/SAVED" + std::to_string(n); }
+  // The world's hash after the saved game at `path` is started and played on a while.
+  static uint64_t ContinuedHash(const std::string& path) {
+    std::string error;
+    if (!StartHeadlessGame(LoadOf(path), &error)) {
+      ADD_FAILURE() << error;
+      return 0;
+    }
+    for (int i = 0; i < 30; ++i) RunHeadlessStep();
+    return LiveWorldHash();
+  }
 
   TTempHome home_;
 };
@@ -408,28 +414,123 @@ TEST_F(SavedGameTest, ADamagedSideFileIsRefusedWhateverByteIsHit) {
   EXPECT_EQ(error, "Zufallsdatei ist beschädigt");
 }
 
-// A side file that is there but not taken is named in a notice; the game loads all
-// the same. A missing one (an older save) says nothing.
-TEST_F(SavedGameTest, ARefusedSideFileIsToldAndTheGameLoadsAllTheSame) {
-  std::string error, notice;
+// A side file that is there but not taken is named once in a notice; the game
+// loads all the same. So is a missing one (an older save) or a folder in its place.
+TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
+  std::string error;
   ASSERT_TRUE(SaveGameFile(Slot(6), &error)) << error;
   const auto image = ReadFile(Slot(6) + ".gam");
-  auto side = ReadFile(Slot(6) + ".rng");
-  side[50] ^= 0x10;
-  WriteFile(Slot(6) + ".rng", side);
-  EXPECT_TRUE(LoadGameFile(Slot(6), &error, &notice)) << error;
-  EXPECT_NE(notice.find("Zufallsdatei"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("beschädigt"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("SAVED6.rng"), std::string::npos) << notice;
-  std::vector<uint8_t> loaded = SaveGameImage();
-  Put<int32_t>(loaded, ViewAt + offsetof(TViewState, LoadedGroundSet),
-               Get<int32_t>(image, ViewAt + offsetof(TViewState, LoadedGroundSet)));
-  EXPECT_TRUE(loaded == image);
-
-  std::filesystem::remove(Slot(6) + ".rng");
-  notice.clear();
-  EXPECT_TRUE(LoadGameFile(Slot(6), &error, &notice)) << error;
+  const auto whole = ReadFile(Slot(6) + ".rng");
+  auto damaged = whole;
+  damaged[50] ^= 0x10;
+  struct TCase {
+    const char* Name;
+    std::function<void()> Lay;
+    std::vector<std::string> Told;
+    TSideFile Side;
+  };
+  namespace fs = std::filesystem;
+  const TCase cases[] = {
+      {"damaged", [&] { WriteFile(Slot(6) + ".rng", damaged); }, {"Zufallsdatei", "beschädigt", "SAVED6.rng"},
+       TSideFile::Refused},
+      {"missing", [&] { fs::remove(Slot(6) + ".rng"); }, {"Zufallsdatei fehlt", "SAVED6.rng"}, TSideFile::Missing},
+      {"a folder",
+       [&] {
+         fs::remove(Slot(6) + ".rng");
+         fs::create_directory(Slot(6) + ".rng");
+       },
+       {"Zufallsdatei", "keine Datei", "SAVED6.rng"},
+       TSideFile::Refused},
+  };
+  for (const TCase& c : cases) {
+    fs::remove_all(Slot(6) + ".rng");
+    c.Lay();
+    std::string notice;
+    TSideFile side = TSideFile::Taken;
+    EXPECT_TRUE(LoadGameFile(Slot(6), &error, &notice, &side)) << c.Name << ": " << error;
+    EXPECT_EQ(side, c.Side) << c.Name;
+    for (const std::string& word : c.Told) EXPECT_NE(notice.find(word), std::string::npos) << c.Name << ": " << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos) << c.Name;
+    EXPECT_EQ(CheckSavedGamePair(Slot(6)), c.Side) << c.Name;
+    std::vector<uint8_t> loaded = SaveGameImage();
+    Put<int32_t>(loaded, ViewAt + offsetof(TViewState, LoadedGroundSet),
+                 Get<int32_t>(image, ViewAt + offsetof(TViewState, LoadedGroundSet)));
+    EXPECT_TRUE(loaded == image) << c.Name;
+  }
+  fs::remove_all(Slot(6) + ".rng");
+  WriteFile(Slot(6) + ".rng", whole);
+  std::string notice = "old";
+  TSideFile side = TSideFile::Missing;
+  EXPECT_TRUE(LoadGameFile(Slot(6), &error, &notice, &side)) << error;
   EXPECT_EQ(notice, "");
+  EXPECT_EQ(side, TSideFile::Taken);
+}
+
+// A damaged image whose side file is whole but belongs to another image is loaded
+// (nothing in it is out of range), and the player reads on the status line that it
+// may be damaged before playing it.
+TEST_F(SavedGameTest, ADamagedImageBesideItsWholeSideFileIsToldOnTheStatusLine) {
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(10), &error)) << error;
+  auto image = ReadFile(Slot(10) + ".gam");
+  Put<int32_t>(image, PlayersAt + 84, Get<int32_t>(image, PlayersAt + 84) + 1000);  // the local player's money
+  WriteFile(Slot(10) + ".gam", image);
+  SetStatusText("");
+  ASSERT_TRUE(StartHeadlessGame(LoadOf(Slot(10)), &error)) << error;
+  EXPECT_EQ(StatusText, SuspectSaveText);
+
+  // The same save whole says nothing.
+  ASSERT_TRUE(SaveGameFile(Slot(10), &error)) << error;
+  SetStatusText("");
+  ASSERT_TRUE(StartHeadlessGame(LoadOf(Slot(10)), &error)) << error;
+  EXPECT_EQ(StatusText, "");
+}
+
+// The files a save leaves when it is killed at each of its steps. A load then finds
+// the old pair or the new one, whole, and the game goes on exactly as it would have
+// from that save; what the kill left is cleared or put in place.
+TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
+  namespace fs = std::filesystem;
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(8), &error)) << error;
+  for (int i = 0; i < 40; ++i) RunHeadlessStep();
+  ASSERT_TRUE(SaveGameFile(Slot(9), &error)) << error;
+  const auto oldImage = ReadFile(Slot(8) + ".gam"), oldSide = ReadFile(Slot(8) + ".rng");
+  const auto newImage = ReadFile(Slot(9) + ".gam"), newSide = ReadFile(Slot(9) + ".rng");
+  const uint64_t oldGoesOn = ContinuedHash(Slot(8)), newGoesOn = ContinuedHash(Slot(9));
+  ASSERT_NE(oldGoesOn, newGoesOn);
+  const auto half = [](std::vector<uint8_t> bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+  };
+  struct TCase {
+    const char* Name;
+    std::vector<std::pair<const char*, std::vector<uint8_t>>> Files;  // by ending
+    bool New;
+  };
+  const TCase cases[] = {
+      {"while the image is written", {{".gam", oldImage}, {".rng", oldSide}, {".gam.tmp", half(newImage)}}, false},
+      {"while the side file is written",
+       {{".gam", oldImage}, {".rng", oldSide}, {".gam.tmp", newImage}, {".rng.tmp", half(newSide)}},
+       false},
+      {"before the renames",
+       {{".gam", oldImage}, {".rng", oldSide}, {".gam.tmp", newImage}, {".rng.tmp", newSide}},
+       false},
+      {"between the renames", {{".gam", newImage}, {".rng", oldSide}, {".rng.tmp", newSide}}, true},
+      {"between the renames of a first save", {{".gam", newImage}, {".rng.tmp", newSide}}, true},
+      {"after the renames", {{".gam", newImage}, {".rng", newSide}}, true},
+  };
+  for (const TCase& c : cases) {
+    for (const char* ending : {".gam", ".rng", ".gam.tmp", ".rng.tmp"}) fs::remove(Slot(7) + ending);
+    for (const auto& [ending, bytes] : c.Files) WriteFile(Slot(7) + ending, bytes);
+    EXPECT_EQ(CheckSavedGamePair(Slot(7)), TSideFile::Taken) << c.Name;
+    SetStatusText("");
+    EXPECT_EQ(ContinuedHash(Slot(7)), c.New ? newGoesOn : oldGoesOn) << c.Name;
+    EXPECT_EQ(StatusText, "") << c.Name;
+    EXPECT_TRUE(ReadFile(Slot(7) + ".rng") == (c.New ? newSide : oldSide)) << c.Name;
+    EXPECT_FALSE(fs::exists(Slot(7) + ".gam.tmp")) << c.Name;
+    EXPECT_FALSE(fs::exists(Slot(7) + ".rng.tmp")) << c.Name;
+  }
 }
 
 // What killed saves left behind goes with the next save or load; folders, the
@@ -461,6 +562,23 @@ TEST_F(SavedGameTest, TemporaryFilesOfKilledSavesAreCleared) {
   fs::last_write_time(games + "SAVED5.gam.tmp", anHourAgo);
   EXPECT_TRUE(LoadGameFile(Slot(2), &error)) << error;
   EXPECT_FALSE(fs::exists(games + "SAVED5.gam.tmp"));
+
+  // The slot's own go at once, however new, while no other program saves into the
+  // folder; another slot's new ones stay until they are old.
+  const auto fresh = {"SAVED2.gam.tmp", "SAVED2.rng.tmp"};
+  {
+    const platform::TFolderLock another(home_.Path() + "/GAMES", 0);
+    ASSERT_TRUE(another.Held());
+    for (const char* name : fresh) WriteFile(games + name, {1, 2, 3});
+    EXPECT_TRUE(LoadGameFile(Slot(2), &error)) << error;
+    for (const char* name : fresh) EXPECT_TRUE(fs::exists(games + name)) << name;
+    EXPECT_FALSE(SaveGameFile(Slot(2), &error));
+    EXPECT_NE(error.find("anderes Programm"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(LoadGameFile(Slot(2), &error)) << error;
+  for (const char* name : fresh) EXPECT_FALSE(fs::exists(games + name)) << name;
+  EXPECT_TRUE(fs::exists(games + "SAVED11.gam.tmp"));
+  EXPECT_EQ(fs::file_size(Slot(2) + ".rng"), StreamsFileSize);
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "fixtures/SettingsFixture.h"
 #include "graphics/dx/DIB.h"
 #include "platform/Text1252.h"
+#include "shell/IniManage.h"
 #include "shell/Settings.h"
+#include "simulation/SavedGame.h"
+#include "simulation/SavedGameStreams.h"
 #include "starter/LoadGamePage.h"
 #include "starter/NetworkPages.h"
 #include "starter/SinglePlayerPage.h"
@@ -357,8 +360,19 @@ TEST_F(StarterFormTest, ALockedScenarioReadsClosedAndAClickOnItLeavesThePageAsIt
 
 TEST_F(StarterFormTest, ASavedGameSlotIsPickedOnlyWhenItsFileIsThere) {
   Folder().Write("prog/GAMES/SAVED3.GAM", "x");
-  Folder().Write("prog/GAMES/SAVED12.GAM", "x");
+  // Slot 12 may be damaged: its side file belongs to another image.
+  const std::string image(SavedGameSize, '\0');
+  Folder().Write("prog/GAMES/SAVED12.GAM", image);
+  const auto side = EncodeStreamsFile(
+      HashSavedGameImage(std::span(reinterpret_cast<const uint8_t*>(image.data()), image.size())) + 1);
+  Folder().Write("prog/GAMES/SAVED12.rng", std::string(side.begin(), side.end()));
+  OpenIniFile(SettingsFilePath());
+  SetIniSection("GAMES");
+  WriteIniString("SAVED12", "Festung am Fluss");
+  WriteIniString("SAVEDTIME12", "13.12.2026,21:05");
+  CloseIniFile();
   ClickOn(form_.MenuImages[2]);
+  EXPECT_EQ(form_.LoadSlotLabels[11]->Text, "Beschädigt? 13.12.2026,21:05-Festung am Fluss");
   EXPECT_EQ(Cell(form_.LoadSlotImages[2]), 4);
   EXPECT_EQ(Cell(form_.LoadSlotImages[11]), 6);
   ClickOn(form_.LoadSlotImages[0]);  // no file: nothing to start

@@ -7,6 +7,8 @@
 
 #include "fixtures/SettingsFixture.h"
 #include "shell/Settings.h"
+#include "simulation/SavedGame.h"
+#include "simulation/SavedGameStreams.h"
 #include "starter/LoadGamePage.h"
 #include "starter/SinglePlayerPage.h"
 #include "starter/StarterSettings.h"
@@ -187,4 +189,29 @@ TEST_F(StarterPages, SavedGameSlotsShowTheirNamesAndAGoneFileStartsNothing) {
   EXPECT_EQ(IniText(), before);
   LoadSlotClick(99);
   EXPECT_EQ(LitLoadSlot, -1);
+}
+
+// A save whose side file is whole but belongs to another image may be damaged: its
+// slot says so before it is started. A whole pair and an older save without a side
+// file are shown as they are.
+TEST_F(StarterPages, ASaveThatDoesNotMatchItsSideFileIsMarked) {
+  const std::string image(SavedGameSize, '\x01');
+  const uint64_t hash = HashSavedGameImage(std::span(reinterpret_cast<const uint8_t*>(image.data()), image.size()));
+  const auto side = [](uint64_t of) {
+    const auto bytes = EncodeStreamsFile(of);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  for (const char* slot : {"4", "5", "6"}) Folder().Write(std::string("prog/GAMES/SAVED") + slot + ".GAM", image);
+  Folder().Write("prog/GAMES/SAVED4.rng", side(hash ^ 1));
+  Folder().Write("prog/GAMES/SAVED5.rng", side(hash));
+  WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[GAMES]\r\nSAVED4=Burg\r\nSAVEDTIME4=12.12.2026,10:00\r\nSAVED5=Dorf\r\n"
+           "SAVEDTIME5=12.12.2026,11:00\r\nSAVED6=Alt\r\nSAVEDTIME6=01.01.2020,09:00\r\n");
+  StartLoadGameSetup();
+  EXPECT_EQ(SavedGameLabels[3], "Beschädigt? 12.12.2026,10:00-Burg");
+  EXPECT_EQ(SavedGameLabels[4], "12.12.2026,11:00-Dorf");
+  EXPECT_EQ(SavedGameLabels[5], "01.01.2020,09:00-Alt");
+  // It can be started all the same: the player has been told.
+  LoadSlotClick(3);
+  EXPECT_EQ(LoadGamePos, 4);
+  EXPECT_EQ(StartAllowed, 1);
 }
