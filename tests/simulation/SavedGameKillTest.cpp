@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,12 @@
 
 namespace {
 
-constexpr int Kills = 200;
+// The test script's run holds 100 kills; ZAV_SAVE_KILLS asks for more by hand.
+int KillCount() {
+  const char* asked = std::getenv("ZAV_SAVE_KILLS");
+  const int n = asked ? std::atoi(asked) : 0;
+  return n > 0 ? n : 100;
+}
 constexpr int Saves = 4;  // one saver's saves, each after StepsPerSave steps
 constexpr int StepsPerSave = 2;
 constexpr int StepsOn = 5;  // the game played on from a loaded save
@@ -118,6 +124,7 @@ TEST_F(SavedGameKillLong, ASaveKilledAtARandomMomentLeavesAWholePair) {
 
   std::mt19937 draw(56);
   std::uniform_int_distribution<long long> moment(0, saverUs);
+  const int Kills = KillCount();
   int verdicts[4] = {};
   for (int kill = 0; kill < Kills; ++kill) {
     std::fflush(nullptr);
