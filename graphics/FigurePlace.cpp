@@ -73,8 +73,11 @@ std::vector<int32_t> FiguresDrawnAt(int32_t x, int32_t y) {
 bool FigureDrawnInside(int32_t figure, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   TFigureOnScreen frame;
   if (!FigureFrameOnScreen(figure, frame)) return false;
-  const int32_t midX = frame.Left + frame.Width / 2, midY = frame.Top + frame.Height / 2;
-  return midX >= left && midX <= right && midY >= top && midY <= bottom;
+  // The body: the middle half across (the frame leaves room either side for the
+  // tools and the steps), the whole height.
+  const int32_t bodyLeft = frame.Left + frame.Width / 4, bodyRight = frame.Left + frame.Width * 3 / 4 - 1;
+  const int32_t bodyTop = frame.Top, bodyBottom = frame.Top + frame.Height - 1;
+  return bodyLeft <= right && bodyRight >= left && bodyTop <= bottom && bodyBottom >= top;
 }
 
 void StandTileAt(int32_t x, int32_t y, int32_t figureType, int32_t& tileX, int32_t& tileY) {

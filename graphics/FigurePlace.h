@@ -24,7 +24,8 @@ bool FigureFrameOnScreen(int32_t figure, TFigureOnScreen& frame);
 // The figures whose frames hold screen point (x, y), the one drawn last (in front)
 // first.
 std::vector<int32_t> FiguresDrawnAt(int32_t x, int32_t y);
-// Whether a figure's frame has its middle inside the screen rectangle.
+// Whether the figure's body as drawn (the middle half of its frame across, all
+// of it up and down) reaches into the screen rectangle (edges included).
 bool FigureDrawnInside(int32_t figure, int32_t left, int32_t top, int32_t right, int32_t bottom);
 // The tile a figure of that type stands on when it is drawn with the middle of its
 // feet nearest screen point (x, y).

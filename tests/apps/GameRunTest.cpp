@@ -1287,17 +1287,20 @@ TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
     SCOPED_TRACE(slot);
     const auto before = unit(chosen, slot), after = unit(sent, slot), later = unit(there, slot);
     ASSERT_TRUE(before && after && later) << chosen;
-    const bool inside = slot >= 3;  // tiles 64..66 of row 62 lie in the rectangle
+    // The rectangle reaches the bodies of the figures from column 64 on (the one on
+    // (64, 62) is drawn over x 468..483 at origin (54, 47)).
+    const bool inside = slot >= 3;
     EXPECT_EQ(before->at(3), inside ? 1 : 0);
     if (inside) {
-      EXPECT_EQ((std::vector<long long>{after->at(4), after->at(5)}), (std::vector<long long>{74, 71}));
+      // Sent to where their feet come to the click: on (73, 70) at (728, 506).
+      EXPECT_EQ((std::vector<long long>{after->at(4), after->at(5)}), (std::vector<long long>{73, 70}));
       EXPECT_NE((std::vector<long long>{later->at(1), later->at(2)}),
                 (std::vector<long long>{before->at(1), before->at(2)}));  // on its way
     } else {
       EXPECT_EQ(*later, *before);  // not chosen, not sent
     }
   }
-  EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 74, 71, 1, 74, 71")) << there;  // one arrived
+  EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 73, 70, 1, 73, 70")) << there;  // one arrived
 }
 
 // A building placed with the mouse as a new player places it: the Haupthaus's key,

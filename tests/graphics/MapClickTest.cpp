@@ -103,8 +103,8 @@ TEST_F(MapClickTest, ClickOnABuildingShowsItsPage) {
   EXPECT_EQ(GetNotebookPage("AAGebaeudeNoteBook"), 41);
 }
 
-// A box takes the figures whose drawn frames have their middle inside it, drawn
-// in whichever direction.
+// A box takes the figures whose drawn bodies (the middle half of the frame across)
+// it reaches, drawn in whichever direction.
 TEST_F(MapClickTest, DragSelectsOwnPersonsOnly) {
   const struct {
     int32_t FromX, FromY, ToX, ToY;
@@ -113,11 +113,11 @@ TEST_F(MapClickTest, DragSelectsOwnPersonsOnly) {
     SCOPED_TRACE(testing::Message() << box.FromX << "," << box.FromY << " -> " << box.ToX << "," << box.ToY);
     fixture::ResetWorld();
     GameState.PlacementType = 255;
-    ASSERT_EQ(CreateFigure(3, 5, 0, ftBauer), 1);    // middle (280, 130)
-    ASSERT_EQ(CreateFigure(4, 6, 0, ftReiter), 2);   // middle (308, 150)
-    ASSERT_EQ(CreateFigure(5, 7, 1, ftBauer), 3);    // middle (336, 170)
+    ASSERT_EQ(CreateFigure(3, 5, 0, ftBauer), 1);    // body x 272..287, y 114..145
+    ASSERT_EQ(CreateFigure(4, 6, 0, ftReiter), 2);   // body x 300..315, y 134..165
+    ASSERT_EQ(CreateFigure(5, 7, 1, ftBauer), 3);    // body x 328..343: the box's edge at 340 reaches it
     ASSERT_EQ(CreateFigure(20, 20, 0, ftBauer), 4);  // far off
-    ASSERT_EQ(CreateFigure(6, 8, 0, ftBauer), 5);    // middle (364, 190), just outside
+    ASSERT_EQ(CreateFigure(6, 8, 0, ftBauer), 5);    // body x 356..371: outside
     ClickMap(box.FromX, box.FromY);
     SelectOrOrderFigures(box.ToX, box.ToY);
     EXPECT_EQ(Figures[1].Selected, 1);
