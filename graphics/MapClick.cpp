@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graphics/Drawing.h"
+#include "graphics/FigurePlace.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapViewOutcalls.h"
 #include "graphics/ScreenGeometry.h"
@@ -13,6 +14,7 @@
 #include "world/GameFlags.h"
 #include "world/PageOutcalls.h"
 #include "world/PanelLinks.h"
+#include "world/Placement.h"
 #include "world/PlayerCommands.h"
 #include "world/SoundOutcalls.h"
 #include "world/TextTables.h"
@@ -29,13 +31,6 @@ constexpr int32_t OrderMarkerKind = 11;
 bool PlacingBuilding() { return GameState.PlacementType < BuildingTypeCount; }
 
 int32_t LocalPlayer() { return GameState.LocalPlayer; }
-
-// The figure on a tile, 0 outside the map (where the layer reads 1).
-int32_t FigureAt(int32_t x, int32_t y) {
-  if (!InsideMap(x, y)) return 0;
-  const int32_t f = GetMapFigure(x, y);
-  return IsFigureSlot(f) && Figures[f].Owner != NoOwner ? f : 0;
-}
 
 // The building on a tile, 0 for none or outside the map.
 int32_t BuildingAt(int32_t x, int32_t y) {
@@ -121,14 +116,12 @@ void ClickMap(int32_t x, int32_t y) {
 }
 
 void ClickMapTile(int32_t x, int32_t y) {
-  const int32_t column = x / TileWidth + ViewState.OriginX - 7;
-  const int32_t row = y / TileHeight + ViewState.OriginY - 1;
   const bool selectedBefore = AnySelected();
-  const int32_t tiles[4][2] = {{column + 1, row + 1}, {column + 1, row}, {column, row + 1}, {column, row}};
+  // The figure is met where it is seen: the frontmost of the local player's figures
+  // drawn under the pointer that takes orders; one that takes none is marked.
   bool selected = false;
-  for (const auto& tile : tiles) {
-    const int32_t f = FigureAt(tile[0], tile[1]);
-    if (f == 0 || Figures[f].Owner != LocalPlayer()) continue;
+  for (const int32_t f : FiguresDrawnAt(x, y)) {
+    if (Figures[f].Owner != LocalPlayer()) continue;
     ClearSelections();
     if (Commandable(Figures[f])) {
       Figures[f].Selected = 1;
@@ -139,20 +132,26 @@ void ClickMapTile(int32_t x, int32_t y) {
     Figures[f].Selected = 2;
   }
   if (selected) return;
+  const int32_t column = x / TileWidth + ViewState.OriginX - 7;
   const int32_t buildingRow = y / TileHeight + ViewState.OriginY - 2;
   const int32_t slot = BuildingAt(column, buildingRow);
   const int32_t terrain = GetMapTerrain(column, buildingRow);
   if (slot != 0 && terrain < 41 && !selectedBefore) ShowBuilding(slot, terrain);
 }
 
-int32_t FindForeignFigureAt(int32_t tileX, int32_t tileY) {
-  const int32_t tiles[4][2] = {{tileX, tileY}, {tileX - 1, tileY}, {tileX - 1, tileY - 1}, {tileX, tileY - 1}};
-  for (const auto& tile : tiles) {
-    const int32_t f = FigureAt(tile[0], tile[1]);
-    if (f != 0 && Figures[f].Owner != LocalPlayer()) return f;
-  }
+int32_t ForeignFigureDrawnAt(int32_t x, int32_t y) {
+  for (const int32_t f : FiguresDrawnAt(x, y))
+    if (Figures[f].Owner != LocalPlayer()) return f;
   return 0;
 }
+
+TDragBox DragBox() {
+  const auto& g = GameState;
+  return {std::min(g.DragRect[0], g.DragRect[2]), std::min(g.DragRect[1], g.DragRect[3]),
+          std::max(g.DragRect[0], g.DragRect[2]), std::max(g.DragRect[1], g.DragRect[3])};
+}
+
+bool TDragBox::IsBox() const { return Left + 4 < Right && Top + 4 < Bottom; }
 
 void SelectOrOrderFigures(int32_t x, int32_t y) {
   auto& g = GameState;
@@ -162,42 +161,41 @@ void SelectOrOrderFigures(int32_t x, int32_t y) {
   // placed a building, one on a panel, or one a right click ended left the start
   // corner of an earlier drag, and that corner would select whoever stands between.
   if (!g.DraggingFlag) return;
-  if (g.DragRect[0] + 4 < g.DragRect[2] && g.DragRect[1] + 4 < g.DragRect[3]) {
+  // A box drawn in any direction takes the figures seen inside it.
+  if (const TDragBox box = DragBox(); box.IsBox()) {
     ClearSelections();
-    const int32_t x0 = g.DragRect[0] / TileWidth + ViewState.OriginX - 7;
-    const int32_t y0 = g.DragRect[1] / TileHeight + ViewState.OriginY;
-    const int32_t x1 = g.DragRect[2] / TileWidth + ViewState.OriginX - 7;
-    const int32_t y1 = g.DragRect[3] / TileHeight + ViewState.OriginY;
-    for (int32_t tx = x0; tx <= x1; ++tx)
-      for (int32_t ty = y0; ty <= y1; ++ty) {
-        const int32_t f = FigureAt(tx, ty);
-        if (f == 0) continue;
-        if (Figures[f].Owner == LocalPlayer() && Commandable(Figures[f])) {
-          Figures[f].Selected = 1;
-          PageOutcalls.ShowSelectedFigureInfo();
-        } else {
-          Figures[f].Selected = 2;
-        }
+    for (int32_t f = 1; f < FigureSlots; ++f) {
+      if (!FigureDrawnInside(f, box.Left, box.Top, box.Right, box.Bottom)) continue;
+      if (Figures[f].Owner == LocalPlayer() && Commandable(Figures[f])) {
+        Figures[f].Selected = 1;
+        PageOutcalls.ShowSelectedFigureInfo();
+      } else {
+        Figures[f].Selected = 2;
       }
+    }
     g.DraggingFlag = 0;
     return;
   }
-  const int32_t tx = x / TileWidth + ViewState.OriginX - 6;
-  const int32_t ty = y / TileHeight + ViewState.OriginY - 1;
-  if (InsideMap(tx, ty)) {
-    const int32_t foreign = FindForeignFigureAt(tx, ty);
-    const int32_t building = BuildingAt(tx, ty);
-    if (foreign != 0) {
-      SetOrderMarker(g.TargetOrderMarker, x, y);
-      const auto& target = Figures[foreign];
-      OrderSelected([&](int32_t f) { NetSetFigureTargetFigure(f, target.X, target.Y); });
-    } else if (GetMapFigure(tx, ty) == 0 && GetMapTerrain(tx, ty) == 255) {
-      OrderSelected([&](int32_t f) { NetSetFigureDestination(f, tx, ty); });
-      SetOrderMarker(g.MoveOrderMarker, x, y);
-    } else if (GetMapTerrain(tx, ty) < 40 && building != 0 && Buildings[building].Owner != LocalPlayer()) {
-      OrderSelected([&](int32_t f) { NetSetFigureTargetBuilding(f, tx, ty); });
-      SetOrderMarker(g.TargetOrderMarker, x, y);
-    }
+  // A walk ends where the figure, standing, is seen with its feet on the click.
+  int32_t walker = 0;
+  OrderSelected([&](int32_t f) { walker = walker != 0 ? walker : f; });
+  int32_t tx = 0, ty = 0;
+  StandTileAt(x, y, walker != 0 ? Figures[walker].Type : 0, tx, ty);
+  const int32_t bx = x / TileWidth + ViewState.OriginX - 6;
+  const int32_t by = y / TileHeight + ViewState.OriginY - 1;
+  const int32_t foreign = ForeignFigureDrawnAt(x, y);
+  const int32_t building = BuildingAt(bx, by);
+  if (foreign != 0) {
+    SetOrderMarker(g.TargetOrderMarker, x, y);
+    const auto& target = Figures[foreign];
+    OrderSelected([&](int32_t f) { NetSetFigureTargetFigure(f, target.X, target.Y); });
+  } else if (InsideMap(tx, ty) && GetMapFigure(tx, ty) == 0 && GetMapTerrain(tx, ty) == 255) {
+    OrderSelected([&](int32_t f) { NetSetFigureDestination(f, tx, ty); });
+    SetOrderMarker(g.MoveOrderMarker, x, y);
+  } else if (InsideMap(bx, by) && GetMapTerrain(bx, by) < 40 && building != 0 &&
+             Buildings[building].Owner != LocalPlayer()) {
+    OrderSelected([&](int32_t f) { NetSetFigureTargetBuilding(f, bx, by); });
+    SetOrderMarker(g.TargetOrderMarker, x, y);
   }
   g.DraggingFlag = 0;
 }
@@ -214,13 +212,23 @@ void BuildWithSelectedPerson(int32_t, int32_t, int32_t movingBuildingType) {
     }
   if (selected != 1) return;
   const auto& f = Figures[person];
-  if (!InsideMap(f.X, f.Y) || GetMapFigure(f.X, f.Y) != person || GetMapObject(f.X, f.Y) != 0) return;
+  if (!InsideMap(f.X, f.Y) || GetMapFigure(f.X, f.Y) != person) return;
   const int32_t type = FoundedBuildingType(f.Type);
   if (type < 0 || !IsPlayerIndex(LocalPlayer())) return;
+  // A refusal tells why, in the words the build menu's placement uses.
+  if (GetMapObject(f.X, f.Y) != 0) {
+    SetStatusText(SiteFaultText(TSiteFault::Blocked));
+    return;
+  }
   const int32_t owner = f.Owner;
   const int32_t x = f.X - 2;
   const int32_t y = f.Y;
-  if (!CanPlaceBuilding(x, y, owner, Players[LocalPlayer()].Money, person, type)) return;
+  const int32_t money = Players[LocalPlayer()].Money;
+  if (!CanPlaceBuilding(x, y, owner, money, person, type)) {
+    const TSiteFault fault = TestBuildingSite(x, y, owner, money, person, type);
+    SetStatusText(SiteFaultText(fault == TSiteFault::None ? TSiteFault::Blocked : fault));
+    return;
+  }
   // The person may stand on the site it founds, for this placement only.
   GameState.BuilderFigure = person;
   const bool placed = NetPlaceBuilding(x, y, owner, 1, type);
@@ -258,7 +266,7 @@ void SetDragEnd(int32_t x, int32_t y) {
 void DrawDragFrame() {
   const auto& g = GameState;
   const int32_t x0 = g.DragRect[0], y0 = g.DragRect[1], x1 = g.DragRect[2], y1 = g.DragRect[3];
-  if (!g.DraggingFlag || PlacingBuilding() || !(x0 + 4 < x1 && y0 + 4 < y1)) return;
+  if (!g.DraggingFlag || PlacingBuilding() || !DragBox().IsBox()) return;
   DrawFrameLine(x0, y0, x1, y0, g.DragFrameGrey);
   DrawFrameLine(x1, y0, x1, y1, g.DragFrameGrey);
   DrawFrameLine(x1, y1, x0, y1, g.DragFrameGrey);

@@ -7,11 +7,22 @@
 #include "world/FoundedBuildings.h"
 
 void ClickMap(int32_t x, int32_t y);  // left press
+// A figure is met where it is drawn (its frame on the screen); a building by the
+// tile rule of its layer.
 void ClickMapTile(int32_t x, int32_t y);
+// Selects the figures drawn inside a drag box, or orders the selected ones: at a
+// foreign figure drawn under the point, to the tile where a walker stands with its
+// feet on the point, or at a foreign building there.
 void SelectOrOrderFigures(int32_t x, int32_t y);  // left release
-// A figure not owned by the local player on the tile, left of it, left and above
-// it, or above it (in this order); 0 for none.
-int32_t FindForeignFigureAt(int32_t tileX, int32_t tileY);
+// The frontmost figure not owned by the local player drawn over screen point (x, y).
+int32_t ForeignFigureDrawnAt(int32_t x, int32_t y);
+// The drag rectangle from its start and end corner, whichever way it was drawn;
+// wider and taller than 4 pixels it selects, else the release is a click.
+struct TDragBox {
+  int32_t Left, Top, Right, Bottom;
+  bool IsBox() const;
+};
+TDragBox DragBox();
 void BuildWithSelectedPerson(int32_t mouseX, int32_t mouseY, int32_t movingBuildingType);
 void EndMapMouse();      // right release
 void SetMapClickDone();  // right press

@@ -5,6 +5,7 @@
 
 #include "graphics/BuildingSpriteFile.h"
 #include "graphics/DefenceReach.h"
+#include "graphics/FigurePlace.h"
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
@@ -212,7 +213,6 @@ void DrawMapObjects() {
 void DrawRowFigures(int32_t row, int32_t) {
   const int32_t fr = row + 3;
   if (fr < 0 || fr >= MapSize) return;
-  const int32_t top = TileTop(fr);
   for (int32_t x = ViewState.OriginX - 7; TileLeft(x) - 32 <= ScreenWidth && x < MapSize; ++x) {
     if (x < 0) continue;
     const int32_t f = GetMapFigure(x, fr);
@@ -220,8 +220,8 @@ void DrawRowFigures(int32_t row, int32_t) {
     const TFigureRecord& figure = Figures[f];
     if (!IsPlayerIndex(figure.Owner) || !IsFigureType(figure.Type)) continue;
     if (FarOffset(figure.PixelX, figure.PixelY)) continue;
-    const int32_t px = TileLeft(x) - 4 + figure.PixelX;
-    const int32_t py = top - 26 + figure.PixelY;
+    const int32_t px = FigurePictureX(x, figure.PixelX);
+    const int32_t py = FigurePictureY(fr, figure.PixelY);
     const int32_t direction = figure.Direction - 1;
     const int32_t frame = figure.AnimationFrame;
     if (figure.FightingFlag != 0 && CountingFrame()) MapViewOutcalls.RaiseCountExtraB();
@@ -235,10 +235,10 @@ void DrawRowFigures(int32_t row, int32_t) {
         [[fallthrough]];
       case ftBaer:
       case ftWolf:
-        DrawAnimalFigure(px - 16, py, 0, direction, figure.Type, frame);
+        DrawAnimalFigure(px - FigureFrameShift(figure.Type), py, 0, direction, figure.Type, frame);
         break;
       default: {
-        DrawPersonFigure(px - 16, py, 0, figure.Owner, direction, figure.Type, frame);
+        DrawPersonFigure(px - FigureFrameShift(figure.Type), py, 0, figure.Owner, direction, figure.Type, frame);
         if (figure.Selected == 0) break;
         const TSpriteEntry& strip = SpriteTable[spFrame0p];
         const int32_t width = std::clamp(static_cast<int32_t>(figure.HitPoints * 0.0222020386), 0, strip.FrameWidth);

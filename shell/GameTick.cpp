@@ -24,6 +24,7 @@
 #include "shell/ShellState.h"
 #include "shell/Support.h"
 #include "shell/TypedCommands.h"
+#include "shell/UnitPage.h"
 #include "shell/Wildlife.h"
 #include "simulation/Calendar.h"
 #include "simulation/SimulationStep.h"
@@ -362,6 +363,7 @@ void GameTick() {
     AnimateTiles();
   }
   if (stepTick && NetworkGame == 1) FinishLockstepTick();
+  CloseUnitPageWithoutUnit();
   PollKeyboard();
   EdgeScrollMap();
   if (!GamePaused && !HelpMode) FrameDue = 1;

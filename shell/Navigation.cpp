@@ -137,11 +137,22 @@ std::string_view HoverText(std::string_view control) {
   return {};
 }
 
+bool IsHoverText(std::string_view text) {
+  if (text.empty()) return false;
+  for (const THover& h : HoverTexts)
+    if (text == h.Text) return true;
+  for (const char* bar : {"GameSpeedImage", "ScrollSpeedImage", "MusicVolumeImage", "SoundVolumeImage", "GfxDetailImage"})
+    if (text == OptionsBarHoverText(bar)) return true;
+  return false;
+}
+
 void HoverPanelControl(std::string_view control, int32_t formX, int32_t formY) {
   if (const std::string_view text = HoverText(control); !text.empty())
     SetStatusText(text);
   else if (const std::string bar = OptionsBarHoverText(control); !bar.empty())
     SetStatusText(bar);
+  else if (IsHoverText(GetStatusText()))
+    SetStatusText("");  // a control's name stands only while the pointer is over it
   // The edge scrolling reads screen points: the form's, not the control's own.
   if (OnMiniMap(control)) return;
   if (OnTopBar(control))

@@ -29,6 +29,9 @@ void PressPushButton(TUiImage& button);
 
 // The status text a control shows under the mouse ("" for none of these).
 std::string_view HoverText(std::string_view control);
+// Whether `text` is one a control shows while hovered (its name or its bar's value).
+bool IsHoverText(std::string_view text);
 // A panel control hovered at window point (x, y): its text, and the point for
-// edge scrolling.
+// edge scrolling. A control without a text of its own takes away the text another
+// control's hover left; messages of the game's work stay.
 void HoverPanelControl(std::string_view control, int32_t formX, int32_t formY);

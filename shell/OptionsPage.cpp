@@ -6,6 +6,7 @@
 #include "multiplayer/GameMessages.h"
 #include "shell/MainForm.h"
 #include "shell/Settings.h"
+#include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
 #include "world/TextTables.h"
 
@@ -33,9 +34,11 @@ const TBar MusicVolumeBar{"MusicVolumeImage", 5, VolumeBarCell, &MusicVolume};
 const TBar SoundVolumeBar{"SoundVolumeImage", 5, VolumeBarCell, &SoundVolume};
 const TBar DetailBar{"GfxDetailImage", 3, DetailBarCell, &DetailLevel};
 
-// Every press on a bar: its click, the new value shown and kept.
+// Every press on a bar: its click, the new value shown and kept. The pointer is
+// still on the bar, so the status line names the new value at once.
 void Changed(const TBar& bar) {
   Show(bar);
+  SetStatusText(OptionsBarHoverText(bar.Prefix));
   SaveSettings();
 }
 

@@ -526,6 +526,12 @@ std::string GameSnapshotJson() {
   j << "  \"goalTexts\": [" << Quoted(GetLabelText("Ziellabel1")) << ", " << Quoted(GetLabelText("Ziellabel2"))
     << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";
+  // The month's figures of the statistics page and the top bar's trend arrows.
+  j << "  \"monthStatistics\": {\"income\": " << Quoted(GetLabelText("Statistikeinnahmen"))
+    << ", \"expenses\": " << Quoted(GetLabelText("statistikausgaben"))
+    << ", \"inhabitantsChange\": " << Quoted(GetLabelText("Statistikeinwohner"))
+    << ", \"foodTrend\": " << GetImageCell("topversorgung") << ", \"inhabitantsTrend\": " << GetImageCell("topeeinwohner")
+    << "},\n";
   j << "  \"optionsPage\": " << PageOf("AAOptionsNotebook") << ",\n";
   j << "  \"topBarPage\": " << PageOf("AATopNotebook") << ",\n";
   j << "  \"options\": {\"gameSpeed\": " << GameSpeed << ", \"scrollSpeed\": " << ScrollSpeed

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int32_t NotArmed = 255;
+constexpr int32_t BuildMenuPage = 0;
 
 struct TDepositArea {
   int32_t Left, Right, Top, Bottom, Kind;
@@ -102,4 +103,11 @@ void DisarmUnitPage() {
 
 void UnitPagePanelChanged(int32_t page) {
   if (page != UnitPage) DisarmUnitPage();
+}
+
+void CloseUnitPageWithoutUnit() {
+  if (GetNotebookPage("AABauObjPanel") != UnitPage) return;
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Owner != NoOwner && Figures[f].Selected == 1) return;
+  SetNotebookPage("AABauObjPanel", BuildMenuPage);
 }

@@ -28,3 +28,6 @@ void DismissButtonMouseDown();
 void DisarmUnitPage();
 // The side panel shows another page.
 void UnitPagePanelChanged(int32_t page);
+// The unit page while none of its units is left (gone into the building it
+// founded, dismissed, fallen) gives way to the build menu, as a right click does.
+void CloseUnitPageWithoutUnit();

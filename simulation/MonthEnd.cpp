@@ -52,10 +52,12 @@ void InhabitantsTrend(int32_t local) {
   g.InhabitantsLastMonth = inhabitants;
 }
 
+// Each label shows what its name says: the income beside "Einnahmen", the
+// expenses (the charges, counted negative) beside "Ausgaben".
 void ShowMonthStatistics() {
   auto& g = GameState;
-  SetLabelText("statistikausgaben", std::to_string(g.MonthCredits));
-  SetLabelText("Statistikeinnahmen", std::to_string(-static_cast<int64_t>(g.MonthCharges)));
+  SetLabelText("Statistikeinnahmen", std::to_string(g.MonthCredits));
+  SetLabelText("statistikausgaben", std::to_string(-static_cast<int64_t>(g.MonthCharges)));
   g.MonthCredits = 0;
   g.MonthCharges = 0;
 }

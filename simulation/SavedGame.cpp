@@ -93,6 +93,11 @@ constexpr size_t NameHandleOffset = offsetof(TBauSpritesInfoIndex, NameHandle);
 constexpr std::array<const char*, 5> PanelCellImages = {"gv04steuer", "gv04sonderabgabe", "Theathersonder", "Zollimage",
                                                         "vorstellungen39"};
 
+// The month's trend arrows live only in the top bar's images, and the month end
+// that sets them is a month away after a load: the image keeps their cells.
+constexpr std::array<const char*, 2> TrendImages = {"topversorgung", "topeeinwohner"};
+constexpr int32_t TrendCellCount = 3;  // level, rising, falling
+
 bool Fail(std::string* error, std::string text) {
   if (error != nullptr) *error = std::move(text);
   return false;
@@ -134,6 +139,10 @@ void SaveGameImage(std::span<uint8_t, SavedGameSize> image) {
   for (int32_t s = 0; s < BuildingSlots; ++s)
     std::memset(image.data() + Blocks[0].Offset + s * sizeof(TBauSpritesInfoIndex) + NameHandleOffset, 0,
                 sizeof(uint32_t));
+  // Written into the image only: the live game state keeps what the last load put there.
+  int32_t trends[TrendImages.size()];
+  for (size_t i = 0; i < TrendImages.size(); ++i) trends[i] = GetImageCell(TrendImages[i]);
+  std::memcpy(image.data() + offsetof(TSavedWorld, Game) + offsetof(TGameState, SavedTrendCells), trends, sizeof trends);
 }
 
 uint64_t HashSavedGameImage(std::span<const uint8_t> image) {
@@ -324,6 +333,10 @@ void CommitStaging() {
   ForgetRouteMarks();
   for (size_t i = 0; i < PanelCellImages.size(); ++i)
     SetImageCell(PanelCellImages[i], GameState.SavedPanelCells[i] & 0xFFFF);
+  for (size_t i = 0; i < TrendImages.size(); ++i) {
+    const int32_t cell = GameState.SavedTrendCells[i];
+    SetImageCell(TrendImages[i], cell >= 0 && cell < TrendCellCount ? cell : 0);
+  }
   ViewStateLoaded();
 }
 

@@ -34,7 +34,8 @@ std::span<const TSavedGameBlock> SavedGameBlocks();
 
 // Copies the five settings that live only in controls of the main window into
 // GameState.SavedPanelCells, then the live world into an image of SavedGameSize
-// bytes (building name handles written as 0).
+// bytes (building name handles written as 0, the trend arrows' cells into the
+// image's SavedTrendCells). A load sets those controls back from the image.
 std::vector<uint8_t> SaveGameImage();
 // The same into `image`, every byte written: for callers that take many images and
 // keep one buffer for them.

@@ -117,7 +117,11 @@ struct TGameState {
   int32_t Month;          // 0 = January
   int32_t Day;            // 0..29
   int32_t Year;
-  uint8_t Reserved3912[12];
+  // The food and inhabitants trend arrows (cells of "topversorgung" and
+  // "topeeinwohner") as a saved game holds them; games saved before they were kept
+  // hold 0 here, the flat arrow.
+  int32_t SavedTrendCells[2];
+  uint8_t Reserved3920[4];
   int32_t Word3924;
   uint8_t Reserved3928[4];
   int32_t Word3932;
@@ -295,6 +299,7 @@ static_assert(offsetof(TGameState, DayTicks) == 3896);
 static_assert(offsetof(TGameState, Month) == 3900);
 static_assert(offsetof(TGameState, Day) == 3904);
 static_assert(offsetof(TGameState, Year) == 3908);
+static_assert(offsetof(TGameState, SavedTrendCells) == 3912);
 static_assert(offsetof(TGameState, Word3924) == 3924);
 static_assert(offsetof(TGameState, Word3932) == 3932);
 static_assert(offsetof(TGameState, FishingWater) == 3936);

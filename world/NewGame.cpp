@@ -227,6 +227,9 @@ bool StartNewGame(const TNewGameSetup& setup, std::string* error) {
     const int32_t inhabitants = Players[GameState.LocalPlayer].Inhabitants;
     GameState.InhabitantsAtStart[0] = inhabitants;
     GameState.InhabitantsAtStart[1] = inhabitants;
+    // The first step closes a month at once; its "Einwohner +/-" and arrow tell the
+    // change since the start, not the whole people as if they had all just come.
+    GameState.InhabitantsLastMonth = inhabitants;
     GameState.MouseX = 25;
     GameState.MouseY = 25;
     EconomyOutcalls.UpdatePlayerTotals();

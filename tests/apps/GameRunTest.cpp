@@ -213,6 +213,30 @@ TEST_F(GameRun, TypedMoneyAndAClickOnTheMapPlaceABuilding) {
   EXPECT_LT(Value(b, "money"), Value(a, "money"));
 }
 
+// The statistics page's month figures stand beside their names: after the typed
+// 10,000 Taler the month's income is the larger one; and the first step's month
+// pass tells the change of the people since the start, not all of them.
+TEST_F(GameRun, TheMonthsFiguresStandBesideTheirNames) {
+  const TRun run = Start(Installed + "GameSpeed=5\n",
+                         "at 5 typed larquesimod\nat 10 typed hotpoint\nat 22 dump " + At("first.json") +
+                             "\nat 2400 dump " + At("month.json") + "\n",
+                         2402);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string first = Dump("first.json"), month = Dump("month.json");
+  const auto figure = [](const std::string& json, const std::string& key) {
+    std::smatch m;
+    return std::regex_search(json, m, std::regex("\"" + key + "\": \"(-?[0-9]+)\"")) ? std::stoll(m[1]) : -999999;
+  };
+  const long long change = figure(first, "inhabitantsChange");
+  EXPECT_GE(change, 0) << first;
+  EXPECT_LT(change, Value(first, "inhabitants")) << first;
+  // One month has ended since the typing (the sample scenario begins in March).
+  ASSERT_EQ(Value(Calendar(month), "month"), Value(Calendar(first), "month") + 1) << Calendar(first) << Calendar(month);
+  EXPECT_GE(figure(month, "income"), 10000) << month;
+  EXPECT_GT(figure(month, "expenses"), 0) << month;
+  EXPECT_LT(figure(month, "expenses"), figure(month, "income")) << month;
+}
+
 // A building by clicks alone: the build tab, a right click on the map (the build
 // menu), the "Handel" band of the group bar, the first slot (the Ausbildungshaus),
 // then the map until the building stands; the money falls by its cost.
@@ -1180,10 +1204,18 @@ TEST_F(GameRunLong, ClicksAloneTrainAFigureAndSendItToATile) {
   ASSERT_TRUE(school && school->size() == 5u) << start;
   EXPECT_NE(start.find("\"MovBauer\""), std::string::npos) << start;  // the first building unlocked it
   // Screen points of the map's click rules: a press looks for a building two rows
-  // and a figure one row above the point's tile, counted from 7 columns left; the
-  // release orders to the tile one column further right.
+  // above the point's tile, counted from 7 columns left.
   const auto press = [&](long long tx, long long ty, long long rowsUp) {
     return std::to_string((tx - ox + 7) * 28 + 14) + " " + std::to_string((ty - oy + rowsUp) * 20 + 10);
+  };
+  // A figure on a tile is drawn in a 32 x 32 frame from 20 pixels left of and 26
+  // above the tile's corner: its legs are near the frame's foot, and a walk ends
+  // where the figure's feet come to the clicked point.
+  const auto legs = [&](long long tx, long long ty) {
+    return std::to_string(200 + (tx - ox) * 28 - 4) + " " + std::to_string(40 + (ty - oy) * 20 + 3);
+  };
+  const auto feet = [&](long long tx, long long ty) {
+    return std::to_string(200 + (tx - ox) * 28 - 4) + " " + std::to_string(40 + (ty - oy) * 20 + 6);
   };
   const std::vector<long long>& s = *school;
   const long long jobX = s[1], jobY = std::min(s[2] + 5, 223LL);
@@ -1195,8 +1227,8 @@ TEST_F(GameRunLong, ClicksAloneTrainAFigureAndSendItToATile) {
       // The Jaeger button beside it: a training started, then cancelled by the right button.
       "\nat 28 mouse 75 310 left click\nat 29 dump " + At("jaeger.json") +
       "\nat 30 mouse 75 310 right click\nat 31 dump " + At("cancelled.json") + "\nat 400 mouse " +
-      press(jobX, jobY, 1) + " left click\nat 402 dump " + At("chosen.json") + "\nat 404 mouse " +
-      press(goalX - 1, goalY, 1) + " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " +
+      legs(jobX, jobY) + " left click\nat 402 dump " + At("chosen.json") + "\nat 404 mouse " + feet(goalX, goalY) +
+      " left click\nat 406 dump " + At("sent.json") + "\nat 1200 dump " +
       At("there.json") +
       // The unit page's found button (side panel 0,220; button 0,40): armed, then the farm.
       "\nat 1202 mouse 100 320 left click\nat 1204 mouse 100 320 left click\nat 1208 dump " + At("farm.json") + "\n";
@@ -1230,6 +1262,7 @@ TEST_F(GameRunLong, ClicksAloneTrainAFigureAndSendItToATile) {
   EXPECT_FALSE(ListEntry(Dump("there.json"), "houseTiles", "2, " + n + ", " + n));
   EXPECT_TRUE(ListEntry(farm, "houseTiles", "2, " + n + ", " + n)) << farm;
   EXPECT_FALSE(ListEntry(farm, "ownFigures", me + n + ", " + n + ", " + n + ", " + n + ", " + n)) << farm;
+  EXPECT_EQ(Value(farm, "sidePanelPage"), 0);  // the page of the Bauer gone into his farm closed
 }
 
 // A left drag over the map selects the local player's units inside the rectangle
@@ -1254,17 +1287,20 @@ TEST_F(GameRun, ADragSelectsTheUnitsInsideAndAClickSendsThemAll) {
     SCOPED_TRACE(slot);
     const auto before = unit(chosen, slot), after = unit(sent, slot), later = unit(there, slot);
     ASSERT_TRUE(before && after && later) << chosen;
-    const bool inside = slot >= 3;  // tiles 64..66 of row 62 lie in the rectangle
+    // The rectangle reaches the bodies of the figures from column 64 on (the one on
+    // (64, 62) is drawn over x 468..483 at origin (54, 47)).
+    const bool inside = slot >= 3;
     EXPECT_EQ(before->at(3), inside ? 1 : 0);
     if (inside) {
-      EXPECT_EQ((std::vector<long long>{after->at(4), after->at(5)}), (std::vector<long long>{74, 71}));
+      // Sent to where their feet come to the click: on (73, 70) at (728, 506).
+      EXPECT_EQ((std::vector<long long>{after->at(4), after->at(5)}), (std::vector<long long>{73, 70}));
       EXPECT_NE((std::vector<long long>{later->at(1), later->at(2)}),
                 (std::vector<long long>{before->at(1), before->at(2)}));  // on its way
     } else {
       EXPECT_EQ(*later, *before);  // not chosen, not sent
     }
   }
-  EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 74, 71, 1, 74, 71")) << there;  // one arrived
+  EXPECT_TRUE(ListEntry(there, "ownFigures", n + ", " + n + ", 73, 70, 1, 73, 70")) << there;  // one arrived
 }
 
 // A building placed with the mouse as a new player places it: the Haupthaus's key,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "fixtures/WorldFixture.h"
 #include "world/Figures.h"
 #include "world/Placement.h"
@@ -25,33 +27,53 @@ class MapClickTest : public fixture::WorldTest {
   }
 };
 
-TEST_F(MapClickTest, ClickSelectsAnOwnPersonNearTheTile) {
-  // Screen (x, y) -> col = x / 28 + OriginX - 7, row = y / 20 + OriginY - 1; the tiles
-  // tested are (col + 1, row + 1), (col + 1, row), (col, row + 1), (col, row).
+// A figure without pictures is drawn in a 32 x 32 frame whose top-left lies 20
+// pixels left of and 26 above its tile's corner: a figure on (4, 5) at scroll 0 is
+// drawn over x 292..323, y 114..145 (head at the top, feet at the bottom).
+TEST_F(MapClickTest, AClickAnywhereOnTheDrawnFigureSelectsIt) {
   const struct {
-    int32_t ScrollX, ScrollY, ScreenX, ScreenY, FigureX, FigureY;
+    const char* Where;
+    int32_t ScrollX, ScrollY, ScreenX, ScreenY;
     bool Selected;
   } table[] = {
-      {0, 0, 280, 100, 4, 5, true},                                   // col 3, row 4: (4, 5)
-      {0, 0, 280, 100, 3, 4, true},                                   // (col, row)
-      {0, 0, 280, 100, 5, 5, false},  {55, 0, 280, 100, 5, 5, true},  // OriginX 1, FineX 27 does not move the column
-      {56, 41, 280, 100, 6, 7, true},                                 // OriginX 2, OriginY 2
+      {"head", 0, 0, 308, 116, true},
+      {"body", 0, 0, 308, 130, true},
+      {"legs", 0, 0, 308, 140, true},
+      {"feet", 0, 0, 300, 145, true},
+      {"left edge", 0, 0, 292, 130, true},
+      {"right edge", 0, 0, 323, 130, true},
+      {"below the feet", 0, 0, 308, 146, false},
+      {"above the head", 0, 0, 308, 113, false},
+      {"left of it", 0, 0, 291, 130, false},
+      {"fine scroll", 27, 13, 308 - 27, 140 - 13, true},  // the figure moves with the fine offset
+      {"fine scroll, old place", 27, 13, 323, 145, false},
+      {"next origin", 56, 40, 308 - 56, 140 - 40, true},
   };
   for (const auto& row : table) {
-    SCOPED_TRACE(testing::Message() << row.ScrollX << " " << row.ScreenX << " -> " << row.FigureX << ","
-                                    << row.FigureY);
+    SCOPED_TRACE(row.Where);
     fixture::ResetWorld();
     ScrollTo(row.ScrollX, row.ScrollY);
-    ASSERT_EQ(CreateFigure(row.FigureX, row.FigureY, 0, ftBauer), 1);
+    ASSERT_EQ(CreateFigure(4, 5, 0, ftBauer), 1);
     ClickMapTile(row.ScreenX, row.ScreenY);
     EXPECT_EQ(Figures[1].Selected, row.Selected ? 1 : 0);
   }
 }
 
+TEST_F(MapClickTest, TheFigureInFrontIsSelected) {
+  ASSERT_EQ(CreateFigure(4, 5, 0, ftBauer), 1);  // y 114..145
+  ASSERT_EQ(CreateFigure(4, 6, 0, ftBauer), 2);  // y 134..165, drawn later
+  ClickMapTile(308, 140);
+  EXPECT_EQ(Figures[1].Selected, 0);
+  EXPECT_EQ(Figures[2].Selected, 1);
+  ClickMapTile(308, 120);  // only the one behind is seen there
+  EXPECT_EQ(Figures[1].Selected, 1);
+  EXPECT_EQ(Figures[2].Selected, 0);
+}
+
 TEST_F(MapClickTest, ReiterAndForeignFiguresAreNotSelected) {
-  ASSERT_EQ(CreateFigure(4, 5, 0, ftReiter), 1);
-  ASSERT_EQ(CreateFigure(3, 4, 1, ftBauer), 2);
-  ClickMapTile(280, 100);
+  ASSERT_EQ(CreateFigure(4, 5, 0, ftReiter), 1);  // x 292..323, y 114..145
+  ASSERT_EQ(CreateFigure(3, 4, 1, ftBauer), 2);   // x 264..295, y 94..125
+  ClickMapTile(293, 120);
   EXPECT_EQ(Figures[1].Selected, 2);
   EXPECT_EQ(Figures[2].Selected, 0);
 }
@@ -81,32 +103,45 @@ TEST_F(MapClickTest, ClickOnABuildingShowsItsPage) {
   EXPECT_EQ(GetNotebookPage("AAGebaeudeNoteBook"), 41);
 }
 
+// A box takes the figures whose drawn bodies (the middle half of the frame across)
+// it reaches, drawn in whichever direction.
 TEST_F(MapClickTest, DragSelectsOwnPersonsOnly) {
-  ASSERT_EQ(CreateFigure(3, 5, 0, ftBauer), 1);
-  ASSERT_EQ(CreateFigure(4, 6, 0, ftReiter), 2);
-  ASSERT_EQ(CreateFigure(5, 7, 1, ftBauer), 3);
-  ASSERT_EQ(CreateFigure(20, 20, 0, ftBauer), 4);
-  ClickMap(280, 100);              // tile x from 280 / 28 - 7 = 3, y from 5
-  SelectOrOrderFigures(336, 140);  // to 5, 7
+  const struct {
+    int32_t FromX, FromY, ToX, ToY;
+  } boxes[] = {{270, 120, 340, 175}, {340, 175, 270, 120}, {270, 175, 340, 120}, {340, 120, 270, 175}};
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(testing::Message() << box.FromX << "," << box.FromY << " -> " << box.ToX << "," << box.ToY);
+    fixture::ResetWorld();
+    GameState.PlacementType = 255;
+    ASSERT_EQ(CreateFigure(3, 5, 0, ftBauer), 1);    // body x 272..287, y 114..145
+    ASSERT_EQ(CreateFigure(4, 6, 0, ftReiter), 2);   // body x 300..315, y 134..165
+    ASSERT_EQ(CreateFigure(5, 7, 1, ftBauer), 3);    // body x 328..343: the box's edge at 340 reaches it
+    ASSERT_EQ(CreateFigure(20, 20, 0, ftBauer), 4);  // far off
+    ASSERT_EQ(CreateFigure(6, 8, 0, ftBauer), 5);    // body x 356..371: outside
+    ClickMap(box.FromX, box.FromY);
+    SelectOrOrderFigures(box.ToX, box.ToY);
+    EXPECT_EQ(Figures[1].Selected, 1);
+    EXPECT_EQ(Figures[2].Selected, 2);
+    EXPECT_EQ(Figures[3].Selected, 2);
+    EXPECT_EQ(Figures[4].Selected, 0);
+    EXPECT_EQ(Figures[5].Selected, 0);
+    EXPECT_EQ(GameState.DraggingFlag, 0);
+  }
+  // Four pixels or less either way is a click.
+  Figures[1].Selected = 1;
+  ClickMap(280, 130);
+  SelectOrOrderFigures(284, 160);
   EXPECT_EQ(Figures[1].Selected, 1);
-  EXPECT_EQ(Figures[2].Selected, 2);
-  EXPECT_EQ(Figures[3].Selected, 2);
-  EXPECT_EQ(Figures[4].Selected, 0);
-  EXPECT_EQ(GameState.DraggingFlag, 0);
-
-  // Right to left selects nothing.
-  ClickMap(336, 140);
-  SelectOrOrderFigures(280, 100);
-  EXPECT_EQ(Figures[1].Selected, 1);  // kept: a click, not a drag
+  EXPECT_EQ(Figures[5].Selected, 0);
 }
 
 TEST_F(MapClickTest, AClickOnAForeignFigureOrBuildingSendsTheSelectedPersons) {
   ASSERT_EQ(CreateFigure(30, 30, 0, ftBauer), 1);
-  ASSERT_EQ(CreateFigure(4, 4, 1, ftBauer), 2);
+  ASSERT_EQ(CreateFigure(4, 4, 1, ftBauer), 2);  // drawn over x 292..323, y 94..125
   ASSERT_TRUE(PlaceBuilding(10, 10, 1, 0, btBauernhof));  // covers (10..12, 8..10)
   Figures[1].Selected = 1;
-  ClickMap(280, 100);  // tile x 280 / 28 - 6 = 4, y 100 / 20 - 1 = 4
-  SelectOrOrderFigures(280, 100);
+  ClickMap(308, 123);  // its legs
+  SelectOrOrderFigures(308, 123);
   EXPECT_EQ(Figures[1].HeadingForFigureFlag, 1);
   EXPECT_EQ(Figures[1].TargetFigure, 2);
   EXPECT_EQ(Figures[1].OrderX, 4);
@@ -120,14 +155,38 @@ TEST_F(MapClickTest, AClickOnAForeignFigureOrBuildingSendsTheSelectedPersons) {
   EXPECT_EQ(Figures[1].TargetBuilding, 1);
 }
 
-TEST_F(MapClickTest, ForeignFiguresAreFoundAroundTheTile) {
-  ASSERT_EQ(CreateFigure(9, 9, 1, ftBauer), 1);
-  EXPECT_EQ(FindForeignFigureAt(10, 10), 1);  // left and above
-  EXPECT_EQ(FindForeignFigureAt(9, 9), 1);
-  EXPECT_EQ(FindForeignFigureAt(8, 9), 0);
+TEST_F(MapClickTest, ForeignFiguresAreFoundWhereTheyAreDrawn) {
+  ASSERT_EQ(CreateFigure(9, 9, 1, ftBauer), 1);  // x 432..463, y 194..225
+  ASSERT_EQ(CreateFigure(9, 10, 0, ftBauer), 2);  // own, in front of it: x 432..463, y 214..245
+  EXPECT_EQ(ForeignFigureDrawnAt(440, 196), 1);
+  EXPECT_EQ(ForeignFigureDrawnAt(440, 220), 1);  // behind the own one, still seen
+  EXPECT_EQ(ForeignFigureDrawnAt(440, 230), 0);
+  EXPECT_EQ(ForeignFigureDrawnAt(431, 200), 0);
   Figures[1].Owner = 0;
-  EXPECT_EQ(FindForeignFigureAt(9, 9), 0);
-  EXPECT_EQ(FindForeignFigureAt(0, 0), 0);
+  EXPECT_EQ(ForeignFigureDrawnAt(440, 196), 0);
+}
+
+// A walk ends on the tile where the figure, standing, is drawn with its feet (the
+// middle of its frame's foot) within half a tile of the click.
+TEST_F(MapClickTest, AWalkEndsWhereTheFigureIsSeenAtTheClick) {
+  const struct {
+    int32_t ScrollX, ScrollY, ScreenX, ScreenY;
+  } table[] = {{0, 0, 500, 300}, {0, 0, 513, 309}, {0, 0, 514, 310}, {27, 13, 500, 300}, {560, 400, 700, 500}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(testing::Message() << row.ScrollX << "," << row.ScrollY << " " << row.ScreenX << "," << row.ScreenY);
+    fixture::ResetWorld();
+    GameState.PlacementType = 255;
+    ScrollTo(row.ScrollX, row.ScrollY);
+    ASSERT_EQ(CreateFigure(60, 60, 0, ftBauer), 1);
+    Figures[1].Selected = 1;
+    ClickMap(row.ScreenX, row.ScreenY);
+    SelectOrOrderFigures(row.ScreenX, row.ScreenY);
+    const int32_t tx = Figures[1].TargetX, ty = Figures[1].TargetY;
+    const int32_t feetX = 200 + 28 * (tx - ViewState.OriginX) - ViewState.FineX - 20 + 16;
+    const int32_t feetY = 40 + 20 * (ty - ViewState.OriginY) - ViewState.FineY - 26 + 32;
+    EXPECT_LE(std::abs(feetX - row.ScreenX), 14) << tx;
+    EXPECT_LE(std::abs(feetY - row.ScreenY), 10) << ty;
+  }
 }
 
 TEST_F(MapClickTest, PlacementClickBuildsAndEndsTheChoice) {

@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "graphics/DSSTREAM.h"
 #include "graphics/dx/DXSoundComponent.h"
+#include "shell/Settings.h"
 #include "shell/SoundBindings.h"
 #include "shell/WindowEvents.h"
 #include "world/PageOutcalls.h"
@@ -83,6 +84,41 @@ TEST_F(MainWindowEventsTest, TheOverviewButtonNamesItselfOnlyTheLeaveButtonFeeds
   Input().Move(150, 220 + 200);
   EXPECT_EQ(GetStatusText(), "Spiel beenden");
   EXPECT_EQ(GameState.MouseX, 150);  // the form's X, not the button's own
+}
+
+// A control's name stands on the status line while the pointer is over it, and
+// goes when the pointer moves on over a page; a bar names its new value at once.
+TEST_F(MainWindowEventsTest, HoverTextsDoNotOutstayTheirControls) {
+  MainForm->MapPanel->SetVisible(true);
+  MainForm->AABauObjPanel->SetVisible(true);
+  MainForm->AABauObjPanel->SetPageIndex(4);
+  Input().Move(42, 210);
+  ASSERT_EQ(GetStatusText(), "Große Übersichtskarte");
+  Input().Move(100, 300);  // over the statistics page
+  EXPECT_EQ(GetStatusText(), "");
+
+  MainForm->AABauObjPanel->SetPageIndex(5);
+  MainForm->AAOptionsNotebook->SetPageIndex(0);
+  GameSpeed = 3;
+  ScrollSpeed = 2;
+  const platform::POINT speed = MainForm->Control("GameSpeedImage4").ClientToScreen(platform::POINT{5, 5});
+  Input().Move(speed.x, speed.y);
+  ASSERT_EQ(GetStatusText(), "schnell");
+  Click(speed.x, speed.y);
+  EXPECT_EQ(GameSpeed, 5);
+  EXPECT_EQ(GetStatusText(), "ultra schnell");
+  const platform::POINT scroll = MainForm->Control("ScrollSpeedImage0").ClientToScreen(platform::POINT{5, 5});
+  Click(scroll.x, scroll.y);
+  EXPECT_EQ(ScrollSpeed, 1);
+  EXPECT_EQ(GetStatusText(), "langsam");
+  MainForm->AABauObjPanel->SetPageIndex(3);
+  Input().Move(100, 300);  // over the goods page
+  EXPECT_EQ(GetStatusText(), "");
+
+  // A message of the game's work stays.
+  SetStatusText("Sie haben zu wenig Geld zum Bauen");
+  Input().Move(100, 310);
+  EXPECT_EQ(GetStatusText(), "Sie haben zu wenig Geld zum Bauen");
 }
 
 TEST_F(MainWindowEventsTest, TheInfoTabsChooseTheView) {

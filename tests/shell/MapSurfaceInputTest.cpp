@@ -117,8 +117,10 @@ TEST_F(MapSurfaceInputTest, SelectOrderAndChooseABuilding) {
   PutFigure(4, 5, 10, 0);
   Click(340, 220);  // the figure's tile: selected (the plain click orders it beside)
   EXPECT_EQ(Figures[4].Selected, 1);
-  Click(500, 300);  // free ground: the selected figure goes there
-  EXPECT_EQ(std::make_pair(Figures[4].TargetX, Figures[4].TargetY), std::make_pair(11, 14));
+  // Free ground: the selected figure goes where it will be seen with its feet on
+  // the point (on (11, 13) they are at (504, 306)).
+  Click(500, 300);
+  EXPECT_EQ(std::make_pair(Figures[4].TargetX, Figures[4].TargetY), std::make_pair(11, 13));
   EXPECT_EQ(MainForm->DXDraw->Tag, 0);  // cleared by every release
   // A right click ends the selection and shows the build menu.
   MainForm->AABauObjPanel->SetPageIndex(9);
@@ -134,6 +136,25 @@ TEST_F(MapSurfaceInputTest, SelectOrderAndChooseABuilding) {
   Click(17 * 28 + 3, 15 * 20 + 3);
   EXPECT_EQ(GameState.SelectedBuilding, 12);
   EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 6);
+}
+
+// A figure is taken where the window shows it: on (5, 10) it is drawn over
+// x 320..351, y 214..245, its legs at the bottom; a box drawn up and left takes it too.
+TEST_F(MapSurfaceInputTest, TheFigureIsTakenWhereItIsDrawn) {
+  PutFigure(4, 5, 10, 0);
+  for (const auto& [x, y] : {std::pair{336, 243}, std::pair{330, 238}, std::pair{345, 216}}) {
+    SCOPED_TRACE(testing::Message() << x << "," << y);
+    Figures[4].Selected = 0;
+    Click(x, y);
+    EXPECT_EQ(Figures[4].Selected, 1);
+  }
+  Click(500, 500, true);  // a right click ends the selection
+  ASSERT_EQ(Figures[4].Selected, 0);
+  Press(380, 260);
+  Input().Move(360, 240);
+  Input().Move(300, 200);
+  Release(300, 200);
+  EXPECT_EQ(Figures[4].Selected, 1);
 }
 
 TEST_F(MapSurfaceInputTest, TheRightButtonHeldDragsTheMap) {

@@ -14,6 +14,7 @@
 #include "tools/SampleOutput.h"
 #include "world/Figures.h"
 #include "world/MapLayers.h"
+#include "world/Placement.h"
 #include "world/ViewOutcalls.h"
 
 namespace {
@@ -97,6 +98,57 @@ TEST_F(UnitPageTest, TheFirstClickArmsTheSecondFounds) {
   EXPECT_EQ(GameState.MoveBuildingType, 255);
   EXPECT_EQ(GameState.MovingBuilding, 0);
   EXPECT_EQ(Figures[bauer].Owner, NoOwner);  // the person became the building
+}
+
+// The person founds two tiles left of itself; a Bauernhof covers three columns and
+// three rows up from there. A refusal keeps the person and says why, as the build
+// menu's placement does.
+TEST_F(UnitPageTest, ARefusedFoundingSaysWhy) {
+  const struct {
+    const char* Case;
+    void (*Spoil)(int32_t x, int32_t y);
+    const char* Reason;
+  } table[] = {
+      {"another building", [](int32_t x, int32_t y) { ASSERT_TRUE(PlaceBuilding(x - 4, y, 0, 0, btBauernhof)); },
+       "Hier kann nicht gebaut werden"},
+      {"water", [](int32_t x, int32_t y) { SetMapTerrain(x - 1, y - 1, Water); }, "Hier kann nicht gebaut werden"},
+      {"a marked deposit", [](int32_t x, int32_t y) { SetMapObject(x, y, 0x8029); }, "Hier kann nicht gebaut werden"},
+      {"money", [](int32_t, int32_t) { Players[0].Money = 10; }, "Sie haben zu wenig Geld zum Bauen"},
+  };
+  int32_t x = FigureX;
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Case);
+    x += 10;
+    const int32_t bauer = Select(ftBauer, x, FigureY);
+    row.Spoil(x, FigureY);
+    StatusText.clear();
+    ClickUnitButton();
+    ClickUnitButton();
+    EXPECT_EQ(StatusText, row.Reason);
+    EXPECT_EQ(Figures[bauer].Owner, 0);
+    EXPECT_EQ(GetNotebookPage("AABauObjPanel"), UnitPage);
+  }
+}
+
+// Once the person has gone into the building it founded, the page that showed it
+// gives way to the build menu; it stays while one selected unit is left.
+TEST_F(UnitPageTest, ThePageClosesWhenItsUnitIsGone) {
+  const int32_t bauer = Select(ftBauer);
+  const int32_t other = CreateFigure(70, 70, 0, ftFischer);
+  ClickUnitButton();
+  ClickUnitButton();
+  ASSERT_EQ(Figures[bauer].Owner, NoOwner);
+  ASSERT_EQ(GetNotebookPage("AABauObjPanel"), UnitPage);
+  Figures[other].Selected = 1;
+  CloseUnitPageWithoutUnit();
+  EXPECT_EQ(GetNotebookPage("AABauObjPanel"), UnitPage);
+  Figures[other].Selected = 2;  // marked by a drag only: not the page's unit
+  CloseUnitPageWithoutUnit();
+  EXPECT_EQ(GetNotebookPage("AABauObjPanel"), 0);
+  // Another page is left alone.
+  MainForm->AABauObjPanel->SetPageIndex(4);
+  CloseUnitPageWithoutUnit();
+  EXPECT_EQ(GetNotebookPage("AABauObjPanel"), 4);
 }
 
 TEST_F(UnitPageTest, ANewSelectionOrPageDisarmsTheButtons) {

@@ -87,8 +87,9 @@ TEST_F(MonthEndTest, MonthEndShowsAndClearsTheMonthsSums) {
   // so they open the next month's sums.
   const int32_t hospital = 30 + 90;
   EXPECT_EQ(Players[0].Money, 10000 + 300 - charges - hospital);
-  EXPECT_EQ(GetLabelText("statistikausgaben"), "300");
-  EXPECT_EQ(GetLabelText("Statistikeinnahmen"), std::to_string(charges));
+  // The income beside "Einnahmen", the expenses beside "Ausgaben".
+  EXPECT_EQ(GetLabelText("Statistikeinnahmen"), "300");
+  EXPECT_EQ(GetLabelText("statistikausgaben"), std::to_string(charges));
   EXPECT_EQ(GameState.MonthCredits, 0);
   EXPECT_EQ(GameState.MonthCharges, -hospital);
 }

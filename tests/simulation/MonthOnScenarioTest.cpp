@@ -64,7 +64,7 @@ TEST(MonthOnScenarioTest, AMonthOfStepsChargesTheTablesAmounts) {
   EXPECT_EQ(GameState.MonthTax, inhabitants * 16 / 10);
   EXPECT_EQ(Players[0].Money, money[0] - citizenHouses + GameState.MonthTax - UpkeepOf(0));
   for (int32_t p = 1; p < MaxPlayers; ++p) EXPECT_EQ(Players[p].Money, money[p] - UpkeepOf(p)) << p;
-  EXPECT_EQ(GetLabelText("statistikausgaben"), std::to_string(GameState.MonthTax));
+  EXPECT_EQ(GetLabelText("Statistikeinnahmen"), std::to_string(GameState.MonthTax));
   fixture::UnbindOutcalls();
 }
 

@@ -108,6 +108,8 @@ TEST_F(SavedGameTest, APlayedGameComesBackByteForByte) {
   SetBuildingName(named, "Haus am See");
   ASSERT_NE(Buildings[named].NameHandle, 0u);
   SetImageCell("gv04steuer", 2);
+  SetImageCell("topversorgung", 1);
+  SetImageCell("topeeinwohner", 2);
   std::string error;
   ASSERT_TRUE(SaveGameFile(Slot(3), &error)) << error;
   EXPECT_TRUE(GameTimerOutcalls.IsEnabled());
@@ -122,17 +124,24 @@ TEST_F(SavedGameTest, APlayedGameComesBackByteForByte) {
   EXPECT_EQ(Get<int32_t>(file, GameAt + offsetof(TGameState, LastMonth)), GameState.LastMonth);
   EXPECT_EQ(Get<int32_t>(file, GameAt + offsetof(TGameState, LastDay)), GameState.LastDay);
   EXPECT_EQ(Get<int32_t>(file, GameAt + offsetof(TGameState, SavedPanelCells)), 2);
+  EXPECT_EQ(Get<int32_t>(file, GameAt + offsetof(TGameState, SavedTrendCells)), 1);
+  EXPECT_EQ(Get<int32_t>(file, GameAt + offsetof(TGameState, SavedTrendCells) + 4), 2);
   EXPECT_EQ(Get<int32_t>(file, ViewAt + offsetof(TViewState, ScrollX)), ViewState.ScrollX);
   const std::vector<uint8_t> saved = SaveGameImage();
   EXPECT_TRUE(saved == file);
 
   for (int i = 0; i < 100; ++i) RunHeadlessStep();
   SetImageCell("gv04steuer", 0);
+  SetImageCell("topversorgung", 0);
+  SetImageCell("topeeinwohner", 0);
   ViewState.LoadedGroundSet = 3;
   ASSERT_NE(SaveGameImage(), file);
 
   ASSERT_TRUE(LoadGameFile(Slot(3), &error)) << error;
   EXPECT_EQ(GetImageCell("gv04steuer"), 2);
+  // The trend arrows come back with the game, not a month later.
+  EXPECT_EQ(GetImageCell("topversorgung"), 1);
+  EXPECT_EQ(GetImageCell("topeeinwohner"), 2);
   EXPECT_EQ(ViewState.LoadedGroundSet, NoGroundSet);
   EXPECT_EQ(GetBuildingName(named), "");
   EXPECT_FALSE(GameTimerOutcalls.IsEnabled());  // left to the caller's start-up
@@ -141,6 +150,25 @@ TEST_F(SavedGameTest, APlayedGameComesBackByteForByte) {
   Put<int32_t>(loaded, ViewAt + offsetof(TViewState, LoadedGroundSet),
                Get<int32_t>(file, ViewAt + offsetof(TViewState, LoadedGroundSet)));
   EXPECT_TRUE(loaded == file);
+}
+
+// Games saved before the arrows were kept hold 0 there; a value no arrow has is
+// taken as the level arrow too.
+TEST_F(SavedGameTest, TrendArrowsOfOlderOrOddFilesShowLevel) {
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(2), &error)) << error;
+  const auto saved = ReadFile(Slot(2) + ".gam");
+  for (const int32_t stored : {0, 3, -1, 0x10001}) {
+    SCOPED_TRACE(stored);
+    auto image = saved;
+    Put<int32_t>(image, GameAt + offsetof(TGameState, SavedTrendCells), stored);
+    Put<int32_t>(image, GameAt + offsetof(TGameState, SavedTrendCells) + 4, stored);
+    SetImageCell("topversorgung", 2);
+    SetImageCell("topeeinwohner", 1);
+    ASSERT_TRUE(LoadSavedGameImage(image, &error)) << error;
+    EXPECT_EQ(GetImageCell("topversorgung"), 0);
+    EXPECT_EQ(GetImageCell("topeeinwohner"), 0);
+  }
 }
 
 TEST_F(SavedGameTest, BadFilesAreRefusedAndTheGameGoesOn) {

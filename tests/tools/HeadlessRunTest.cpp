@@ -49,10 +49,11 @@ class HeadlessRunTest : public testing::Test {
 
 // The fingerprint of 5,000 steps of scenario 3 with seed 7 (the computer playing
 // seats 1..3, with their boats): a change here means
-// the rules, the order of the draws or the records changed. Mean it, then pin the new value.
+// the rules, the order of the draws or the records changed (the image also holds the
+// month's trend arrows). Mean it, then pin the new value.
 TEST_F(HeadlessRunTest, GoldenHashOfFiveThousandSteps) {
   const uint64_t hash = Run(Start(5), 5000);
-  EXPECT_EQ(hash, 0xacf6e1b4c08d21d0ULL) << std::hex << hash;
+  EXPECT_EQ(hash, 0x8c7e119f02003905ULL) << std::hex << hash;
   // The sample scenario is neither lost nor won by then.
   EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
 }

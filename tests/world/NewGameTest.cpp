@@ -93,6 +93,7 @@ TEST_F(NewGameTest, ResetsTheWorldToItsStartValues) {
   EXPECT_EQ(g.PrevMouseX, 500);
   EXPECT_EQ(g.InhabitantsAtStart[0], 321);
   EXPECT_EQ(g.InhabitantsAtStart[1], 321);
+  EXPECT_EQ(g.InhabitantsLastMonth, 321);  // the first month's change starts from them
   EXPECT_EQ(g.OfferBoard[200].Seller, 255);
   EXPECT_EQ(g.HarbourBuyRequests[0].Good, 255);
   EXPECT_EQ(g.TrainingJobs[500].Owner, NoOwner);
