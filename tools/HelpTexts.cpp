@@ -12,6 +12,7 @@
 #include "tools/SampleSprites.h"
 #include "world/FoundedBuildings.h"
 #include "world/NewGameTables.h"
+#include "world/Placement.h"
 #include "world/TextTables.h"
 #include "world/Training.h"
 #include "world/WorldTypes.h"
@@ -288,6 +289,9 @@ THelpPage BuildingHelp(int32_t type) {
     if (!by.empty()) text += " Frei ab: " + by + ".";
     origin.Paragraphs.push_back(text);
   }
+  if (BuildsOutsideOwnSector(type))
+    origin.Paragraphs.push_back(type == btHafen ? "Steht im Wasser, auch außerhalb Ihres Sektors."
+                                                : "Darf auch außerhalb Ihres Sektors stehen.");
   std::string upkeep = "Unterhalt: " + std::to_string(cost.Upkeep) + " Taler im Monat.";
   const auto singles = SingleBuildingTypes();
   if (std::find(singles.begin(), singles.end(), type) != singles.end())
@@ -338,7 +342,11 @@ THelpPage KeyHelp() {
        {"Wählen: auf die Figur klicken oder einen Rahmen um mehrere ziehen; ein Klick auf die Karte schickt sie hin.",
         "Gründen: eine Figur wählen, dann „Gebäude gründen“ zweimal klicken: der erste Klick zeigt das Haus, der "
         "zweite baut es dort, wo die Figur steht (das Haus beginnt zwei Felder links von ihr). Die Figur wird zum Haus.",
-        JoinWords(founders, ", ", ", ") + ".", "„Entlassen“ zweimal klicken entlässt die gewählten Figuren."}});
+        JoinWords(founders, ", ", ", ") + ".",
+        "Ein " + PersonName(ftKundschafter) +
+            " zeigt statt dessen die Vorkommen: ein Klick auf Kohle, Gold, Erz, Ton, Stein oder Zinn markiert es dort, "
+            "wo er steht.",
+        "„Entlassen“ zweimal klicken entlässt die gewählten Figuren."}});
   page.Sections.push_back(
       {"Statistik",
        {"Eigene und freie Sektoren, Einnahmen und Ausgaben, Einwohner +/- und die Spieldauer; die Säulen zeigen Volk, "
@@ -370,14 +378,16 @@ THelpPage BuildMenuHelp() {
 }
 
 THelpPage PlacingHelp() {
+  std::vector<std::string> outside;
+  for (int32_t t = 0; t < BuildingTypeCount; ++t)
+    if (BuildsOutsideOwnSector(t)) outside.push_back(BuildingName(t));
   THelpPage page;
   page.Title = "Bauen";
   page.Sections.push_back(
       {"",
        {"Klicken Sie auf die Karte, um das Gebäude zu setzen; ein Rechtsklick bricht ab.",
-        "Gebaut wird nur im eigenen Sektor, auf freiem Land ohne Figuren; " + BuildingName(btBuergerhaus) + ", " +
-            BuildingName(btKirche) + " und " + BuildingName(btHafen) + " auch außerhalb. Der " + BuildingName(btHafen) +
-            " steht im Wasser.",
+        "Gebaut wird nur im eigenen Sektor, auf freiem Land ohne Figuren; " + JoinWords(outside, ", ", " und ") +
+            " auch außerhalb. Der " + BuildingName(btHafen) + " steht im Wasser.",
         "Rote Felder zeigen, wo nicht gebaut werden kann; die Statuszeile sagt, warum.",
         "Der Preis wird beim Setzen bezahlt; das Haus wird dann gebaut."}});
   return page;
