@@ -77,7 +77,7 @@ std::vector<std::string> UnlocksOf(int32_t type) {
     std::vector<std::string> build, train;
     for (const TUnlockedItem& item : rule.Unlocks)
       (item.Training ? train : build).push_back(item.Training ? PersonName(item.Type) : BuildingName(item.Type));
-    std::string text = c.AtLeast > 1 ? "Mit " + std::to_string(c.AtLeast) + " Häusern: " : "";
+    std::string text = c.AtLeast > 1 ? "Ab " + std::to_string(c.AtLeast) + " × " + BuildingName(type) + ": " : "";
     if (c.Test == TMilestoneTest::NoMarkt) text = "Solange kein Markt steht: ";
     if (!build.empty()) text += "bauen: " + JoinWords(build, ", ", " und ");
     if (!build.empty() && !train.empty()) text += "; ";
@@ -200,24 +200,32 @@ constexpr TControlHelp PageControls[] = {
     {btBuergerhaus, "buergerhausfoerdergelder",
      "„Fördergeld“ kostet im Monat Stufe × Einwohner ÷ 10 Taler und stärkt die Gemeinde im Sektor; ist sie stark "
      "genug, gehört ein freier Sektor Ihnen."},
+    {btGasthaus, "Bestand13", "Kugeln: „Getränke“ zeigt Ihren Vorrat an Bier und Wein, „Steuersatz“ die Alkoholsteuer, "
+     "„Besucher“ den Andrang."},
     {btGasthaus, "alkoholsteuerimgae", "„Alkoholsteuer“: Stufe 1 und 2 bringen jeden Monat Geld, Stufe 3 nichts."},
+    {btKloster, "Kugelimageblau14", "Die Kugel „Lager“ (blau) zeigt Ihren Vorrat an Bier."},
     {btKloster, "Anzahldermoencheimage",
      "Die Zahl zeigt, wie viele Priester noch ausgebildet werden können; sie wächst mit Ihren Einwohnern."},
     {btKloster, "Krankenfplegeimage", "„Krankenpflege“ der Mönche in vier Stufen."},
     {btKirche, "KircheImage15",
      "Lehre, Hilfe, Pflege und Mission je in vier Stufen (klicken Sie in die Zeile): sie stärken die Gemeinde im "
      "Sektor und kosten Geld."},
+    {btBibliothek, "Buchimage16", "Kugeln: „Lager“ (blau) zeigt Ihren Vorrat an Büchern, „Bücher“, wie gut Ihre Einwohner damit versorgt sind."},
     {btBibliothek, "buecherimage", "„Bücher“ in vier Stufen."},
+    {btTheater, "Besucher18", "Kugeln: „Lager“ und „Besucher“ des Theaters."},
     {btTheater, "Theathervorstellungen", "„Vorstellungen“ in vier Stufen: mehr Vorstellungen, mehr Besucher."},
     {btTheater, "Theathersonder", "„Sondervorst.“ in vier Stufen."},
+    {btBadehaus, "Besucher20", "Die Kugel „Besucher“ zeigt den Andrang."},
     {btBadehaus, "Preis20", "„Eintritt“ in vier Stufen."},
     {btBadehaus, "oeffnungsdauer20", "„Öffnungszeit“ in vier Stufen."},
     {btHandelszentrum, "HandelszentrumImage22",
-     "Die zehn Felder der Handelsverträge: ein leeres Feld bietet einen neuen Vertrag an; „Subventionen“ stützt die "
-     "Erzeugung einer Ware (kostet jeden Monat)."},
+     "Die zehn Felder der Handelsverträge: ein leeres Feld bietet einen neuen Vertrag an, ein belegtes wählt ihn für "
+     "„Vertrag kündigen“; „Subventionen“ stützt die Erzeugung einer Ware (kostet jeden Monat)."},
     {btMarkt, "Zollimage", "„Zoll“ (niedrig bis sehr hoch) auf den Handel über Ihren Markt."},
+    {btKrankenhaus, "Kugelimagerotgruen25", "Kugeln: „Lager“ (blau) der Sanitätswaren, „Pflege“ der Kranken."},
     {btKrankenhaus, "krankenkurse", "„Kurse“: 30, 60 oder 90 Taler im Monat für die Gesundheit Ihrer Leute."},
     {btKrankenhaus, "Krankenforschung", "„Forschung“: 30, 60 oder 90 Taler im Monat für die Gesundheit Ihrer Leute."},
+    {btErfinderhuette, "Kugelimagerotgruen26", "„Erfindungen“ und die Säule „Fortschritt“ zeigen, wie weit die Forschung ist."},
     {btErfinderhuette, "technikstand", "„Forschung“ in vier Stufen: treibt die Erfindungen voran."},
     {btKathedrale, "Tribute", "„Tribut“: zahlt jeden Monat 500, 1000 oder 2000 Taler an den Berater; ohne Tribut sinkt Ihr Ansehen, mit "
      "dem höchsten steigt es."},
@@ -227,6 +235,7 @@ constexpr TControlHelp PageControls[] = {
     {btSicherheitshaus, "SicherheitshausImage29", "Die Berater K, W, KA und S um Rat fragen."},
     {btKanonenstellung, "kanonenpower", "„Reichweite“ (kurz bis sehr weit) der Kanone."},
     {btWachturm, "Powerimage38", "„Reichweite“ (kurz bis sehr weit) des Turms."},
+    {btArena, "besucher39", "Die Kugel „Besucher“ zeigt den Andrang."},
     {btArena, "vorstellungen39", "„Spiele“: 1, 2 oder 3 im Monat; mehr Spiele, mehr Besucher."},
     {btArena, "sondervorstellung39", "„Sonderspiele“ in vier Stufen."},
 };
