@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "shell/InfoPages.h"
 #include "shell/MainForm.h"
 #include "shell/TrainingPanel.h"
 #include "simulation/BuildingBonus.h"
@@ -213,7 +214,7 @@ constexpr TControlHelp PageControls[] = {
     {btBibliothek, "Buchimage16", "Kugeln: „Lager“ (blau) zeigt Ihren Vorrat an Büchern, „Bücher“, wie gut Ihre Einwohner damit versorgt sind."},
     {btBibliothek, "buecherimage", "„Bücher“ in vier Stufen."},
     {btTheater, "Besucher18", "Kugeln: „Lager“ und „Besucher“ des Theaters."},
-    {btTheater, "Theathervorstellungen", "„Vorstellungen“ in vier Stufen: mehr Vorstellungen, mehr Besucher."},
+    {btTheater, "Theathervorstellungen", "„Vorstellungen“ in vier Stufen."},
     {btTheater, "Theathersonder", "„Sondervorst.“ in vier Stufen."},
     {btBadehaus, "Besucher20", "Die Kugel „Besucher“ zeigt den Andrang."},
     {btBadehaus, "Preis20", "„Eintritt“ in vier Stufen."},
@@ -236,7 +237,7 @@ constexpr TControlHelp PageControls[] = {
     {btKanonenstellung, "kanonenpower", "„Reichweite“ (kurz bis sehr weit) der Kanone."},
     {btWachturm, "Powerimage38", "„Reichweite“ (kurz bis sehr weit) des Turms."},
     {btArena, "besucher39", "Die Kugel „Besucher“ zeigt den Andrang."},
-    {btArena, "vorstellungen39", "„Spiele“: 1, 2 oder 3 im Monat; mehr Spiele, mehr Besucher."},
+    {btArena, "vorstellungen39", "„Spiele“: 1, 2 oder 3 im Monat."},
     {btArena, "sondervorstellung39", "„Sonderspiele“ in vier Stufen."},
 };
 
@@ -248,7 +249,8 @@ std::string GaugeText(int32_t type) {
 }
 
 bool StandardPage(int32_t type) {
-  for (int32_t t : {btKornlager, btWindmuehle}) if (t == type) return true;
+  for (int32_t t : {btKornlager, btWindmuehle, btWasserreservoir})
+    if (t == type) return true;
   const TProductionRule r = ProductionRuleOf(type);
   return r.Kind != TProductionKind::None && r.Kind != TProductionKind::Service;
 }
@@ -312,6 +314,8 @@ THelpPage BuildingHelp(int32_t type) {
   THelpSection work{"Was es tut", {}};
   if (rule.Kind != TProductionKind::None) work.Paragraphs.push_back(ProductionText(type, rule));
   if (const std::string storage = StorageText(type); !storage.empty()) work.Paragraphs.push_back(storage);
+  if (work.Paragraphs.empty() && StandardPage(type) && PageGood(type) >= 0)
+    work.Paragraphs.push_back("Erzeugt und lagert selbst nichts; die Seite zeigt Ihr " + HelpGoodName(PageGood(type)) + ".");
   const std::vector<int32_t> trained = TrainedAt(type);
   if (!trained.empty()) {
     work.Paragraphs.push_back("Bildet aus (links klicken; rechts bricht ab, die halben Kosten kommen zurück):");
@@ -345,7 +349,9 @@ THelpPage KeyHelp() {
         "F5/F6 Spieltempo · F7/F8 Bildlauf · F10 Details · H Hilfe, Esc zurück zum Spiel"}});
   std::vector<std::string> founders;
   for (int32_t k = 0; k <= LastPersonType; ++k)
-    if (const int32_t t = FoundedBuildingType(k); t >= 0) founders.push_back(PersonName(k) + " → " + BuildingName(t));
+    // A pair keeps to one line: no-break spaces around the arrow.
+    if (const int32_t t = FoundedBuildingType(k); t >= 0)
+      founders.push_back(PersonName(k) + "\u00a0→\u00a0" + BuildingName(t));
   page.Sections.push_back(
       {"Spielfigur",
        {"Wählen: auf die Figur klicken oder einen Rahmen um mehrere ziehen; ein Klick auf die Karte schickt sie hin.",

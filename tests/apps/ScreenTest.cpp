@@ -163,14 +163,17 @@ TEST_F(ScreenTest, TheGamesFirstScreen) {
 
 // The ghost of a Hafen over dry land in the own sector, above the Haupthaus of the
 // start view: every tile of its site is refused, and each shows the red blocked
-// mark over the ghost, plainly, not faded under the ghost's blend.
+// mark over the ghost, plainly, not faded under the ghost's blend. Then the help
+// of placing.
 TEST_F(ScreenTest, TheGhostMarksABlockedSite) {
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   const TPageVisit ghost{
       "game-ghost-blocked",
       {"typed larquesimod", "wait 3", "typed house28", "wait 3", "mouse 600 150 left move", "wait 2"},
       {}};
-  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=60", "ZAV_SCRIPT", {ghost});
+  // The help while a building is being placed: how placing works.
+  const TPageVisit help{"game-help-placing", {"tap H", "wait 2"}, {}, {}, "HLPBAUO2"};
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=60", "ZAV_SCRIPT", {ghost, help});
   std::string error;
   const auto page = screens::ReadScreenPage(folder_.Path(), ghost.Name, &error);
   ASSERT_TRUE(page) << error;

@@ -120,7 +120,7 @@ TEST_F(HelpPictureWords, SayWhatUnlocksThePersonsAndWhereStocksStop) {
   const std::string& keys = texts.at("GRAPH\\HELP\\KEYHELP.bmp");
   EXPECT_TRUE(Has(keys, "„Gebäude gründen“ zweimal klicken")) << keys;
   EXPECT_TRUE(Has(keys, "dort, wo die Figur steht")) << keys;
-  EXPECT_TRUE(Has(keys, "Holzfäller → Holzfällerhütte")) << keys;
+  EXPECT_TRUE(Has(keys, "Holzfäller\u00a0→\u00a0Holzfällerhütte")) << keys;
 }
 
 // Every help page drawn: the words stay inside the picture's frame, none lies over
