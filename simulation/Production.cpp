@@ -99,7 +99,7 @@ int32_t FieldRate(const TProducer& p, const TBauSpritesInfoIndex& b, int32_t lev
     if (f > 0) --f;
   const int32_t rate = f / 25;
   if (p.Kind != TKind::Field) return rate;
-  return rate * SeasonFactor[static_cast<size_t>(std::clamp(GameState.Month, 0, 11))];
+  return rate * SeasonFactorOf(GameState.Month);
 }
 
 void WearDeposit(uint8_t& amount, int32_t draw) {
@@ -200,6 +200,8 @@ TProductionRule ProductionRuleOf(int32_t type) {
   if (p == nullptr) return {};
   return {p->Kind, p->Good, p->Input, p->Divisor, p->Cap};
 }
+
+int32_t SeasonFactorOf(int32_t month) { return SeasonFactor[static_cast<size_t>(std::clamp(month, 0, 11))]; }
 
 int32_t ProducedGood(int32_t type) {
   const TProducer* p = ProducerOf(type);

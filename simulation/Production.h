@@ -29,6 +29,8 @@ struct TProductionRule {
 TProductionRule ProductionRuleOf(int32_t type);
 // The good a building type produces, NoGood for a type that produces nothing.
 int32_t ProducedGood(int32_t type);
+// The factor of a field's yield in month 0..11 (January..December).
+int32_t SeasonFactorOf(int32_t month);
 // The deposit kind a mine works (as the map's deposit layer names it), 0 for a type
 // that is no mine.
 int32_t DepositWorked(int32_t type);

@@ -127,12 +127,21 @@ std::string TrainingLine(int32_t person) {
 
 // ---- Production ------------------------------------------------------------------------------
 
-std::string ProductionText(int32_t type, const TProductionRule& r) {
+// The month in which the fields yield most.
+std::string BestMonth() {
+  int32_t best = 0;
+  for (int32_t m = 1; m < 12; ++m)
+    if (SeasonFactorOf(m) > SeasonFactorOf(best)) best = m;
+  return std::string(MonthNames[size_t(best)]);
+}
+
+std::string ProductionText(const TProductionRule& r) {
   const std::string good = HelpGoodName(r.Good);
   switch (r.Kind) {
     case TProductionKind::Field:
       return "Erzeugt " + good +
-             " auf dem Boden, auf dem es steht: je fruchtbarer, desto mehr, und je nach Monat (am meisten im August).";
+             " auf dem Boden, auf dem es steht: je fruchtbarer, desto mehr, und je nach Monat (am meisten im " +
+             BestMonth() + ").";
     case TProductionKind::Pasture:
       return "Erzeugt " + good + " aus dem Land, auf dem es steht: je fruchtbarer der Boden, desto mehr.";
     case TProductionKind::Mine:
@@ -152,7 +161,6 @@ std::string ProductionText(int32_t type, const TProductionRule& r) {
     case TProductionKind::None:
       break;
   }
-  (void)type;
   return "";
 }
 
@@ -312,7 +320,7 @@ THelpPage BuildingHelp(int32_t type) {
 
   const TProductionRule rule = ProductionRuleOf(type);
   THelpSection work{"Was es tut", {}};
-  if (rule.Kind != TProductionKind::None) work.Paragraphs.push_back(ProductionText(type, rule));
+  if (rule.Kind != TProductionKind::None) work.Paragraphs.push_back(ProductionText(rule));
   if (const std::string storage = StorageText(type); !storage.empty()) work.Paragraphs.push_back(storage);
   if (work.Paragraphs.empty() && StandardPage(type) && PageGood(type) >= 0)
     work.Paragraphs.push_back("Erzeugt und lagert selbst nichts; die Seite zeigt Ihr " + HelpGoodName(PageGood(type)) + ".");
