@@ -15,13 +15,10 @@ constexpr std::array<int32_t, GoodsCount> CapacityBonus = {500, 500, 500, 500, 5
 constexpr int32_t KornlagerBonus = 2500;
 constexpr int32_t LastBonusType = 35;  // types above produce nothing and store nothing
 
-struct TBonus {
-  int32_t Good;
-  int32_t Amount;
-};
+}  // namespace
 
 // The "Stall" adds no storage, though it produces "Vieh".
-TBonus BonusOf(int32_t type) {
+TStorageBonus StorageBonusOf(int32_t type) {
   if (type == btKornlager) return {gKorn, KornlagerBonus};
   if (type == btStall || type < 0 || type > LastBonusType) return {NoGood, 0};
   const int32_t good = ProducedGood(type);
@@ -29,17 +26,15 @@ TBonus BonusOf(int32_t type) {
   return {good, CapacityBonus[static_cast<size_t>(good)]};
 }
 
-}  // namespace
-
 void ApplyBuildingBonus(int32_t player, int32_t type) {
-  const TBonus bonus = BonusOf(type);
+  const TStorageBonus bonus = StorageBonusOf(type);
   if (!IsPlayerIndex(player) || bonus.Good == NoGood) return;
   int32_t& capacity = Players[player].StorageCapacity[bonus.Good];
   capacity = SaturatedSum(static_cast<int64_t>(capacity) + bonus.Amount);
 }
 
 void RemoveBuildingBonus(int32_t player, int32_t type) {
-  const TBonus bonus = BonusOf(type);
+  const TStorageBonus bonus = StorageBonusOf(type);
   if (!IsPlayerIndex(player) || bonus.Good == NoGood) return;
   int32_t& capacity = Players[player].StorageCapacity[bonus.Good];
   capacity = SaturatedSum(std::max<int64_t>(static_cast<int64_t>(capacity) - bonus.Amount, 0));

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class TKind { Field, Pasture, Mine, Processing, Pottery, Service };
+using TKind = TProductionKind;
 
 struct TProducer {
   int32_t Type;
@@ -51,11 +51,8 @@ constexpr std::array<TProducer, 20> Producers = {{
 constexpr std::array<int32_t, 12> SeasonFactor = {1, 2, 2, 3, 3, 3, 5, 10, 4, 3, 1, 1};
 
 constexpr int32_t MineTries = 30;
-constexpr int32_t MineReach = 15;  // a try lands within 14 tiles either way
 constexpr int32_t MaxWorkLevel = 3;
 constexpr int32_t MaxSubsidy = 3;
-constexpr int32_t ProcessingReserve = 30;  // input kept back from the workshops
-constexpr int32_t PotteryReserve = 10;
 
 // Row of Producers per building type, -1 for a type that produces nothing.
 constexpr std::array<int8_t, BuildingTypeCount> ProducerRows = [] {
@@ -102,7 +99,7 @@ int32_t FieldRate(const TProducer& p, const TBauSpritesInfoIndex& b, int32_t lev
     if (f > 0) --f;
   const int32_t rate = f / 25;
   if (p.Kind != TKind::Field) return rate;
-  return rate * SeasonFactor[static_cast<size_t>(std::clamp(GameState.Month, 0, 11))];
+  return rate * SeasonFactorOf(GameState.Month);
 }
 
 void WearDeposit(uint8_t& amount, int32_t draw) {
@@ -166,6 +163,8 @@ int32_t NewRate(const TProducer& p, const TBauSpritesInfoIndex& b, int32_t playe
       return PotteryRate(p, player, level);
     case TKind::Service:
       return ServiceRate(p, player, level);
+    case TKind::None:
+      break;
   }
   return 0;
 }
@@ -195,6 +194,14 @@ void SendOwnStocks() {
 }
 
 }  // namespace
+
+TProductionRule ProductionRuleOf(int32_t type) {
+  const TProducer* p = ProducerOf(type);
+  if (p == nullptr) return {};
+  return {p->Kind, p->Good, p->Input, p->Divisor, p->Cap};
+}
+
+int32_t SeasonFactorOf(int32_t month) { return SeasonFactor[static_cast<size_t>(std::clamp(month, 0, 11))]; }
 
 int32_t ProducedGood(int32_t type) {
   const TProducer* p = ProducerOf(type);

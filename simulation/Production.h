@@ -8,9 +8,29 @@
 
 constexpr int32_t NoGood = -1;
 constexpr int32_t FreeStockLimit = 500;  // stocks up to this are never cut
+constexpr int32_t MineReach = 15;         // a mine's tries land within 14 tiles either way
+constexpr int32_t ProcessingReserve = 30;  // input a workshop leaves in stock
+constexpr int32_t PotteryReserve = 10;     // clay the pottery leaves in stock
 
+// How a building type comes to its output: from its soil (a field follows the
+// season too), from a deposit kind near it, from a good in stock, from the luck of
+// the potter, or from the inhabitants.
+enum class TProductionKind { None, Field, Pasture, Mine, Processing, Pottery, Service };
+
+struct TProductionRule {
+  TProductionKind Kind = TProductionKind::None;
+  int32_t Good = NoGood;
+  int32_t Input = 0;    // mine: the deposit kind; processing and pottery: the good used up
+  int32_t Divisor = 0;  // processing: input per unit of rate; service: inhabitants per unit
+  int32_t Cap = 0;      // the highest rate, 0 = none
+};
+
+// The rule of a building type; Kind None for a type that produces nothing.
+TProductionRule ProductionRuleOf(int32_t type);
 // The good a building type produces, NoGood for a type that produces nothing.
 int32_t ProducedGood(int32_t type);
+// The factor of a field's yield in month 0..11 (January..December).
+int32_t SeasonFactorOf(int32_t month);
 // The deposit kind a mine works (as the map's deposit layer names it), 0 for a type
 // that is no mine.
 int32_t DepositWorked(int32_t type);

@@ -37,7 +37,7 @@ struct TUnlock {
 };
 
 struct TMilestone {
-  bool (*Reached)(int32_t player);
+  TMilestoneCondition When;
   bool Guarded;
   TFlag Guard;
   std::span<const TUnlock> Unlocks;
@@ -117,28 +117,46 @@ constexpr TFlag Unguarded{};
 
 // The table in its order; the single buildings' rule comes between 11 and 13.
 constexpr int32_t SingleBuildingsRule = 11;
+using MT = TMilestoneTest;
+constexpr TMilestoneCondition BuiltAtLeast(int32_t type, int32_t atLeast = 1) { return {MT::Count, type, atLeast}; }
+
 const std::array<TMilestone, 19> Milestones = {{
-    {[](int32_t p) { return Players[p].HasBuilt == 1; }, true, P(2), FirstBuilding},
-    {[](int32_t p) { return Count(p, btMarkt) == 0 && MarktSlotOf(p) != NoMarkt; }, false, Unguarded, MarktAgain},
-    {[](int32_t p) { return Count(p, btAusbildungshaus) > 0 && MarktSlotOf(p) == NoMarkt; }, false, Unguarded,
-     FirstMarkt},
-    {[](int32_t p) { return Count(p, btBauernhof) > 0; }, true, P(5), Bauernhof},
-    {[](int32_t p) { return Count(p, btHolzfaellerhuette) > 0; }, true, P(6), Holzfaeller},
-    {[](int32_t p) { return Count(p, btErzbergwerk) > 0; }, true, P(4), Erzbergwerk},
-    {[](int32_t p) { return Count(p, btSchmiede) > 0; }, true, P(18), Schmiede},
-    {[](int32_t p) { return Count(p, btTongrube) > 0; }, true, P(8), Tongrube},
-    {[](int32_t p) { return Count(p, btBuergerhaus) > 0; }, true, P(9), Buergerhaus},
-    {[](int32_t p) { return Count(p, btKloster) > 0; }, true, P(19), Kloster},
-    {[](int32_t p) { return Count(p, btKirche) >= 2; }, true, B(37), TwoKirchen},
-    {[](int32_t p) { return Count(p, btKathedrale) > 0; }, true, B(16), Kathedrale},
-    {[](int32_t p) { return Players[p].Money > 10000 && Players[p].Inhabitants > 750; }, true, P(7), Wealth},
-    {[](int32_t p) { return Count(p, btHandelszentrum) > 0; }, true, P(12), Handelszentrum},
-    {[](int32_t p) { return Count(p, btSteinbruch) > 0; }, true, P(10), Steinbruch},
-    {[](int32_t p) { return Count(p, btSeidenplantage) > 0; }, true, B(32), Seidenplantage},
-    {[](int32_t p) { return Count(p, btWaffenmeisterei) > 0; }, true, P(16), Waffenmeisterei},
-    {[](int32_t p) { return Count(p, btErfinderhuette) > 0; }, true, P(22), Erfinderhuette},
-    {[](int32_t p) { return Count(p, btTheater) > 0; }, true, B(39), Theater},
+    {{MT::FirstBuilding}, true, P(2), FirstBuilding},
+    {{MT::MarktRemembered}, false, Unguarded, MarktAgain},
+    {{MT::NoMarkt, btAusbildungshaus}, false, Unguarded, FirstMarkt},
+    {BuiltAtLeast(btBauernhof), true, P(5), Bauernhof},
+    {BuiltAtLeast(btHolzfaellerhuette), true, P(6), Holzfaeller},
+    {BuiltAtLeast(btErzbergwerk), true, P(4), Erzbergwerk},
+    {BuiltAtLeast(btSchmiede), true, P(18), Schmiede},
+    {BuiltAtLeast(btTongrube), true, P(8), Tongrube},
+    {BuiltAtLeast(btBuergerhaus), true, P(9), Buergerhaus},
+    {BuiltAtLeast(btKloster), true, P(19), Kloster},
+    {BuiltAtLeast(btKirche, 2), true, B(37), TwoKirchen},
+    {BuiltAtLeast(btKathedrale), true, B(16), Kathedrale},
+    {{MT::Wealth, 0, 0, 10000, 750}, true, P(7), Wealth},
+    {BuiltAtLeast(btHandelszentrum), true, P(12), Handelszentrum},
+    {BuiltAtLeast(btSteinbruch), true, P(10), Steinbruch},
+    {BuiltAtLeast(btSeidenplantage), true, B(32), Seidenplantage},
+    {BuiltAtLeast(btWaffenmeisterei), true, P(16), Waffenmeisterei},
+    {BuiltAtLeast(btErfinderhuette), true, P(22), Erfinderhuette},
+    {BuiltAtLeast(btTheater), true, B(39), Theater},
 }};
+
+bool Reached(const TMilestoneCondition& c, int32_t p) {
+  switch (c.Test) {
+    case MT::FirstBuilding:
+      return Players[p].HasBuilt == 1;
+    case MT::MarktRemembered:
+      return Count(p, btMarkt) == 0 && MarktSlotOf(p) != NoMarkt;
+    case MT::NoMarkt:
+      return Count(p, c.Type) > 0 && MarktSlotOf(p) == NoMarkt;
+    case MT::Count:
+      return Count(p, c.Type) >= c.AtLeast;
+    case MT::Wealth:
+      return Players[p].Money > c.Money && Players[p].Inhabitants > c.Inhabitants;
+  }
+  return false;
+}
 
 // The single buildings leave the build menu once the player has one.
 constexpr std::array<int32_t, 5> SingleBuildings = {btKathedrale, btHandelszentrum, btMarkt, btErfinderhuette, btHafen};
@@ -159,7 +177,7 @@ void Announce(TRemark remark, int32_t player) {
 
 bool RunMilestone(const TMilestone& m, int32_t player) {
   if (m.Guarded && FlagOf(m.Guard, player) != 0) return false;
-  if (!m.Reached(player)) return false;
+  if (!Reached(m.When, player)) return false;
   for (const TUnlock& u : m.Unlocks) {
     FlagOf(u.Flag, player) = 1;
     Announce(u.First, player);
@@ -210,6 +228,17 @@ void CheckPlayerMilestones() {
   for (int32_t p = 0; p < MaxPlayers; ++p)
     if (PlayerEconomyOutcalls.OwnsPlayer(p)) CheckMilestones(p);
 }
+
+std::vector<TMilestoneRule> MilestoneRules() {
+  std::vector<TMilestoneRule> rules;
+  for (const TMilestone& m : Milestones) {
+    TMilestoneRule& rule = rules.emplace_back(TMilestoneRule{m.When, {}});
+    for (const TUnlock& u : m.Unlocks) rule.Unlocks.push_back({u.Flag.Kind == TFlagKind::Training, u.Flag.Index});
+  }
+  return rules;
+}
+
+std::span<const int32_t> SingleBuildingTypes() { return SingleBuildings; }
 
 const char* TrainingButtonName(int32_t figureType) {
   if (figureType < 0 || figureType >= static_cast<int32_t>(TrainingButtons.size())) return nullptr;

@@ -203,6 +203,28 @@ void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::str
   for (size_t i = first; i < words_.size(); ++i) words_[i].Whole = std::string(utf8);
 }
 
+std::vector<std::string> TCanvas24::WrapLines(std::string_view utf8, int32_t width, int32_t height, bool bold) const {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < utf8.size()) {
+    size_t end = utf8.find(' ', at);
+    if (end == std::string_view::npos) end = utf8.size();
+    const std::string_view word = utf8.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (!line.empty() && TextWidth(longer, height, bold) > width) {
+      lines.push_back(line);
+      line = std::string(word);
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 void TCanvas24::Draw(int32_t x, int32_t y, const TCanvas24& s) {
   for (int32_t yy = 0; yy < s.height_; ++yy)
     for (int32_t xx = 0; xx < s.width_; ++xx) SetPixel(x + xx, y + yy, s.Pixel(xx, yy));

@@ -51,6 +51,9 @@ class TCanvas24 {
   // blank, after a hyphen of its own or at a compound's seam (tools/WordSeams.h).
   void TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
                    bool bold = false);
+  // The lines of a paragraph in `width` pixels, divided at its blanks only; a word
+  // wider than the width stands on a line of its own.
+  std::vector<std::string> WrapLines(std::string_view utf8, int32_t width, int32_t height, bool bold = false) const;
   void Draw(int32_t x, int32_t y, const TCanvas24& source);
 
   // The words written into the picture and still to be seen (a picture drawn over

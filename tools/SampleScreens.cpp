@@ -8,6 +8,7 @@
 #include "shell/InterfaceBitmaps.h"
 #include "shell/NetworkFormPictures.h"
 #include "tools/SampleControlPictures.h"
+#include "tools/SampleHelpPictures.h"
 #include "tools/SamplePalette.h"
 #include "tools/SampleViewPictures.h"
 #include "world/TextTables.h"
@@ -196,7 +197,7 @@ void WriteInterface(TSampleOutput& out) {
   out.Save("GRAPH\\LOAD600.bmp", load);
 }
 
-// ---- Help pictures ------------------------------------------------------------------------
+// ---- Text pages ---------------------------------------------------------------------------
 
 TCanvas24 TextPage(int32_t w, int32_t h, std::string_view title, const std::vector<std::string>& lines) {
   TCanvas24 c = Panel(w, h, "", Parchment, Rgb(206, 188, 150));
@@ -207,25 +208,6 @@ TCanvas24 TextPage(int32_t w, int32_t h, std::string_view title, const std::vect
     y += 28;
   }
   return c;
-}
-
-void WriteHelp(TSampleOutput& out) {
-  const int32_t w = HelpPictureWidth, h = HelpPictureHeight;
-  out.Save("GRAPH\\HELP\\HLPPAUSE.bmp", TextPage(w, h, "Pause", {"Das Spiel ist angehalten.", "P setzt es fort."}));
-  out.Save("GRAPH\\HELP\\HLPNET.bmp",
-           TextPage(w, h, "Netzwerk", {"Die Verbindung zu einem Mitspieler", "ist unterbrochen."}));
-  out.Save("GRAPH\\HELP\\KEYHELP.bmp",
-           TextPage(w, h, "Tastatur",
-                    {"B  Baumenü", "S  Statistik", "I  Info", "1 .. 0  Häuser anspringen", "F9  Übersichtskarte", "P  Pause",
-                     "H  Hilfe, Esc zurück zum Spiel"}));
-  out.Save("GRAPH\\HELP\\HLPBAUO1.bmp", TextPage(w, h, "Bauen", {"Wählen Sie eine Gebäudegruppe", "und ein Gebäude."}));
-  out.Save("GRAPH\\HELP\\HLPBAUO2.bmp",
-           TextPage(w, h, "Bauen", {"Klicken Sie auf die Karte,", "um das Gebäude zu setzen."}));
-  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
-    char name[32];
-    std::snprintf(name, sizeof name, "GRAPH\\HELP\\HLPBAU%02d.bmp", int(t));
-    out.Save(name, TextPage(w, h, BuildingTypeNames[size_t(t)], {"Gebäude Nummer " + std::to_string(t)}));
-  }
 }
 
 // ---- End pictures -----------------------------------------------------------------------------
@@ -527,7 +509,7 @@ bool WriteSamplePanelPictures(TSampleOutput& out) {
 
 bool WriteSampleScreens(TSampleOutput& out) {
   WriteInterface(out);
-  WriteHelp(out);
+  WriteHelpPictures(out);
   WriteEnd(out);
   WriteView(out);
   WriteNetwork(out);

@@ -19,9 +19,6 @@ struct TSampleStrip {
 };
 const std::vector<TSampleStrip>& SampleInterfaceStrips();
 
-constexpr int32_t HelpPictureWidth = 600;
-constexpr int32_t HelpPictureHeight = 552;
-
 bool WriteSampleScreens(TSampleOutput& out);
 // Only the main window's strips and the side-panel and gauge pictures (GRAPH and
 // GRAPH\view), for tests that show pages.

@@ -224,6 +224,8 @@ void Blades(TCanvas24& c) {
 
 bool IsWindmill(int32_t type) { return type == btWindmuehle; }
 
+}  // namespace
+
 uint8_t SampleGroup(int32_t type) {
   switch (type) {
     case btBuergerhaus:
@@ -258,6 +260,8 @@ uint8_t SampleGroup(int32_t type) {
       return 2;
   }
 }
+
+namespace {
 
 bool HasBox(int32_t type) {
   static const int32_t types[] = {1, 2, 5, 6, 7, 8, 9, 11, 14, 16, 17, 19, 24, 25, 30, 31, 32, 34, 35};

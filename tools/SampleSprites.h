@@ -25,6 +25,10 @@ constexpr int32_t SampleFigureFrame = 32;  // figure frames are 32 x 32
 TSampleSize SampleEffectFrame(int32_t sprite);
 TSampleSize SampleTerrainSize(int32_t kind);
 
+// The build-menu group of a building type in the sample BAUSPR.DAT (0 "Staat",
+// 1 "Handel", 2 "Industrie", 3 "Militär", 4 "Religion"; NoBuildMenuGroup = none).
+uint8_t SampleGroup(int32_t type);
+
 // BAUSPR.DAT whose phases, points and groups fit the sample pictures.
 TBuildingSpriteFile SampleBuildingSpriteFile();
 

@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t Night = Rgb(18, 28, 48), Dusk = Rgb(70, 60, 90), Gold = Rgb(230, 190, 90),
                    Parchment = Rgb(230, 220, 190), Hill = Rgb(40, 70, 45), HillFar = Rgb(60, 85, 80),
                    Roof = Rgb(130, 60, 40), Wall = Rgb(170, 150, 120), Wood = Rgb(96, 64, 40),
-                   WoodLit = Rgb(170, 110, 50), Slate = Rgb(44, 52, 70), Ink = Rgb(16, 16, 24),
+                   StarterWoodLit = Rgb(170, 110, 50), Slate = Rgb(44, 52, 70), StarterInk = Rgb(16, 16, 24),
                    ListShade = Rgb(56, 66, 98);
 
 // A settlement on the hills under an evening sky: the backdrop of every page.
@@ -53,7 +53,7 @@ TCanvas24 Menu() {
 TCanvas24 CreditsBackground() {
   TCanvas24 c = Landscape();
   for (int32_t y = 0; y < 600; ++y)
-    for (int32_t x = 0; x < 800; ++x) c.SetPixel(x, y, Visible(Mix(c.Pixel(x, y), Ink, 2, 3)));
+    for (int32_t x = 0; x < 800; ++x) c.SetPixel(x, y, Visible(Mix(c.Pixel(x, y), StarterInk, 2, 3)));
   c.TextIn(20, 20, 180, 60, "Zavrana", 40, Gold, true);
   return c;
 }
@@ -101,7 +101,7 @@ TCanvas24 Credits() {
                                       "",
                                       "Viel Glück beim Aufbau!"};
   const int32_t n = int32_t(sizeof lines / sizeof lines[0]);
-  TCanvas24 c(640, 600 + n * 60 + 600, Ink);
+  TCanvas24 c(640, 600 + n * 60 + 600, StarterInk);
   for (int32_t i = 0; i < n; ++i) {
     const bool title = i == 0,
                heading = i + 1 < n && lines[i + 1][0] != 0 && std::string(lines[i + 1]) == "Das Zavrana-Team";
@@ -114,7 +114,7 @@ TCanvas24 Credits() {
 
 void Face(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, const std::string& text, bool lit, bool pressed,
           int32_t textHeight = 14) {
-  c.Button(x, y, w, h, lit ? WoodLit : Wood, pressed);
+  c.Button(x, y, w, h, lit ? StarterWoodLit : Wood, pressed);
   const int32_t shift = pressed ? 1 : 0;
   c.TextIn(x + 2 + shift, y + 2 + shift, w - 4, h - 4, text, textHeight, lit ? Rgb(255, 240, 160) : Parchment, true);
 }
@@ -131,7 +131,7 @@ void Arrow(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, bool up, bo
 
 // A flag on a pole: furled grey or flying in the player's colour.
 void Flag(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, int32_t player, bool flying) {
-  c.FillRect(x, y, w, h, Ink);
+  c.FillRect(x, y, w, h, StarterInk);
   c.FillRect(x + 5, y + 3, 2, h - 6, Wall);
   if (flying)
     c.FillRect(x + 7, y + 4, w - 11, h / 2 - 2, OwnerColor(player));
@@ -154,7 +154,7 @@ TCanvas24 Strip(const starter::TStarterPicture& p) {
     return c;
   }
   if (file == "menu600t.bmp") {
-    c.FillRect(0, 0, w, h, Ink);
+    c.FillRect(0, 0, w, h, StarterInk);
     c.FrameRect(0, 0, w, h, Gold);
     c.TextIn(2, 2, w - 4, h - 4, "Mitwirkende", 16, Gold);
     return c;

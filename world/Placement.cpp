@@ -17,8 +17,7 @@ constexpr uint8_t NoSectorTest = 255;
 constexpr uint16_t AnimatedWater = 1780;
 
 bool ExemptFromSector(int32_t type) {
-  return type == btBuergerhaus || type == btKirche || type == btHafen ||
-         BuildingTypes[type].SectorTestByte == NoSectorTest;
+  return BuildsOutsideOwnSector(type) || BuildingTypes[type].SectorTestByte == NoSectorTest;
 }
 
 // Calls f(cell x, cell y, footprint value) for every covered cell of the type.
@@ -36,6 +35,8 @@ void ForEachFootprintCell(int32_t x, int32_t y, int32_t type, F f) {
 bool InPlayersSector(int32_t x, int32_t y, int32_t player) { return InsideMap(x, y) && GetMapSector(x, y) == player; }
 
 }  // namespace
+
+bool BuildsOutsideOwnSector(int32_t type) { return type == btBuergerhaus || type == btKirche || type == btHafen; }
 
 bool FootprintCovers(int32_t type, int32_t column, int32_t row) {
   return GameState.Footprints[type][column][row] != 255;

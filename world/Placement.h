@@ -33,5 +33,8 @@ constexpr int32_t FootprintRise = 5;  // the footprint reaches 5 rows above the 
 
 // True when the type's footprint covers that column 0..7 and row 0..9.
 bool FootprintCovers(int32_t type, int32_t column, int32_t row);
+// The types that may be built outside the own sector ("Bürgerhaus", "Kirche" and
+// the "Hafen", which stands on water).
+bool BuildsOutsideOwnSector(int32_t type);
 
 void PlaceFishingWater(int32_t player, int32_t x, int32_t y);

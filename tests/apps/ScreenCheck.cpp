@@ -141,28 +141,52 @@ std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::str
   return page;
 }
 
-void AddPictureWords(TScreenPage& page, const std::string& dataFolder) {
-  struct TWord {
-    int32_t Width, Height;
-    TBox Ink;
-    std::string Text;
-  };
-  static const std::map<std::string, std::vector<TWord>> words = [&dataFolder] {
-    std::map<std::string, std::vector<TWord>> byPicture;
+namespace {
+
+struct TListedWord {
+  int32_t Width, Height;
+  TBox Ink;
+  std::string Text;
+};
+
+// The data set's list of the words in its pictures, by picture (lower case).
+const std::map<std::string, std::vector<TListedWord>>& ListedWords(const std::string& dataFolder) {
+  static const std::map<std::string, std::vector<TListedWord>> words = [&dataFolder] {
+    std::map<std::string, std::vector<TListedWord>> byPicture;
     std::ifstream list(dataFolder + "/" + tools::PictureWordsFile, std::ios::binary);
     for (std::string line; std::getline(list, line);) {
       const std::vector<std::string> f = Fields(line);
-      if (f.size() >= 8) byPicture[Lower(f[0])].push_back(TWord{Int(f, 1), Int(f, 2), BoxAt(f, 3), f[7]});
+      if (f.size() >= 8) byPicture[Lower(f[0])].push_back(TListedWord{Int(f, 1), Int(f, 2), BoxAt(f, 3), f[7]});
     }
     return byPicture;
   }();
+  return words;
+}
+
+}  // namespace
+
+size_t AddHelpPictureWords(TScreenPage& page, const std::string& dataFolder, const std::string& name) {
+  constexpr int32_t Left = 200, Top = 48;  // where the game draws its help pictures
+  const auto& words = ListedWords(dataFolder);
+  const auto found = words.find(Lower("GRAPH\\HELP\\" + name + ".bmp"));
+  if (found == words.end()) return 0;
+  for (const TListedWord& w : found->second) {
+    TPageText text{-1, TBox{Left + w.Ink.Left, Top + w.Ink.Top, Left + w.Ink.Right, Top + w.Ink.Bottom}, w.Text};
+    text.OverAll = true;
+    page.Texts.push_back(text);
+  }
+  return found->second.size();
+}
+
+void AddPictureWords(TScreenPage& page, const std::string& dataFolder) {
+  const auto& words = ListedWords(dataFolder);
   for (const TPanelPicture& picture : PanelPictures()) {
     const auto found = words.find(Lower("GRAPH\\" + picture.File));
     if (found == words.end()) continue;
     for (const TPageControl& c : page.Controls) {
       const TBox& b = c.Bounds;
       if (c.Name != picture.Control) continue;
-      for (const TWord& w : found->second) {
+      for (const TListedWord& w : found->second) {
         // Only a picture shown whole at the control's corner puts its words where the list says.
         if (w.Width != b.Right - b.Left || w.Height != b.Bottom - b.Top) break;
         page.Texts.push_back(TPageText{
@@ -296,7 +320,8 @@ std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVis
       faults.push_back(p + ": " + controlName(a.Control) + ": \"" + a.Text + "\" at " + Show(a.Ink) +
                        " does not fit in " + Show(holder));
     // Readable against what lies around it (a blank drawn has no ink to read).
-    if (minimumContrast > 0 && !a.InPicture && a.Control >= 0 && a.Text.find_first_not_of(' ') != std::string::npos) {
+    if (minimumContrast > 0 && !a.InPicture && (a.Control >= 0 || a.OverAll) &&
+        a.Text.find_first_not_of(' ') != std::string::npos) {
       const double contrast = TextContrast(page, a.Ink);
       if (contrast < minimumContrast) {
         char ratio[16];
@@ -315,6 +340,7 @@ std::vector<std::string> CheckScreenPage(const TScreenPage& page, const TPageVis
     }
     // Not covered by a control painted after the one that drew it.
     for (const TPageControl& c : page.Controls) {
+      if (a.OverAll) break;
       if (c.Index <= a.Control || c.Form || c.Changed <= 0 || Intersect(a.Ink, c.ChangedBox).Empty()) continue;
       // A text of its own over this one is reported as an overlap.
       bool drewItsOwnText = false;

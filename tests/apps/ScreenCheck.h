@@ -12,6 +12,7 @@
 //     ratio of its ink to them (the WCAG 2 measure) is at least MinimumContrast (the
 //     game's pages; the starter's and the set-up form's own colours are not held to it).
 // Each fault names the page and the control.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ struct TPageText {
   TBox Ink;
   std::string Text;  // UTF-8
   bool InPicture = false;  // a word of a sample picture (AddPictureWords)
+  // A word of a picture drawn over the whole page (a help picture): held to the
+  // contrast like the pages' texts, and no control lies over it.
+  bool OverAll = false;
 };
 
 struct TScreenPage {
@@ -61,6 +65,8 @@ struct TPageVisit {
   std::vector<std::pair<std::string, std::string>> MayOverlap;
   // Controls the page must show drawn (a gauge the page's figures fill, say).
   std::vector<std::string> Drawn = {};
+  // The help picture the page shows over the map ("HLPBAU07"), "" for none.
+  std::string HelpPicture = "";
 };
 
 // The script of the visits: each action a round after the one before, from round
@@ -74,6 +80,10 @@ std::optional<TScreenPage> ReadScreenPage(const std::string& dir, const std::str
 // text or a control laid over a word of a picture too. Only the side panel's and
 // the top bar's pictures (shell/PanelBitmaps.h) are known by their controls.
 void AddPictureWords(TScreenPage& page, const std::string& dataFolder);
+// Adds the words of the help picture `name` where the game shows it, at (200, 48)
+// over the map, so that the checks below see them (OverAll texts). The number of
+// words added: 0 when the data set lists none for the picture.
+size_t AddHelpPictureWords(TScreenPage& page, const std::string& dataFolder, const std::string& name);
 // The words the sample pictures hold (zavdata's list): a text divided over two lines
 // is divided at a blank, after a hyphen of its own or at a listed compound's seam,
 // and no word elsewhere ends in a hyphen that cuts it. One fault a line.

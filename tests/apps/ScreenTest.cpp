@@ -43,6 +43,9 @@ class ScreenTest : public ::testing::Test {
       std::string error;
       auto page = screens::ReadScreenPage(f, v.Name, &error);
       if (page) screens::AddPictureWords(*page, ZAV_DATA);
+      if (page && !v.HelpPicture.empty()) {
+        EXPECT_GT(screens::AddHelpPictureWords(*page, ZAV_DATA, v.HelpPicture), 0u) << v.HelpPicture;
+      }
       if (!page) {
         ADD_FAILURE() << program << ": " << error << "\n" << ReadTextFile(f + "/" + program + ".stderr");
         continue;
@@ -160,14 +163,17 @@ TEST_F(ScreenTest, TheGamesFirstScreen) {
 
 // The ghost of a Hafen over dry land in the own sector, above the Haupthaus of the
 // start view: every tile of its site is refused, and each shows the red blocked
-// mark over the ghost, plainly, not faded under the ghost's blend.
+// mark over the ghost, plainly, not faded under the ghost's blend. Then the help
+// of placing.
 TEST_F(ScreenTest, TheGhostMarksABlockedSite) {
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   const TPageVisit ghost{
       "game-ghost-blocked",
       {"typed larquesimod", "wait 3", "typed house28", "wait 3", "mouse 600 150 left move", "wait 2"},
       {}};
-  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=60", "ZAV_SCRIPT", {ghost});
+  // The help while a building is being placed: how placing works.
+  const TPageVisit help{"game-help-placing", {"tap H", "wait 2"}, {}, {}, "HLPBAUO2"};
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=60", "ZAV_SCRIPT", {ghost, help});
   std::string error;
   const auto page = screens::ReadScreenPage(folder_.Path(), ghost.Name, &error);
   ASSERT_TRUE(page) << error;
@@ -216,8 +222,8 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
       {"game-figure-deposits", {"play figure 2", "wait 2"}, {}},
       {"game-overview", {"tap F9", "wait 2"}, {}},
       {"game-overview-moved", {"mouse 560 170 left move", "wait 2"}, {}},
-      {"game-help-figure-page", {"tap F9", "tap H", "wait 2"}, {}},
-      {"game-help-build-menu", {"tap ESCAPE", "tap B", "tap H", "wait 2"}, {}},
+      {"game-help-figure-page", {"tap F9", "tap H", "wait 2"}, {}, {}, "KEYHELP"},
+      {"game-help-build-menu", {"tap ESCAPE", "tap B", "tap H", "wait 2"}, {}, {}, "HLPBAUO1"},
       // The building pages of a house still being built (the own one: page 40) and of
       // another player's house (page 41).
       {"game-house-unfinished", {"tap ESCAPE", "play build 1", "wait 2", "play select 1 unfinished", "wait 2"}, {}},
@@ -251,10 +257,17 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   for (int32_t type = 0; type < 40; ++type) build.push_back("play build " + std::to_string(type));
   build.push_back("wait 5700");
   std::vector<TPageVisit> visits = {{"game-houses", build, {}}};
-  for (int32_t type = 0; type < 40; ++type)
-    visits.push_back({"game-house-" + std::to_string(type), {"play select " + std::to_string(type), "wait 2"}, {}});
+  // Each house's page, then its help over the map (Esc goes back to the game).
+  for (int32_t type = 0; type < 40; ++type) {
+    std::vector<std::string> select = {"play select " + std::to_string(type), "wait 2"};
+    if (type > 0) select.insert(select.begin(), "tap ESCAPE");
+    visits.push_back({"game-house-" + std::to_string(type), select, {}});
+    char help[16];
+    std::snprintf(help, sizeof help, "HLPBAU%02d", int(type));
+    visits.push_back({"game-help-house-" + std::to_string(type), {"tap H", "wait 2"}, {}, {}, help});
+  }
   const std::vector<TPageVisit> more = {
-      {"game-market-buy", {"play press HandelsImage"}, {}},
+      {"game-market-buy", {"tap ESCAPE", "play press HandelsImage"}, {}},
       {"game-market-sell", {"play press HandelsImage right"}, {}},
       // Selling the Pelzjägerhütte's furs from stock: the balance and the offer gauges
       // stand filled under their words.
