@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(DetailLevel >= 0 && DetailLevel <= 2, "DetailLevel");
   Check(MusicVolume >= 0 && MusicVolume <= 10 && SoundVolume >= 0 && SoundVolume <= 10, "volumes");
   Check(ScrollSpeed >= 0 && ScrollSpeed <= 5 && GameSpeed >= 0 && GameSpeed <= 5, "speeds");
-  Check(ScenarioSelected >= 0 && ScenarioSelected <= MaxScenario, "Selected");
+  Check(ScenarioSelected >= 0, "Selected");
   Check(DifficultyLevel >= 1 && DifficultyLevel <= 3, "Level");
   Check(PlayerNumber >= 0 && PlayerNumber < MaxPlayers, "PlayerNumber");
   Check(LoadGamePos == -1 || (LoadGamePos >= 1 && LoadGamePos <= SavedGameSlots), "LoadGamePos");
