@@ -38,7 +38,7 @@ class SettingsFileRun : public ::testing::Test {
   TProgramRun Run(const char* program) {
     const std::string f = folder_.Path();
     std::remove((f + "/spawn").c_str());
-    const std::string bound = std::to_string(Scaled(std::chrono::seconds(60)).count() / 1000 + 1);
+    const std::string bound = std::to_string(Scaled(std::chrono::seconds(30)).count() / 1000 + 1);
     const std::string command = "timeout -k 5 " + bound +
                                 " env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA
                                 " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" +
