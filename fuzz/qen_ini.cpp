@@ -62,8 +62,11 @@ const std::string& IniPath() {
 // The settings as a fresh program has them.
 void ResetSettings() {
   CloseIniFile();
-  Resolution = -1, Language = 0, DetailLevel = 2, MusicVolume = 9, SoundVolume = 4, SpeechOn = true;
-  ScrollSpeed = 1, GameSpeed = 3, NetWorkProvider = 0, NetWorkPlayers = 1;
+  const TSettingDefaults& d = SettingDefaults;
+  Resolution = -1, Language = d.Language, DetailLevel = d.DetailLevel, MusicVolume = d.MusicVolume;
+  SoundVolume = d.SoundVolume, SpeechOn = true;
+  ScrollSpeed = d.ScrollSpeed, GameSpeed = d.GameSpeed, NetWorkProvider = d.NetWorkProvider;
+  NetWorkPlayers = d.NetWorkPlayers;
   NetWorkProviderName.clear(), NetWorkSession.clear(), NetWorkHostname.clear(), NetWorkPlayername.clear();
   ScenarioSelected = 0, DifficultyLevel = 1, PlayerNumber = 0, LoadGamePos = -1;
   for (auto& n : PlayerNames) n.clear();
