@@ -62,8 +62,11 @@ const std::string& IniPath() {
 // The settings as a fresh program has them.
 void ResetSettings() {
   CloseIniFile();
-  Resolution = -1, Language = 0, DetailLevel = 2, MusicVolume = 9, SoundVolume = 4, SpeechOn = true;
-  ScrollSpeed = 1, GameSpeed = 3, NetWorkProvider = 0, NetWorkPlayers = 1;
+  const TSettingDefaults& d = SettingDefaults;
+  Resolution = -1, Language = d.Language, DetailLevel = d.DetailLevel, MusicVolume = d.MusicVolume;
+  SoundVolume = d.SoundVolume, SpeechOn = true;
+  ScrollSpeed = d.ScrollSpeed, GameSpeed = d.GameSpeed, NetWorkProvider = d.NetWorkProvider;
+  NetWorkPlayers = d.NetWorkPlayers;
   NetWorkProviderName.clear(), NetWorkSession.clear(), NetWorkHostname.clear(), NetWorkPlayername.clear();
   ScenarioSelected = 0, DifficultyLevel = 1, PlayerNumber = 0, LoadGamePos = -1;
   for (auto& n : PlayerNames) n.clear();
@@ -123,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(DetailLevel >= 0 && DetailLevel <= 2, "DetailLevel");
   Check(MusicVolume >= 0 && MusicVolume <= 10 && SoundVolume >= 0 && SoundVolume <= 10, "volumes");
   Check(ScrollSpeed >= 0 && ScrollSpeed <= 5 && GameSpeed >= 0 && GameSpeed <= 5, "speeds");
-  Check(ScenarioSelected >= 0 && ScenarioSelected <= MaxScenario, "Selected");
+  Check(ScenarioSelected >= 0, "Selected");
   Check(DifficultyLevel >= 1 && DifficultyLevel <= 3, "Level");
   Check(PlayerNumber >= 0 && PlayerNumber < MaxPlayers, "PlayerNumber");
   Check(LoadGamePos == -1 || (LoadGamePos >= 1 && LoadGamePos <= SavedGameSlots), "LoadGamePos");

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -140,7 +139,27 @@ std::map<std::string, TFileMemory>& Memory() {
 
 void SayOnce(TFileMemory& memory, const std::string& path, const std::string& kind, const std::string& message) {
   if (!memory.said.insert(kind).second) return;
-  std::fprintf(stderr, "Zavrana: settings file %s %s\n", path.c_str(), message.c_str());
+  std::fprintf(stderr, "Zavrana: Die Einstellungsdatei %s %s\n", path.c_str(), message.c_str());
+}
+
+// Why the file could not be read or written, in the player's words.
+std::string Reason(int error) {
+  switch (error) {
+    case NotAFileError: return "keine gewöhnliche Datei";
+    case ReadOnlyFileError: return "schreibgeschützt";
+    case EISDIR: return "ein Ordner";
+    case EACCES:
+    case EPERM: return "keine Berechtigung";
+    case ENOSPC:
+    case EDQUOT: return "Datenträger voll";
+    case EIO: return "Ein-/Ausgabefehler";
+    case EMFILE:
+    case ENFILE: return "zu viele offene Dateien";
+    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+    case ENAMETOOLONG: return "Pfad zu lang";
+    case ELOOP: return "Verweise im Kreis";
+    default: return "Systemfehler " + std::to_string(error);
+  }
 }
 
 // The file as this process sees it: the file, or the text last read of it when it
@@ -150,15 +169,18 @@ TIniText Current(const std::string& path, bool& readable) {
   const int error = IniFileOps().ReadAll(path, TIniFile::MaxIniFileSize, bytes);
   // Every access reads the whole file: a huge one (no settings file is) would make
   // each read and write take long. It is refused and left as it is.
-  if (error == EFBIG) throw std::runtime_error(path + " is larger than " + std::to_string(TIniFile::MaxIniFileSize) + " bytes");
+  if (error == EFBIG)
+    throw std::runtime_error("Die Einstellungsdatei " + path + " ist größer als " +
+                             std::to_string(TIniFile::MaxIniFileSize) + " Bytes");
   readable = error == 0 || error == ENOENT;
   TFileMemory& memory = Memory()[path];
   if (readable)
     memory.lastRead = bytes;
   else
     SayOnce(memory, path, "read",
-            std::string("cannot be read (") + std::strerror(error) +
-                "); it is not written over, and the settings stay in memory until the program ends");
+            "kann nicht gelesen werden (" + Reason(error) +
+                "); sie wird nicht überschrieben, und die Einstellungen bleiben bis zum Ende des Programms im "
+                "Speicher");
   TIniText text = Parse(memory.lastRead);
   for (const TWrite& w : memory.unwritten) Set(text, w.section, w.key, w.value);
   return text;
@@ -178,33 +200,31 @@ void Remember(TFileMemory& memory, TWrite write) {
 TIniFile::TIniFile(std::string_view path) : path_(ResolvePath(path)) {}
 
 std::optional<std::string> TIniFile::Read(std::string_view section, std::string_view key) const {
-  bool readable = false;
-  return Lookup(Current(path_, readable), section, key);
+  return Lookup(Current(path_, readable_), section, key);
 }
 
 void TIniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-  if (Trim(key).empty() || Trim(section).empty()) throw std::runtime_error("Empty section or key in " + path_);
+  if (Trim(key).empty() || Trim(section).empty()) throw std::runtime_error("Leerer Abschnitt oder Schlüssel in " + path_);
   // Line breaks would split the entry on the next read.
   std::string clean(value);
   for (char& c : clean)
     if (c == '\r' || c == '\n') c = ' ';
-  bool readable = false;
-  TIniText text = Current(path_, readable);
+  TIniText text = Current(path_, readable_);
   if (!Set(text, section, key, clean)) return;
   TFileMemory& memory = Memory()[path_];
   Remember(memory, TWrite{std::string(section), std::string(key), clean});
-  if (!readable) return;
+  if (!readable_) return;
   const std::string bytes = Join(text);
   if (int64_t(bytes.size()) > MaxIniFileSize) {
     SayOnce(memory, path_, "size",
-            "would grow past " + std::to_string(MaxIniFileSize) +
-                " bytes, which no program reads; the change stays in memory until the program ends");
+            "würde größer als " + std::to_string(MaxIniFileSize) +
+                " Bytes, die jedes Programm liest; die Änderung bleibt bis zum Ende des Programms im Speicher");
     return;
   }
   if (const int error = IniFileOps().ReplaceAll(path_, bytes); error != 0) {
     SayOnce(memory, path_, "write",
-            std::string("cannot be written (") + std::strerror(error) +
-                "); the change stays in memory until the program ends");
+            "kann nicht geschrieben werden (" + Reason(error) +
+                "); die Änderung bleibt bis zum Ende des Programms im Speicher");
     return;
   }
   memory.unwritten.clear();

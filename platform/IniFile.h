@@ -11,7 +11,10 @@
 // is never written over; a write that fails, or that would push the file past the
 // size every program reads, is kept in memory instead. Both are said once on
 // stderr; the values kept in memory are read back by this process and written with
-// the next write that succeeds.
+// the next write that succeeds. Only a regular file (or a link to one) is read: a
+// pipe or a device in its place counts as unreadable. A file the user made
+// read-only counts as one that cannot be written.
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +32,9 @@ class TIniFile {
   explicit TIniFile(std::string_view path);
 
   const std::string& FileName() const { return path_; }
+  // False when the file is there but could not be read at the last access: what
+  // it holds is unknown, and what this process reads comes from memory.
+  bool Readable() const { return readable_; }
 
   // The value of a key; nothing when the section or key is absent.
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
@@ -39,15 +45,23 @@ class TIniFile {
 
  private:
   std::string path_;
+  mutable bool readable_ = true;
 };
+
+// What the file operations return for a file that is not a regular file, and for
+// one without write permission.
+inline constexpr int NotAFileError = EINVAL;
+inline constexpr int ReadOnlyFileError = EROFS;
 
 // The file operations a profile uses, replaceable so that tests can make them fail.
 struct TIniFileOps {
   // The whole file into `text`: 0, ENOENT when there is none, EFBIG when it holds
-  // more than `limit` bytes, or the errno of what failed.
+  // more than `limit` bytes, NotAFileError, or the errno of what failed. Never
+  // waits for another program.
   int (*ReadAll)(const std::string& path, int64_t limit, std::string& text);
   // Replaces the file whole and durably (through a temporary file beside it): 0 or
-  // the errno of what failed, with the old file left as it was.
+  // the errno of what failed (ReadOnlyFileError for a read-only file), with the
+  // old file left as it was.
   int (*ReplaceAll)(const std::string& path, const std::string& text);
 };
 TIniFileOps& IniFileOps();

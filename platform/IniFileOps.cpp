@@ -13,8 +13,10 @@ namespace {
 
 int ReadAllFile(const std::string& path, int64_t limit, std::string& text) {
   text.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  // Without O_NONBLOCK a pipe in the file's place would hold the open until some
+  // other program writes to it: forever, for a settings file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENXIO ? NotAFileError : errno;
   struct stat st {};
   int error = 0;
   if (::fstat(fd, &st) != 0)
@@ -22,7 +24,7 @@ int ReadAllFile(const std::string& path, int64_t limit, std::string& text) {
   else if (S_ISDIR(st.st_mode))
     error = EISDIR;
   else if (!S_ISREG(st.st_mode))
-    error = EINVAL;  // a pipe or a device would block or never end
+    error = NotAFileError;  // a pipe or a device would block or never end
   else if (st.st_size > limit)
     error = EFBIG;
   char buffer[8192];
@@ -68,6 +70,9 @@ int ReplaceWholeFile(const std::string& path, const std::string& text) {
   const std::string temp = target + ".tmp";
   struct stat old {};
   const bool existed = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // A file the user made read-only keeps its settings: the rename below would
+  // replace it all the same (and so would root's write).
+  if (existed && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return ReadOnlyFileError;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
   int error = WriteWhole(fd, text);

@@ -1,11 +1,31 @@
 #include "shell/GameStart.h"
 
+#include <cstdio>
+
 #include "multiplayer/NetState.h"
 #include "multiplayer/SetupMessages.h"
+#include "platform/Paths.h"
 #include "shell/Settings.h"
+#include "world/DataPaths.h"
 #include "world/GameFlags.h"
 #include "world/ScenarioTexts.h"
 #include "world/WorldData.h"
+
+namespace {
+
+std::string ScenarioMapName(int32_t scenario) { return "World" + std::to_string(scenario); }
+
+// A scenario the data set holds no map for starts the first one, and the player is
+// told: a hand-edited or foreign Selected must not end the game at its start.
+void FallBackToAHeldScenario() {
+  const std::string wanted = GetMapPath(ScenarioMapName(ScenarioSelected) + ".map");
+  if (ScenarioSelected == 0 || platform::FileExists(wanted)) return;
+  std::fprintf(stderr, "Zavrana: Die Szenariokarte %s fehlt im Datensatz; es beginnt das erste Szenario\n",
+               platform::ResolvePath(wanted).c_str());
+  ScenarioSelected = 0;
+}
+
+}  // namespace
 
 TNewGameSetup NewGameSetupFromSettings() {
   ReadNumOfPlayers();
@@ -13,13 +33,14 @@ TNewGameSetup NewGameSetupFromSettings() {
   setup.LoadGamePos = LoadGamePos;
   setup.LocalPlayer = PlayerNumber;
   setup.LastPlayerIndex = GameState.LastPlayerIndex;
-  setup.MapName = "World" + std::to_string(ScenarioSelected);
+  if (LoadGamePos == -1 && NetworkGame != 1) FallBackToAHeldScenario();
+  setup.MapName = ScenarioMapName(ScenarioSelected);
   if (NetworkGame == 1) {
     // The host's choice: network scenario s is played on the map "World" s + 20.
     setup.LoadGamePos = -1;
     setup.LocalPlayer = NetPlayerIndex;
     setup.LastPlayerIndex = NumPlayers - 1;
-    setup.MapName = "World" + std::to_string(SelectedScenario + 20);
+    setup.MapName = ScenarioMapName(SelectedScenario + 20);
     if (HostSeedKnown) setup.Seed = HostSeed;
   }
   ScenarioTextSeat = setup.LocalPlayer;

@@ -17,7 +17,7 @@ std::unique_ptr<platform::TIniFile> OpenFile;
 std::string CurrentSection;
 
 void DefaultHalt(const std::string& message) {
-  std::fprintf(stderr, "Zavrana: settings file: %s\n", message.c_str());
+  std::fprintf(stderr, "Zavrana: %s\n", message.c_str());
   std::exit(1);
 }
 
@@ -34,7 +34,7 @@ T Guarded(T fallback, F&& operation) {
   } catch (const std::exception& e) {
     HaltHandler()(e.what());
   } catch (...) {
-    HaltHandler()("unknown failure");
+    HaltHandler()("Die Einstellungsdatei meldet einen unbekannten Fehler");
   }
   return fallback;
 }
@@ -80,6 +80,8 @@ bool CloseIniFile() {
 }
 
 bool IniFileOpen() { return OpenFile != nullptr; }
+
+bool IniFileUnreadable() { return OpenFile != nullptr && !OpenFile->Readable(); }
 
 std::string ReadIniString(std::string_view key) {
   return Guarded<std::string>("", [&] {

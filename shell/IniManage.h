@@ -21,6 +21,9 @@ platform::TIniFile* OpenIniFile(std::string_view fileName);
 bool SetIniSection(std::string_view section);
 bool CloseIniFile();
 bool IniFileOpen();
+// The open file is there but could not be read at the last access: what is read
+// comes from memory, and a missing value says nothing about the file.
+bool IniFileUnreadable();
 
 // Empty / -1 / false when no file or section is set or the key is missing;
 // -1 also for a value that is not a whole number in the 32-bit range.

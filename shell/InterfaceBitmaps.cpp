@@ -24,15 +24,14 @@ TUiClip* StripOf(TMainForm& form, const TInterfaceBitmap& b) {
 // The picture as the display's format, which the window composes fastest.
 void ReadPicture(TBitmap& picture, const char* file, uint16_t rows, uint16_t columns) {
   PumpMessages(9);
-  const std::string path = GetGraphicsPath(file);
-  if (!platform::FileExists(path)) throw EResourceError(path + ": file not found");
+  const std::string path = ExistingPicturePath(file);
   const std::unique_ptr<TDIB> read = LoadInterfacePicture(path);
   const int32_t w = read->Width(), h = read->Height();
   // A grid that does not divide the picture is refused, as the strip would cut
   // cells of different sizes.
   if (w < 1 || h < 1 || w % columns != 0 || h % rows != 0)
-    throw EResourceError(path + ": " + std::to_string(w) + " x " + std::to_string(h) + " is not a grid of " +
-                         std::to_string(rows) + " x " + std::to_string(columns) + " cells");
+    throw EResourceError(path + ": " + std::to_string(w) + " x " + std::to_string(h) + " Pixel, nicht in " +
+                         std::to_string(rows) + " x " + std::to_string(columns) + " gleiche Felder teilbar");
   picture.SetSize(w, h);
   picture.Canvas()->Draw(0, 0, read.get());
 }

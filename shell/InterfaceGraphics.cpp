@@ -30,8 +30,8 @@ std::unique_ptr<TDIB> LoadInterfacePicture(const std::string& path) {
   auto picture = std::make_unique<TDIB>();
   try {
     picture->LoadFromFile(platform::ResolvePath(path));
-  } catch (const std::exception& e) {
-    throw EResourceError(path + ": " + e.what());
+  } catch (const std::exception&) {
+    throw UnreadablePicture(platform::ResolvePath(path));
   }
   return picture;
 }
@@ -44,8 +44,8 @@ void LoadInterfaceCollections() {
     PumpMessages(9);
     try {
       ImageList(c.ImageList)->Items().LoadFromFile(GetGraphicsPath(c.File));
-    } catch (const std::exception& e) {
-      throw EResourceError(e.what());
+    } catch (const std::exception&) {
+      throw EResourceError(PicturePathOnDisk(c.File) + ": keine lesbare Bildsammlung");
     }
   }
 }

@@ -25,7 +25,7 @@ namespace {
 TCustomDXDraw* display = nullptr;
 
 TDirectDraw* DirectDraw() {
-  if (!display || !display->DDraw()) throw EResourceError("the display is not initialised");
+  if (!display || !display->DDraw()) throw EResourceError("Die Anzeige ist nicht bereit");
   return display->DDraw();
 }
 
@@ -72,15 +72,15 @@ void LoadSized(TEntry& slot, const std::string& name) {
 // stacked (rows of them).
 int32_t FrameHeight(int32_t height, int32_t frames, const std::string& name) {
   if (frames < 1 || height % frames != 0)
-    throw EResourceError(GetGraphicsPath(name) + ": " + std::to_string(height) + " pixels high, not " +
-                         std::to_string(frames) + " equal frames");
+    throw EResourceError(PicturePathOnDisk(name) + ": " + std::to_string(height) + " Pixel hoch, nicht in " +
+                         std::to_string(frames) + " gleich hohe Bilder teilbar");
   return height / frames;
 }
 
 int32_t FrameWidth(int32_t width, int32_t frames, const std::string& name) {
   if (frames < 1 || width % frames != 0)
-    throw EResourceError(GetGraphicsPath(name) + ": " + std::to_string(width) + " pixels wide, not " +
-                         std::to_string(frames) + " equal frames");
+    throw EResourceError(PicturePathOnDisk(name) + ": " + std::to_string(width) + " Pixel breit, nicht in " +
+                         std::to_string(frames) + " gleich breite Bilder teilbar");
   return width / frames;
 }
 
@@ -89,7 +89,7 @@ int32_t FrameWidth(int32_t width, int32_t frames, const std::string& name) {
 // the player is told once per file.
 void SayLateFailureOnce(const std::string& name, const char* what) {
   static std::set<std::string> said;  // one set for every caller: once per file
-  if (said.insert(name).second) std::fprintf(stderr, "Zavrana: %s; the game goes on without it\n", what);
+  if (said.insert(name).second) std::fprintf(stderr, "Zavrana: %s; das Spiel läuft ohne dieses Bild weiter\n", what);
 }
 
 template <typename F>
@@ -106,6 +106,20 @@ void ReadLate(const std::string& name, F&& read) {
 void SetResourceDisplay(TCustomDXDraw* dxDraw) { display = dxDraw; }
 TCustomDXDraw* ResourceDisplay() { return display; }
 
+std::string PicturePathOnDisk(const std::string& name) { return platform::ResolvePath(GetGraphicsPath(name)); }
+
+std::string ExistingPicturePath(const std::string& name) {
+  const std::string path = PicturePathOnDisk(name);
+  if (!platform::FileExists(path)) throw EResourceError(path + ": Datei fehlt");
+  return path;
+}
+
+EResourceError UnreadablePicture(const std::string& path) {
+  // The reader's own words ("DIB is invalid") are the component library's; the
+  // player is told in German.
+  return EResourceError(path + ": kein lesbares Bild");
+}
+
 // ---- Resolution --------------------------------------------------------------------------------
 
 void SelectResolution(int32_t index) {
@@ -121,21 +135,16 @@ void SelectResolution(int32_t index) {
 
 namespace {
 
-// The path of a picture below the graphics folder, which must be there.
-std::string ExistingPicturePath(const std::string& name) {
-  const std::string path = GetGraphicsPath(name);
-  if (!platform::FileExists(path)) throw EResourceError(path + ": file not found");
-  return path;
-}
+
 
 void ReadPicture(TDirectDrawSurface* surface, const std::string& name) {
   const std::string path = ExistingPicturePath(name);
   try {
-    surface->LoadFromFile(platform::ResolvePath(path));
-  } catch (const std::exception& e) {
-    throw EResourceError(path + ": " + e.what());
+    surface->LoadFromFile(path);
+  } catch (const std::exception&) {
+    throw UnreadablePicture(path);
   }
-  if (surface->Width() < 1 || surface->Height() < 1) throw EResourceError(path + ": empty picture");
+  if (surface->Width() < 1 || surface->Height() < 1) throw EResourceError(path + ": leeres Bild");
 }
 
 // LoadPictureSurface without the message pump, for a picture read while a frame
@@ -159,10 +168,10 @@ platform::SIZE ReadPictureSize(const std::string& name) {
   PumpMessages(9);
   const std::string path = ExistingPicturePath(name);
   try {
-    TFileStream file(platform::ResolvePath(path), TFileStream::fmOpenRead);
+    TFileStream file(path, TFileStream::fmOpenRead);
     return ReadDIBFileSize(file);
-  } catch (const std::exception& e) {
-    throw EResourceError(path + ": " + e.what());
+  } catch (const std::exception&) {
+    throw UnreadablePicture(path);
   }
 }
 
@@ -215,6 +224,10 @@ void ShowPictureRect(const std::string& name, int32_t sx, int32_t sy, int32_t wi
 
 // ---- Loaders -------------------------------------------------------------------------------------
 
+// The start-up loads set 2 whatever the month: the live sheet starts as that
+// one in every season, and each season's own sheet is blended into it as its
+// months come (LoadGroundTileSet). So Map2.bmp is needed at the start, the other
+// seasons' sheets only in their season.
 void LoadGroundTiles(int32_t set) {
   Load(GroundSheet, GroundSheetFile(set), true);
   Load(SeasonGroundSheet, GroundSheetFile(set), false);

@@ -20,6 +20,14 @@ class EResourceError : public Exception {
   using Exception::Exception;
 };
 
+// A picture's path below the graphics folder as it stands on disk (the game
+// composes paths with Windows separators); ExistingPicturePath throws
+// EResourceError when the file is not there. Every message names that path.
+std::string PicturePathOnDisk(const std::string& name);
+std::string ExistingPicturePath(const std::string& name);
+// What a picture the reader refused is called, for the player.
+EResourceError UnreadablePicture(const std::string& path);
+
 // The display component whose DirectDraw object the loaders make surfaces on
 // (the main window's DXDraw). The loaders raise EResourceError without one.
 void SetResourceDisplay(TCustomDXDraw* dxDraw);

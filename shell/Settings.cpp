@@ -14,18 +14,18 @@
 #include "world/WorldData.h"
 
 int32_t Resolution = -1;
-int32_t Language = 0;
-int32_t DetailLevel = 2;
-int32_t MusicVolume = 9;
-int32_t SoundVolume = 4;
+int32_t Language = SettingDefaults.Language;
+int32_t DetailLevel = SettingDefaults.DetailLevel;
+int32_t MusicVolume = SettingDefaults.MusicVolume;
+int32_t SoundVolume = SettingDefaults.SoundVolume;
 bool SpeechOn = true;
-int32_t ScrollSpeed = 1;
-int32_t NetWorkProvider = 0;
+int32_t ScrollSpeed = SettingDefaults.ScrollSpeed;
+int32_t NetWorkProvider = SettingDefaults.NetWorkProvider;
 std::string NetWorkProviderName;
 std::string NetWorkSession;
 std::string NetWorkHostname;
 std::string NetWorkPlayername;
-int32_t NetWorkPlayers = 1;
+int32_t NetWorkPlayers = SettingDefaults.NetWorkPlayers;
 
 int32_t ScenarioSelected = 0;
 int32_t PlayerNumber = 0;
@@ -80,49 +80,51 @@ void ReadStartupSection() {
   SetIniSection("STARTUP");
   Resolution = ReadIniInteger("Resolution");
   if (Resolution == -1) WriteIniInteger("Resolution", Resolution);
-  Language = ReadWithDefault("Language", 0);
+  const TSettingDefaults& d = SettingDefaults;
+  Language = ReadWithDefault("Language", d.Language);
 
-  DetailLevel = ReadInRange("DetailLevel", 2, 0, 2);
+  DetailLevel = ReadInRange("DetailLevel", d.DetailLevel, 0, 2);
   ApplySettings();
   ShowDetailBar();
-  MusicVolume = ReadInRange("MusicVolume", 9, 0, 10, "MUSICVOLUME");
+  MusicVolume = ReadInRange("MusicVolume", d.MusicVolume, 0, 10, "MUSICVOLUME");
   ApplySettings();
   ShowMusicVolumeBar();
-  SoundVolume = ReadInRange("SoundVolume", 4, 0, 10, "SOUNDVOLUME");
+  SoundVolume = ReadInRange("SoundVolume", d.SoundVolume, 0, 10, "SOUNDVOLUME");
   ApplySettings();
   ShowSoundVolumeBar();
   SpeechOn = ReadIniBool("SPEECH");
-  ScrollSpeed = ReadInRange("ScrollSpeed", 1, 0, 5);
+  ScrollSpeed = ReadInRange("ScrollSpeed", d.ScrollSpeed, 0, 5);
   ApplySettings();
   ShowScrollSpeedBar();
   // A game speed outside its range takes the default, not the nearest value.
   GameSpeed = ReadIniInteger("GameSpeed");
-  if (GameSpeed < 0 || GameSpeed > 5) GameSpeed = WriteIniInteger("GameSpeed", 3);
+  if (GameSpeed < 0 || GameSpeed > 5) GameSpeed = WriteIniInteger("GameSpeed", d.GameSpeed);
   ShowGameSpeedBar();
 
-  NetworkGame = ReadWithDefault("NetWorkGame", 0);  // anything but 1 is a single game
-  NetWorkProvider = ReadWithDefault("NetWorkProvider", 0);
+  NetworkGame = ReadWithDefault("NetWorkGame", d.NetWorkGame);  // anything but 1 is a single game
+  NetWorkProvider = ReadWithDefault("NetWorkProvider", d.NetWorkProvider);
   NetWorkProviderName = ReadIniString("NetWorkProviderName");
   if (NetWorkProviderName.empty()) WriteIniString("NetWorkProviderName", "");
-  const int32_t host = ReadWithDefault("NetWorkHost", 0);
+  const int32_t host = ReadWithDefault("NetWorkHost", d.NetWorkHost);
   if (host == 0 || host == 1) IsHost = static_cast<uint8_t>(host);
   NetWorkSession = ReadIniString("NetWorkSession");
   if (NetWorkSession.empty()) WriteIniString("NetWorkSession", "");
   // Empty: the session search finds the host (a name of this machine could
   // resolve to an address no host listens on).
   NetWorkHostname = ReadStringWithDefault("NetWorkHostname", "");
-  NetWorkPlayername = ReadStringWithDefault("NetWorkPlayername", "Pelk");
-  NetWorkPlayers = ReadWithDefault("NetWorkPlayers", 1);
+  NetWorkPlayername = ReadStringWithDefault("NetWorkPlayername", d.NetWorkPlayername);
+  NetWorkPlayers = ReadWithDefault("NetWorkPlayers", d.NetWorkPlayers);
 }
 
 void ReadScenarioSection() {
   SetIniSection("Szenario");
+  // Which numbers above 0 have a map is the data set's to say: a new game looks
+  // (NewGameSetupFromSettings).
   ScenarioSelected = ReadIniInteger("Selected");
-  if (ScenarioSelected < 0 || ScenarioSelected > MaxScenario)
-    ScenarioSelected = WriteIniInteger("Selected", std::clamp(ScenarioSelected, 0, MaxScenario));
+  if (ScenarioSelected < 0) ScenarioSelected = WriteIniInteger("Selected", 0);
   DifficultyLevel = ReadIniInteger("Level");
   if (DifficultyLevel < 1 || DifficultyLevel > 3)
-    DifficultyLevel = WriteIniInteger("Level", std::clamp(DifficultyLevel, 1, 3));
+    DifficultyLevel = WriteIniInteger("Level", DifficultyLevel < 1 ? SettingDefaults.Level : 3);
   PlayerNumber = ReadIniInteger("PlayerNumber");
   if (PlayerNumber < 0 || PlayerNumber >= MaxPlayers)
     PlayerNumber = WriteIniInteger("PlayerNumber", std::clamp(PlayerNumber, 0, MaxPlayers - 1));
@@ -152,7 +154,14 @@ void ReadScenarioSection() {
 void CheckSourceDrive() {
   OpenSection("STARTUP");
   const std::string drive = ReadIniString("SourceDrv");
+  const bool unknown = drive.empty() && IniFileUnreadable();
   CloseIniFile();
+  // A file that cannot be read says nothing about the installation (and has been
+  // reported): the game goes on with the settings' defaults.
+  if (unknown) {
+    SourceDrive = DefaultSourceDrive;
+    return;
+  }
   SourceDrive = drive;
   if (!IsDriveLetterAndColon(drive)) {
     NoRelaunch = 1;

@@ -11,6 +11,25 @@
 
 #include "world/GameFlags.h"
 
+// What the game and the starter take for a key that is missing or out of range
+// (and write back): one table, so that neither program's first run decides how
+// the other sounds or draws.
+struct TSettingDefaults {
+  int32_t Language = 0;
+  int32_t DetailLevel = 2;  // full detail
+  int32_t MusicVolume = 9;
+  int32_t SoundVolume = 4;
+  int32_t ScrollSpeed = 1;
+  int32_t GameSpeed = 3;
+  int32_t NetWorkGame = 0;
+  int32_t NetWorkProvider = 0;
+  int32_t NetWorkHost = 0;
+  int32_t NetWorkPlayers = 1;
+  const char* NetWorkPlayername = "Pelk";
+  int32_t Level = 1;
+};
+inline constexpr TSettingDefaults SettingDefaults{};
+
 // [STARTUP]
 extern int32_t Resolution;  // read and written back, not used otherwise
 extern int32_t Language;
@@ -27,7 +46,7 @@ extern std::string NetWorkPlayername;
 extern int32_t NetWorkPlayers;
 
 // [Szenario]
-extern int32_t ScenarioSelected;  // 0..MaxScenario; the map is "World" + this number
+extern int32_t ScenarioSelected;  // 0 or more; the map is "World" + this number
 extern int32_t PlayerNumber;      // this machine's player, 0..3
 extern int32_t LoadGamePos;       // -1 = new game, else the saved-game slot 1..16
 extern std::array<std::string, 4> PlayerNames;
@@ -37,7 +56,6 @@ extern std::array<bool, 4> PlayerTypes;
 extern bool DetailFlagA;  // on at detail level 2
 extern bool DetailFlagB;  // on at detail levels 1 and 2
 
-constexpr int32_t MaxScenario = 99;
 constexpr int32_t SavedGameSlots = 16;
 constexpr int32_t SettingsNameLength = 15;  // characters kept of a player name
 constexpr std::array<int32_t, 11> VolumeLevels = {100, 40, 30, 20, 15, 11, 9, 6, 4, 2, 0};

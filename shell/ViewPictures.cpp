@@ -81,15 +81,14 @@ std::vector<TGaugePicture> MakeGaugePictures() {
 // The picture goes in as the display's format, which the window composes fastest.
 std::unique_ptr<TBitmap> ReadPicture(const std::string& file) {
   PumpMessages(9);
-  const std::string path = GetGraphicsPath(file);
-  if (!platform::FileExists(path)) throw EResourceError(path + ": file not found");
+  const std::string path = ExistingPicturePath(file);
   TDIB dib;
   try {
-    dib.LoadFromFile(platform::ResolvePath(path));
-  } catch (const std::exception& e) {
-    throw EResourceError(path + ": " + e.what());
+    dib.LoadFromFile(path);
+  } catch (const std::exception&) {
+    throw UnreadablePicture(path);
   }
-  if (dib.Width() < 1 || dib.Height() < 1) throw EResourceError(path + ": empty picture");
+  if (dib.Width() < 1 || dib.Height() < 1) throw EResourceError(path + ": leeres Bild");
   auto picture = std::make_unique<TBitmap>();
   picture->SetSize(dib.Width(), dib.Height());
   picture->Canvas()->Draw(0, 0, &dib);
@@ -108,7 +107,7 @@ void LoadStripPicture(TMainForm& form, const std::string& file, const std::strin
   if (auto* image = dynamic_cast<TUiImage*>(form.FindComponent(target))) clip = &image->Clip;
   if (clip == nullptr) throw EUnknownControl("the main window has no strip \"" + target + "\"");
   if (picture->Height() % rows != 0)
-    throw EResourceError(GetGraphicsPath(file) + ": not " + std::to_string(rows) + " cells of equal height");
+    throw EResourceError(PicturePathOnDisk(file) + ": nicht in " + std::to_string(rows) + " gleich hohe Felder teilbar");
   clip->SetBitmap(picture.get());
   clip->SetRows(rows);
 }

@@ -38,40 +38,44 @@ void CheckStarterSourceDrive(const std::string& drive) {
   const std::string upper = platform::AsciiUpperCase(drive);
   const char letter = upper.empty() ? '\0' : static_cast<char>(upper[0] - 'A' + 'a');
   if (upper.size() != 2 || upper[1] != ':' || letter < 'a' || letter > 'z')
-    throw std::runtime_error(StarterNotInstalledMessage);
+    throw std::runtime_error(NotInstalledMessage);
 }
 
 void ReadSettings() {
   IniMissingString = "????";
   SetIniSection("STARTUP");
-  const std::string drive = ReadIniString("SourceDrv");
-  if (drive == IniMissingString) {
+  std::string drive = ReadIniString("SourceDrv");
+  if (drive == IniMissingString && IniFileUnreadable()) {
+    // Unreadable (and reported): the file says nothing about the installation.
+    drive = DefaultSourceDrive;
+  } else if (drive == IniMissingString) {
     WriteIniString("SourceDrv", IniMissingString);
-    throw std::runtime_error(StarterNotInstalledMessage);
+    throw std::runtime_error(NotInstalledMessage);
   }
   CheckStarterSourceDrive(drive);
   SourceDrive = platform::AsciiUpperCase(drive);
-  Language = ReadWithDefault("Language", 0);
-  DetailLevel = ReadWithDefault("DetailLevel", 0);
-  MusicVolume = ReadWithDefault("MusicVolume", 5, "MUSICVOLUME");
-  SoundVolume = ReadWithDefault("SoundVolume", 5, "SOUNDVOLUME");
+  const TSettingDefaults& d = SettingDefaults;
+  Language = ReadWithDefault("Language", d.Language);
+  DetailLevel = ReadWithDefault("DetailLevel", d.DetailLevel);
+  MusicVolume = ReadWithDefault("MusicVolume", d.MusicVolume, "MUSICVOLUME");
+  SoundVolume = ReadWithDefault("SoundVolume", d.SoundVolume, "SOUNDVOLUME");
   ApplyStarterVolumes(MusicVolume, SoundVolume);
-  ScrollSpeed = ReadWithDefault("ScrollSpeed", 1);
-  GameSpeed = ReadWithDefault("GameSpeed", 3);
-  NetworkGame = ReadWithDefault("NetWorkGame", 0);
-  NetWorkProvider = ReadWithDefault("NetWorkProvider", 1);
+  ScrollSpeed = ReadWithDefault("ScrollSpeed", d.ScrollSpeed);
+  GameSpeed = ReadWithDefault("GameSpeed", d.GameSpeed);
+  NetworkGame = ReadWithDefault("NetWorkGame", d.NetWorkGame);
+  NetWorkProvider = ReadWithDefault("NetWorkProvider", d.NetWorkProvider);
   NetWorkProviderName = ReadStringWithDefault("NetWorkProviderName", "");
-  IsHost = ReadWithDefault("NetWorkHost", 0) == 1 ? 1 : 0;
+  IsHost = ReadWithDefault("NetWorkHost", d.NetWorkHost) == 1 ? 1 : 0;
   NetWorkSession = ReadStringWithDefault("NetWorkSession", "");
   // Empty: the session search finds the host (a name of this machine could
   // resolve to an address no host listens on).
   NetWorkHostname = ReadStringWithDefault("NetWorkHostname", "");
-  NetWorkPlayername = ReadStringWithDefault("NetWorkPlayername", DefaultPlayerName);
-  NetWorkPlayers = ReadWithDefault("NetWorkPlayers", 1);
+  NetWorkPlayername = ReadStringWithDefault("NetWorkPlayername", d.NetWorkPlayername);
+  NetWorkPlayers = ReadWithDefault("NetWorkPlayers", d.NetWorkPlayers);
 
   SetIniSection("Szenario");
   ScenarioReached = std::max(1, ReadWithDefault("Position", 1));
-  DifficultyLevel = std::max(1, ReadWithDefault("Level", 1));
+  DifficultyLevel = std::max(1, ReadWithDefault("Level", d.Level));
   // The campaign table holds 20 scenarios whatever a hand-edited Position says.
   for (int32_t j = 0; j < CampaignScenarios; ++j) ScenarioOpen[size_t(j)] = j < ScenarioReached ? 1 : 0;
 }

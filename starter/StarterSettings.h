@@ -8,7 +8,6 @@
 
 namespace starter {
 
-inline constexpr const char* StarterNotInstalledMessage = "Zavrana is not installed!";
 // Attenuation in percent of volume levels 0..9.
 inline constexpr std::array<int32_t, 10> StarterVolumeTable = {100, 40, 30, 20, 15, 11, 9, 6, 4, 2};
 
@@ -16,7 +15,8 @@ inline constexpr std::array<int32_t, 10> StarterVolumeTable = {100, 40, 30, 20, 
 // level 10) takes the nearest entry.
 int32_t StarterAttenuation(int32_t level);
 
-// [STARTUP] SourceDrv must be a letter and a colon; throws the install message otherwise.
+// [STARTUP] SourceDrv must be a letter and a colon; throws the game's install
+// message (NotInstalledMessage) otherwise: one fault, one message.
 void CheckStarterSourceDrive(const std::string& drive);
 
 // Reads [STARTUP] and [Szenario] Position/Level from the open file (OpenIniFile).

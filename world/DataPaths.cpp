@@ -2,7 +2,7 @@
 
 #include "platform/Paths.h"
 
-std::string SourceDrive = "Z:";
+std::string SourceDrive = DefaultSourceDrive;
 
 std::string ProgramPath() { return platform::ProgramFolder() + "\\"; }
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-// The data disc's drive as QEN.INI names it ("D:"); "Z:" until the settings are read.
+// The data disc's drive as QEN.INI names it ("D:"); DefaultSourceDrive until the
+// settings are read, and when they cannot be. Every drive stands for the data disc.
+inline constexpr const char* DefaultSourceDrive = "Z:";
 extern std::string SourceDrive;
 
 constexpr uint16_t ResourceOnDisc = 0x8000;

@@ -156,7 +156,9 @@ TEST_F(GameRun, AMissingPictureEndsTheStartUpWithAMessage) {
   UseDataWithout("GRAPH/LOAD600.bmp");
   const TRun run = Start(Installed, "at 1 dump " + At("never.json") + "\n");
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_NE(run.Stderr.find("LOAD600.bmp"), std::string::npos) << run.Stderr;
+  // In German, and the path as it stands on disk.
+  EXPECT_NE(run.Stderr.find("/program/GRAPH/LOAD600.bmp: Datei fehlt"), std::string::npos) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find('\\'), std::string::npos) << run.Stderr;
   EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
   EXPECT_EQ(Value(Dump("never.json"), "framesPresented"), 0);  // written at the end: no frame of play
 }

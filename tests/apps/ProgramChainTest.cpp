@@ -156,7 +156,7 @@ TEST_F(ProgramChain, TheStarterRefusesAMissingInstallation) {
                               " ZAV_SPAWN_LOG=" + f + "/spawn ZAV_VIRTUAL_CLOCK=1 " MENU_PATH " 2>" + f + "/stderr";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-  EXPECT_NE(ReadTextFile(f + "/stderr").find("Zavrana is not installed!"), std::string::npos);
+  EXPECT_NE(ReadTextFile(f + "/stderr").find("Achtung! Zavrana ist nicht installiert!"), std::string::npos);
   EXPECT_EQ(ReadTextFile(f + "/spawn"), "");
 }
 

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "fixtures/TempFolder.h"
+#include "fixtures/TestTime.h"
 
 using platform::IniFileOps;
 using platform::TIniFile;
@@ -114,7 +121,7 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverWrittenOverAndItsSettingsStayInM
     EXPECT_EQ(ini.Read("GAMES", "SAVED1"), "Mein Spiel") << error;
     EXPECT_EQ(ini.Read("STARTUP", "MusicVolume"), "8") << error;
     if (error == EIO) {
-      EXPECT_NE(said.find("cannot be read"), std::string::npos);
+      EXPECT_NE(said.find("kann nicht gelesen werden (Ein-/Ausgabefehler)"), std::string::npos);
     } else {
       EXPECT_EQ(said, "") << "said once";
     }
@@ -135,8 +142,8 @@ TEST_F(IniFileTest, AFailedWriteIsSaidOnceKeptInMemoryAndWrittenWithTheNextOne) 
   ini.Write("S", "A", "2");
   ini.Write("S", "B", "3");
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said.find("cannot be written"), said.rfind("cannot be written"));
-  EXPECT_NE(said.find("No space left"), std::string::npos);
+  EXPECT_EQ(said.find("kann nicht geschrieben werden"), said.rfind("kann nicht geschrieben werden"));
+  EXPECT_NE(said.find("Datenträger voll"), std::string::npos);
   EXPECT_EQ(Text(), original);
   EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
   EXPECT_EQ(ini.Read("S", "A"), "2");
@@ -153,7 +160,7 @@ TEST_F(IniFileTest, AWriteNeverPushesTheFilePastWhatEveryProgramReads) {
   TIniFile ini(Path());
   testing::internal::CaptureStderr();
   ini.Write("S", "B", "2");
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("would grow past"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("würde größer als 65536 Bytes"), std::string::npos);
   EXPECT_EQ(Text(), text);
   EXPECT_EQ(ini.Read("S", "A"), "1");
   EXPECT_EQ(ini.Read("S", "B"), "2");
@@ -177,10 +184,80 @@ TEST_F(IniFileTest, AFolderInThePlaceOfTheFileIsNamedAsOne) {
   EXPECT_EQ(ini.Read("S", "A"), std::nullopt);
   ini.Write("S", "A", "1");
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("Is a directory"), std::string::npos) << said;
-  EXPECT_EQ(said.find("larger"), std::string::npos);
+  EXPECT_NE(said.find("(ein Ordner)"), std::string::npos) << said;
+  EXPECT_EQ(said.find("größer"), std::string::npos);
   EXPECT_EQ(ini.Read("S", "A"), "1");
   EXPECT_TRUE(std::filesystem::is_directory(Path()));
+}
+
+// A pipe (or a device) in the file's place would hold an open until another
+// program writes to it. The read runs in a child that an alarm ends, so that a
+// reader that waits fails here instead of holding the pass.
+TEST_F(IniFileTest, APipeOrADeviceInThePlaceOfTheFileIsNeitherWaitedOnNorWritten) {
+  const std::string pipe = folder_.Path() + "/pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    std::string target;  // what QEN.INI is, or links to
+    bool link;
+  } cases[] = {{"a pipe", pipe, false}, {"a link to a pipe", pipe, true}, {"a link to a device", "/dev/zero", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Path());
+    if (c.link)
+      std::filesystem::create_symlink(c.target, Path());
+    else
+      std::filesystem::rename(c.target, Path());
+    const std::string said = folder_.Path() + "/said";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(unsigned(Scaled(std::chrono::seconds(10)).count() / 1000 + 1));
+      if (!std::freopen(said.c_str(), "w", stderr)) ::_exit(3);
+      TIniFile ini(Path());
+      const bool absent = !ini.Read("STARTUP", "SourceDrv").has_value();
+      ini.Write("STARTUP", "MusicVolume", "7");
+      ini.Write("STARTUP", "SoundVolume", "2");
+      const bool kept = ini.Read("STARTUP", "MusicVolume") == std::optional<std::string>("7");
+      std::fflush(stderr);
+      ::_exit(absent && kept && !ini.Readable() && TFailingOps::writes == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child waited or read wrong: " << status;
+    const std::string text = Text(said);
+    EXPECT_EQ(text.find("keine gewöhnliche Datei"), text.rfind("keine gewöhnliche Datei")) << text;
+    EXPECT_NE(text.find("kann nicht gelesen werden (keine gewöhnliche Datei)"), std::string::npos) << text;
+    if (!c.link) {
+      EXPECT_TRUE(std::filesystem::is_fifo(Path()));
+      std::filesystem::rename(Path(), pipe);
+    }
+  }
+}
+
+// Read-only is the user's word: not even root's rename goes over it. The change
+// stays in memory and reaches the file once it may be written again.
+TEST_F(IniFileTest, AReadOnlyFileIsLeftAsItIsAndTheChangeStaysInMemory) {
+  const std::string original = "[STARTUP]\r\nSourceDrv=D:\r\n";
+  Put(original);
+  ASSERT_EQ(::chmod(Path().c_str(), 0444), 0);
+  TIniFile ini(Path());
+  testing::internal::CaptureStderr();
+  ini.Write("STARTUP", "MusicVolume", "8");
+  ini.Write("STARTUP", "SoundVolume", "2");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Text(), original);
+  EXPECT_EQ(std::filesystem::status(Path()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  EXPECT_NE(said.find("kann nicht geschrieben werden (schreibgeschützt)"), std::string::npos) << said;
+  EXPECT_EQ(said.find("schreibgeschützt"), said.rfind("schreibgeschützt")) << said;
+  EXPECT_TRUE(ini.Readable());
+  EXPECT_EQ(ini.Read("STARTUP", "MusicVolume"), "8");
+  ASSERT_EQ(::chmod(Path().c_str(), 0644), 0);
+  ini.Write("STARTUP", "GameSpeed", "4");
+  EXPECT_EQ(Text(), "[STARTUP]\r\nSourceDrv=D:\r\nMusicVolume=8\r\nSoundVolume=2\r\nGameSpeed=4\r\n");
 }
 
 }  // namespace

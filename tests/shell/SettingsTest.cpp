@@ -218,3 +218,25 @@ TEST_F(SettingsTest, ReadNumOfPlayersOpensTheFileWhenNeeded) {
   EXPECT_EQ(GameState.LastPlayerIndex, 2);
   EXPECT_FALSE(IniFileOpen());
 }
+
+// A file that cannot be read (a pipe in its place, say) says nothing about the
+// installation: the game starts with the defaults and never writes over it.
+TEST_F(SettingsTest, AnUnreadableFileLeavesTheGameItsDefaults) {
+  WriteIni("[STARTUP]\r\nMusicVolume=2\r\n");
+  const platform::TIniFileOps real = platform::IniFileOps();
+  platform::IniFileOps().ReadAll = [](const std::string&, int64_t, std::string&) { return platform::NotAFileError; };
+  SourceDrive = "Q:";
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(CheckSourceDrive());
+  LoadSettings();
+  const std::string said = testing::internal::GetCapturedStderr();
+  platform::IniFileOps() = real;
+  platform::ForgetUnwrittenIniValues();
+  EXPECT_EQ(SourceDrive, DefaultSourceDrive);
+  EXPECT_EQ(NoRelaunch, 0);
+  EXPECT_EQ(MusicVolume, SettingDefaults.MusicVolume);
+  EXPECT_EQ(DetailLevel, SettingDefaults.DetailLevel);
+  EXPECT_EQ(IniText(), "[STARTUP]\r\nMusicVolume=2\r\n");
+  EXPECT_EQ(said.find("keine gewöhnliche Datei"), said.rfind("keine gewöhnliche Datei")) << said;
+  EXPECT_NE(said.find("keine gewöhnliche Datei"), std::string::npos) << said;
+}

@@ -392,7 +392,7 @@ TEST_F(StarterFormTest, TheNetworkPagesSayWhenNoSessionIsThere) {
   EXPECT_EQ(NetworkChoice, 1);
   EXPECT_EQ(form_.NetStatus->Text, NetworkNotAvailable);
   EXPECT_EQ(Cell(form_.NetPlayerSlots[0]), NetSlotHuman);        // this machine's player alone
-  EXPECT_EQ(form_.NetPlayerLabels[0]->Text, DefaultPlayerName);  // the network name of QEN.INI
+  EXPECT_EQ(form_.NetPlayerLabels[0]->Text, SettingDefaults.NetWorkPlayername);  // the network name of QEN.INI
   EXPECT_EQ(Cell(form_.NetPlayerSlots[1]), NetSlotFree);
   for (const auto* slots : {&form_.NetPlayerSlots, &form_.PlayerSlots})  // hints alike on both pages
     EXPECT_EQ(platform::FromCp1252((*slots)[1]->Hint), "Spieler 2 auswählen");

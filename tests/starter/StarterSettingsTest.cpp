@@ -39,10 +39,12 @@ TEST_F(StarterSettings, AFileWithOnlyTheDriveGetsEveryDefaultWrittenBack) {
   EXPECT_EQ(ScenarioReached, 1);
   EXPECT_EQ(ScenarioOpen[0], 1);
   EXPECT_EQ(ScenarioOpen[1], 0);
-  EXPECT_EQ(NetWorkPlayername, "Ihr_Name");
+  EXPECT_EQ(NetWorkPlayername, "Pelk");
+  // The game's defaults: the first program to run sets what the other finds.
   const std::string text = IniText();
-  for (const char* key : {"MUSICVOLUME=5", "SOUNDVOLUME=5", "DetailLevel=0", "GameSpeed=3", "NetWorkProvider=1",
-                          "NetWorkPlayername=Ihr_Name", "Position=1", "Level=1", "NetWorkHostname=\r\n"})
+  for (const char* key : {"MUSICVOLUME=9", "SOUNDVOLUME=4", "DetailLevel=2", "ScrollSpeed=1", "GameSpeed=3",
+                          "NetWorkGame=0", "NetWorkProvider=0", "NetWorkHost=0", "NetWorkPlayers=1",
+                          "NetWorkPlayername=Pelk", "Position=1", "Level=1", "NetWorkHostname=\r\n"})
     EXPECT_NE(text.find(key), std::string::npos) << key;
 }
 
@@ -90,4 +92,21 @@ TEST_F(StarterSettings, WritesTheChoiceTheGameReads) {
   EXPECT_EQ(SelectedForSettings(), 0);
   Choice.SelectedSingle = 5;
   EXPECT_EQ(SelectedForSettings(), 4);
+}
+
+// The starter alike: an unreadable file stops nothing and is not written over.
+TEST_F(StarterSettings, AnUnreadableFileLeavesTheStarterItsDefaults) {
+  WriteIni("[STARTUP]\r\nMusicVolume=2\r\n");
+  const platform::TIniFileOps real = platform::IniFileOps();
+  platform::IniFileOps().ReadAll = [](const std::string&, int64_t, std::string&) { return platform::NotAFileError; };
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(Read());
+  const std::string said = testing::internal::GetCapturedStderr();
+  platform::IniFileOps() = real;
+  platform::ForgetUnwrittenIniValues();
+  EXPECT_EQ(SourceDrive, DefaultSourceDrive);
+  EXPECT_EQ(MusicVolume, SettingDefaults.MusicVolume);
+  EXPECT_EQ(ScenarioReached, 1);
+  EXPECT_EQ(IniText(), "[STARTUP]\r\nMusicVolume=2\r\n");
+  EXPECT_NE(said.find("keine gewöhnliche Datei"), std::string::npos) << said;
 }

@@ -122,7 +122,7 @@ TEST_F(BuildingPagePictures, AMissingPictureStopsTheLoadWithItsName) {
       LoadInfoPageGauges();
       ADD_FAILURE() << "no error for " << file;
     } catch (const EResourceError& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string("view\\") + file), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string("view/") + file + ": Datei fehlt"), std::string::npos) << e.what();
     }
   }
 }

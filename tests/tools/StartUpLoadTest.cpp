@@ -160,7 +160,7 @@ TEST_F(StartUpLoad, AMissingPictureStopsTheLoadWithItsName) {
     LoadEffectSprites();
     ADD_FAILURE() << "no error";
   } catch (const EResourceError& e) {
-    EXPECT_NE(std::string(e.what()).find("ExtraSpr\\hai.bmp"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("ExtraSpr/hai.bmp: Datei fehlt"), std::string::npos) << e.what();
   }
   // A strip whose picture does not divide into its cells is refused as well.
   std::filesystem::copy_file(platform::ResolvePath(copy.Path() + "/GRAPH/LOAD600.bmp"),

@@ -168,6 +168,7 @@ TEST_F(NewGameTest, TheReseedIsRecordedForTheNetworkGame) {
 }
 
 TEST_F(NewGameTest, SettingsNameTheMapAndThePlayers) {
+  home_.WriteMap("World12", *SmallMap());
   ScenarioSelected = 12;
   PlayerNumber = 1;
   LoadGamePos = -1;
@@ -176,6 +177,26 @@ TEST_F(NewGameTest, SettingsNameTheMapAndThePlayers) {
   EXPECT_EQ(setup.LocalPlayer, 1);
   EXPECT_EQ(setup.LoadGamePos, -1);
   EXPECT_FALSE(setup.Seed.has_value());
+}
+
+// A number the data set holds no map for starts the first scenario, and says so; a
+// saved game keeps the number (its map is in the save).
+TEST_F(NewGameTest, ASelectedScenarioWithoutAMapStartsTheFirst) {
+  for (const int32_t selected : {13, 500, 2147483647}) {
+    ScenarioSelected = selected;
+    LoadGamePos = -1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NewGameSetupFromSettings().MapName, "World0") << selected;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("/MAP/World" + std::to_string(selected) + ".map fehlt im Datensatz"), std::string::npos)
+        << said;
+    EXPECT_EQ(ScenarioSelected, 0);
+  }
+  ScenarioSelected = 500;
+  LoadGamePos = 3;
+  NewGameSetupFromSettings();
+  EXPECT_EQ(ScenarioSelected, 500);
+  LoadGamePos = -1;
 }
 
 TEST_F(NewGameTest, RefusesBadSetupsAndMissingMaps) {
