@@ -149,6 +149,10 @@ void AddBuildingPageHandlers(THandlerTable& t) {
     HoverPanelControl(control->Name(), p.x, p.y);
     SetStatusText(DemolishHint);
   });
+  // Every goods picture leads to the market of the good it shows: the library's,
+  // the armourer's and the windmill's pages too (Buecher, Waffen, Korn), which
+  // would otherwise open Pelze or Topfwaren, goods these houses neither make nor
+  // use; the silk plantation's leads to Seide.
   for (int32_t type = 0; type < BuildingTypeCount; ++type) {
     const int32_t good = PageGood(type);
     if (good >= 0)
