@@ -49,18 +49,26 @@ void PlayerLeft(std::span<const uint8_t> message) {
     SessionEnds();
     return;
   }
-  if (number < 0) return;
-  const std::string name = NetPlayers[static_cast<size_t>(number)].Name;
-  PlayerIds[static_cast<size_t>(number)] = 0;
-  NetPlayers[static_cast<size_t>(number)] = {"", NetSlotLeft};
-  NumRemotePlayers = TakenRemoteSlots();
+  std::string name;
+  if (number > 0) {
+    name = NetPlayers[static_cast<size_t>(number)].Name;
+    PlayerIds[static_cast<size_t>(number)] = 0;
+    NetPlayers[static_cast<size_t>(number)] = {"", NetSlotLeft};
+    NumRemotePlayers = TakenRemoteSlots();
+  }
   if (SessionOutcalls.StartingUp()) {
     if (!IsHost) return;  // the host's 1003 brings the new table
+    // The count is the seats taken: one who leaves without a seat (a fifth player
+    // had none) frees none, so no run of such notices takes the count below the
+    // players who are there. Every client still gets the table again, and the
+    // start is weighed anew.
+    NumRemotePlayers = TakenRemoteSlots();
     SessionOutcalls.SetupChanged();
     SendGameSetup(0);
     ShowStartButton();
     return;
   }
+  if (number < 0) return;
   SessionOutcalls.AddChatLine(name + " hat das Spiel verlassen");
   if (IsHost) RecountLockstepAcks();
 }

@@ -4,9 +4,10 @@
 //
 // During the set-up the host gives a joining player the first free number 1..3,
 // tells it that number (1004) and sends the settings to all (1003); a player who
-// leaves frees the number. Under a running game a client who leaves frees its
-// number and the others play on; the host leaving or the session lost ends the
-// game on the remaining machines. Unknown types change nothing.
+// leaves frees the number, and the settings go to all again (also when the one
+// who left had no number, which frees none). Under a running game a client who
+// leaves frees its number and the others play on; the host leaving or the session
+// lost ends the game on the remaining machines. Unknown types change nothing.
 #include <cstdint>
 #include <span>
 

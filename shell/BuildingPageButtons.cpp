@@ -149,6 +149,10 @@ void AddBuildingPageHandlers(THandlerTable& t) {
     HoverPanelControl(control->Name(), p.x, p.y);
     SetStatusText(DemolishHint);
   });
+  // Every goods picture leads to the market of the good its page shows, on the
+  // library's, armourer's, windmill's and silk plantation's pages too (Buecher,
+  // Waffen, Korn, Seide): a picture that opened the market of another good, Pelze
+  // or Topfwaren, would send the player to goods the house neither makes nor uses.
   for (int32_t type = 0; type < BuildingTypeCount; ++type) {
     const int32_t good = PageGood(type);
     if (good >= 0)

@@ -35,7 +35,6 @@
 #include "shell/PanelBitmaps.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/ResourceSurfaces.h"
-#include "shell/SavePage.h"
 #include "shell/ScriptedRun.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
@@ -92,12 +91,9 @@ bool HandleInput(platform::TMessage& m) {
         FormActivate();
       return false;
     case WM_LBUTTONDOWN:
-      PressOutsideNameEdit(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
       if (GameResult > 0) ClickMessageScreen(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
       return GameResult > 0;
     case WM_RBUTTONDOWN:
-      PressOutsideNameEdit(LoWordSigned(m.LParam), HiWordSigned(m.LParam));
-      return GameResult > 0;
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:

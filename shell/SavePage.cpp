@@ -56,6 +56,13 @@ void LeaveNameField(TMainForm& form) {
   if (TEdit* field = NameField(form); field != nullptr && field->Focused()) form.SetActiveControl(nullptr);
 }
 
+// The field takes the keyboard as soon as it shows: a name is typed without a
+// click into it first, and no letter of it acts as a game key meanwhile.
+void GiveNameFieldTheKeys(TMainForm& form, TEdit& field) {
+  DiscardKeyStates();
+  if (form.SetActiveControl(&field)) NameEditActive = 1;
+}
+
 void SetSaveButton(TMainForm& form, int32_t cell) { form.Image("SaveOkBtn").SetCell(static_cast<uint16_t>(cell)); }
 
 }  // namespace
@@ -80,6 +87,7 @@ void ChooseSaveSlotButton(TMainForm& form, int32_t slot) {
     field->MaxLength = NameLength;
     ShowNameInField(*field, SaveName);
     field->SetVisible(true);
+    GiveNameFieldTheKeys(form, *field);
   }
   SetSaveButton(form, ButtonReady);
 }
@@ -96,12 +104,13 @@ bool SaveChosenSlot(TMainForm& form) {
   SaveName = SavedSlotName(SaveName, now);
   std::string error;
   const bool saved = SaveGameToSlot(SaveSlot, SaveName, &error, now);
+  // The save button keeps the cell it shows: it asks for a new slot by doing
+  // nothing until one is chosen.
   if (saved) {
     ShowNameInLabel(form, SaveName);
     SavedPageWait(SavedPageMs);
     SaveSlot = -1;
     PlainSlotButtons(form);
-    SetSaveButton(form, ButtonNotReady);
   } else {
     // The slot stays chosen with its name, for another try.
     SetStatusText("Das Spiel konnte nicht gespeichert werden: " + error);
@@ -112,6 +121,7 @@ bool SaveChosenSlot(TMainForm& form) {
   }
   DiscardKeyStates();
   form.AAOptionsNotebook->SetPageIndex(OptionsSaveGame);
+  if (TEdit* field = NameField(form); !saved && field != nullptr) GiveNameFieldTheKeys(form, *field);
   Saving = false;
   return saved;
 }
@@ -121,7 +131,6 @@ void CommitGameName(TMainForm& form) {
   ShowNameInLabel(form, SaveName);
   DiscardKeyStates();
   SaveChosenSlot(form);
-  LeaveNameField(form);
 }
 
 bool NameEditHasKeyboard() {
@@ -131,15 +140,6 @@ bool NameEditHasKeyboard() {
   if (MainForm != nullptr) LeaveNameField(*MainForm);
   NameEditActive = 0;
   return false;
-}
-
-void PressOutsideNameEdit(int32_t x, int32_t y) {
-  if (MainForm == nullptr) return;
-  TEdit* field = NameField(*MainForm);
-  if (field == nullptr || !field->Focused()) return;
-  const platform::POINT p = field->ScreenToClient(platform::POINT{x, y});
-  if (p.x < 0 || p.y < 0 || p.x >= field->Width() || p.y >= field->Height() || !field->Showing())
-    LeaveNameField(*MainForm);
 }
 
 void AddSavePage(THandlerTable& t) {
@@ -183,7 +183,7 @@ void AddSavePage(THandlerTable& t) {
     SetSaveButton(Form(), ButtonPressed);
   });
   t["SaveOkBtnMouseUp"] = TMouseEvent([](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
-    if (!Saving) SetSaveButton(Form(), SaveSlot == -1 ? ButtonNotReady : ButtonReady);
+    if (!Saving) SetSaveButton(Form(), ButtonReady);
   });
   t["SaveOkBtnClick"] = TNotifyEvent([](TObject*) { SaveChosenSlot(Form()); });
 }

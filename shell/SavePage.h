@@ -15,23 +15,23 @@ extern uint8_t NameEditActive;  // the name field has the keyboard: no game keys
 
 // The page opened: no slot chosen, the buttons plain, the field hidden.
 void OpenSavePage(TMainForm& form);
-// A slot button: its name read (an empty slot reads "------", and nothing is
-// written yet), shown in the label and the field, the button lit, the save ready.
+// A slot button: its name read (an empty slot reads "------" and is stored so at
+// once, name and time), shown in the label and the field, the button lit, the
+// save ready; the field takes the keyboard.
 void ChooseSaveSlotButton(TMainForm& form, int32_t slot);
 // Saves into the chosen slot: the file first, then its name and time in QEN.INI;
-// "Saved" is shown meanwhile. A failure is told on the status line and keeps the
-// slot chosen. Does nothing without a slot, in a network game, or while a save runs.
-// True when the game was saved.
+// "Saved" is shown meanwhile, and afterwards no slot is chosen. A failure is told
+// on the status line and keeps the slot chosen, the field with the keyboard. Does
+// nothing without a slot, in a network game, or while a save runs. True when the
+// game was saved.
 bool SaveChosenSlot(TMainForm& form);
 // Enter in the name field: the name taken, the field closed, then the save.
 void CommitGameName(TMainForm& form);
 
-// Whether the name field holds the keyboard now. A field that has gone out of
-// sight (another page, another tab) loses it.
+// Whether the name field holds the keyboard now: from the slot's choice for as
+// long as the page shows it. A field that has gone out of sight (another page,
+// another tab, the save done) loses it.
 bool NameEditHasKeyboard();
-// A mouse press at the window point: anywhere but on the name field, the field
-// loses the keyboard.
-void PressOutsideNameEdit(int32_t x, int32_t y);
 
 // How the page waits while "Saved" is shown (the message pump by default; tests
 // wait for nothing).

@@ -73,14 +73,16 @@ bool GoldMinesAtWork(int32_t p) {
 }
 
 // Goal 27 reads the buildings of every owner, as its text says: the land beyond
-// the home sector must carry a church and five farms, whoever built them.
-bool ChurchAndFarmsAbroad(int32_t p) {
-  if (CountBuildings([](const TBauSpritesInfoIndex& b) { return b.Type == btKirche; }) < 1) return false;
+// the home sector must carry a church and five farms, whoever built them. A church
+// or farm at home counts for nothing.
+int32_t CountAbroad(int32_t p, int32_t type) {
   const int32_t home = GameState.HomeSector[p];
-  return CountBuildings([home](const TBauSpritesInfoIndex& b) {
-           return b.Type == btBauernhof && b.X < MapSize && b.Y < MapSize && GetMapSector(b.X, b.Y) != home;
-         }) >= 5;
+  return CountBuildings([home, type](const TBauSpritesInfoIndex& b) {
+    return b.Type == type && b.X < MapSize && b.Y < MapSize && GetMapSector(b.X, b.Y) != home;
+  });
 }
+
+bool ChurchAndFarmsAbroad(int32_t p) { return CountAbroad(p, btKirche) >= 1 && CountAbroad(p, btBauernhof) >= 5; }
 
 bool CathedralInValley(int32_t p) {
   if (Count(p, btKathedrale) < 1) return false;
@@ -224,9 +226,10 @@ bool MissionGoalHolds(int32_t goal) {
 bool RunMissionGoal(int32_t goal) {
   if (!MissionGoalHolds(goal)) return false;
   const bool local = GameState.GoalPlayer == GameState.LocalPlayer;
-  // A slump of the Korn price wins for the local player and decides nothing for another.
-  if (goal == MarketSlumpGoal && !local) return false;
-  GameResult = local ? 1 : 2;
   GameState.GoalReached = goal;
+  // A slump of the Korn price wins for the local player and decides nothing for
+  // another: it is noted as reached, and the game goes on.
+  if (goal == MarketSlumpGoal && !local) return true;
+  GameResult = local ? 1 : 2;
   return true;
 }

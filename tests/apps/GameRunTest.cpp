@@ -1038,6 +1038,27 @@ TEST_F(GameRun, AGameSavedIntoSlotThreeByClicksAndTypingStartsTheNextRun) {
   EXPECT_NE(Dump("again.json").find("\"saveName\": \"Burg3\u00fc\""), std::string::npos) << Dump("again.json");
 }
 
+// The name field has the keys as soon as a slot is chosen: letters typed with no
+// click into it make the name, and none of them acts as a game key (K would
+// switch the mini map, I the statistics view).
+TEST_F(GameRun, TheChosenSlotsNameFieldTakesTheLettersWithoutAClick) {
+  const std::string saved = std::string(ZAV_DATA) + "/GAMES/SAVED4.gam";
+  std::remove(saved.c_str());
+  std::string script = "at 20 tap P\nat 22 mouse 20 570 left click\nat 24 mouse 172 504 left click\n"
+                       "at 26 mouse 88 260 left click\nat 27 dump " +
+                       At("chosen.json") + "\n";
+  for (int i = 0; i < 6; ++i) script += "at 28 tap BACK\n";
+  script += TypeKeys(29, "Kiel") + "at 31 dump " + At("typed.json") + "\nat 32 tap RETURN\n";
+  const TRun run = Start(Installed, script, 36);
+  std::remove(saved.c_str());
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string chosen = Dump("chosen.json"), typed = Dump("typed.json");
+  EXPECT_EQ(Value(typed, "miniMapMode"), Value(chosen, "miniMapMode"));
+  EXPECT_EQ(Value(typed, "sidePanelPage"), 5);
+  EXPECT_NE(typed.find("\"saveName\": \"Kiel\""), std::string::npos) << typed;
+  EXPECT_NE(run.Ini.find("SAVED4=Kiel\n"), std::string::npos) << run.Ini;
+}
+
 // ---- Harbour trade and a trade contract by clicks, on a saved game made here
 
 // A game with a finished Handelszentrum and Hafen of the local player, a ship's

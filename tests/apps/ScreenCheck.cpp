@@ -212,19 +212,29 @@ double TextContrast(const TScreenPage& page, const TBox& ink) {
     };
     return 0.2126 * linear(c >> 16) + 0.7152 * linear(c >> 8) + 0.0722 * linear(c);
   };
-  std::set<uint32_t> ring;
+  std::map<uint32_t, int32_t> ring;
   std::vector<double> around;
   for (int32_t y = box.Top - 2; y < box.Bottom + 2; ++y)
     for (int32_t x = box.Left - 2; x < box.Right + 2; ++x) {
       const bool inside = x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
       if (inside || x < 0 || y < 0 || x >= page.Width || y >= page.Height) continue;
-      ring.insert(colour(x, y));
+      ++ring[colour(x, y)];
       around.push_back(luminance(colour(x, y)));
     }
-  std::map<uint32_t, int32_t> inkColours;
-  for (int32_t y = box.Top; y < box.Bottom; ++y)
-    for (int32_t x = box.Left; x < box.Right; ++x)
-      if (!ring.contains(colour(x, y))) ++inkColours[colour(x, y)];
+  // The ink is a colour of the box that lies nowhere around it; when every colour
+  // of the box lies around it too, one that makes up less than an eighth of the ring
+  // (a field's caret beside the text, not its ground).
+  const auto inkOf = [&](size_t fewerThan) {
+    std::map<uint32_t, int32_t> ink;
+    for (int32_t y = box.Top; y < box.Bottom; ++y)
+      for (int32_t x = box.Left; x < box.Right; ++x) {
+        const auto r = ring.find(colour(x, y));
+        if (r == ring.end() || size_t(r->second) < fewerThan) ++ink[colour(x, y)];
+      }
+    return ink;
+  };
+  std::map<uint32_t, int32_t> inkColours = inkOf(0);
+  if (inkColours.empty()) inkColours = inkOf(around.size() / 8);
   if (inkColours.empty() || around.empty()) return 1.0;
   const uint32_t inkColour =
       std::max_element(inkColours.begin(), inkColours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;

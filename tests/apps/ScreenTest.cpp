@@ -155,6 +155,26 @@ TEST(ScreenTestPictures, WordsAreDividedOnlyBetweenWordsOrAtACompoundsSeam) {
   for (const std::string& fault : screens::CheckPictureWordBreaks(ZAV_DATA)) ADD_FAILURE() << fault;
 }
 
+// A text's ink against what lies around it: a field's caret of the ink's colour
+// beside the text is not its ground, and ink of the ground's colour has none.
+TEST(ScreenTestContrast, ACaretBesideTheTextIsNotItsGround) {
+  screens::TScreenPage page;
+  page.Width = 40, page.Height = 12;
+  page.Rgb.assign(size_t(page.Width) * size_t(page.Height) * 3, 0xFF);
+  const auto paint = [&page](int32_t x, int32_t y, uint8_t v) {
+    for (int i = 0; i < 3; ++i) page.Rgb[(size_t(y) * size_t(page.Width) + size_t(x)) * 3 + size_t(i)] = v;
+  };
+  const screens::TBox dashes{5, 5, 20, 7};
+  for (int32_t x = dashes.Left; x < dashes.Right; ++x)
+    for (int32_t y = dashes.Top; y < dashes.Bottom; ++y) paint(x, y, 0);
+  EXPECT_NEAR(screens::TextContrast(page, dashes), 21.0, 0.01);
+  for (int32_t y = 1; y < 11; ++y) paint(21, y, 0);  // the caret
+  EXPECT_NEAR(screens::TextContrast(page, dashes), 21.0, 0.01);
+  for (int32_t x = dashes.Left; x < dashes.Right; ++x)
+    for (int32_t y = dashes.Top; y < dashes.Bottom; ++y) paint(x, y, 0xFF);  // no ink left, the caret still there
+  EXPECT_NEAR(screens::TextContrast(page, dashes), 1.0, 0.01);
+}
+
 TEST_F(ScreenTest, TheGamesFirstScreen) {
   contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");

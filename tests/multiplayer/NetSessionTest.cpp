@@ -213,9 +213,14 @@ TEST_F(NetSessionTest, JoinsAndLeavesDuringTheSetUpKeepTheTable) {
   ASSERT_EQ(Raw().size(), 1u);
   EXPECT_EQ(Raw()[0].Code(), NetGameSetup);
   EXPECT_EQ(Raw()[0].To, RouteAll);
-  // A stranger leaving changes no count.
+  // A stranger leaving frees no seat, but the table goes out again.
+  fixture::ClearSent();
   ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(99, 2));
   EXPECT_EQ(NumRemotePlayers, 1);
+  EXPECT_EQ(PlayerIds, (std::array<int32_t, 4>{HostId, 0, 21, 0}));
+  ASSERT_EQ(Raw().size(), 1u);
+  EXPECT_EQ(Raw()[0].Code(), NetGameSetup);
+  EXPECT_EQ(Raw()[0].To, RouteAll);
   // Dora takes the free number 1 and is told it, not the join count.
   fixture::ClearSent();
   ReceiveSystemMessage(Joined(22, "Dora", 3));
@@ -237,6 +242,32 @@ TEST_F(NetSessionTest, JoinsAndLeavesDuringTheSetUpKeepTheTable) {
   AsClient();
   ReceiveSystemMessage(Joined(30, "Gerd", 3));
   EXPECT_EQ(PlayerNumberOfId(30), -1);
+}
+
+// A fifth player has no seat: its leaving, or any run of leave notices for ids
+// without a seat, never takes the count below the players seated, and the start
+// stays refused while one of them would have no seat in the world.
+TEST_F(NetSessionTest, LeaveNoticesWithoutASeatKeepTheCountAtTheSeats) {
+  AsHost();
+  NumPlayers = 3;
+  SelectedScenario = 2;
+  for (int32_t i = 0; i < 4; ++i) ReceiveSystemMessage(Joined(20 + i, "Gast", 2 + i));
+  EXPECT_EQ(NumRemotePlayers, 3);
+  EXPECT_FALSE(StartAllowed());
+  for (const int32_t id : {23, 23, 77, 0, 5}) {
+    SCOPED_TRACE(testing::Message() << "leave of " << id);
+    fixture::ClearSent();
+    ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(static_cast<uint32_t>(id), 4));
+    EXPECT_EQ(NumRemotePlayers, 3);
+    EXPECT_EQ(PlayerIds, (std::array<int32_t, 4>{HostId, 20, 21, 22}));
+    EXPECT_FALSE(StartAllowed());
+    EXPECT_FALSE(Seen.StartShown);
+    ASSERT_EQ(Raw().size(), 1u);
+    EXPECT_EQ(Raw()[0].Code(), NetGameSetup);
+  }
+  ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(22, 3));
+  EXPECT_EQ(NumRemotePlayers, 2);
+  EXPECT_TRUE(StartAllowed());
 }
 
 TEST_F(NetSessionTest, TheStartTakesTheChosenPlayersClosesTheGapOfOneWhoLeftAndTheSeats) {

@@ -437,6 +437,23 @@ TEST_F(BuildingPagesTest, AGoodsPictureLeadsToTheMarketOnlyWithAMarket) {
   EXPECT_EQ(GameState.CurrentMarketGood, 19);
 }
 
+// Each page's goods picture leads to the good the picture shows.
+TEST_F(BuildingPagesTest, AGoodsPictureLeadsToItsOwnPagesGood) {
+  const THandlerTable handlers = MainFormHandlers();
+  Players[0].BuildingCounts[btMarkt] = 1;
+  const struct {
+    int32_t Page;
+    int32_t Good;
+  } rows[] = {{1, gPelze}, {5, gTopfwaren}, {16, gBuecher}, {17, gWaffen}, {31, gSeide}, {36, gKorn}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "page " << row.Page);
+    GameState.CurrentMarketGood = -1;
+    std::get<TMouseEvent>(handlers.at("Gutimage" + std::to_string(row.Page) + "MouseDown"))(nullptr, mbRight, 0, 5, 5);
+    EXPECT_EQ(GameState.CurrentMarketGood, row.Good);
+    EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 7);
+  }
+}
+
 TEST_F(BuildingPagesTest, EveryPageButtonHasItsHandlerOnTheWindow) {
   const THandlerTable handlers = MainFormHandlers();
   const TFormDescription d = MainFormDescription();

@@ -1,7 +1,7 @@
 // The save page through the window: a slot chosen by its button (its name read,
-// nothing written), saved by the button or by Enter in the name field, a failed
-// save told and the slot kept, no save inside a save, and the name field giving
-// the keyboard back when it goes out of sight or the mouse presses elsewhere.
+// an unnamed slot stored as empty), saved by the button or by Enter in the name
+// field, a failed save told and the slot kept, no save inside a save, and the name
+// field holding the keyboard from the slot's choice until it goes out of sight.
 #include "shell/SavePage.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,10 @@
 #include "MainWindowFixture.h"
 #include "SamplePictures.h"
 #include "components/StdControls.h"
+#include "graphics/MiniMapPicture.h"
+#include "platform/Keyboard.h"
 #include "shell/IniManage.h"
+#include "shell/GameTick.h"
 #include "shell/Navigation.h"
 #include "simulation/SavedGame.h"
 #include "world/SoundOutcalls.h"
@@ -102,6 +105,11 @@ TEST_F(SavePageTest, TheSaveButtonSavesTheChosenSlot) {
   Press(100, 220 + 136);  // no slot chosen: no pressed state, no sound
   EXPECT_EQ(SaveButton(), 0);
   Release(100, 220 + 136);
+  EXPECT_EQ(SaveButton(), 1);  // a release shows it ready, the press still does nothing
+  Press(100, 220 + 136);
+  EXPECT_EQ(SaveButton(), 1);
+  Release(100, 220 + 136);
+  EXPECT_TRUE(Sounds.empty());
   EXPECT_FALSE(std::filesystem::exists(Saved(7)));
   ClickSlot(7);
   Press(100, 220 + 136);
@@ -113,9 +121,13 @@ TEST_F(SavePageTest, TheSaveButtonSavesTheChosenSlot) {
   EXPECT_EQ(Ini().find("SAVEDTIME7=01.02.2026,10:00"), std::string::npos) << Ini();  // a new time
   EXPECT_EQ(SaveSlot, -1);
   EXPECT_EQ(SlotCells(), Plain());
-  EXPECT_EQ(SaveButton(), 0);
+  EXPECT_EQ(SaveButton(), 1);  // as the release left it; a press asks for a slot first
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 4);
   EXPECT_FALSE(Field().Visible());
+  Press(100, 220 + 136);
+  EXPECT_EQ(SaveButton(), 1);
+  EXPECT_EQ(Sounds, std::vector<int32_t>{31});
+  Release(100, 220 + 136);
 }
 
 TEST_F(SavePageTest, EnterInTheNameFieldSavesAtOnceUnderTheTypedName) {
@@ -162,23 +174,58 @@ TEST_F(SavePageTest, ANameWithUmlautsComesBackAsTyped) {
   EXPECT_NE(Ini().find("SAVED3=M\xFCller\r\n"), std::string::npos) << Ini();
 }
 
-TEST_F(SavePageTest, TheNameFieldGivesTheKeyboardBack) {
+// A letter typed after the slot's choice, with no click into the field, is part
+// of the name and no game key ("K" would switch the mini map); a press on the map
+// leaves the keys with the field while the page shows it. After the save the
+// keys are the game's again.
+TEST_F(SavePageTest, TheChosenSlotsFieldHasTheKeysWithoutAClick) {
+  MiniMap = TMiniMapState{};
+  MiniMap.SectorMapMode = 1;
+  const auto type = [this](SDL_Keycode key, const char* text) {
+    Input().Key(key);
+    if (text != nullptr) Input().Text(text);
+    Input().Key(key, false);
+    GameTick();
+  };
+  ClickSlot(3);
+  EXPECT_TRUE(Field().Focused());
+  EXPECT_TRUE(NameEditHasKeyboard());
+  for (int i = 0; i < 6; ++i) type(SDLK_BACKSPACE, nullptr);
+  type(SDLK_k, "K");
+  Click(500, 300);  // on the map
+  type(SDLK_i, "i");
+  type(SDLK_e, "e");
+  type(SDLK_l, "l");
+  EXPECT_EQ(Field().Text(), "Kiel");
+  EXPECT_EQ(MiniMap.SectorMapMode, 1);
+  type(SDLK_RETURN, nullptr);
+  EXPECT_NE(Ini().find("SAVED3=Kiel\r\n"), std::string::npos) << Ini();
+  EXPECT_FALSE(NameEditHasKeyboard());
+  type(SDLK_k, "k");
+  EXPECT_EQ(MiniMap.SectorMapMode, 0);
+  MiniMap = TMiniMapState{};
+}
+
+TEST_F(SavePageTest, TheNameFieldGivesTheKeyboardBackOutOfSight) {
   ClickSlot(5);
-  ClickName();
   ASSERT_TRUE(NameEditHasKeyboard());
   ClickOptionsPageTab(*MainForm, 0);  // another options page: out of sight
   EXPECT_FALSE(NameEditHasKeyboard());
   EXPECT_FALSE(Field().Focused());
+  EXPECT_EQ(NameEditActive, 0);
 
+  ClickOptionsPageTab(*MainForm, 3);  // the page again: no slot, no field, no keys
+  EXPECT_FALSE(NameEditHasKeyboard());
+  ClickSlot(5);
+  ASSERT_TRUE(NameEditHasKeyboard());
+  MainForm->AABauObjPanel->SetPageIndex(0);  // another side-panel page
+  EXPECT_FALSE(NameEditHasKeyboard());
+
+  MainForm->AABauObjPanel->SetPageIndex(5);
+  NetworkGame = 1;  // no slot, no field in a network game
   ClickOptionsPageTab(*MainForm, 3);
   ClickSlot(5);
-  ClickName();
-  ASSERT_TRUE(NameEditHasKeyboard());
-  PressOutsideNameEdit(100, 220 + 108);  // on the field: it keeps the keys
-  EXPECT_TRUE(NameEditHasKeyboard());
-  PressOutsideNameEdit(500, 300);  // on the map
   EXPECT_FALSE(NameEditHasKeyboard());
-  EXPECT_EQ(NameEditActive, 0);
 }
 
 TEST_F(SavePageTest, AFailedSaveIsToldAndKeepsTheSlot) {
@@ -191,7 +238,11 @@ TEST_F(SavePageTest, AFailedSaveIsToldAndKeepsTheSlot) {
   EXPECT_EQ(SaveSlot, 5);
   EXPECT_EQ(SaveButton(), 1);
   EXPECT_TRUE(Field().Visible());
+  EXPECT_TRUE(NameEditHasKeyboard());  // for the other try, by Enter too
   EXPECT_EQ(MainForm->AAOptionsNotebook->PageIndex(), 4);
+  Input().Key(SDLK_RETURN);
+  EXPECT_EQ(SaveSlot, 5);
+  EXPECT_TRUE(NameEditHasKeyboard());
 }
 
 TEST_F(SavePageTest, NothingSavesOrChangesInsideASave) {

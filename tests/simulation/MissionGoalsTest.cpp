@@ -84,7 +84,7 @@ const TGoalRow Rows[] = {
     {27,
      [](int32_t) {
        fixture::SetSector(100, 100, 50, 50, 9);
-       AddBuilding(3, btKirche);
+       AddBuilding(3, btKirche, 140, 140);
        for (int32_t i = 0; i < 5; ++i) AddBuilding(i % 2 + 1, btBauernhof, 100 + 5 * i, 120);
      },
      [](int32_t) { fixture::SetSector(120, 120, 1, 1, 0); }},
@@ -173,11 +173,12 @@ TEST_F(MissionGoalsTest, EveryGoalIsReachedAndJustMissed) {
     EXPECT_EQ(GameState.GoalReached, 0);
 
     // The goal reached by another player is the local player's loss, except the
-    // Korn slump and the sector goals that only the local player's count can meet.
+    // Korn slump, which is only noted, and the sector goals that only the local
+    // player's count can meet.
     Run(row, row.Other, false);
     const bool decides = row.Goal != 29 && !row.LocalOnly;
     EXPECT_EQ(GameResult, decides ? 2 : 0);
-    EXPECT_EQ(GameState.GoalReached, decides ? row.Goal : 0);
+    EXPECT_EQ(GameState.GoalReached, row.LocalOnly ? 0 : row.Goal);
   }
 }
 
@@ -217,6 +218,43 @@ TEST_F(MissionGoalsTest, OddCasesOfTheTable) {
   GameState.GoalPlayer = 7;
   GameState.MarketPrices[gKorn] = 0;
   EXPECT_FALSE(MissionGoalHolds(29));
+}
+
+// Goal 27 counts the church as it counts the farms: outside the goal player's home
+// sector, whoever owns it.
+TEST_F(MissionGoalsTest, TheChurchOfGoal27StandsOutsideTheHomeSectorToo) {
+  fixture::SetSector(100, 100, 50, 50, 9);
+  for (int32_t i = 0; i < 5; ++i) AddBuilding(i % 2 + 1, btBauernhof, 100 + 5 * i, 120);
+  const struct {
+    int32_t Sector;  // where the church stands
+    int32_t GoalPlayer;
+    bool Holds;
+  } rows[] = {{0, 0, false}, {9, 0, true}, {2, 2, false}, {0, 2, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "church in sector " << row.Sector << ", goal player " << row.GoalPlayer);
+    fixture::SetSector(30, 30, 10, 10, static_cast<uint8_t>(row.Sector));
+    const int32_t church = NextBuildingSlot;
+    AddBuilding(3, btKirche, 35, 35);
+    GameState.GoalPlayer = row.GoalPlayer;
+    EXPECT_EQ(MissionGoalHolds(27), row.Holds);
+    Buildings[church].Owner = NoOwner;
+  }
+}
+
+// The Korn slump reached by a computer is noted and ends nothing; the local
+// player's own goal still wins afterwards.
+TEST_F(MissionGoalsTest, AComputersKornSlumpIsNotedAndTheGameGoesOn) {
+  GameState.LocalPlayer = 0;
+  GameState.GoalPlayer = 2;
+  GameState.MarketPrices[gKorn] = 19;
+  EXPECT_TRUE(RunMissionGoal(29));
+  EXPECT_EQ(GameResult, 0);
+  EXPECT_EQ(GameState.GoalReached, 29);
+  GameState.GoalPlayer = 0;
+  Players[0].Inhabitants = 1500;
+  EXPECT_TRUE(RunMissionGoal(3));
+  EXPECT_EQ(GameResult, 1);
+  EXPECT_EQ(GameState.GoalReached, 3);
 }
 
 TEST_F(MissionGoalsTest, HoldingsCountFiguresAndBuildings) {
