@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "components/Controls.h"
+#include "graphics/FigurePlace.h"
 #include "multiplayer/NetFigureOrders.h"
 #include "multiplayer/SharedStateHash.h"
 #include "shell/MainForm.h"
@@ -191,19 +192,23 @@ int32_t OwnPerson(int32_t type, int32_t after = 1) {
   return 0;
 }
 
-// The figure clicked on the map, as a player picks one; false when it cannot be aimed at.
+// The figure clicked on the map, as a player picks one: on its body as drawn, where
+// no other figure stands in front of it; false when it cannot be aimed at.
 bool ClickFigure(int32_t f) {
   const TFigureRecord& r = Figures[f];
   Mouse(500, 300, "right");
   ScrollTo(r.X, r.Y, 8, 10);
-  // The map's choosing click looks first at the tile six columns left of the one
-  // clicked, on its row.
-  const int32_t px = (r.X - ViewState.OriginX + 6) * TileWidth + TileWidth / 2;
-  const int32_t py = (r.Y - ViewState.OriginY) * TileHeight + TileHeight / 2;
-  if (!Aimable(px, py)) return false;
-  Mouse(px, py, "left");
-  Say("figure " + std::to_string(r.Type) + " " + std::to_string(f) + (r.Selected == 1 ? "" : " missed"));
-  return true;
+  TFigureOnScreen frame;
+  if (!FigureFrameOnScreen(f, frame)) return false;
+  for (const int32_t down : {3, 2, 1}) {  // the legs first, then the body and the head
+    const int32_t px = frame.Left + frame.Width / 2, py = frame.Top + frame.Height * down / 4;
+    const std::vector<int32_t> drawn = FiguresDrawnAt(px, py);
+    if (!Aimable(px, py) || drawn.empty() || drawn.front() != f) continue;
+    Mouse(px, py, "left");
+    Say("figure " + std::to_string(r.Type) + " " + std::to_string(f) + (r.Selected == 1 ? "" : " missed"));
+    return true;
+  }
+  return false;
 }
 
 bool PickFigure(int32_t type) {

@@ -77,7 +77,7 @@ TEST_F(HeadlessRunTest, GoldenHashOfAWholeYear) {
   EXPECT_EQ(months.size(), 12u);
   EXPECT_EQ(GameState.Year, firstYear + 1);
   const uint64_t hash = LiveWorldHash();
-  EXPECT_EQ(hash, 0x9137f7a9d483e02dULL) << std::hex << hash;
+  EXPECT_EQ(hash, 0x046203d592181685ULL) << std::hex << hash;
   EXPECT_EQ(GameResult, 0) << "reason " << GameState.LoseReason << ", goal " << GameState.GoalReached;
 }
 
