@@ -136,9 +136,9 @@ bool Joining(TNetSetupDialog& dialog, uint32_t waitMs) {
 void NetSendStartFigures() { SendStartFigures(); }
 
 bool NetWaitForAllPlayersReady() {
-  // Every machine names the players alike, from the host's table.
-  for (size_t i = 0; i < NetPlayers.size(); ++i)
-    if (NetPlayers[i].SlotState == NetSlotTaken) SetPlayerName(Players[i], NetPlayers[i].Name);
+  // Every machine names the players alike, from the host's table: the free seats
+  // too, whose names each machine's dialog drew at random.
+  for (size_t i = 0; i < NetPlayers.size(); ++i) SetPlayerName(Players[i], NetPlayers[i].Name);
   NetWorldStarted();
   const bool sayReady = EnvNumber("ZAV_NET_NEVER_READY", 0) == 0;
   if (WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)), sayReady)) return true;

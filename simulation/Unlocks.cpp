@@ -140,9 +140,6 @@ const std::array<TMilestone, 19> Milestones = {{
     {[](int32_t p) { return Count(p, btTheater) > 0; }, true, B(39), Theater},
 }};
 
-// The single buildings leave the build menu once the player has one.
-constexpr std::array<int32_t, 5> SingleBuildings = {btKathedrale, btHandelszentrum, btMarkt, btErfinderhuette, btHafen};
-
 void Announce(TRemark remark, int32_t player) {
   if (remark.Number == NoRemark || player != GameState.LocalPlayer) return;
   if (remark.Number == SchmiedeRemark) {
@@ -170,7 +167,7 @@ bool RunMilestone(const TMilestone& m, int32_t player) {
 
 bool ClearSingleBuildings(int32_t player) {
   bool any = false;
-  for (const int32_t type : SingleBuildings) {
+  for (const int32_t type : SingleBuildingTypes) {
     if (Count(player, type) <= 0) continue;
     GameState.BuildingUnlocked[type][player] = 0;
     any = true;
