@@ -428,7 +428,9 @@ TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
     const std::string end = Dump(i, 5000);
     EXPECT_EQ(Field(end, "connectionLost"), "true") << end;
     EXPECT_EQ(Field(end, "paused"), "true");
-    EXPECT_EQ(Field(end, "optionsPage"), "3");  // "BeendenOk"
+    // Told why, not asked "Spiel wirklich beenden?" with an answer nobody gives.
+    EXPECT_NE(Field(end, "optionsPage"), "3");
+    EXPECT_NE(Field(end, "chat").find("Der Gastgeber hat das Spiel verlassen."), std::string::npos) << end;
     EXPECT_LT(std::stoi(Field(end, "step")), 5000);
   }
 }
@@ -500,12 +502,19 @@ TEST_F(NetworkGame, TwoPlayersClickThroughTheSetUpFormAndPlayInStep) {
   hashLogs_ = true;
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 2; ++i) scripts.push_back(Busy(i) + Dumps(i, {100, 400}));
+  scripts[1] += "at 200 tap F5\nat 230 tap F5\n";  // the one who joined slows the game for both
   const auto seats = Play(scripts, 450);
   for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
   for (int step : {100, 400}) {
     ASSERT_FALSE(Field(Dump(0, step), "sharedHash").empty()) << step;
     EXPECT_EQ(Field(Dump(1, step), "sharedHash"), Field(Dump(0, step), "sharedHash")) << step;
   }
+  // The game's speed is the host's at first, then the one the other chose; each
+  // QEN.INI keeps the speed its own player chose last.
+  EXPECT_EQ(Field(Dump(1, 100), "gameSpeed"), "5");
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Field(Dump(i, 400), "gameSpeed"), "3") << i;
+  EXPECT_NE(ReadTextFile(Seat(0) + "/QEN.INI").find("GameSpeed=5"), std::string::npos);
+  EXPECT_NE(ReadTextFile(Seat(1) + "/QEN.INI").find("GameSpeed=3"), std::string::npos);
   const THashLog host = ReadHashLog(Seat(0) + "/hash"), client = ReadHashLog(Seat(1) + "/hash");
   ASSERT_GE(client.size(), size_t{400});
   EXPECT_EQ(FirstDifference(host, client), "");
