@@ -23,7 +23,7 @@ std::string RandomFirstName() {
 
 }  // namespace
 
-void TNetSetupDialog::Open(const std::string& savedName, const std::string& host) {
+void TNetSetupDialog::Open(const std::string& savedName, const std::string& host, const std::string& savedSession) {
   ResetNetSetupState();
   IsHost = 0;
   searching_ = readyFlag_ = startOffered_ = startShown_ = false;
@@ -32,6 +32,7 @@ void TNetSetupDialog::Open(const std::string& savedName, const std::string& host
   for (size_t i = 1; i < 4; ++i) NetPlayers[i] = {RandomFirstName(), NetSlotLeft};
   PlayerName = savedName.empty() ? UnnamedPlayer : savedName.substr(0, 16);
   NetPlayers[0] = {PlayerName, NetSlotTaken};
+  keptSessionName_ = savedSession.empty() || savedSession == "????" ? "Zavrana" : savedSession;
   networkReady_ = CreateNetworkObjects(host, &message_);
   page_ = TSetupPage::Provider;
 }
@@ -52,7 +53,7 @@ void TNetSetupDialog::ChooseProvider() {
 void TNetSetupDialog::ChooseHost() {
   IsHost = 1;
   NetPlayerIndex = 0;
-  sessionName_ = "Zavrana";
+  sessionName_ = keptSessionName_;
   readyFlag_ = true;  // a host has nothing to search for: it may create at once
   Show(TSetupPage::Host);
 }
@@ -86,7 +87,9 @@ void TNetSetupDialog::ChooseSession(size_t index) {
 }
 
 void TNetSetupDialog::SetSessionName(const std::string& name) {
-  if (!name.empty()) sessionName_ = name;
+  if (name.empty()) return;
+  sessionName_ = keptSessionName_ = name;
+  if (SaveSessionName) SaveSessionName(name);
 }
 
 void TNetSetupDialog::CreateHostedSession() {
@@ -107,6 +110,7 @@ void TNetSetupDialog::SetLevel(int32_t level) {
 void TNetSetupDialog::SetPlayerCount(int32_t players) {
   if (page_ != TSetupPage::MultiPlayer || players < 2 || players > 4) return;
   NumPlayers = players;
+  LimitSessionSeats(players);  // the session list of those who search shows the seats chosen
   SendGameSetup(0);
   ShowStartButton(StartAllowed());
   Changed();
@@ -178,6 +182,16 @@ void TNetSetupDialog::Tick(uint32_t elapsedMs) {
     searchTicks_ = 0;
     SessionEnumerator.Start(&message_);
   }
+}
+
+std::string TNetSetupDialog::WaitingText() const {
+  if (page_ == TSetupPage::MultiPlayerClient)
+    return startOffered_ ? "Der Gastgeber hat gestartet: bitte OK" : "Warte auf den Start durch den Gastgeber ...";
+  if (page_ != TSetupPage::MultiPlayer) return "";
+  if (SelectedScenario < 1 || SelectedScenario > NetworkScenarios) return "Bitte ein Szenario wählen";
+  if (startShown_) return "Alle Mitspieler sind da: OK";
+  return "Warte auf Mitspieler (" + std::to_string(std::min(NumRemotePlayers + 1, NumPlayers)) + "/" +
+         std::to_string(NumPlayers) + ") ...";
 }
 
 void TNetSetupDialog::SessionLost() {

@@ -23,7 +23,8 @@ class TNetSetupDialog {
   // Opens the dialog: the set-up state reset, the player's name from the settings
   // (empty: "Ihr_Name"), random names for the other seats, and the network objects
   // for `host` ("" searches; "host:port" asks that machine).
-  void Open(const std::string& savedName, const std::string& host);
+  // `savedSession` is the game name the player gave last ("" or "????": "Zavrana").
+  void Open(const std::string& savedName, const std::string& host, const std::string& savedSession = "");
 
   // Provider page.
   void ConfirmPlayerName(const std::string& name);  // the name edit's Enter
@@ -59,6 +60,8 @@ class TNetSetupDialog {
   bool NetworkReady() const { return networkReady_; }
   const char* Provider() const { return networkReady_ ? ProviderText : NoNetworkText; }
   const std::string& Message() const { return message_; }  // the last failure, shown on the page
+  // What the game pages wait for, or what the player may do next ("" elsewhere).
+  std::string WaitingText() const;
   const std::string& SessionName() const { return sessionName_; }
   bool StartButtonShown() const { return startShown_; }
   bool ClientStartShown() const { return startOffered_; }
@@ -68,6 +71,8 @@ class TNetSetupDialog {
   uint64_t Seed() const { return seed_; }
   // Asked for the name to be kept in the settings (QEN.INI).
   void (*SaveName)(const std::string& name) = nullptr;
+  // Asked for the game's name to be kept there too, for the next game.
+  void (*SaveSessionName)(const std::string& name) = nullptr;
 
  private:
   void Show(TSetupPage page);
@@ -85,6 +90,7 @@ class TNetSetupDialog {
   int32_t revision_ = 0;
   uint64_t seed_ = 0;
   std::string sessionName_ = "Zavrana";
+  std::string keptSessionName_ = "Zavrana";
   std::string message_;
 };
 

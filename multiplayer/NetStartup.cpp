@@ -152,7 +152,7 @@ bool CreateSession(const std::string& name, std::string* error) {
   TDPSessionDesc session;
   session.SessionName = name;
   session.guidApplication = ZavranaApplication;
-  session.dwMaxPlayers = SessionCapacity;
+  session.dwMaxPlayers = static_cast<uint32_t>(std::clamp<int32_t>(NumPlayers, 2, SessionCapacity));
   session.dwFlags = DPSESSION_MIGRATEHOST | DPSESSION_KEEPALIVE | DPSESSION_DIRECTPLAYPROTOCOL;
   IsHost = 1;
   const HRESULT result = DPlayer->DirectPlay()->Open(session, DPOPEN_CREATE);
@@ -175,6 +175,15 @@ void TDPlayerTransport::Send(int32_t to, uint32_t flags, std::vector<uint8_t> re
 void TDPlayerTransport::DropPlayer(int32_t id, const std::string& reason) {
   if (DPlayer == nullptr) return;
   if (const auto directPlay = DPlayer->DirectPlay()) directPlay->DestroyPlayer(static_cast<DPID>(id), reason);
+}
+
+void LimitSessionSeats(int32_t seats) {
+  if (!NetworkObjectsReady() || IsHost == 0) return;
+  const auto directPlay = DPlayer->DirectPlay();
+  TDPSessionDesc session;
+  if (!directPlay || directPlay->GetSessionDesc(session) != DP_OK) return;
+  session.dwMaxPlayers = static_cast<uint32_t>(std::clamp<int32_t>(seats, 2, SessionCapacity));
+  directPlay->SetSessionDesc(session, 0);
 }
 
 void TDPlayerTransport::CloseToNewcomers() {

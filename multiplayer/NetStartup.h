@@ -66,8 +66,11 @@ extern TSessionEnumerator SessionEnumerator;
 // Joins the listed session as a client (IsHost cleared). False with a text when
 // the index is out of the list, the session is full or gone, or joining failed.
 bool JoinSession(size_t index, std::string* error);
-// Hosts a session of that name for four players; this machine is player 0.
+// Hosts a session of that name with NumPlayers seats (2..4); this machine is player 0.
 bool CreateSession(const std::string& name, std::string* error);
+// The host's session offers as many seats as the game is set up for (2..4): the
+// session list of those who search shows them.
+void LimitSessionSeats(int32_t seats);
 
 // Sends the game's records through DPlayer.
 class TDPlayerTransport : public TNetTransport {

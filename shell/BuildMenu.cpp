@@ -29,8 +29,11 @@ void ClearFigureSelection() {
   for (auto& f : Figures) f.Selected = 0;
 }
 
+// A single building the player has is never offered, whatever its flag says until
+// the next milestone check.
 bool Offered(int32_t type, int32_t player) {
-  return GameState.BuildingUnlocked[type][player] != 0 && BuildingTypes[type].SectorTestByte == BuildMenuGroup;
+  return GameState.BuildingUnlocked[type][player] != 0 && BuildingTypes[type].SectorTestByte == BuildMenuGroup &&
+         !(IsSingleBuilding(type) && Players[player].BuildingCounts[type] > 0);
 }
 
 }  // namespace

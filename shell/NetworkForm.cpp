@@ -263,11 +263,14 @@ void TNetworkForm::BuildGamePages() {
     Picture(MultiPlayerClient, "MPlayerImageClient" + n, strip, 40, 160 + i * 40, nullptr);
     Text(MultiPlayerClient, "MLabelPlayerClient" + n, {156, 160 + i * 40, 500, 194 + i * 40});
   }
+  // What the page waits for; below the seats, clear of the scenario's text.
+  Text(MultiPlayer, "MWaitText", {440, 340, 790, 370})->Font.Color = Yellow;
   Picture(MultiPlayer, "StartMulti", Ok, 600, 480, [this] { dialog_.StartGame(); });
   Picture(MultiPlayer, "MultiZurueckImage", Back, 40, 480, [this] { dialog_.Back(); });
 
   Text(MultiPlayerClient, "MPClientSzenario", {40, 70, 760, 100});
   Text(MultiPlayerClient, "ClientLevel", {40, 110, 760, 140});
+  Text(MultiPlayerClient, "MWaitTextClient", {40, 340, 760, 370})->Font.Color = Yellow;
   Picture(MultiPlayerClient, "NetOk5", Ok, 600, 480, [this] { dialog_.ClientStart(); });
   Picture(MultiPlayerClient, "ZurueckImageClient", Back, 40, 480, [this] { dialog_.Back(); });
 }
@@ -379,6 +382,8 @@ void TNetworkForm::Refresh() {
   }
   if (!dialog_.StartButtonShown()) Control("StartMulti")->SetVisible(false);
   if (!dialog_.ClientStartShown()) Control("NetOk5")->SetVisible(false);
+  caption("MWaitText", dialog_.WaitingText());
+  caption("MWaitTextClient", dialog_.WaitingText());
   for (TUiLabel* m : messages_) m->SetCaption(platform::ToCp1252(dialog_.Message()));
   Invalidate();
 }

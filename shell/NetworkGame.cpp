@@ -36,6 +36,7 @@
 #include "shell/ShellState.h"
 #include "world/ChatLines.h"
 #include "world/GameFlags.h"
+#include "world/PanelLinks.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -57,9 +58,15 @@ void ShowPage(const char* notebook, const char* page) {
   if (TNotebook* n = MainForm->FindNotebook(notebook)) n->SetPageIndex(n->FindPage(page));
 }
 
+// The game cannot go on and ends by itself in a moment: the player is told why,
+// not asked whether to end it (the quit page's "Ja/Nein" would go unanswered).
 void NetworkLost() {
-  ShowPage("AAOptionsNotebook", "BeendenOk");
+  const char* why = IsHost ? "Die Verbindung zum Netzwerkspiel ist verloren. Das Spiel endet."
+                           : "Der Gastgeber hat das Spiel verlassen. Das Spiel endet.";
   ShowPage("AABauObjPanel", "Options");
+  AddChatLine(why);
+  SetStatusText(why);
+  std::fprintf(stderr, "Zavrana: %s\n", why);
   GamePaused = 1;
   NetConnectionLost = 1;
 }
@@ -68,13 +75,17 @@ void SetupAborted() {
   if (ActiveSetupDialog) ActiveSetupDialog->SessionLost();
 }
 
-void KeepPlayerName(const std::string& name) {
-  NetWorkPlayername = name;
+// A choice of the set-up kept in QEN.INI for the next game.
+void KeepSetting(const char* key, std::string& setting, const std::string& value) {
+  setting = value;
   if (OpenIniFile(SettingsFilePath()) == nullptr) return;
   SetIniSection("STARTUP");
-  WriteIniString("NetWorkPlayername", name);
+  WriteIniString(key, value);
   CloseIniFile();
 }
+
+void KeepPlayerName(const std::string& name) { KeepSetting("NetWorkPlayername", NetWorkPlayername, name); }
+void KeepSessionName(const std::string& name) { KeepSetting("NetWorkSession", NetWorkSession, name); }
 
 // A network failure the game cannot go on from: said on stderr, the game ends.
 void FatalNetworkError(const std::string& message) {
@@ -107,9 +118,12 @@ bool PumpUntil(TNetSetupDialog& dialog, bool (*done)(const TNetSetupDialog&), ui
 
 bool Hosting(TNetSetupDialog& dialog, uint32_t waitMs) {
   dialog.ChooseHost();
+  // The session opens with its seats: nobody is turned away before the count is set.
+  const int32_t players = std::clamp(EnvNumber("ZAV_NET_PLAYERS", NetWorkPlayers), 2, 4);
+  NumPlayers = players;
   dialog.CreateHostedSession();
   if (dialog.Page() != TSetupPage::MultiPlayer) return false;
-  dialog.SetPlayerCount(std::clamp(EnvNumber("ZAV_NET_PLAYERS", NetWorkPlayers), 2, 4));
+  dialog.SetPlayerCount(players);
   dialog.SelectScenario(std::clamp(EnvNumber("ZAV_NET_SCENARIO", ScenarioSelected), 1, NetworkScenarios));
   if (!PumpUntil(
           dialog, [](const TNetSetupDialog& d) { return d.StartButtonShown(); }, waitMs))
@@ -136,9 +150,9 @@ bool Joining(TNetSetupDialog& dialog, uint32_t waitMs) {
 void NetSendStartFigures() { SendStartFigures(); }
 
 bool NetWaitForAllPlayersReady() {
-  // Every machine names the players alike, from the host's table.
-  for (size_t i = 0; i < NetPlayers.size(); ++i)
-    if (NetPlayers[i].SlotState == NetSlotTaken) SetPlayerName(Players[i], NetPlayers[i].Name);
+  // Every machine names the players alike, from the host's table: the free seats
+  // too, whose names each machine's dialog drew at random.
+  for (size_t i = 0; i < NetPlayers.size(); ++i) SetPlayerName(Players[i], NetPlayers[i].Name);
   NetWorldStarted();
   const bool sayReady = EnvNumber("ZAV_NET_NEVER_READY", 0) == 0;
   if (WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)), sayReady)) return true;
@@ -199,12 +213,13 @@ bool RunNetworkSetup() {
   TNetSetupDialog dialog;
   ActiveSetupDialog = &dialog;
   dialog.SaveName = KeepPlayerName;
+  dialog.SaveSessionName = KeepSessionName;
   const bool host = Env("ZAV_NET_ROLE", IsHost ? "host" : "join") == "host";
   const uint32_t waitMs = static_cast<uint32_t>(std::max(EnvNumber("ZAV_NET_WAIT_MS", 120000), 1));
   const bool painted = std::getenv("ZAV_NET_ROLE") == nullptr && NetworkDialogOutput != nullptr;
   bool started = false;
   if (painted) {
-    dialog.Open(NetWorkPlayername, NetWorkHostname);
+    dialog.Open(NetWorkPlayername, NetWorkHostname, NetWorkSession);
     started = RunPaintedSetup(dialog, waitMs);
   } else {
     dialog.Open(Env("ZAV_NET_NAME", NetWorkPlayername), host ? "" : Env("ZAV_NET_JOIN", NetWorkHostname));

@@ -75,7 +75,8 @@ void ClickGameSpeed(int32_t tag) {
   SoundOutcalls.PlaySoundEffect(SoundBar);
   // Every machine of a network game changes speed at the same step: the host
   // decides, and a client's bar shows the new speed when the host's answer comes.
-  NetSetGameSpeed(std::clamp(tag, 1, 5));
+  ChosenGameSpeed = std::clamp(tag, 1, 5);
+  NetSetGameSpeed(ChosenGameSpeed);
   Changed(GameSpeedBar);
 }
 

@@ -99,6 +99,7 @@ void ReadStartupSection() {
   // A game speed outside its range takes the default, not the nearest value.
   GameSpeed = ReadIniInteger("GameSpeed");
   if (GameSpeed < 0 || GameSpeed > 5) GameSpeed = WriteIniInteger("GameSpeed", d.GameSpeed);
+  ChosenGameSpeed = GameSpeed;
   ShowGameSpeedBar();
 
   NetworkGame = ReadWithDefault("NetWorkGame", d.NetWorkGame);  // anything but 1 is a single game
@@ -195,7 +196,7 @@ void SaveSettings() {
   WriteIniInteger("SOUNDVOLUME", SoundVolume);
   WriteIniBool("SPEECH", SpeechOn);
   WriteIniInteger("ScrollSpeed", ScrollSpeed);
-  WriteIniInteger("GameSpeed", GameSpeed);
+  WriteIniInteger("GameSpeed", ChosenGameSpeed);
   WriteIniInteger("DetailLevel", DetailLevel);
   WriteIniInteger("NetWorkGame", NetworkGame);
   WriteIniInteger("NetWorkProvider", NetWorkProvider);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/BuildMenu.h"
 #include "shell/MainForm.h"
 #include "shell/Navigation.h"
 #include "shell/TrainingPanel.h"
@@ -38,5 +39,8 @@ void AddTrainingAndUnitHandlers(THandlerTable& t) {
     if (panel == nullptr) return;
     UnitPagePanelChanged(panel->PageIndex());
     if (MainForm) LightTabOfSidePage(*MainForm, panel->PageIndex());
+    // What the player may build changed while another page showed (a placement
+    // that came back from the host): the menu shows it as it is now.
+    if (MainForm && panel->PageIndex() == 0 && BuildMenuGroup != NoBuildGroup) RefillBuildMenu(*MainForm);
   });
 }

@@ -158,9 +158,6 @@ bool Reached(const TMilestoneCondition& c, int32_t p) {
   return false;
 }
 
-// The single buildings leave the build menu once the player has one.
-constexpr std::array<int32_t, 5> SingleBuildings = {btKathedrale, btHandelszentrum, btMarkt, btErfinderhuette, btHafen};
-
 void Announce(TRemark remark, int32_t player) {
   if (remark.Number == NoRemark || player != GameState.LocalPlayer) return;
   if (remark.Number == SchmiedeRemark) {
@@ -188,7 +185,7 @@ bool RunMilestone(const TMilestone& m, int32_t player) {
 
 bool ClearSingleBuildings(int32_t player) {
   bool any = false;
-  for (const int32_t type : SingleBuildings) {
+  for (const int32_t type : SingleBuildingTypes) {
     if (Count(player, type) <= 0) continue;
     GameState.BuildingUnlocked[type][player] = 0;
     any = true;
@@ -237,8 +234,6 @@ std::vector<TMilestoneRule> MilestoneRules() {
   }
   return rules;
 }
-
-std::span<const int32_t> SingleBuildingTypes() { return SingleBuildings; }
 
 const char* TrainingButtonName(int32_t figureType) {
   if (figureType < 0 || figureType >= static_cast<int32_t>(TrainingButtons.size())) return nullptr;

@@ -4,7 +4,6 @@
 // player's unlock flags of building types and of trainable figure types, and the
 // advisor announces each unlock to the local player.
 #include <cstdint>
-#include <span>
 #include <vector>
 
 // Runs the milestone table for every player whose economy this machine runs.
@@ -42,5 +41,3 @@ struct TMilestoneRule {
   std::vector<TUnlockedItem> Unlocks;
 };
 std::vector<TMilestoneRule> MilestoneRules();
-// The buildings a player has one of at most: they leave the build menu once built.
-std::span<const int32_t> SingleBuildingTypes();

@@ -312,8 +312,7 @@ THelpPage BuildingHelp(int32_t type) {
     origin.Paragraphs.push_back(type == btHafen ? "Steht im Wasser, auch außerhalb Ihres Sektors."
                                                 : "Darf auch außerhalb Ihres Sektors stehen.");
   std::string upkeep = "Unterhalt: " + std::to_string(cost.Upkeep) + " Taler im Monat.";
-  const auto singles = SingleBuildingTypes();
-  if (std::find(singles.begin(), singles.end(), type) != singles.end())
+  if (IsSingleBuilding(type))
     upkeep += " Nur eines je Spieler: es verlässt das Baumenü, sobald es steht.";
   origin.Paragraphs.push_back(upkeep);
   page.Sections.push_back(origin);

@@ -9,6 +9,7 @@ int32_t GameFrameCounter = 0;
 uint8_t AdvisorRemarksOn = 1;
 
 int32_t GameSpeed = 3;
+int32_t ChosenGameSpeed = 3;
 int32_t DifficultyLevel = 1;
 int32_t KeyScrollStepX = ScrollStepX[1];
 int32_t KeyScrollStepY = ScrollStepY[1];

@@ -14,6 +14,10 @@ extern uint8_t PlayAgain;
 extern uint8_t AdvisorRemarksOn;  // the advisor speaks only while it is 1 (a setting)
 
 extern int32_t GameSpeed;        // 0..5, from the settings
+// The speed this machine's player chose last, kept in QEN.INI. In a network game
+// GameSpeed is the game's, set by whoever changed it last (the host's at the
+// start); the stored one stays this player's own.
+extern int32_t ChosenGameSpeed;
 extern int32_t DifficultyLevel;  // 1..3, from the settings; the computer opponents read it
 // Edge and key scrolling in pixels per tick, from the scroll speed.
 constexpr std::array<int32_t, 6> ScrollStepX = {1, 2, 4, 7, 14, 28};

@@ -23,7 +23,8 @@ void ForgetUncountedCharges();
 // nothing was placed.
 int32_t InsertBuilding(int32_t x, int32_t y, int32_t player, int32_t type);
 
-// The authority's test of a placement request. Remembers the request and its result.
+// The authority's test of a placement request (a second single building fails it).
+// Remembers the request and its result.
 bool CanPlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t money, int32_t builder, int32_t type);
 
 struct TPlacementRequest {

@@ -126,6 +126,13 @@ enum TGoods : int32_t {
 
 constexpr bool IsPlayerIndex(int32_t p) { return p >= 0 && p < MaxPlayers; }
 constexpr bool IsBuildingType(int32_t t) { return t >= 0 && t < BuildingTypeCount; }
+// A player has at most one of each of these: they leave the build menu once it stands.
+constexpr int32_t SingleBuildingTypes[] = {btKathedrale, btHandelszentrum, btMarkt, btErfinderhuette, btHafen};
+constexpr bool IsSingleBuilding(int32_t t) {
+  for (const int32_t single : SingleBuildingTypes)
+    if (t == single) return true;
+  return false;
+}
 constexpr bool IsFigureType(int32_t t) { return t >= 0 && t < FigureTypeCount; }
 constexpr bool IsBuildingSlot(int32_t s) { return s >= 1 && s < BuildingSlots; }
 constexpr bool IsFigureSlot(int32_t f) { return f >= 1 && f < FigureSlots; }

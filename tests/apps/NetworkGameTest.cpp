@@ -56,8 +56,8 @@ class NetworkGame : public ::testing::Test {
       const std::string f = Seat(i);
       const bool painted = i < setupScripts_.size();  // the player clicks through the set-up form
       folder_.Write("seat" + std::to_string(i) + "/QEN.INI",
-                    "[STARTUP]\nSourceDrv=Z:\nNetWorkGame=1\nGameSpeed=5\nNetWorkHostname=127.0.0.1:" +
-                        std::to_string(port) + "\n");
+                    "[STARTUP]\nSourceDrv=Z:\nNetWorkGame=1\nNetWorkHostname=127.0.0.1:" + std::to_string(port) +
+                        "\n" + (i < seatIni_.size() ? seatIni_[i] : std::string("GameSpeed=5\n")));
       const std::string script = folder_.Write("seat" + std::to_string(i) + "/script", scripts[i]);
       std::string role =
           i == 0 ? "ZAV_NET_ROLE=host ZAV_NET_PLAYERS=" + std::to_string(n) + " ZAV_NET_PORT=" + std::to_string(port)
@@ -69,7 +69,7 @@ class NetworkGame : public ::testing::Test {
           "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA " ZAV_CDROM=" ZAV_DATA
           " ZAV_WINDIR=" +
           f + " ZAV_SPAWN_LOG=" + f +
-          "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
+          "/spawn " + seed_ + " ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
           " ZAV_NET_DISCOVERY_PORT=" + std::to_string(discovery) +
           " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=" + std::to_string(Scaled(std::chrono::seconds(90)).count()) + " " +
           role + " ZAV_NET_NAME=Spieler" + std::to_string(i) + (i < seatEnv_.size() ? " " + seatEnv_[i] : "") +
@@ -119,6 +119,8 @@ class NetworkGame : public ::testing::Test {
   bool hashLogs_ = false;                  // every seat writes ZAV_HASH_LOG into its folder
   std::vector<std::string> seatEnv_;       // more of the environment, seats 0..size-1
   std::chrono::seconds watchdog_{180};
+  std::vector<std::string> seatIni_;     // QEN.INI's [STARTUP] settings, seats 0..size-1 (else the speed 5)
+  std::string seed_ = "ZAV_SEED=7";      // empty: each seat seeds from its clock, as players' machines do
 };
 
 // Several seats for a thousand steps and more: the plain test pass only.
@@ -426,7 +428,9 @@ TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
     const std::string end = Dump(i, 5000);
     EXPECT_EQ(Field(end, "connectionLost"), "true") << end;
     EXPECT_EQ(Field(end, "paused"), "true");
-    EXPECT_EQ(Field(end, "optionsPage"), "3");  // "BeendenOk"
+    // Told why, not asked "Spiel wirklich beenden?" with an answer nobody gives.
+    EXPECT_NE(Field(end, "optionsPage"), "3");
+    EXPECT_NE(Field(end, "chat").find("Der Gastgeber hat das Spiel verlassen."), std::string::npos) << end;
     EXPECT_LT(std::stoi(Field(end, "step")), 5000);
   }
 }
@@ -488,22 +492,64 @@ std::string SetUpByClicks(const std::string& name, bool host, const std::string&
 // provider; the host opens a game, picks the first scenario and two players and
 // starts once the other has joined; the other joins the session it found and
 // follows the host's start.
+// Their machines seed from their clocks and keep speeds of their own in QEN.INI;
+// every part of the shared state agrees at every step it is meant to, the
+// players' records too.
 TEST_F(NetworkGame, TwoPlayersClickThroughTheSetUpFormAndPlayInStep) {
   setupScripts_ = {SetUpByClicks("Gastgeber", true), SetUpByClicks("Gast", false)};
+  seed_ = "";
+  seatIni_ = {"GameSpeed=5\n", "GameSpeed=4\n"};
+  hashLogs_ = true;
   std::vector<std::string> scripts;
   for (size_t i = 0; i < 2; ++i) scripts.push_back(Busy(i) + Dumps(i, {100, 400}));
+  scripts[1] += "at 200 tap F5\nat 230 tap F5\n";  // the one who joined slows the game for both
   const auto seats = Play(scripts, 450);
   for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
   for (int step : {100, 400}) {
     ASSERT_FALSE(Field(Dump(0, step), "sharedHash").empty()) << step;
     EXPECT_EQ(Field(Dump(1, step), "sharedHash"), Field(Dump(0, step), "sharedHash")) << step;
   }
+  // The game's speed is the host's at first, then the one the other chose; each
+  // QEN.INI keeps the speed its own player chose last.
+  EXPECT_EQ(Field(Dump(1, 100), "gameSpeed"), "5");
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Field(Dump(i, 400), "gameSpeed"), "3") << i;
+  EXPECT_NE(ReadTextFile(Seat(0) + "/QEN.INI").find("GameSpeed=5"), std::string::npos);
+  EXPECT_NE(ReadTextFile(Seat(1) + "/QEN.INI").find("GameSpeed=3"), std::string::npos);
+  const THashLog host = ReadHashLog(Seat(0) + "/hash"), client = ReadHashLog(Seat(1) + "/hash");
+  ASSERT_GE(client.size(), size_t{400});
+  EXPECT_EQ(FirstDifference(host, client), "");
   EXPECT_EQ(Field(Dump(0, 400), "localPlayer"), "0");
   EXPECT_EQ(Field(Dump(1, 400), "localPlayer"), "1");
   for (const char* line : {"<Gastgeber>: Hallo von 0", "<Gast>: Hallo von 1"})
     EXPECT_NE(Field(Dump(1, 400), "chat").find(line), std::string::npos) << Field(Dump(1, 400), "chat");
   EXPECT_NE(ReadTextFile(Seat(0) + "/QEN.INI").find("NetWorkPlayername=Gastgeber"), std::string::npos);
   EXPECT_NE(ReadTextFile(Seat(1) + "/QEN.INI").find("NetWorkPlayername=Gast"), std::string::npos);
+}
+
+// A Markt, one per player: once a seat's Markt is placed, it leaves that seat's
+// build menu on every machine, and a second placement of it is refused.
+TEST_F(NetworkGame, ASingleBuildingLeavesTheBuildMenuOfEverySeatWhenPlaced) {
+  std::vector<std::string> scripts;
+  for (size_t i = 0; i < 2; ++i)
+    scripts.push_back(
+        "at 10 typed larquesimod\n"
+        // The build tab, the build menu, its "Handel" band; an Ausbildungshaus, then the Markt twice.
+        "at 20 mouse 180 570 left click\nat 22 mouse 500 300 right click\nat 24 mouse 180 500 left click\n"
+        "at 40 play build 0\nat 60 play build 23\nat 61 mouse 20 570 left click\nat 100 mouse 180 570 left click\n"
+        "at 120 play build 23\n" +
+        Dumps(i, {50, 150, 200}));
+  const auto seats = Play(scripts, 250);
+  for (size_t i = 0; i < seats.size(); ++i) {
+    EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+    EXPECT_NE(Field(Dump(i, 50), "buildSlots").find("23"), std::string::npos) << i;
+    EXPECT_EQ(Field(Dump(i, 150), "sidePanelPage"), "0") << i;
+    EXPECT_EQ(Field(Dump(i, 150), "buildSlots").find("23"), std::string::npos) << i << Dump(i, 150);
+    EXPECT_NE(seats[i].Stderr.find("play: build 23 at"), std::string::npos) << i << seats[i].Stderr;
+  }
+  // One Markt each, put up after the dump at step 50.
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_EQ(std::stoi(Field(Dump(i, 200), "buildings")), std::stoi(Field(Dump(i, 50), "buildings")) + 1) << i;
+  EXPECT_EQ(Field(Dump(1, 200), "sharedHash"), Field(Dump(0, 200), "sharedHash"));
 }
 
 // The host gone while the other waits for the start: the set-up ends on that

@@ -128,6 +128,25 @@ TEST_F(NetCommandsTest, HostRefusesWhatItsOwnRecordsDoNotAllow) {
   EXPECT_EQ(LastTestedPlacement.Player, 1);
 }
 
+// A single building comes once per player, whatever a client's menu offered: the
+// host refuses a second request, as it refuses the client's own second placement.
+TEST_F(NetCommandsTest, HostRefusesASecondSingleBuilding) {
+  SetMode(TMode::Host);
+  Players[0].Money = 100000;
+  for (const int32_t type : {btMarkt, btHandelszentrum}) {
+    SCOPED_TRACE(type);
+    ASSERT_TRUE(HostPlaceBuilding(X, Y, 0, 0, type));
+    fixture::ClearSent();
+    EXPECT_FALSE(HostPlaceBuilding(X + 12, Y, 0, 0, type));
+    EXPECT_TRUE(fixture::SentMessages().empty());
+    EXPECT_EQ(Players[0].BuildingCounts[type], 1);
+    for (int32_t slot = 1; slot < BuildingSlots; ++slot)
+      if (Buildings[slot].Owner == 0 && Buildings[slot].Type == type) RemoveBuilding(slot);
+  }
+  ASSERT_TRUE(HostPlaceBuilding(X, Y, 0, 0, btBauernhof));
+  EXPECT_TRUE(HostPlaceBuilding(X + 12, Y, 0, 0, btBauernhof));  // any other type as often as paid
+}
+
 TEST_F(NetCommandsTest, NetworkPlacementGoesUpLikeASingleGamePlacement) {
   ASSERT_TRUE(PlaceBuilding(X, Y, 0, 1, btBauernhof));
   RemoveBuilding(1);  // leaves condition 0 in the slot

@@ -28,6 +28,7 @@ class NetSetupDialogTest : public ::testing::Test {
   void SetUp() override {
     SavedNames.clear();
     dialog.SaveName = [](const std::string& name) { SavedNames.push_back(name); };
+    dialog.SaveSessionName = [](const std::string& name) { SavedNames.push_back("game " + name); };
   }
   // Runs the dialog's timer until the condition holds (or two seconds passed).
   bool TickUntil(const std::function<bool()>& done) {
@@ -69,12 +70,21 @@ TEST_F(NetSetupDialogTest, ThePagesFollowTheButtonsAndTheStartWaitsForScenarioAn
 
   dialog.ChooseHost();
   EXPECT_EQ(dialog.Page(), TSetupPage::Host);
+  EXPECT_EQ(dialog.SessionName(), "Zavrana");
   dialog.SetSessionName("Südspiel");
+  EXPECT_EQ(SavedNames.back(), "game Südspiel");  // kept for the next game
   dialog.CreateHostedSession();
   ASSERT_EQ(dialog.Page(), TSetupPage::MultiPlayer) << dialog.Message();
   EXPECT_EQ(IsHost, 1);
   EXPECT_NE(PlayerIds[0], 0);
-  EXPECT_EQ(DPlayer->SessionDesc().dwMaxPlayers, SessionCapacity);
+  // The session offers the seats of the game set up (two at first), not four.
+  EXPECT_EQ(DPlayer->SessionDesc().dwMaxPlayers, 2u);
+  EXPECT_EQ(dialog.WaitingText(), "Bitte ein Szenario wählen");
+  dialog.SetPlayerCount(3);
+  platform::TDPSessionDesc offered;
+  ASSERT_EQ(DPlayer->DirectPlay()->GetSessionDesc(offered), platform::DP_OK);
+  EXPECT_EQ(offered.dwMaxPlayers, 3u);
+  dialog.SetPlayerCount(2);
   dialog.StartGame();  // no scenario yet
   EXPECT_EQ(dialog.Result(), TSetupResult::Open);
   dialog.SelectScenario(21);  // not in the list
@@ -83,6 +93,7 @@ TEST_F(NetSetupDialogTest, ThePagesFollowTheButtonsAndTheStartWaitsForScenarioAn
   dialog.SetPlayerCount(5);  // not offered
   EXPECT_EQ(NumPlayers, 2);
   EXPECT_FALSE(dialog.StartButtonShown());  // two wanted, one here
+  EXPECT_EQ(dialog.WaitingText(), "Warte auf Mitspieler (1/2) ...");
   dialog.SetLevel(2);
   EXPECT_EQ(GameLevel, 2);
   dialog.StartGame();
@@ -93,6 +104,7 @@ TEST_F(NetSetupDialogTest, ThePagesFollowTheButtonsAndTheStartWaitsForScenarioAn
   ASSERT_NE(loopback::Join(guest, DPlayer->DirectPlay()->HostPort(), "Bernd", nullptr, ZavranaApplication), 0u);
   ASSERT_TRUE(TickUntil([&] { return dialog.StartButtonShown(); }));
   EXPECT_EQ(NetPlayers[1].Name, "Bernd");
+  EXPECT_EQ(dialog.WaitingText(), "Alle Mitspieler sind da: OK");
   dialog.StartGame();
   EXPECT_EQ(dialog.Result(), TSetupResult::Start);
   EXPECT_EQ(HostSeedKnown, 1);
@@ -129,4 +141,18 @@ TEST_F(NetSetupDialogTest, WithoutAConnectionTheDialogStaysUsable) {
   EXPECT_EQ(dialog.Page(), TSetupPage::Provider);
   dialog.Back();
   EXPECT_EQ(dialog.Result(), TSetupResult::Cancel);
+}
+
+// The game's name given last comes back the next time a game is hosted.
+TEST_F(NetSetupDialogTest, TheGameNameGivenLastComesBack) {
+  for (const auto& [kept, shown] : {std::pair<std::string, std::string>{"Südspiel", "Südspiel"},
+                                    {"", "Zavrana"},
+                                    {"????", "Zavrana"}}) {
+    dialog.Open("Anna", "", kept);
+    dialog.ChooseProvider();
+    dialog.ChooseHost();
+    EXPECT_EQ(dialog.SessionName(), shown) << kept;
+    dialog.Back();
+    dialog.Back();
+  }
 }
