@@ -205,6 +205,16 @@ void DrawTextOn(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_v
   DrawText(surface, x, y, text, colour, size);
 }
 
+void DrawTextCentred(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_view text, uint32_t colour,
+                     int32_t size) {
+  if (surface == nullptr) return;
+  TDirectDrawSurfaceCanvas* canvas = surface->Canvas();
+  canvas->Font.SetSize(size);
+  const int32_t width = canvas->TextWidth(platform::ToCp1252(text));
+  canvas->ReleaseDC();
+  DrawText(surface, x - width / 2, y, text, colour, size);
+}
+
 void DrawOutlineOnBuffer(const platform::RECT& rect, uint32_t colour) { DrawOutlineOn(FrameSurface, rect, colour); }
 
 void DrawOutlineOn(TDirectDrawSurface* surface, const platform::RECT& rect, uint32_t colour) {
