@@ -154,17 +154,29 @@ bool Joining(TNetSetupDialog& dialog, uint32_t waitMs) {
 void NetSendStartFigures() { SendStartFigures(); }
 
 // The loading picture stays; a band under its words says what the start waits
-// for and how long it still waits, each time drawn anew over the picture.
+// for and how long it still waits, each time drawn anew over the picture. The side
+// panel is shown by then: the band keeps to the view right of it, the words of
+// what is awaited on two lines where one would not fit.
 void ShowReadyWait(const std::string& awaited, uint32_t msLeft) {
-  constexpr int32_t Top = 380, Height = 70;
+  constexpr int32_t Top = 376, Height = 90, PanelWidth = 200, Size = 18;
   constexpr uint32_t Ink = 0x00AAD7E6;  // the picture's own parchment
-  ShowPictureRect("LOAD600.bmp", 0, Top, ScreenWidth, Height, 0, Top);
-  const std::string left = "noch " + std::to_string((msLeft + 999) / 1000) + " s, Esc bricht ab";
+  ShowPictureRect("LOAD600.bmp", PanelWidth, Top, ScreenWidth - PanelWidth, Height, PanelWidth, Top);
+  // The measure comes out a little short of the drawn text: the room keeps a margin.
+  const int32_t middle = (PanelWidth + ScreenWidth) / 2, room = ScreenWidth - PanelWidth - 100;
   TDirectDrawSurface* targets[] = {ViewDXDraw ? ViewDXDraw->Surface() : nullptr, FrameSurface,
                                    ViewDXDraw ? ViewDXDraw->Primary() : nullptr};
-  for (TDirectDrawSurface* target : targets) {
-    DrawTextCentred(target, ScreenWidth / 2, Top + 6, awaited, Ink, 18);
-    DrawTextCentred(target, ScreenWidth / 2, Top + 40, left, Ink, 14);
+  std::vector<std::string> lines = {awaited};
+  const size_t colon = awaited.find(": ");
+  if (colon != std::string::npos && TextWidthOn(targets[0], awaited, Size) > room)
+    lines = {awaited.substr(0, colon + 1), awaited.substr(colon + 2)};
+  lines.push_back("noch " + std::to_string((msLeft + 999) / 1000) + " s, Esc bricht ab");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // Smaller for long names, down to a size still read with ease.
+    int32_t size = i + 1 == lines.size() ? 14 : Size;
+    while (size > 12 && TextWidthOn(targets[0], lines[i], size) > room) size -= 2;
+    for (TDirectDrawSurface* target : targets)
+      DrawTextCentred(target, middle, Top + 4 + 26 * static_cast<int32_t>(i) + (i + 1 == lines.size() ? 6 : 0),
+                      lines[i], Ink, size);
   }
   // Said on stderr too, once per change: the log of a start that did not come about.
   static std::string said;
