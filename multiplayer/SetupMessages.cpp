@@ -184,7 +184,7 @@ bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait) {
     if (platform::GetAsyncKeyState(platform::VK_ESCAPE) & 0x8000) {
       platform::WaitMessage(50);
       platform::ProcessMessages();
-      wait.Why = "Der Start des Netzwerkspiels wurde mit Esc abgebrochen.";
+      wait.Why.clear();  // the player's own choice needs no word
       return false;
     }
     if (wait.Show && now - shown >= ReadyWaitShowEvery) {

@@ -140,7 +140,8 @@ struct TReadyWait {
   // Called every quarter second or so with what is awaited, in the player's words,
   // and the milliseconds left.
   std::function<void(const std::string& awaited, uint32_t msLeft)> Show;
-  // Why the wait ended without a game (set when it returns false).
+  // Why the wait ended without a game (set when it returns false; empty when the
+  // player gave up with Esc).
   std::string Why;
 };
 bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait);

@@ -160,7 +160,6 @@ void NetSendStartFigures() { SendStartFigures(); }
 void ShowReadyWait(const std::string& awaited, uint32_t msLeft) {
   constexpr int32_t Top = 376, Height = 90, PanelWidth = 200, Size = 18;
   constexpr uint32_t Ink = 0x00AAD7E6;  // the picture's own parchment
-  ShowPictureRect("LOAD600.bmp", PanelWidth, Top, ScreenWidth - PanelWidth, Height, PanelWidth, Top);
   // The measure comes out a little short of the drawn text: the room keeps a margin.
   const int32_t middle = (PanelWidth + ScreenWidth) / 2, room = ScreenWidth - PanelWidth - 100;
   TDirectDrawSurface* targets[] = {ViewDXDraw ? ViewDXDraw->Surface() : nullptr, FrameSurface,
@@ -170,6 +169,10 @@ void ShowReadyWait(const std::string& awaited, uint32_t msLeft) {
   if (colon != std::string::npos && TextWidthOn(targets[0], awaited, Size) > room)
     lines = {awaited.substr(0, colon + 1), awaited.substr(colon + 2)};
   lines.push_back("noch " + std::to_string((msLeft + 999) / 1000) + " s, Esc bricht ab");
+  static std::vector<std::string> shown;  // the picture is read again only when a line changes
+  if (lines == shown) return;
+  shown = lines;
+  ShowPictureRect("LOAD600.bmp", PanelWidth, Top, ScreenWidth - PanelWidth, Height, PanelWidth, Top);
   for (size_t i = 0; i < lines.size(); ++i) {
     // Smaller for long names, down to a size still read with ease.
     int32_t size = i + 1 == lines.size() ? 14 : Size;
@@ -194,7 +197,7 @@ bool NetWaitForAllPlayersReady() {
   wait.Show = ShowReadyWait;
   if (WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)), wait)) return true;
   std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
-  LeaveNoticeForStarter(wait.Why);
+  if (!wait.Why.empty()) LeaveNoticeForStarter(wait.Why);
   // Put out by the host, or the host gone: the player is shown why before the end.
   if (SessionEnded) EndLostSession();
   return false;
