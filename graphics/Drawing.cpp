@@ -205,6 +205,20 @@ void DrawTextOn(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_v
   DrawText(surface, x, y, text, colour, size);
 }
 
+int32_t TextWidthOn(TDirectDrawSurface* surface, std::string_view text, int32_t size) {
+  if (surface == nullptr) return 0;
+  TDirectDrawSurfaceCanvas* canvas = surface->Canvas();
+  canvas->Font.SetSize(size);
+  const int32_t width = canvas->TextWidth(platform::ToCp1252(text));
+  canvas->ReleaseDC();
+  return width;
+}
+
+void DrawTextCentred(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_view text, uint32_t colour,
+                     int32_t size) {
+  DrawText(surface, x - TextWidthOn(surface, text, size) / 2, y, text, colour, size);
+}
+
 void DrawOutlineOnBuffer(const platform::RECT& rect, uint32_t colour) { DrawOutlineOn(FrameSurface, rect, colour); }
 
 void DrawOutlineOn(TDirectDrawSurface* surface, const platform::RECT& rect, uint32_t colour) {

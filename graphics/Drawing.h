@@ -77,6 +77,11 @@ void DrawTextOnSurface(int32_t x, int32_t y, std::string_view text, uint32_t col
 // The same on any surface (nothing for none).
 void DrawTextOn(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_view text, uint32_t colour,
                 int32_t size);
+// The width the text takes on the surface at that size (0 without a surface).
+int32_t TextWidthOn(TDirectDrawSurface* surface, std::string_view text, int32_t size);
+// The same centred on x.
+void DrawTextCentred(TDirectDrawSurface* surface, int32_t x, int32_t y, std::string_view text, uint32_t colour,
+                     int32_t size);
 // A one-pixel outline on FrameSurface's canvas (the range frame of a building being placed).
 void DrawOutlineOnBuffer(const platform::RECT& rect, uint32_t colour);
 // The same on any surface's canvas; nothing without a surface.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "multiplayer/NetState.h"
 #include "multiplayer/NetTransport.h"
@@ -18,6 +19,11 @@ uint8_t HostSeedKnown = 0;
 // Long enough for a slower machine to load the game a while after the host, short
 // enough that one silent seat does not keep the others from playing for long.
 std::chrono::milliseconds StartReadyDeadline{30000};
+
+namespace {
+// Often enough for a countdown in seconds to look steady.
+constexpr std::chrono::milliseconds ReadyWaitShowEvery{250};
+}  // namespace
 
 namespace {
 
@@ -119,22 +125,72 @@ void ReceiveReadyOnHost(int32_t senderId) {
   if (EverySeatReady()) AllReady = 1;
 }
 
+namespace {
+
+// The host: the seats holding a number whose word has not come, as "A", "A und B",
+// "A, B und C", with the verb that fits.
+std::string UnreadySeats(const char* one, const char* more) {
+  std::vector<std::string> names;
+  for (size_t i = 1; i < 4; ++i) {
+    const uint8_t bit = static_cast<uint8_t>(1u << i);
+    if (PlayerIds[i] != 0 && (ReadyMask & bit) == 0) names.push_back(NetPlayers[i].Name);
+  }
+  if (names.empty()) return "";
+  std::string list = names[0];
+  for (size_t i = 1; i < names.size(); ++i) list += (i + 1 == names.size() ? " und " : ", ") + names[i];
+  return list + (names.size() == 1 ? one : more);
+}
+
+std::string WhyNotReady() {
+  const std::string seats = IsHost ? UnreadySeats(" hat", " haben") : "";
+  return "Das Netzwerkspiel kam nicht zustande: " +
+         (seats.empty() ? std::string("die Mitspieler waren nicht rechtzeitig bereit.")
+                        : seats + " nicht rechtzeitig OK gedrückt.");
+}
+
+}  // namespace
+
+std::string AwaitedText() {
+  const std::string seats = IsHost ? UnreadySeats(" hat", " haben") : "";
+  return seats.empty() ? "Warte auf die Mitspieler ..." : "Warte auf Mitspieler: " + seats + " noch nicht OK gedrückt ...";
+}
+
 bool WaitForAllPlayersReady(uint32_t timeoutMs, bool sayReady) {
+  TReadyWait wait;
+  wait.SayReady = sayReady;
+  return WaitForAllPlayersReady(timeoutMs, wait);
+}
+
+bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait) {
   const bool host = IsHost != 0;
-  if (!host && sayReady) SendReadyToHost();
+  if (!host && wait.SayReady) SendReadyToHost();
   const auto start = std::chrono::steady_clock::now();
   const auto deadline = start + std::chrono::milliseconds(timeoutMs);
+  auto shown = start - ReadyWaitShowEvery;
   // The host waits for its own notice of a seat's leaving too: the session sends
   // the others theirs before the 1001 below, so every machine starts with the
   // same players.
   while (!AllReady && !(host && EverySeatReady())) {
     const auto now = std::chrono::steady_clock::now();
-    if (SessionEnded || now >= deadline) return false;
+    if (SessionEnded) {
+      wait.Why = "Die Verbindung zum Netzwerkspiel ist verloren.";
+      return false;
+    }
+    if (now >= deadline) {
+      wait.Why = WhyNotReady();
+      return false;
+    }
     if (host && now - start >= StartReadyDeadline) PutOutUnreadySeats();
     if (platform::GetAsyncKeyState(platform::VK_ESCAPE) & 0x8000) {
       platform::WaitMessage(50);
       platform::ProcessMessages();
+      wait.Why.clear();  // the player's own choice needs no word
       return false;
+    }
+    if (wait.Show && now - shown >= ReadyWaitShowEvery) {
+      shown = now;
+      wait.Show(AwaitedText(),
+                static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()));
     }
     platform::WaitMessage(10);
     platform::ProcessMessages();

@@ -10,6 +10,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "multiplayer/NetMessage.h"
 
@@ -130,3 +132,19 @@ void ReceiveReadyOnHost(int32_t senderId);
 // within the time-out; a host without remote players is ready at once.
 // `sayReady` false keeps a client silent (a test hook: the seat that never is).
 bool WaitForAllPlayersReady(uint32_t timeoutMs = 60000, bool sayReady = true);
+
+// The same wait, shown to the player while it lasts and explained when it ends
+// without a game.
+struct TReadyWait {
+  bool SayReady = true;
+  // Called every quarter second or so with what is awaited, in the player's words,
+  // and the milliseconds left.
+  std::function<void(const std::string& awaited, uint32_t msLeft)> Show;
+  // Why the wait ended without a game (set when it returns false; empty when the
+  // player gave up with Esc).
+  std::string Why;
+};
+bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait);
+
+// What the wait is for now: on the host the seats whose word is missing, by name.
+std::string AwaitedText();

@@ -10,6 +10,8 @@
 
 #include "components/Controls.h"
 #include "components/Forms.h"
+#include "graphics/Drawing.h"
+#include "graphics/dx/DXDrawsComponent.h"
 #include "multiplayer/DPlayerOutcalls.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/MoveOrderMessage.h"
@@ -25,11 +27,13 @@
 #include "platform/Window.h"
 #include "shell/GameTick.h"
 #include "shell/IniManage.h"
+#include "shell/LeaveNotice.h"
 #include "shell/MainForm.h"
 #include "shell/MainLoop.h"
 #include "shell/MapLifeOutcalls.h"
 #include "shell/NetworkForm.h"
 #include "shell/OptionsPage.h"
+#include "shell/ResourceLoaders.h"
 #include "shell/Settings.h"
 #include "shell/SetupScript.h"
 #include "shell/ShellOutcalls.h"
@@ -149,19 +153,53 @@ bool Joining(TNetSetupDialog& dialog, uint32_t waitMs) {
 
 void NetSendStartFigures() { SendStartFigures(); }
 
+// The loading picture stays; a band under its words says what the start waits
+// for and how long it still waits, each time drawn anew over the picture. The side
+// panel is shown by then: the band keeps to the view right of it, the words of
+// what is awaited on two lines where one would not fit.
+void ShowReadyWait(const std::string& awaited, uint32_t msLeft) {
+  constexpr int32_t Top = 376, Height = 90, PanelWidth = 200, Size = 18;
+  constexpr uint32_t Ink = 0x00AAD7E6;  // the picture's own parchment
+  // The measure comes out a little short of the drawn text: the room keeps a margin.
+  const int32_t middle = (PanelWidth + ScreenWidth) / 2, room = ScreenWidth - PanelWidth - 100;
+  TDirectDrawSurface* targets[] = {ViewDXDraw ? ViewDXDraw->Surface() : nullptr, FrameSurface,
+                                   ViewDXDraw ? ViewDXDraw->Primary() : nullptr};
+  std::vector<std::string> lines = {awaited};
+  const size_t colon = awaited.find(": ");
+  if (colon != std::string::npos && TextWidthOn(targets[0], awaited, Size) > room)
+    lines = {awaited.substr(0, colon + 1), awaited.substr(colon + 2)};
+  lines.push_back("noch " + std::to_string((msLeft + 999) / 1000) + " s, Esc bricht ab");
+  static std::vector<std::string> shown;  // the picture is read again only when a line changes
+  if (lines == shown) return;
+  shown = lines;
+  ShowPictureRect("LOAD600.bmp", PanelWidth, Top, ScreenWidth - PanelWidth, Height, PanelWidth, Top);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    // Smaller for long names, down to a size still read with ease.
+    int32_t size = i + 1 == lines.size() ? 14 : Size;
+    while (size > 12 && TextWidthOn(targets[0], lines[i], size) > room) size -= 2;
+    for (TDirectDrawSurface* target : targets)
+      DrawTextCentred(target, middle, Top + 4 + 26 * static_cast<int32_t>(i) + (i + 1 == lines.size() ? 6 : 0),
+                      lines[i], Ink, size);
+  }
+  // Said on stderr too, once per change: the log of a start that did not come about.
+  static std::string said;
+  if (awaited != said) std::fprintf(stderr, "Zavrana: %s\n", awaited.c_str());
+  said = awaited;
+}
+
 bool NetWaitForAllPlayersReady() {
   // Every machine names the players alike, from the host's table: the free seats
   // too, whose names each machine's dialog drew at random.
   for (size_t i = 0; i < NetPlayers.size(); ++i) SetPlayerName(Players[i], NetPlayers[i].Name);
   NetWorldStarted();
-  const bool sayReady = EnvNumber("ZAV_NET_NEVER_READY", 0) == 0;
-  if (WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)), sayReady)) return true;
+  TReadyWait wait;
+  wait.SayReady = EnvNumber("ZAV_NET_NEVER_READY", 0) == 0;
+  wait.Show = ShowReadyWait;
+  if (WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)), wait)) return true;
   std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
+  if (!wait.Why.empty()) LeaveNoticeForStarter(wait.Why);
   // Put out by the host, or the host gone: the player is shown why before the end.
-  if (SessionEnded) {
-    std::fprintf(stderr, "Zavrana: Die Verbindung zum Netzwerkspiel ist verloren.\n");
-    EndLostSession();
-  }
+  if (SessionEnded) EndLostSession();
   return false;
 }
 
@@ -228,8 +266,13 @@ bool RunNetworkSetup() {
     started = dialog.Page() == TSetupPage::HostClient && (host ? Hosting(dialog, waitMs) : Joining(dialog, waitMs));
     started = started && dialog.Result() == TSetupResult::Start;
   }
-  if (!started && !dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
   if (!started) std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
+  // The player's own way back (Zurück, Esc) needs no word; every other end does.
+  if (!started && !dialog.Message().empty())
+    LeaveNoticeForStarter(dialog.Message());
+  else if (!started && (SessionEnded || (dialog.Result() == TSetupResult::Open && !QuitGame)))
+    LeaveNoticeForStarter(SessionEnded ? "Die Verbindung zum Netzwerkspiel ist verloren."
+                                       : "Das Netzwerkspiel kam nicht zustande: die Wartezeit ist um.");
   ActiveSetupDialog = nullptr;
   // The session went under the set-up: the player is shown why before the program
   // ends. Out here, not in the session's handler, which must not wait.

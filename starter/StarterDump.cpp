@@ -30,6 +30,16 @@ const char* PageName(TStarterPage page) {
   return "";
 }
 
+// The notice is printable text already: only quotes and back slashes need escaping.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string StarterSnapshotJson(const TStarterForm& form, int32_t clicksPlayed) {
@@ -43,7 +53,8 @@ std::string StarterSnapshotJson(const TStarterForm& form, int32_t clicksPlayed) 
     << ",\"level\":" << StarterChannelLevels[size_t(MenuMusicChannel)] << "},\"clicks\":" << clicksPlayed
     << ",\"list\":{\"campaign\":" << int(Choice.ShowFinished) << ",\"top\":[" << Choice.ListTop[0] << ","
     << Choice.ListTop[1] << "],\"selected\":[" << Choice.SelectedSingle << "," << Choice.SelectedNetwork << "]}"
-    << ",\"timer1Tag\":" << Timer1Tag << ",\"start\":" << int(StartFlag) << ",\"quit\":" << int(QuitFlag) << "}\n";
+    << ",\"timer1Tag\":" << Timer1Tag << ",\"start\":" << int(StartFlag) << ",\"quit\":" << int(QuitFlag)
+    << ",\"notice\":\"" << Escaped(form.StartNotice->Text) << "\"}\n";
   return j.str();
 }
 

@@ -198,6 +198,9 @@ void TStarterForm::BuildStartPage() {
     MenuImages[size_t(i)] = image;
   }
   CreditsImage = Image(P, "CreditsImage", "CreditsClip", 620, 552, [this] { StartCredits(); });
+  StartNotice = Label(P, "StartNotice", {20, 24, 780, 60});  // above the title, clear of it
+  StartNotice->TextColor = Gold;
+  StartNotice->FontHeight = 18;
 }
 
 void TStarterForm::LightMenuImage(int32_t index) {

@@ -69,6 +69,9 @@ class TStarterForm : public TForm {
   // The start page: network, single player, saved game, exit (menu600b1..4).
   std::array<TUiImage*, 4> MenuImages{};
   TUiImage* CreditsImage = nullptr;
+  // Why the last game came back without starting (a network start that did not
+  // come about); empty for none.
+  TStarterLabel* StartNotice = nullptr;
   // The single-player page.
   std::array<TStarterLabel*, 10> ScenarioRows{};
   std::array<TStarterLabel*, 4> TextRows{};

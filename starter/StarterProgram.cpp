@@ -19,6 +19,7 @@
 #include "platform/Window.h"
 #include "shell/GameCursors.h"
 #include "shell/IniManage.h"
+#include "shell/LeaveNotice.h"
 #include "shell/ScreenReport.h"
 #include "shell/ScriptedRun.h"
 #include "shell/Settings.h"
@@ -168,6 +169,7 @@ void TStarterProgram::StartUp() {
   PrepareMusic(MenuMusicId, MenuMusicChannel, true);
   StartMusicChannel(MenuMusicChannel);
   form_->ShowPage(TStarterPage::Start);
+  form_->StartNotice->Text = TakeLeaveNotice();
   form_->Cursor = crNormal;
   Screen().SetCursor(crNormal);
   QuitFlag = 0;

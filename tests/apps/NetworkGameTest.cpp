@@ -465,6 +465,28 @@ TEST_F(NetworkGame, ASeatThatNeverSaysItIsReadyIsPutOutAndTheOthersPlay) {
   EXPECT_LT(std::atoi(Field(Dump(2, 1), "step").c_str()), 1) << Dump(2, 1);
   EXPECT_NE(seats[2].Stderr.find("Die Verbindung zum Netzwerkspiel ist verloren."), std::string::npos)
       << seats[2].Stderr;
+  EXPECT_EQ(ReadTextFile(Seat(2) + "/NETZENDE.TXT"), "Die Verbindung zum Netzwerkspiel ist verloren.\n");
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(ReadTextFile(Seat(i) + "/NETZENDE.TXT"), "") << i;  // their games ran
+}
+
+// The one who joined never says it is ready: the host's loading picture says whom
+// it waits for while it waits, and when the wait is up both programs end saying
+// why, and leave that reason for the starter.
+TEST_F(NetworkGame, AStartThatDoesNotComeAboutSaysWhatItAwaitsAndWhyItEnded) {
+  const std::string hostWait = std::to_string(Scaled(std::chrono::seconds(6)).count());
+  seatEnv_ = {"ZAV_NET_WAIT_MS=" + hostWait, "ZAV_NET_NEVER_READY=1"};
+  watchdog_ = std::chrono::seconds(60);
+  const auto seats = Play({Dumps(0, {1}), Dumps(1, {1})}, 100);
+  EXPECT_EQ(seats[0].ExitCode, 0) << seats[0].Stderr;
+  EXPECT_EQ(seats[1].ExitCode, 0) << seats[1].Stderr;
+  EXPECT_NE(seats[0].Stderr.find("Warte auf Mitspieler: Spieler1 hat noch nicht OK gedrückt ..."), std::string::npos)
+      << seats[0].Stderr;
+  const std::string hostWhy = "Das Netzwerkspiel kam nicht zustande: Spieler1 hat nicht rechtzeitig OK gedrückt.";
+  EXPECT_NE(seats[0].Stderr.find(hostWhy), std::string::npos) << seats[0].Stderr;
+  EXPECT_EQ(ReadTextFile(Seat(0) + "/NETZENDE.TXT"), hostWhy + "\n");
+  // The host gone, the one who waited for it is told so.
+  EXPECT_EQ(ReadTextFile(Seat(1) + "/NETZENDE.TXT"), "Die Verbindung zum Netzwerkspiel ist verloren.\n");
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(Field(Dump(i, 1), "gameFrames"), "0") << i;  // neither game ran
 }
 
 // The set-up form's way for a player of that name, as host or as the one who
@@ -562,6 +584,7 @@ TEST_F(NetworkGame, AHostLostDuringTheSetUpEndsTheOthersSetUp) {
   EXPECT_EQ(seats[1].ExitCode, 0) << seats[1].Stderr;
   EXPECT_NE(seats[1].Stderr.find("das Netzwerkspiel kam nicht zustande"), std::string::npos) << seats[1].Stderr;
   EXPECT_NE(seats[1].Stderr.find("Die Verbindung zum Netzwerkspiel ist verloren."), std::string::npos);
+  EXPECT_EQ(ReadTextFile(Seat(1) + "/NETZENDE.TXT"), "Die Verbindung zum Netzwerkspiel ist verloren.\n");
   // Not the set-up's own wait (the help picture's two seconds pass at once on the virtual clock).
   EXPECT_LT(std::chrono::steady_clock::now() - started, Scaled(std::chrono::seconds(60)));
 }

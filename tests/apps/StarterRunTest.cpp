@@ -56,6 +56,22 @@ TEST_F(StarterRun, MusicPlaysTheCreditsRollUntilEscAndExitEndsTheStarter) {
   EXPECT_EQ(ReadTextFile(f + "/stderr"), "");
 }
 
+// A network start that did not come about leaves its reason beside QEN.INI; the
+// starter shows it on its start page once and removes it, so the next start of
+// the starter is quiet again.
+TEST_F(StarterRun, TheStartPageSaysWhyTheLastNetworkGameDidNotStartOnce) {
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
+  const std::string f = folder_.Path();
+  const std::string why = "Das Netzwerkspiel kam nicht zustande: Gast hat nicht rechtzeitig OK gedrückt.";
+  folder_.Write("NETZENDE.TXT", why + "\n");
+  const std::string script = "at 2 dump " + f + "/start.json\nat 3 mouse 400 468 left click\n";
+  ASSERT_EQ(Run(script), 0) << ReadTextFile(f + "/stderr");
+  EXPECT_TRUE(DumpHas("start.json", "\"notice\":\"" + why + "\"")) << Dump("start.json");
+  EXPECT_FALSE(std::ifstream(f + "/NETZENDE.TXT").good());
+  ASSERT_EQ(Run(script), 0) << ReadTextFile(f + "/stderr");
+  EXPECT_TRUE(DumpHas("start.json", "\"notice\":\"\"")) << Dump("start.json");
+}
+
 TEST_F(StarterRun, WithoutTheDiscsMusicTheStarterRunsSilently) {
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   const std::string f = folder_.Path();

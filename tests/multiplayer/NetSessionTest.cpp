@@ -565,6 +565,40 @@ TEST_F(NetSessionTest, TheStartHandshake) {
   SessionEnded = 0;
 }
 
+// While the start waits it says whom for, by name, as their words come; a wait
+// that ends without a game says why.
+TEST_F(NetSessionTest, TheStartWaitSaysWhomItAwaitsAndWhyItEnded) {
+  AsHost();
+  PlayerIds = {HostId, Client1, Client2, 0};
+  NetPlayers[1] = {"Gast", NetSlotTaken};
+  NetPlayers[2] = {"Clara", NetSlotTaken};
+  NumRemotePlayers = 2;
+  std::vector<std::string> shown;
+  TReadyWait wait;
+  wait.Show = [&shown](const std::string& awaited, uint32_t msLeft) {
+    EXPECT_LE(msLeft, 30u);
+    shown.push_back(awaited);
+  };
+  EXPECT_FALSE(WaitForAllPlayersReady(30, wait));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "Warte auf Mitspieler: Gast und Clara haben noch nicht OK gedrückt ...");
+  EXPECT_EQ(wait.Why, "Das Netzwerkspiel kam nicht zustande: Gast und Clara haben nicht rechtzeitig OK gedrückt.");
+  ReceiveNetMessage(Client1, Record({NetReadyToHost, 1002}, 12));
+  EXPECT_EQ(AwaitedText(), "Warte auf Mitspieler: Clara hat noch nicht OK gedrückt ...");
+  EXPECT_FALSE(WaitForAllPlayersReady(30, wait));
+  EXPECT_EQ(wait.Why, "Das Netzwerkspiel kam nicht zustande: Clara hat nicht rechtzeitig OK gedrückt.");
+
+  ResetNetSetupState();
+  AsClient();
+  EXPECT_EQ(AwaitedText(), "Warte auf die Mitspieler ...");
+  EXPECT_FALSE(WaitForAllPlayersReady(30, wait));
+  EXPECT_EQ(wait.Why, "Das Netzwerkspiel kam nicht zustande: die Mitspieler waren nicht rechtzeitig bereit.");
+  SessionEnded = 1;
+  EXPECT_FALSE(WaitForAllPlayersReady(1000, wait));
+  EXPECT_EQ(wait.Why, "Die Verbindung zum Netzwerkspiel ist verloren.");
+  SessionEnded = 0;
+}
+
 // A seat that does not say it is ready in time leaves the session as a player
 // who left; the host starts the others once it has heard of that leaving too,
 // which the session tells every other machine before the host's 1001.
