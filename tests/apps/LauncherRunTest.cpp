@@ -1,34 +1,23 @@
 // The launcher `server` as a player's system starts it: headless, with the starts of
 // its siblings logged instead of run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "fixtures/ProgramRun.h"
 #include "fixtures/TempFolder.h"
 
 namespace {
 
-struct TLauncherRun {
-  int ExitCode = -1;
-  std::string Stderr;
-  std::string SpawnLog;
-};
-
-TLauncherRun RunServer(const std::string& args) {
+TProgramRun RunServer(const std::string& args) {
   TTempFolder folder;
   const std::string f = folder.Path();
   const std::string command =
       "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA " ZAV_VIRTUAL_CLOCK=1 ZAV_SPAWN_LOG=" + f +
       "/spawn " SERVER_PATH " " + args + " 2>" + f + "/stderr";
-  TLauncherRun run;
-  const int status = std::system(command.c_str());
-  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Stderr = ReadTextFile(f + "/stderr");
-  run.SpawnLog = ReadTextFile(f + "/spawn");
-  return run;
+  return RunProgram(command, f);
 }
 
 }  // namespace
@@ -43,7 +32,7 @@ TEST(LauncherRun, StartsWhatItsSwitchNamesAndEnds) {
       {"-EXIT", 0, ""},      {"-PLAY -ZAV", 2, ""},
   };
   for (const auto& c : cases) {
-    const TLauncherRun run = RunServer(c.Args);
+    const TProgramRun run = RunServer(c.Args);
     EXPECT_EQ(run.ExitCode, c.ExitCode) << c.Args << ": " << run.Stderr;
     EXPECT_EQ(run.SpawnLog, c.SpawnLog) << c.Args;
   }

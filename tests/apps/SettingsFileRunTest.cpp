@@ -4,24 +4,18 @@
 // holding the pass.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "fixtures/ProgramRun.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestTime.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TProgramRun {
-  int ExitCode = -1;
-  std::string Stderr;
-  std::string SpawnLog;
-};
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;
@@ -44,12 +38,7 @@ class SettingsFileRun : public ::testing::Test {
                                 " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" +
                                 f + " ZAV_SPAWN_LOG=" + f + "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=60 " +
                                 program + " 2>" + f + "/stderr";
-    TProgramRun run;
-    const int status = std::system(command.c_str());
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Stderr = ReadTextFile(f + "/stderr");
-    run.SpawnLog = ReadTextFile(f + "/spawn");
-    return run;
+    return RunProgram(command, f);
   }
 
   TTempFolder folder_;
