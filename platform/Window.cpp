@@ -271,9 +271,16 @@ void Window::PumpEvents() {
 
 bool Window::WaitForEvent(uint32_t timeoutMs) {
   if (held_) return false;  // the last one waits for a pump round
+  // SDL counts whole milliseconds and may end a wait up to one early: what is left
+  // of the time is waited again, so that a wait with nothing coming lasts its time.
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
   SDL_Event e;
-  const int got = SDL_WaitEventTimeout(&e, int(std::min<uint32_t>(timeoutMs, INT_MAX)));
-  lastPoll_ = std::chrono::steady_clock::now();
+  int got = 0;
+  for (auto left = milliseconds(timeoutMs); !got && left > 0ms;
+       left = ceil<milliseconds>(deadline - steady_clock::now()))
+    got = SDL_WaitEventTimeout(&e, int(std::min<int64_t>(left.count(), INT_MAX)));
+  lastPoll_ = steady_clock::now();
   ++eventPolls_;
   if (!got) return true;
   if (e.type == WakeEventType())

@@ -571,6 +571,7 @@ TEST_F(DPlaySession, HandshakesAndSeatsWithoutAPlayerEndAtTheReplyTime) {
   TDirectPlay host(settings), joiner(settings);
   ASSERT_NE(Host(host, 4), 0u);
   std::vector<std::unique_ptr<TRawPeer>> trickle, idle;
+  const auto start = std::chrono::steady_clock::now();  // before any peer's clock starts
   for (int i = 0; i < 3; ++i) {
     idle.push_back(std::make_unique<TRawPeer>(host.HostPort()));
     idle.back()->Write(EncodeFrame(THello{App(), TGuid{}, ""}));
@@ -580,7 +581,6 @@ TEST_F(DPlaySession, HandshakesAndSeatsWithoutAPlayerEndAtTheReplyTime) {
     trickle.push_back(std::make_unique<TRawPeer>(host.HostPort()));
     trickle.back()->Write({0xE8, 0x03, 0x00, 0x00});
   }
-  const auto start = std::chrono::steady_clock::now();
   size_t open = 1;
   for (int round = 0; open > 0 && round < 200; ++round) {
     open = 0;
