@@ -137,6 +137,9 @@ std::map<std::string, TFileMemory>& Memory() {
   return memory;
 }
 
+// What becomes of a change that does not reach the file.
+constexpr const char* ChangeKept = "die Änderung bleibt bis zum Ende des Programms im Speicher";
+
 void SayOnce(TFileMemory& memory, const std::string& path, const std::string& kind, const std::string& message) {
   if (!memory.said.insert(kind).second) return;
   std::fprintf(stderr, "Zavrana: Die Einstellungsdatei %s %s\n", path.c_str(), message.c_str());
@@ -217,14 +220,12 @@ void TIniFile::Write(std::string_view section, std::string_view key, std::string
   const std::string bytes = Join(text);
   if (int64_t(bytes.size()) > MaxIniFileSize) {
     SayOnce(memory, path_, "size",
-            "würde größer als " + std::to_string(MaxIniFileSize) +
-                " Bytes, die jedes Programm liest; die Änderung bleibt bis zum Ende des Programms im Speicher");
+            "würde größer als " + std::to_string(MaxIniFileSize) + " Bytes, die jedes Programm liest; " + ChangeKept);
     return;
   }
   if (const int error = IniFileOps().ReplaceAll(path_, bytes); error != 0) {
     SayOnce(memory, path_, "write",
-            "kann nicht geschrieben werden (" + Reason(error) +
-                "); die Änderung bleibt bis zum Ende des Programms im Speicher");
+            "kann nicht geschrieben werden (" + Reason(error) + "); " + ChangeKept);
     return;
   }
   memory.unwritten.clear();

@@ -21,7 +21,11 @@ struct TQueue {
   std::condition_variable posted;
   std::deque<TQueued> messages;
   uint64_t nextNumber = 0;
-  std::function<void()> wake;  // copied under the lock, called outside it
+  // The event source's hooks that a waiter reads: copied under the lock, called
+  // outside it.
+  std::function<void()> wake;
+  std::function<bool(uint32_t)> wait;
+  std::thread::id waiter;  // the thread that may sleep on the window's events
 };
 
 TQueue& Queue() {
@@ -29,7 +33,7 @@ TQueue& Queue() {
   return queue;
 }
 
-// Targets and the event source are touched by the main thread only.
+// Targets and the event source's poll are touched by the main thread only.
 struct TTargets {
   std::unordered_map<MsgTarget, std::shared_ptr<WindowProc>> procs;
   MsgTarget next = 1;
@@ -43,16 +47,6 @@ TTargets& Targets() {
 std::function<void()>& EventPoll() {
   static std::function<void()> poll;
   return poll;
-}
-
-struct TEventWait {
-  std::function<bool(uint32_t)> wait;
-  std::thread::id thread;  // the one that may wait on the window's events
-};
-
-TEventWait& EventWait() {
-  static TEventWait wait;
-  return wait;
 }
 
 // A copy keeps the procedure alive while it runs, even when it deallocates itself.
@@ -139,15 +133,12 @@ bool WaitMessage(uint32_t timeoutMs) {
   std::unique_lock guard(queue.lock);
   if (!queue.messages.empty()) return true;
   // A post after this look wakes the source's wait through `wake`.
-  const TEventWait& source = EventWait();
-  if (source.wait && source.thread == std::this_thread::get_id()) {
-    const auto wait = source.wait;  // a copy: the wait may end the source
+  if (queue.wait && queue.waiter == std::this_thread::get_id()) {
+    const auto wait = queue.wait;  // a copy: the wait may end the source
     guard.unlock();
-    if (wait(timeoutMs)) {
-      guard.lock();
-      return !queue.messages.empty();
-    }
+    const bool waited = wait(timeoutMs);
     guard.lock();
+    if (waited) return !queue.messages.empty();
   }
   return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return !queue.messages.empty(); });
 }
@@ -173,7 +164,8 @@ void SetEventSource(TEventSource source) {
   auto& queue = Queue();
   std::lock_guard guard(queue.lock);
   queue.wake = std::move(source.wake);
-  EventWait() = TEventWait{std::move(source.wait), std::this_thread::get_id()};  // read under the lock
+  queue.wait = std::move(source.wait);
+  queue.waiter = std::this_thread::get_id();
 }
 
 void ClearEventSource() { SetEventSource({}); }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,26 +31,19 @@ bool HaveRenderNode() {
 TRendererChoice ChooseRenderer(const std::string& asked, const std::string& sdlHint, bool gpu,
                                const std::vector<std::string>& drivers) {
   TRendererChoice choice;
-  if (!asked.empty()) {
-    const std::string name = AsciiLowerCase(asked);
-    if (name == "software") {
-      choice.Flags = SDL_RENDERER_SOFTWARE;
-      choice.PlainSurface = true;
+  const std::string name = AsciiLowerCase(asked);
+  if (!name.empty() && name != "software") {
+    const auto named = std::find(drivers.begin(), drivers.end(), name);
+    if (named != drivers.end()) {
+      choice.Index = int(named - drivers.begin());
       return choice;
     }
-    for (size_t i = 0; i < drivers.size(); ++i)
-      if (drivers[i] == name) {
-        choice.Index = int(i);
-        return choice;
-      }
     choice.Why = "ZAV_RENDERER=" + asked + " is not one of SDL's renderers";
   }
-  if (!sdlHint.empty() || gpu) {  // SDL's own choice
-    choice.PlainSurface = AsciiLowerCase(sdlHint) == "software";
-    return choice;
-  }
-  choice.Flags = SDL_RENDERER_SOFTWARE;
-  choice.PlainSurface = true;
+  // SDL's own choice stands when its hint names a renderer or a card is there.
+  const bool software = name == "software" || (sdlHint.empty() && !gpu);
+  if (software) choice.Flags = SDL_RENDERER_SOFTWARE;
+  choice.PlainSurface = software || AsciiLowerCase(sdlHint) == "software";
   return choice;
 }
 

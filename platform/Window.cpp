@@ -48,6 +48,13 @@ void PushWake() {
   if (SDL_PushEvent(&e) != 1) WakePushed() = false;
 }
 
+// True for the wake event, which then lets the next post push another.
+bool TakeWake(const SDL_Event& e) {
+  if (e.type != WakeEventType()) return false;
+  WakePushed() = false;
+  return true;
+}
+
 }  // namespace
 
 Window* Window::Main() { return TheWindow(); }
@@ -152,10 +159,7 @@ uintptr_t Window::MouseKeys() const {
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
-  if (e.type == WakeEventType()) {
-    WakePushed() = false;
-    return;
-  }
+  if (TakeWake(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       Send(WM_CLOSE, 0, 0);
@@ -282,11 +286,7 @@ bool Window::WaitForEvent(uint32_t timeoutMs) {
     got = SDL_WaitEventTimeout(&e, int(std::min<int64_t>(left.count(), INT_MAX)));
   lastPoll_ = steady_clock::now();
   ++eventPolls_;
-  if (!got) return true;
-  if (e.type == WakeEventType())
-    WakePushed() = false;
-  else
-    held_ = std::make_unique<SDL_Event>(e);
+  if (got && !TakeWake(e)) held_ = std::make_unique<SDL_Event>(e);
   return true;
 }
 

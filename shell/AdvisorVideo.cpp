@@ -94,10 +94,11 @@ void DrawVideoFrame() {
 void PlayAdvisorVideo(int32_t video, int32_t speech) {
   AdvisorVideoOn = 1;
   GameState.AdvisorSpeaking = 1;
-  // The step calls this: opening the video and the speech's file waits for the
-  // disc, so both start at the tick's end, before its frame is decoded. The first
-  // remark of a tick is the one seen and heard, as its video and speech would hold
-  // the panel and channel 0 against the others.
+  // Most remarks come from inside the step: opening the video and the speech's
+  // file waits for the disc, so both start at the tick's end, before its frame is
+  // decoded (a typed command's remark waits for it too). The first remark of a
+  // tick is the one seen and heard, as its video and speech would hold the panel
+  // and channel 0 against the others.
   if (Video.RemarkQueued) return;
   Video.RemarkQueued = true;
   Video.QueuedVideo = video;

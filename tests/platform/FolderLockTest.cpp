@@ -26,6 +26,7 @@ TEST(FolderLock, OneHolderAtATimeAndAKilledOneLeavesItFree) {
   ASSERT_EQ(::pipe(ready), 0);
   std::fflush(nullptr);
   const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
   if (holder == 0) {
     const platform::TFolderLock held(folder.Path(), 0);
     const char said = held.Held() ? 'y' : 'n';
@@ -33,14 +34,18 @@ TEST(FolderLock, OneHolderAtATimeAndAKilledOneLeavesItFree) {
     ::pause();
     ::_exit(0);
   }
+  // Only the holder keeps the pipe's writing end: a holder that dies before it
+  // says ends the read instead of leaving it waiting.
+  ::close(ready[1]);
   char said = 0;
-  ASSERT_EQ(::read(ready[0], &said, 1), 1);
-  EXPECT_EQ(said, 'y');
-  EXPECT_TRUE(platform::TFolderLock(folder.Path(), 0).Busy());
+  const ssize_t got = ::read(ready[0], &said, 1);
+  ::close(ready[0]);
+  const bool busyWhileHeld = platform::TFolderLock(folder.Path(), 0).Busy();
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
-  ::close(ready[0]);
-  ::close(ready[1]);
+  ASSERT_EQ(got, 1);
+  EXPECT_EQ(said, 'y');
+  EXPECT_TRUE(busyWhileHeld);
   EXPECT_TRUE(platform::TFolderLock(folder.Path(), 0).Held());
 
   const platform::TFolderLock nowhere(folder.Path() + "/not-there", 0);

@@ -173,10 +173,6 @@ TEST_F(WindowTest, CursorsAndPointerPosition) {
   EXPECT_EQ(p.y, 300);
 }
 
-}  // namespace
-
-namespace {
-
 // A wait for messages sleeps on the window's events too: an event, or a post from
 // another thread, ends it long before its time, and the event taken by the wait
 // comes in the next round before the ones behind it.
