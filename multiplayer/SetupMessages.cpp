@@ -172,7 +172,7 @@ bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait) {
   while (!AllReady && !(host && EverySeatReady())) {
     const auto now = std::chrono::steady_clock::now();
     if (SessionEnded) {
-      wait.Why = "Die Verbindung zum Netzwerkspiel ist verloren.";
+      wait.Why = ConnectionLostText;
       return false;
     }
     if (now >= deadline) {
