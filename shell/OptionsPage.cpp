@@ -71,12 +71,15 @@ void ShowMusicVolumeBar() { Show(MusicVolumeBar); }
 void ShowSoundVolumeBar() { Show(SoundVolumeBar); }
 void ShowDetailBar() { Show(DetailBar); }
 
+void ChooseGameSpeed(int32_t speed) {
+  ChosenGameSpeed = speed;
+  NetSetGameSpeed(speed);
+}
+
 void ClickGameSpeed(int32_t tag) {
   SoundOutcalls.PlaySoundEffect(SoundBar);
-  // Every machine of a network game changes speed at the same step: the host
-  // decides, and a client's bar shows the new speed when the host's answer comes.
-  ChosenGameSpeed = std::clamp(tag, 1, 5);
-  NetSetGameSpeed(ChosenGameSpeed);
+  // A client's bar shows the new speed when the host's answer comes.
+  ChooseGameSpeed(std::clamp(tag, 1, 5));
   Changed(GameSpeedBar);
 }
 
