@@ -115,3 +115,9 @@ std::string OptionsBarHoverText(std::string_view control) {
   if (control.starts_with("GfxDetailImage")) return Named(DetailLevelNames, DetailLevel);
   return {};
 }
+
+bool IsOptionsBarHoverText(std::string_view text) {
+  for (const TBar* bar : {&GameSpeedBar, &ScrollSpeedBar, &MusicVolumeBar, &SoundVolumeBar, &DetailBar})
+    if (text == OptionsBarHoverText(bar->Prefix)) return true;
+  return false;
+}

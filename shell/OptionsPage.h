@@ -38,3 +38,5 @@ void ClickDetail(int32_t tag);
 // The status text of a bar image ("" for a control that is none); it tells the
 // present value, not the one under the mouse.
 std::string OptionsBarHoverText(std::string_view control);
+// Whether `text` is what one of the bars names on the status line now.
+bool IsOptionsBarHoverText(std::string_view text);
