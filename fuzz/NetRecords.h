@@ -89,6 +89,7 @@ inline std::vector<std::vector<uint8_t>> EveryNetRecord() {
       EncodeMessage(TMarketPurchaseRequest{{{1, 0, 2, 3, 10, 7}}}),
       EncodeMessage(TTradeRefused{1, 2, 3, 10, 3}),
       EncodeMessage(TTrainingRequest{1, 2, 11}),
+      EncodeMessage(TTrainingCancelRequest{1, 2, 11}),
   };
 }
 

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            TCreditRequest, TChargeRequest, TCharge, TCredit, TOfferBoardTable, THarbourSellTable, THarbourBuyTable,
            TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest, TMarketPrices, TPlayerStocks,
            TPlayerStocksRequest, TDefenceDamage, TGamePause, TWorldSeed, TPlayerSnapshot, TPlayerSnapshotRequest,
-           THarbourDealRequest, THarbourDealMade, TMarketOfferRequest, TTradeRefused, TTrainingRequest>(record);
+           THarbourDealRequest, THarbourDealMade, TMarketOfferRequest, TTradeRefused, TTrainingRequest,
+           TTrainingCancelRequest>(record);
   if (const auto text = DecodeChat(record); text && text->size() > ChatTextLimit) std::abort();
   (void)platform::DecodeSysCreatePlayer(record);
   (void)platform::SysMessagePlayerId(record);

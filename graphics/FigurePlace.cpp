@@ -17,8 +17,6 @@ constexpr int32_t FrameShiftOfPeople = 16;
 // A figure whose pictures are not loaded (a test, damaged data) still has a place
 // the size of the sample figures.
 constexpr int32_t FrameWithoutPictures = 32;
-// Offsets only damaged data holds; the drawing skips such figures.
-constexpr int32_t MaxPictureOffset = 1 << 16;
 constexpr int32_t WinterGroundSet = 1;
 
 bool IsBoat(int32_t type) { return type == ftFischerboot || type == ftHandelsboot; }
@@ -45,9 +43,7 @@ bool FigureFrameOnScreen(int32_t figure, TFigureOnScreen& frame) {
   if (!IsPlayerIndex(f.Owner) || !IsFigureType(f.Type) || !InsideMap(f.X, f.Y)) return false;
   if (GetMapFigure(f.X, f.Y) != figure) return false;
   if (f.Type == ftFrosch && ViewState.GroundSet == WinterGroundSet) return false;
-  if (f.PixelX < -MaxPictureOffset || f.PixelX > MaxPictureOffset || f.PixelY < -MaxPictureOffset ||
-      f.PixelY > MaxPictureOffset)
-    return false;
+  if (FarPictureOffset(f.PixelX, f.PixelY)) return false;
   const TFigureSheet& sheet = SheetOf(f.Type, f.Direction);
   frame.Left = FigurePictureX(f.X, f.PixelX) - FigureFrameShift(f.Type);
   frame.Top = FigurePictureY(f.Y, f.PixelY);

@@ -57,11 +57,20 @@ void SetOrderMarker(int32_t (&marker)[5], int32_t x, int32_t y) {
   marker[4] = ViewState.ScrollY;
 }
 
+bool SelectedByLocalPlayer(int32_t f) { return Figures[f].Selected == 1 && Figures[f].Owner == LocalPlayer(); }
+
 // Calls order(figure) for every figure the local player has selected.
 template <typename F>
 void OrderSelected(F order) {
   for (int32_t f = 1; f < FigureSlots; ++f)
-    if (Figures[f].Selected == 1 && Figures[f].Owner == LocalPlayer()) order(f);
+    if (SelectedByLocalPlayer(f)) order(f);
+}
+
+// The first of them, 0 for none.
+int32_t FirstSelected() {
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (SelectedByLocalPlayer(f)) return f;
+  return 0;
 }
 
 void RememberViewOfType(int32_t type) {
@@ -176,9 +185,9 @@ void SelectOrOrderFigures(int32_t x, int32_t y) {
     g.DraggingFlag = 0;
     return;
   }
-  // A walk ends where the figure, standing, is seen with its feet on the click.
-  int32_t walker = 0;
-  OrderSelected([&](int32_t f) { walker = walker != 0 ? walker : f; });
+  // A walk ends where the figure, standing, is seen with its feet on the click (the
+  // first one selected stands for all).
+  const int32_t walker = FirstSelected();
   int32_t tx = 0, ty = 0;
   StandTileAt(x, y, walker != 0 ? Figures[walker].Type : 0, tx, ty);
   const int32_t bx = x / TileWidth + ViewState.OriginX - 6;

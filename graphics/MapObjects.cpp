@@ -25,12 +25,6 @@ int32_t VisibleCannonCount = 0;
 namespace {
 constexpr uint32_t TextRed = 0x000000FF;    // RGB(255, 0, 0)
 constexpr int32_t CannonShots = 3;
-// Offsets of a picture from its tile or building that only damaged data holds: such
-// a picture lies off every screen and is skipped before it enters the position sums.
-constexpr int32_t MaxPictureOffset = 1 << 16;
-bool FarOffset(int32_t dx, int32_t dy) {
-  return dx < -MaxPictureOffset || dx > MaxPictureOffset || dy < -MaxPictureOffset || dy > MaxPictureOffset;
-}
 
 int32_t ImageCell(const char* name) { return GetImageCell(name); }
 
@@ -40,7 +34,8 @@ void DrawMapObject(int32_t x, int32_t y, int32_t v) {
   const int32_t n = v - 32768;
   if (CountingFrame() && n < 41) ++FrameCounters.MapObjects;
   const int32_t ax = AnchorX(x), ay = AnchorY(y);
-  if (ViewSwitches.Shadows && sprite->ShadowDx != NoObjectShadow && !FarOffset(sprite->ShadowDx, sprite->ShadowDy))
+  if (ViewSwitches.Shadows && sprite->ShadowDx != NoObjectShadow &&
+      !FarPictureOffset(sprite->ShadowDx, sprite->ShadowDy))
     DrawBlendedObjectSprite(ax + sprite->ShadowDx, ay + sprite->ShadowDy - sprite->Height, n);
   BlitSurfaceToView(ax, ay - sprite->Height, sprite->Surface);
   const uint8_t mark = ViewState.TileMarkLayer[CellIndex(x, y)];
@@ -61,7 +56,7 @@ void DrawPhases(const TBauSpritesInfoIndex& b, const TBuildingSpriteRecord& data
   for (int32_t p = 0; p < phases; ++p) {
     const TBuildingPhase& phase = data.Phases[static_cast<size_t>(p)];
     const bool shown = (ViewSwitches.Animations && b.Words[1] == 0) || phase.AlwaysAnimated;
-    if (!shown || phase.FrameCount == 0 || FarOffset(phase.X, phase.Y)) continue;
+    if (!shown || phase.FrameCount == 0 || FarPictureOffset(phase.X, phase.Y)) continue;
     const int32_t step = b.Words[2 + p];
     if (step >= PhaseFrameSlots) continue;
     const int32_t frame = phase.Frames[static_cast<size_t>(step)];
@@ -219,7 +214,7 @@ void DrawRowFigures(int32_t row, int32_t) {
     if (!IsFigureSlot(f)) continue;
     const TFigureRecord& figure = Figures[f];
     if (!IsPlayerIndex(figure.Owner) || !IsFigureType(figure.Type)) continue;
-    if (FarOffset(figure.PixelX, figure.PixelY)) continue;
+    if (FarPictureOffset(figure.PixelX, figure.PixelY)) continue;
     const int32_t px = FigurePictureX(x, figure.PixelX);
     const int32_t py = FigurePictureY(fr, figure.PixelY);
     const int32_t direction = figure.Direction - 1;

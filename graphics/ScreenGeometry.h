@@ -5,6 +5,13 @@
 #include "world/ViewState.h"  // ScreenWidth, ScreenHeight, ViewLeft, ViewTop
 #include "world/WorldTypes.h"
 
+// Offsets of a picture from its tile or building that only damaged data holds: such
+// a picture lies off every screen and is skipped before it enters the position sums.
+constexpr int32_t MaxPictureOffset = 1 << 16;
+constexpr bool FarPictureOffset(int32_t dx, int32_t dy) {
+  return dx < -MaxPictureOffset || dx > MaxPictureOffset || dy < -MaxPictureOffset || dy > MaxPictureOffset;
+}
+
 // Tile rows are laid out from 40, so the top 8 pixels of the first row lie under the top bar.
 constexpr int32_t TileRowsTop = 40;
 

@@ -36,6 +36,7 @@ void BindNetOutcalls() {
       .NetChargeMoney = NetChargeMoney,
       .CreateFigureNetAware = CreateFigureNetAware,
       .NetBeginTraining = NetBeginTraining,
+      .NetCancelTraining = NetCancelTraining,
       .NetMarkDeposit = NetMarkDeposit,
       .NetSetPageLevel = NetSetPageLevel,
   };

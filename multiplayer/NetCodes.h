@@ -66,4 +66,5 @@ enum TNetCode : int32_t {
   NetMarketOfferToHost = 1054,
   NetTradeRefused = 1055,
   NetTrainingToHost = 1056,
+  NetTrainingCancelToHost = 1057,
 };

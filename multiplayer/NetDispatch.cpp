@@ -150,6 +150,9 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
     case NetTrainingToHost:
       FromClient<TTrainingRequest>(senderId, record, ReceiveTrainingOnHost);
       return;
+    case NetTrainingCancelToHost:
+      FromClient<TTrainingCancelRequest>(senderId, record, ReceiveTrainingCancelOnHost);
+      return;
     case NetMarketPurchaseToHost:
       FromClient<TMarketPurchaseRequest>(senderId, record, ReceiveMarketPurchaseOnHost);
       return;

@@ -195,7 +195,7 @@ std::string TNetSetupDialog::WaitingText() const {
 }
 
 void TNetSetupDialog::SessionLost() {
-  message_ = "Die Verbindung zum Netzwerkspiel ist verloren.";
+  message_ = ConnectionLostText;
   End(TSetupResult::Cancel);
 }
 

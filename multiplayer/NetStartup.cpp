@@ -40,6 +40,9 @@ bool CreateLocalPlayer(std::string* error) {
   return true;
 }
 
+// The seats a host's session offers for a game of that many players.
+uint32_t SeatsFor(int32_t players) { return static_cast<uint32_t>(std::clamp<int32_t>(players, 2, SessionCapacity)); }
+
 }  // namespace
 
 std::optional<TDPAddress> CreateTcpIpAddress(const std::string& host) {
@@ -152,7 +155,7 @@ bool CreateSession(const std::string& name, std::string* error) {
   TDPSessionDesc session;
   session.SessionName = name;
   session.guidApplication = ZavranaApplication;
-  session.dwMaxPlayers = static_cast<uint32_t>(std::clamp<int32_t>(NumPlayers, 2, SessionCapacity));
+  session.dwMaxPlayers = SeatsFor(NumPlayers);
   session.dwFlags = DPSESSION_MIGRATEHOST | DPSESSION_KEEPALIVE | DPSESSION_DIRECTPLAYPROTOCOL;
   IsHost = 1;
   const HRESULT result = DPlayer->DirectPlay()->Open(session, DPOPEN_CREATE);
@@ -182,7 +185,7 @@ void LimitSessionSeats(int32_t seats) {
   const auto directPlay = DPlayer->DirectPlay();
   TDPSessionDesc session;
   if (!directPlay || directPlay->GetSessionDesc(session) != DP_OK) return;
-  session.dwMaxPlayers = static_cast<uint32_t>(std::clamp<int32_t>(seats, 2, SessionCapacity));
+  session.dwMaxPlayers = SeatsFor(seats);
   directPlay->SetSessionDesc(session, 0);
 }
 

@@ -14,7 +14,8 @@
 // The one fixed id of the game's sessions; hosts put it into the session and the
 // search asks only for it.
 extern const platform::TGuid ZavranaApplication;
-// The session's room: always four; the start waits for the scenario's count.
+// The most seats a session offers; a host's offers as many as its game is set up
+// for (2..4).
 constexpr uint32_t SessionCapacity = 4;
 
 // The player's network name ("Ihr_Name" until the player gives one).

@@ -21,11 +21,9 @@ uint8_t HostSeedKnown = 0;
 std::chrono::milliseconds StartReadyDeadline{30000};
 
 namespace {
+
 // Often enough for a countdown in seconds to look steady.
 constexpr std::chrono::milliseconds ReadyWaitShowEvery{250};
-}  // namespace
-
-namespace {
 
 // The record holds the name in Windows-1252, as every text on the wire.
 std::array<uint8_t, 17> ShortName(const std::string& utf8) {
@@ -127,9 +125,10 @@ void ReceiveReadyOnHost(int32_t senderId) {
 
 namespace {
 
-// The host: the seats holding a number whose word has not come, as "A", "A und B",
-// "A, B und C", with the verb that fits.
-std::string UnreadySeats(const char* one, const char* more) {
+// The seats holding a number whose word has not come, as "A hat", "A und B haben",
+// "A, B und C haben"; "" on a client, which does not learn who said it.
+std::string UnreadySeats() {
+  if (!IsHost) return "";
   std::vector<std::string> names;
   for (size_t i = 1; i < 4; ++i) {
     const uint8_t bit = static_cast<uint8_t>(1u << i);
@@ -138,11 +137,11 @@ std::string UnreadySeats(const char* one, const char* more) {
   if (names.empty()) return "";
   std::string list = names[0];
   for (size_t i = 1; i < names.size(); ++i) list += (i + 1 == names.size() ? " und " : ", ") + names[i];
-  return list + (names.size() == 1 ? one : more);
+  return list + (names.size() == 1 ? " hat" : " haben");
 }
 
 std::string WhyNotReady() {
-  const std::string seats = IsHost ? UnreadySeats(" hat", " haben") : "";
+  const std::string seats = UnreadySeats();
   return "Das Netzwerkspiel kam nicht zustande: " +
          (seats.empty() ? std::string("die Mitspieler waren nicht rechtzeitig bereit.")
                         : seats + " nicht rechtzeitig OK gedrückt.");
@@ -151,7 +150,7 @@ std::string WhyNotReady() {
 }  // namespace
 
 std::string AwaitedText() {
-  const std::string seats = IsHost ? UnreadySeats(" hat", " haben") : "";
+  const std::string seats = UnreadySeats();
   return seats.empty() ? "Warte auf die Mitspieler ..." : "Warte auf Mitspieler: " + seats + " noch nicht OK gedrückt ...";
 }
 
@@ -173,7 +172,7 @@ bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait) {
   while (!AllReady && !(host && EverySeatReady())) {
     const auto now = std::chrono::steady_clock::now();
     if (SessionEnded) {
-      wait.Why = "Die Verbindung zum Netzwerkspiel ist verloren.";
+      wait.Why = ConnectionLostText;
       return false;
     }
     if (now >= deadline) {

@@ -133,6 +133,9 @@ void ReceiveReadyOnHost(int32_t senderId);
 // `sayReady` false keeps a client silent (a test hook: the seat that never is).
 bool WaitForAllPlayersReady(uint32_t timeoutMs = 60000, bool sayReady = true);
 
+// What the player is told when the session went down before the game began.
+inline constexpr const char* ConnectionLostText = "Die Verbindung zum Netzwerkspiel ist verloren.";
+
 // The same wait, shown to the player while it lasts and explained when it ends
 // without a game.
 struct TReadyWait {

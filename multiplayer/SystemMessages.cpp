@@ -58,11 +58,9 @@ void PlayerLeft(std::span<const uint8_t> message) {
   }
   if (SessionOutcalls.StartingUp()) {
     if (!IsHost) return;  // the host's 1003 brings the new table
-    // The count is the seats taken: one who leaves without a seat (a fifth player
-    // had none) frees none, so no run of such notices takes the count below the
-    // players who are there. Every client still gets the table again, and the
-    // start is weighed anew.
-    NumRemotePlayers = TakenRemoteSlots();
+    // One who leaves without a seat (a fifth player had none) frees none and leaves
+    // the count as it is; every client still gets the table again, and the start
+    // is weighed anew.
     SessionOutcalls.SetupChanged();
     SendGameSetup(0);
     ShowStartButton();

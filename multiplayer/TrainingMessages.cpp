@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "multiplayer/MoneyMessages.h"
@@ -63,6 +64,25 @@ void ReceiveTrainingOnHost(int32_t senderId, const TTrainingRequest& request) {
   ApplyAndBroadcast(TCharge{seat, cost});
   if (kept.size() >= static_cast<size_t>(TrainingJobSlots)) kept.erase(kept.begin());
   kept.push_back({request.Type, request.BuildingSlot, GameFrameCounter});
+}
+
+void NetCancelTraining(int32_t player, int32_t buildingSlot, int32_t figureType) {
+  if (CurrentNetRole() == TNetRole::Client && player == GameState.LocalPlayer)
+    SendToHost(TTrainingCancelRequest{player, buildingSlot, figureType});
+}
+
+void ReceiveTrainingCancelOnHost(int32_t senderId, const TTrainingCancelRequest& request) {
+  const int32_t seat = RequestSeat(senderId);
+  if (seat < 0 || request.Player != seat) return RefuseRecord(senderId, TTrainingCancelRequest::Code);
+  std::vector<TKeptTraining>& kept = Kept[seat];
+  // The newest: an older one of the same kind was left over by a figure never asked for.
+  const auto training = std::find_if(kept.rbegin(), kept.rend(), [&](const TKeptTraining& t) {
+    return t.Type == request.Type && t.BuildingSlot == request.BuildingSlot && Buildings[t.BuildingSlot].Owner == seat;
+  });
+  if (training == kept.rend()) return;
+  const int32_t type = training->Type;
+  kept.erase(std::next(training).base());
+  ApplyAndBroadcast(TCredit{seat, GameState.TrainingCosts[type] / 2});
 }
 
 bool ReceiveTrainedFigureOnHost(int32_t seat, const TCreateFigureRequest& request) {

@@ -7,6 +7,7 @@
 #include "shell/SidePanelActions.h"
 #include "world/NewGameTables.h"
 #include "world/PanelLinks.h"
+#include "world/PlayerCommands.h"
 #include "world/ShortString.h"
 #include "world/SidePanel.h"
 #include "world/SoundOutcalls.h"
@@ -33,7 +34,7 @@ void ClearFigureSelection() {
 // the next milestone check.
 bool Offered(int32_t type, int32_t player) {
   return GameState.BuildingUnlocked[type][player] != 0 && BuildingTypes[type].SectorTestByte == BuildMenuGroup &&
-         !(IsSingleBuilding(type) && Players[player].BuildingCounts[type] > 0);
+         !HasSingleBuilding(player, type);
 }
 
 }  // namespace

@@ -255,8 +255,7 @@ void PollKeyboard() {
     if (GameSpeed != speed) {
       const int32_t wanted = GameSpeed;
       GameSpeed = speed;
-      ChosenGameSpeed = wanted;
-      NetSetGameSpeed(wanted);
+      ChooseGameSpeed(wanted);
     }
     SaveSettings();
   }

@@ -141,9 +141,7 @@ bool IsHoverText(std::string_view text) {
   if (text.empty()) return false;
   for (const THover& h : HoverTexts)
     if (text == h.Text) return true;
-  for (const char* bar : {"GameSpeedImage", "ScrollSpeedImage", "MusicVolumeImage", "SoundVolumeImage", "GfxDetailImage"})
-    if (text == OptionsBarHoverText(bar)) return true;
-  return false;
+  return IsOptionsBarHoverText(text);
 }
 
 void HoverPanelControl(std::string_view control, int32_t formX, int32_t formY) {

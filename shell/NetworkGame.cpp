@@ -46,6 +46,7 @@
 namespace {
 
 constexpr uint32_t DialogTimerMs = 50;
+constexpr const char* NoGameText = "das Netzwerkspiel kam nicht zustande";
 
 std::string Env(const char* name, const std::string& otherwise) {
   const char* v = std::getenv(name);
@@ -56,6 +57,9 @@ int32_t EnvNumber(const char* name, int32_t otherwise) {
   const char* v = std::getenv(name);
   return v != nullptr && *v != '\0' ? std::atoi(v) : otherwise;
 }
+
+// The log of a network game that did not come about, or went down, is read on stderr.
+void Log(const std::string& text) { std::fprintf(stderr, "Zavrana: %s\n", text.c_str()); }
 
 void ShowPage(const char* notebook, const char* page) {
   if (MainForm == nullptr) return;
@@ -70,7 +74,7 @@ void NetworkLost() {
   ShowPage("AABauObjPanel", "Options");
   AddChatLine(why);
   SetStatusText(why);
-  std::fprintf(stderr, "Zavrana: %s\n", why);
+  Log(why);
   GamePaused = 1;
   NetConnectionLost = 1;
 }
@@ -93,13 +97,11 @@ void KeepSessionName(const std::string& name) { KeepSetting("NetWorkSession", Ne
 
 // A network failure the game cannot go on from: said on stderr, the game ends.
 void FatalNetworkError(const std::string& message) {
-  std::fprintf(stderr, "Zavrana: %s\n", message.c_str());
+  Log(message);
   EndMessage = message;
   QuitGame = 1;
   if (ActiveSetupDialog) ActiveSetupDialog->SessionLost();
 }
-
-void ReportHandlerError(const std::string& message) { std::fprintf(stderr, "Zavrana: %s\n", message.c_str()); }
 
 // Pumps the session's messages and the dialog's timer until `done` or the wait ends.
 bool PumpUntil(TNetSetupDialog& dialog, bool (*done)(const TNetSetupDialog&), uint32_t waitMs) {
@@ -142,7 +144,7 @@ bool Joining(TNetSetupDialog& dialog, uint32_t waitMs) {
   while (dialog.Page() == TSetupPage::Sessions) {
     if (!PumpUntil(dialog, found, waitMs)) return false;
     if (dialog.Page() == TSetupPage::Sessions) dialog.ChooseSession(0);
-    if (!dialog.Message().empty()) std::fprintf(stderr, "Zavrana: %s\n", dialog.Message().c_str());
+    if (!dialog.Message().empty()) Log(dialog.Message());
   }
   if (!PumpUntil(
           dialog, [](const TNetSetupDialog& d) { return d.ClientStartShown() && HostSeedKnown != 0; }, waitMs))
@@ -183,7 +185,7 @@ void ShowReadyWait(const std::string& awaited, uint32_t msLeft) {
   }
   // Said on stderr too, once per change: the log of a start that did not come about.
   static std::string said;
-  if (awaited != said) std::fprintf(stderr, "Zavrana: %s\n", awaited.c_str());
+  if (awaited != said) Log(awaited);
   said = awaited;
 }
 
@@ -196,7 +198,7 @@ bool NetWaitForAllPlayersReady() {
   wait.SayReady = EnvNumber("ZAV_NET_NEVER_READY", 0) == 0;
   wait.Show = ShowReadyWait;
   if (WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)), wait)) return true;
-  std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
+  Log(NoGameText);
   if (!wait.Why.empty()) LeaveNoticeForStarter(wait.Why);
   // Put out by the host, or the host gone: the player is shown why before the end.
   if (SessionEnded) EndLostSession();
@@ -211,7 +213,7 @@ bool RunPaintedSetup(TNetSetupDialog& dialog, uint32_t waitMs) {
   try {
     form.LoadPictures();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Zavrana: %s\n", e.what());
+    Log(e.what());
     return false;
   }
   form.SetScenarioTexts(NetworkScenarioTexts());
@@ -266,18 +268,20 @@ bool RunNetworkSetup() {
     started = dialog.Page() == TSetupPage::HostClient && (host ? Hosting(dialog, waitMs) : Joining(dialog, waitMs));
     started = started && dialog.Result() == TSetupResult::Start;
   }
-  if (!started) std::fprintf(stderr, "Zavrana: das Netzwerkspiel kam nicht zustande\n");
-  // The player's own way back (Zurück, Esc) needs no word; every other end does.
-  if (!started && !dialog.Message().empty())
-    LeaveNoticeForStarter(dialog.Message());
-  else if (!started && (SessionEnded || (dialog.Result() == TSetupResult::Open && !QuitGame)))
-    LeaveNoticeForStarter(SessionEnded ? "Die Verbindung zum Netzwerkspiel ist verloren."
-                                       : "Das Netzwerkspiel kam nicht zustande: die Wartezeit ist um.");
   ActiveSetupDialog = nullptr;
+  if (started) return true;
+  Log(NoGameText);
+  // The player's own way back (Zurück, Esc) needs no word; every other end does.
+  if (!dialog.Message().empty())
+    LeaveNoticeForStarter(dialog.Message());
+  else if (SessionEnded)
+    LeaveNoticeForStarter(ConnectionLostText);
+  else if (dialog.Result() == TSetupResult::Open && !QuitGame)
+    LeaveNoticeForStarter("Das Netzwerkspiel kam nicht zustande: die Wartezeit ist um.");
   // The session went under the set-up: the player is shown why before the program
   // ends. Out here, not in the session's handler, which must not wait.
-  if (!started && SessionEnded) EndLostSession();
-  return started;
+  if (SessionEnded) EndLostSession();
+  return false;
 }
 
 void BindNetworkOutcalls() {
@@ -309,5 +313,5 @@ void BindNetworkOutcalls() {
       .SetupAborted = SetupAborted,
   };
   DPlayerOutcalls.FatalNetworkError = FatalNetworkError;
-  DPlayerOutcalls.ReportHandlerError = ReportHandlerError;
+  DPlayerOutcalls.ReportHandlerError = Log;
 }

@@ -71,12 +71,15 @@ void ShowMusicVolumeBar() { Show(MusicVolumeBar); }
 void ShowSoundVolumeBar() { Show(SoundVolumeBar); }
 void ShowDetailBar() { Show(DetailBar); }
 
+void ChooseGameSpeed(int32_t speed) {
+  ChosenGameSpeed = speed;
+  NetSetGameSpeed(speed);
+}
+
 void ClickGameSpeed(int32_t tag) {
   SoundOutcalls.PlaySoundEffect(SoundBar);
-  // Every machine of a network game changes speed at the same step: the host
-  // decides, and a client's bar shows the new speed when the host's answer comes.
-  ChosenGameSpeed = std::clamp(tag, 1, 5);
-  NetSetGameSpeed(ChosenGameSpeed);
+  // A client's bar shows the new speed when the host's answer comes.
+  ChooseGameSpeed(std::clamp(tag, 1, 5));
   Changed(GameSpeedBar);
 }
 
@@ -111,4 +114,10 @@ std::string OptionsBarHoverText(std::string_view control) {
   if (control.starts_with("SoundVolumeImage")) return Named(EffectVolumeNames, SoundVolume);
   if (control.starts_with("GfxDetailImage")) return Named(DetailLevelNames, DetailLevel);
   return {};
+}
+
+bool IsOptionsBarHoverText(std::string_view text) {
+  for (const TBar* bar : {&GameSpeedBar, &ScrollSpeedBar, &MusicVolumeBar, &SoundVolumeBar, &DetailBar})
+    if (text == OptionsBarHoverText(bar->Prefix)) return true;
+  return false;
 }

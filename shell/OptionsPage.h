@@ -24,6 +24,10 @@ int32_t DetailBarCell(int32_t image, int32_t level);   // images 0..2, level 0..
 // lowers by one step; anything else leaves it.
 int32_t VolumeStep(bool rightButton, int32_t volume, int32_t tag);
 
+// The player's choice of game speed: kept as this player's own setting, and asked of
+// the game, whose machines all change speed at the same step (the host decides).
+void ChooseGameSpeed(int32_t speed);
+
 // The bar presses, with the pressed image's Tag.
 void ClickGameSpeed(int32_t tag);
 void ClickScrollSpeed(int32_t tag);
@@ -34,3 +38,5 @@ void ClickDetail(int32_t tag);
 // The status text of a bar image ("" for a control that is none); it tells the
 // present value, not the one under the mouse.
 std::string OptionsBarHoverText(std::string_view control);
+// Whether `text` is what one of the bars names on the status line now.
+bool IsOptionsBarHoverText(std::string_view text);

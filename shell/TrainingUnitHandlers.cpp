@@ -8,6 +8,7 @@
 #include "shell/TrainingPanel.h"
 #include "shell/UnitPage.h"
 #include "simulation/Unlocks.h"
+#include "world/SidePanel.h"
 
 namespace {
 
@@ -41,6 +42,6 @@ void AddTrainingAndUnitHandlers(THandlerTable& t) {
     if (MainForm) LightTabOfSidePage(*MainForm, panel->PageIndex());
     // What the player may build changed while another page showed (a placement
     // that came back from the host): the menu shows it as it is now.
-    if (MainForm && panel->PageIndex() == 0 && BuildMenuGroup != NoBuildGroup) RefillBuildMenu(*MainForm);
+    if (MainForm && panel->PageIndex() == BuildMenuPage && BuildMenuGroup != NoBuildGroup) RefillBuildMenu(*MainForm);
   });
 }

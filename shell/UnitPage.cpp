@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int32_t NotArmed = 255;
-constexpr int32_t BuildMenuPage = 0;
 
 struct TDepositArea {
   int32_t Left, Right, Top, Bottom, Kind;

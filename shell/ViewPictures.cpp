@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "shell/BuildingPageButtons.h"
 #include "shell/InfoPages.h"
+#include "shell/InterfaceBitmaps.h"
 #include "shell/MainForm.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/Support.h"
@@ -82,16 +83,11 @@ std::vector<TGaugePicture> MakeGaugePictures() {
 std::unique_ptr<TBitmap> ReadPicture(const std::string& file) {
   PumpMessages(9);
   const std::string path = ExistingPicturePath(file);
-  TDIB dib;
-  try {
-    dib.LoadFromFile(path);
-  } catch (const std::exception&) {
-    throw UnreadablePicture(path);
-  }
-  if (dib.Width() < 1 || dib.Height() < 1) throw EResourceError(path + ": leeres Bild");
+  const std::unique_ptr<TDIB> dib = LoadInterfacePicture(path);
+  if (dib->Width() < 1 || dib->Height() < 1) throw EResourceError(path + ": leeres Bild");
   auto picture = std::make_unique<TBitmap>();
-  picture->SetSize(dib.Width(), dib.Height());
-  picture->Canvas()->Draw(0, 0, &dib);
+  picture->SetSize(dib->Width(), dib->Height());
+  picture->Canvas()->Draw(0, 0, dib.get());
   return picture;
 }
 

@@ -6,6 +6,7 @@
 #include "world/PanelLinks.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
+#include "world/SidePanel.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -49,7 +50,6 @@ constexpr TRemark Say(G group, int32_t number) { return {group, number}; }
 constexpr TRemark Quiet{};
 
 constexpr int32_t AdvisorOdds = 2;
-constexpr int32_t BuildMenuPage = 0;
 
 uint8_t& FlagOf(TFlag flag, int32_t player) {
   return flag.Kind == TFlagKind::Building ? GameState.BuildingUnlocked[flag.Index][player]

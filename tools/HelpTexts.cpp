@@ -34,6 +34,12 @@ std::string JoinWords(const std::vector<std::string>& parts, std::string_view be
   return out;
 }
 
+// A sentence begins with a capital (the texts are ASCII at their start).
+std::string Capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
+  return text;
+}
+
 // The build menu's groups by their number, as its bar names them.
 constexpr std::array<const char*, 5> GroupNames = {"Staat", "Handel", "Industrie", "Militär", "Religion"};
 
@@ -83,9 +89,7 @@ std::vector<std::string> UnlocksOf(int32_t type) {
     if (!build.empty()) text += "bauen: " + JoinWords(build, ", ", " und ");
     if (!build.empty() && !train.empty()) text += "; ";
     if (!train.empty()) text += "ausbilden: " + JoinWords(train, ", ", " und ");
-    text += ".";
-    if (text.size() > 1 && text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
-    out.push_back(text);
+    out.push_back(Capitalised(text + "."));
   }
   return out;
 }
@@ -391,9 +395,7 @@ THelpPage BuildMenuHelp() {
       if (!item.Training) build.push_back(BuildingName(item.Type));
     const std::string when = ConditionText(rule.When);
     if (build.empty() || when.empty()) continue;
-    std::string line = when + ": " + JoinWords(build, ", ", ", ") + ".";
-    if (line.starts_with("mehr")) line[0] = 'M';
-    unlocks.Paragraphs.push_back(line);
+    unlocks.Paragraphs.push_back(Capitalised(when + ": " + JoinWords(build, ", ", ", ") + "."));
   }
   page.Sections.push_back(unlocks);
   return page;

@@ -21,8 +21,8 @@ constexpr int32_t SmallestPrint = 11;
 
 int32_t HelpLineHeight(int32_t size) { return size + size / 4 + 2; }
 
-// Draws the sections from `top` in print `size`; returns where they end. With
-// `draw` false only measures.
+// Draws the sections below the title in print `size`; returns where they end.
+// With `draw` false only measures.
 int32_t DrawSections(TCanvas24& c, const THelpPage& page, int32_t size, bool draw) {
   const int32_t width = c.Width() - 2 * HelpMargin;
   int32_t y = HelpTitleBottom;

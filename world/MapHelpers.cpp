@@ -83,7 +83,11 @@ bool CancelTrainingJob(int32_t player, int32_t type) {
     job.PersonType = 0;
     job.Owner = NoOwner;
     ShowTrainingTime(type, j);
-    NetOutcalls.NetCreditMoney(GameState.LocalPlayer, GameState.TrainingCosts[type] / 2);
+    // A client's training is in the host's books, which paid it: the host gives back.
+    if (NetOutcalls.HasWorldAuthority())
+      NetOutcalls.NetCreditMoney(player, GameState.TrainingCosts[type] / 2);
+    else
+      NetOutcalls.NetCancelTraining(player, job.BuildingSlot, type);
     return true;
   }
   return false;

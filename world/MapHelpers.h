@@ -38,8 +38,8 @@ void SetCursorX(int32_t x);
 void SetCursorY(int32_t x, int32_t y);
 void SetCursorY2(int32_t x, int32_t y);
 
-// Clears the player's first training job of the type and refunds half its cost to
-// the local player; false when there is none.
+// Clears the player's first training job of the type and refunds half its cost
+// (a client: asks the host to); false when there is none.
 bool CancelTrainingJob(int32_t player, int32_t type);
 // The figure button's cancel: only for types 0..22 except 13, and only while the
 // type's training label is visible.

@@ -12,6 +12,7 @@ TNetOutcalls UnboundNetOutcalls() {
       .NetChargeMoney = [](int32_t, int32_t) {},
       .CreateFigureNetAware = [](int32_t, int32_t, int32_t, int32_t) {},
       .NetBeginTraining = [](int32_t, int32_t, int32_t) {},
+      .NetCancelTraining = [](int32_t, int32_t, int32_t) {},
       .NetMarkDeposit = [](int32_t, int32_t) {},
       .NetSetPageLevel = [](int32_t, int32_t, int32_t, int32_t) {},
   };

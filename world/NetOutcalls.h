@@ -24,6 +24,9 @@ struct TNetOutcalls {
   // A client's training begun: asked of the host, which charges its cost, keeps it
   // and creates its figure only for a training it took.
   void (*NetBeginTraining)(int32_t player, int32_t buildingSlot, int32_t figureType);
+  // A client's training cancelled: asked of the host, which gives back half the cost
+  // of a training it keeps.
+  void (*NetCancelTraining)(int32_t player, int32_t buildingSlot, int32_t figureType);
   // A deposit marker (kind 2..7) on the tile the figure stands on.
   void (*NetMarkDeposit)(int32_t figure, int32_t kind);
   // A level of a building page (world/PageLevels.h) by the same rule.

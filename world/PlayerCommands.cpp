@@ -53,13 +53,16 @@ int32_t InsertBuilding(int32_t x, int32_t y, int32_t player, int32_t type) {
   return slot;
 }
 
+bool HasSingleBuilding(int32_t player, int32_t type) {
+  return IsPlayerIndex(player) && IsSingleBuilding(type) && Players[player].BuildingCounts[type] > 0;
+}
+
 bool CanPlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t money, int32_t builder, int32_t type) {
   LastTestedPlacement = TPlacementRequest{x, y, player, money, builder, type};
-  const bool passes = IsPlayerIndex(player) && IsBuildingType(type) && InsideMap(x, y) &&
-                      (builder == 0 || IsFigureSlot(builder)) &&
-                      // A request is no menu: a second one of a single building is refused here.
-                      !(IsSingleBuilding(type) && Players[player].BuildingCounts[type] > 0) &&
-                      TestBuildingSite(x, y, player, money, builder, type) == TSiteFault::None;
+  const bool passes =
+      IsPlayerIndex(player) && IsBuildingType(type) && InsideMap(x, y) && (builder == 0 || IsFigureSlot(builder)) &&
+      // A request is no menu: a second one of a single building is refused here.
+      !HasSingleBuilding(player, type) && TestBuildingSite(x, y, player, money, builder, type) == TSiteFault::None;
   LastPlacementPassed = passes ? 1 : 0;
   return passes;
 }

@@ -26,6 +26,9 @@ int32_t InsertBuilding(int32_t x, int32_t y, int32_t player, int32_t type);
 // The authority's test of a placement request (a second single building fails it).
 // Remembers the request and its result.
 bool CanPlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t money, int32_t builder, int32_t type);
+// Whether the player has its one building of a single-building type: a second is
+// neither offered in the build menu nor placed on request.
+bool HasSingleBuilding(int32_t player, int32_t type);
 
 struct TPlacementRequest {
   int32_t X, Y, Player, Money, Builder, Type;

@@ -3,6 +3,9 @@
 // tabs, build-menu hints, dismissing figures, the top-bar pages, the end screen.
 #include <cstdint>
 
+// The side panel's ("AABauObjPanel") page of the build menu.
+constexpr int32_t BuildMenuPage = 0;
+
 // A click on the church page's picture: a row (teaching, help, mission, care) and
 // a column (level 0..3) set one of the local player's own settings, which then go
 // to the other machines; sound 68 for any click on a row.

@@ -30,6 +30,7 @@
 #include "simulation/EndTests.h"
 #include "simulation/MonthEnd.h"
 #include "world/HarbourTrade.h"
+#include "world/MapHelpers.h"
 #include "world/MarketOffers.h"
 #include "world/PageLevels.h"
 #include "world/Placement.h"
@@ -225,6 +226,41 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
   EXPECT_EQ(Figures[2].Owner, 2);
 }
 
+// A client's cancelled training is cancelled in the host's books: half its cost
+// comes back on every machine, and the training gives no figure any more. A
+// training the host never took (its books held less money than the client's)
+// gives nothing back.
+TEST_F(LoopbackTest, AClientsCancelIsTakenByTheHost) {
+  const int32_t cost = GameState.TrainingCosts[ftEroberer];
+  const auto figures = [] {
+    int32_t n = 0;
+    for (const TFigureRecord& f : Figures) n += f.Owner == 2;
+    return n;
+  };
+  On(2, [] { EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftEroberer)); });
+  Deliver();
+  On(2, [] { EXPECT_TRUE(CancelTrainingJob(2, ftEroberer)); });
+  Deliver();
+  const int32_t refunded = 1000 - cost + cost / 2;
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{refunded, refunded, refunded}));
+  LetTrainingRun(ftEroberer);
+  On(2, [] { CreateFigureNetAware(165, 30, 2, ftEroberer); });
+  Deliver();
+  EXPECT_EQ(OnEvery(figures), (TValues{0, 0, 0}));
+  ExpectAllAlike();
+
+  On(0, [cost] { Players[2].Money = cost - 1; });
+  On(1, [cost] { Players[2].Money = cost - 1; });
+  On(2, [cost] {
+    Players[2].Money = cost;
+    EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftEroberer));
+  });
+  Deliver();
+  On(2, [] { EXPECT_TRUE(CancelTrainingJob(2, ftEroberer)); });
+  Deliver();
+  EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{cost - 1, cost - 1, cost}));
+}
+
 TEST_F(LoopbackTest, RefusedAndMalformedRecordsChangeNothing) {
   const auto before = [&] {
     machines_[1].Restore();
@@ -391,6 +427,7 @@ TEST_F(HostilePeerTest, RequestsAndBroadcastsFromTheWrongSenderChangeNothing) {
       {"a farm for the host", peer, 0,
        EncodeMessage(TPlaceBuildingRequest{.X = 30, .Y = 60, .Player = 0, .Type = btBauernhof})},
       {"player 1's level", peer, 0, EncodeMessage(TPageLevelRequest{lsPlayer, PlayerAlcoholTaxField, 1, 3})},
+      {"player 1's training cancelled", peer, 0, EncodeMessage(TTrainingCancelRequest{1, 2, ftBauer})},
       {"a stranger's demolition", Stranger, 0, EncodeMessage(TDemolishBuildingRequest{3})},
       {"a stranger's defeat of the host", Stranger, 0, EncodeMessage(TPlayerLost{3})},
       {"a stranger's speed", Stranger, 0, EncodeMessage(TGameSpeed{5})},
@@ -418,7 +455,7 @@ TEST_F(HostilePeerTest, RequestsAndBroadcastsFromTheWrongSenderChangeNothing) {
   }
   EXPECT_EQ(GameSpeed, 3);
   // Reported once per sender and kind: the twenty requests are one report.
-  EXPECT_EQ(RefusalsReported(), 12);
+  EXPECT_EQ(RefusalsReported(), 13);
 }
 
 // A client's training with exactly its cost in the treasury is taken and paid
