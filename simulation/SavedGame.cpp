@@ -275,7 +275,8 @@ void ClearStaleSaveFiles(const std::string& path) {
   for (const char* suffix : {".gam.tmp", ".rng.tmp"}) platform::RemoveIdleFilesEndingIn(folder, suffix, IdleSeconds);
 }
 
-bool SaveGameFile(const std::string& path, std::string* error) {
+bool SaveGameFile(const std::string& path, std::string* error, bool* imageReplaced) {
+  if (imageReplaced != nullptr) *imageReplaced = false;
   TTimerPause pause;
   const std::vector<uint8_t> image = SaveGameImage();
   const std::vector<uint8_t> streams = EncodeStreamsFile(HashSavedGameImage(image));
@@ -302,6 +303,7 @@ bool SaveGameFile(const std::string& path, std::string* error) {
     platform::DiscardTemporaryFile(*rngTemporary);
     return Fail(error, "Spielstand nicht gespeichert: " + reason);
   }
+  if (imageReplaced != nullptr) *imageReplaced = true;
   std::string syncReason;
   const bool imageOnDisk = SyncFolderOf(gam, &syncReason);
   // A side file that cannot follow stays beside as the temporary one, for the load.

@@ -47,9 +47,11 @@ uint64_t LiveWorldHash();
 
 // Writes path + ".gam" and its side file path + ".rng" (the path has no
 // extension; each component is matched without regard to case). The game timer is
-// stopped meanwhile and runs again afterwards. False, with the reason, when
-// anything could not be written; the old files are then unchanged.
-bool SaveGameFile(const std::string& path, std::string* error = nullptr);
+// stopped meanwhile and runs again afterwards. False, with the reason, when the
+// pair is not saved whole. `imageReplaced` then tells whether the new image is in
+// place all the same (its side file could not follow, or the disk did not confirm
+// the save); when it is not, the old files are unchanged.
+bool SaveGameFile(const std::string& path, std::string* error = nullptr, bool* imageReplaced = nullptr);
 
 // What a load found beside the image.
 enum class TSideFile : uint8_t {

@@ -279,7 +279,9 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFile) {
   const TLiveState before;
   // A folder where the temporary file must go makes the write fail.
   std::filesystem::create_directory(Slot(4) + ".gam.tmp");
-  EXPECT_FALSE(SaveGameFile(Slot(4), &error));
+  bool replaced = true;
+  EXPECT_FALSE(SaveGameFile(Slot(4), &error, &replaced));
+  EXPECT_FALSE(replaced);
   EXPECT_NE(error.find("SAVED4.gam"), std::string::npos) << error;
   EXPECT_TRUE(ReadFile(Slot(4) + ".gam") == old);
   EXPECT_TRUE(ReadFile(Slot(4) + ".rng") == oldStreams);
