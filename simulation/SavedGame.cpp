@@ -203,11 +203,25 @@ struct TSideChoice {
   TSideFile State = TSideFile::Missing;
   std::vector<uint8_t> Bytes;   // the side file taken
   bool FromTemporary = false;   // a killed save's side file of this very image
-  std::string Reason;           // why the side file in place was not taken
+  std::string Reason;           // why the side file in place was not taken (naming it when refused)
 };
 
-std::optional<std::vector<uint8_t>> ReadSideFile(const std::string& file, std::string* reason) {
-  return platform::ReadWholeFile(file, StreamsFileSize, reason);
+struct TSideFileRead {
+  std::vector<uint8_t> Bytes;
+  uint64_t ImageHash;  // of the image it belongs to
+};
+
+// A whole side file; nothing, with a reason that names the file, for anything else.
+std::optional<TSideFileRead> ReadSideFile(const std::string& file, std::string* reason) {
+  auto bytes = platform::ReadWholeFile(file, StreamsFileSize, reason);
+  if (!bytes) return std::nullopt;
+  std::string why;
+  const auto hash = StreamsFileImageHash(*bytes, &why);
+  if (!hash) {
+    if (reason != nullptr) *reason = why + ": " + file;
+    return std::nullopt;
+  }
+  return TSideFileRead{std::move(*bytes), *hash};
 }
 
 // The side file that belongs to the image with `imageHash`: the one in place, or
@@ -222,19 +236,18 @@ TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
       break;
     case TEntry::Other:
       choice.State = TSideFile::Refused;
-      choice.Reason = "Zufallsdatei ist keine Datei";
+      choice.Reason = "Zufallsdatei ist keine Datei: " + rng;
       break;
     case TEntry::File: {
-      auto bytes = ReadSideFile(rng, &choice.Reason);
-      const auto hash = bytes ? StreamsFileImageHash(*bytes, &choice.Reason) : std::nullopt;
-      if (!hash) {
+      auto read = ReadSideFile(rng, &choice.Reason);
+      if (!read) {
         choice.State = TSideFile::Refused;
-      } else if (*hash != imageHash) {
+      } else if (read->ImageHash != imageHash) {
         choice.State = TSideFile::OtherImage;
         choice.Reason = "Zufallsdatei gehört zu einem anderen Spielstand";
       } else {
         choice.State = TSideFile::Taken;
-        choice.Bytes = std::move(*bytes);
+        choice.Bytes = std::move(read->Bytes);
       }
       break;
     }
@@ -242,11 +255,10 @@ TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
   if (choice.State == TSideFile::Taken) return choice;
   const std::string temporary = platform::ResolvePath(Temporary(rng));
   if (EntryAt(temporary) != TEntry::File) return choice;
-  auto bytes = ReadSideFile(temporary, nullptr);
-  const auto hash = bytes ? StreamsFileImageHash(*bytes, nullptr) : std::nullopt;
-  if (!hash || *hash != imageHash) return choice;
+  auto read = ReadSideFile(temporary, nullptr);
+  if (!read || read->ImageHash != imageHash) return choice;
   choice.State = TSideFile::Taken;
-  choice.Bytes = std::move(*bytes);
+  choice.Bytes = std::move(read->Bytes);
   choice.FromTemporary = true;
   return choice;
 }
@@ -257,9 +269,8 @@ std::string SideFileNotice(const TSideChoice& choice, const std::string& path) {
       return "";
     case TSideFile::Missing:
       return "Zufallsdatei fehlt, das Spiel geht anders weiter: " + StreamsFile(path);
-    case TSideFile::Refused:
-      return "Zufallsdatei nicht übernommen, das Spiel geht anders weiter: " + choice.Reason + ": " +
-             StreamsFile(path);
+    case TSideFile::Refused:  // the reason names the file
+      return "Zufallsdatei nicht übernommen, das Spiel geht anders weiter: " + choice.Reason;
     case TSideFile::OtherImage:
       return "Spielstand beschädigt? Er passt nicht zu seiner Zufallsdatei (" + choice.Reason +
              "), das Spiel geht anders weiter: " + GamFile(path);

@@ -444,8 +444,9 @@ TEST_F(SavedGameTest, ADamagedSideFileIsRefusedWhateverByteIsHit) {
   EXPECT_EQ(error, "Zufallsdatei ist beschädigt");
 }
 
-// A side file that is there but not taken is named once in a notice; the game
-// loads all the same. So is a missing one (an older save) or a folder in its place.
+// A side file that is there but not taken is told once, its path named once; the
+// game loads all the same. So is a missing one (an older save) or a folder in its
+// place, and one of another image names the image as maybe damaged.
 TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
   std::string error;
   ASSERT_TRUE(SaveGameFile(Slot(6), &error)) << error;
@@ -453,6 +454,8 @@ TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
   const auto whole = ReadFile(Slot(6) + ".rng");
   auto damaged = whole;
   damaged[50] ^= 0x10;
+  auto longer = whole;
+  longer.push_back(0);
   struct TCase {
     const char* Name;
     std::function<void()> Lay;
@@ -471,6 +474,15 @@ TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
        },
        {"Zufallsdatei", "keine Datei", "SAVED6.rng"},
        TSideFile::Refused},
+      {"too long", [&] { WriteFile(Slot(6) + ".rng", longer); }, {"Zufallsdatei", "länger", "SAVED6.rng"},
+       TSideFile::Refused},
+      {"of another image", [&] { WriteFile(Slot(6) + ".rng", EncodeStreamsFile(12345)); },
+       {"Spielstand beschädigt?", "Zufallsdatei", "SAVED6.gam"}, TSideFile::OtherImage},
+  };
+  const auto pathsNamed = [](const std::string& notice) {
+    size_t n = 0;
+    for (size_t at = notice.find("SAVED6."); at != std::string::npos; at = notice.find("SAVED6.", at + 1)) ++n;
+    return n;
   };
   for (const TCase& c : cases) {
     fs::remove_all(Slot(6) + ".rng");
@@ -481,6 +493,7 @@ TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
     EXPECT_EQ(side, c.Side) << c.Name;
     for (const std::string& word : c.Told) EXPECT_NE(notice.find(word), std::string::npos) << c.Name << ": " << notice;
     EXPECT_EQ(notice.find('\n'), std::string::npos) << c.Name;
+    EXPECT_EQ(pathsNamed(notice), 1u) << c.Name << ": " << notice;
     EXPECT_EQ(CheckSavedGamePair(Slot(6)), c.Side) << c.Name;
     std::vector<uint8_t> loaded = SaveGameImage();
     Put<int32_t>(loaded, ViewAt + offsetof(TViewState, LoadedGroundSet),
