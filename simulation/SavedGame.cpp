@@ -179,13 +179,17 @@ TEntry EntryAt(const std::string& path) {
 
 std::string Temporary(const std::string& file) { return file + ".tmp"; }
 
-// The slot's own temporary files go at once while the folder is locked (no save
-// can be writing them); others' only once nobody has written them for ten minutes.
+// Removes what killed saves left in the folder of `path`. The slot's own temporary
+// files go at once while the folder is locked (no save can be writing them); other
+// slots' ("*.gam.tmp", "*.rng.tmp") only once nobody has written them for ten
+// minutes (a save takes seconds: another program's save in progress stays).
 void ClearLeftovers(const std::string& path, bool folderLocked) {
   if (folderLocked)
     for (const std::string& file : {Temporary(GamFile(path)), Temporary(StreamsFile(path))})
       if (EntryAt(file) == TEntry::File) ::unlink(file.c_str());
-  ClearStaleSaveFiles(path);
+  const std::string folder = platform::FolderOf(platform::ResolvePath(path));
+  constexpr int64_t IdleSeconds = 600;
+  for (const char* suffix : {".gam.tmp", ".rng.tmp"}) platform::RemoveIdleFilesEndingIn(folder, suffix, IdleSeconds);
 }
 
 bool Rename(const std::string& temporary, const std::string& file, std::string* reason) {
@@ -279,12 +283,6 @@ std::string SideFileNotice(const TSideChoice& choice, const std::string& path) {
 }
 
 }  // namespace
-
-void ClearStaleSaveFiles(const std::string& path) {
-  const std::string folder = platform::FolderOf(platform::ResolvePath(path));
-  constexpr int64_t IdleSeconds = 600;
-  for (const char* suffix : {".gam.tmp", ".rng.tmp"}) platform::RemoveIdleFilesEndingIn(folder, suffix, IdleSeconds);
-}
 
 bool SaveGameFile(const std::string& path, std::string* error, bool* imageReplaced) {
   if (imageReplaced != nullptr) *imageReplaced = false;

@@ -82,11 +82,6 @@ inline constexpr const char* SuspectSlotMark = "Beschädigt? ";
 // (an image that cannot be read whole counts as Taken: its load is refused anyway).
 TSideFile CheckSavedGamePair(const std::string& path);
 
-// Removes what killed saves left in the folder of `path`: the temporary files of
-// saved games and side files ("*.gam.tmp", "*.rng.tmp") nobody has written for
-// ten minutes (a save takes seconds; another program's save in progress stays).
-void ClearStaleSaveFiles(const std::string& path);
-
 // The checks and the commit of a load, on an image already in memory.
 bool CheckSavedGameImage(std::span<const uint8_t> image, std::string* error);
 bool LoadSavedGameImage(std::span<const uint8_t> image, std::string* error);
