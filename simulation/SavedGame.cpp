@@ -206,7 +206,7 @@ bool SyncFolderOf(const std::string& file, std::string* reason) {
 struct TSideChoice {
   TSideFile State = TSideFile::Missing;
   std::vector<uint8_t> Bytes;   // the side file taken
-  bool FromTemporary = false;   // a killed save's side file of this very image
+  std::string TakenTemporary;   // the temporary side file of a killed save of this very image, when taken
   std::string Reason;           // why the side file in place was not taken (naming it when refused)
 };
 
@@ -263,7 +263,7 @@ TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
   if (!read || read->ImageHash != imageHash) return choice;
   choice.State = TSideFile::Taken;
   choice.Bytes = std::move(read->Bytes);
-  choice.FromTemporary = true;
+  choice.TakenTemporary = temporary;
   return choice;
 }
 
@@ -379,10 +379,9 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
   // same: only the random numbers and counters then differ from the unbroken game's.
   if (choice.State == TSideFile::Taken) RestoreStreamsFile(choice.Bytes, hash, nullptr);
   // The pair a killed save left mixed is mended: its side file goes in place.
-  if (choice.FromTemporary && lock.Held()) {
+  if (!choice.TakenTemporary.empty() && lock.Held()) {
     const std::string rng = StreamsFile(path);
-    if (EntryAt(rng) != TEntry::Other && Rename(platform::ResolvePath(Temporary(rng)), rng, nullptr))
-      SyncFolderOf(rng, nullptr);
+    if (EntryAt(rng) != TEntry::Other && Rename(choice.TakenTemporary, rng, nullptr)) SyncFolderOf(rng, nullptr);
   }
   ClearLeftovers(path, lock.Held());
   if (side != nullptr) *side = choice.State;
