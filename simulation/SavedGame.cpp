@@ -267,6 +267,23 @@ TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
   return choice;
 }
 
+// A save killed between its two renames left its side file as the temporary one:
+// that goes in place (only with the folder locked: no save can be renaming it),
+// before anything clears the slot's temporary files or writes new ones.
+void MendPair(const TSideChoice& choice, const std::string& path) {
+  if (choice.TakenTemporary.empty()) return;
+  const std::string rng = StreamsFile(path);
+  if (EntryAt(rng) != TEntry::Other && Rename(choice.TakenTemporary, rng, nullptr)) SyncFolderOf(rng, nullptr);
+}
+
+// The hash of the image in place; nothing when it is not an image's size.
+std::optional<uint64_t> ImageHashOnDisk(const std::string& path) {
+  // One byte more than a saved game tells a longer file apart.
+  const auto image = platform::ReadWholeFile(GamFile(path), SavedGameSize + 1, nullptr);
+  if (!image || image->size() != SavedGameSize) return std::nullopt;
+  return HashSavedGameImage(*image);
+}
+
 std::string SideFileNotice(const TSideChoice& choice, const std::string& path) {
   switch (choice.State) {
     case TSideFile::Taken:
@@ -296,6 +313,8 @@ bool SaveGameFile(const std::string& path, std::string* error, bool* imageReplac
   platform::CreateFolders(folder);
   const platform::TFolderLock lock(folder, FolderWaitMs);
   if (lock.Busy()) return Fail(error, "Spielstand nicht gespeichert: ein anderes Programm speichert gerade in " + folder);
+  if (lock.Held())
+    if (const auto hash = ImageHashOnDisk(path)) MendPair(ChooseSideFile(path, *hash), path);
   ClearLeftovers(path, lock.Held());
   const auto gamTemporary = platform::WriteTemporaryFile(gam, image, &reason);
   if (!gamTemporary) return Fail(error, "Spielstand nicht gespeichert: " + reason);
@@ -378,11 +397,7 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
   // An older save without its side file, or a stale or damaged one, loads all the
   // same: only the random numbers and counters then differ from the unbroken game's.
   if (choice.State == TSideFile::Taken) RestoreStreamsFile(choice.Bytes, hash, nullptr);
-  // The pair a killed save left mixed is mended: its side file goes in place.
-  if (!choice.TakenTemporary.empty() && lock.Held()) {
-    const std::string rng = StreamsFile(path);
-    if (EntryAt(rng) != TEntry::Other && Rename(choice.TakenTemporary, rng, nullptr)) SyncFolderOf(rng, nullptr);
-  }
+  if (lock.Held()) MendPair(choice, path);
   ClearLeftovers(path, lock.Held());
   if (side != nullptr) *side = choice.State;
   if (notice != nullptr) *notice = SideFileNotice(choice, path);
@@ -390,10 +405,7 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
 }
 
 TSideFile CheckSavedGamePair(const std::string& path) {
-  const std::string gam = GamFile(path);
-  // One byte more than a saved game tells a longer file apart.
-  const auto image = platform::ReadWholeFile(gam, SavedGameSize + 1, nullptr);
+  const auto hash = ImageHashOnDisk(path);
   // A file that is no image at all is told by the load itself.
-  if (!image || image->size() != SavedGameSize) return TSideFile::Taken;
-  return ChooseSideFile(path, HashSavedGameImage(*image)).State;
+  return hash ? ChooseSideFile(path, *hash).State : TSideFile::Taken;
 }

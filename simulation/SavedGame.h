@@ -8,8 +8,9 @@
 // A save never destroys anything: both files are written in full to temporary
 // files first and only then put in place, image first, and file and folder reach
 // the disk before the save counts as done. A save killed between the two renames
-// leaves the new image beside its new side file's temporary file, which the next
-// load takes (and puts in place) by the image's hash: a load always finds the old
+// leaves the new image beside its new side file's temporary file, which a load
+// takes by the image's hash, and which the next load or save of the slot puts in
+// place before it clears or writes temporary files: a load always finds the old
 // pair or the new one. Programs saving into one folder take turns by a lock on it,
 // so the next save or load of a slot clears the temporary files a killed save of
 // that slot left behind at once. A load reads the whole file, checks its

@@ -576,6 +576,33 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
   }
 }
 
+// A save killed between its renames, then another save of the slot that ends
+// before its image is in place (killed, or failed as here): the first one's pair
+// is what a load finds, whole. The second save must not throw away the side file
+// the first one left as its temporary file.
+TEST_F(SavedGameTest, ASaveAfterASaveKilledBetweenItsRenamesKeepsThatPair) {
+  namespace fs = std::filesystem;
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(8), &error)) << error;
+  for (int i = 0; i < 40; ++i) RunHeadlessStep();
+  ASSERT_TRUE(SaveGameFile(Slot(9), &error)) << error;
+  const auto oldSide = ReadFile(Slot(8) + ".rng");
+  const auto newImage = ReadFile(Slot(9) + ".gam"), newSide = ReadFile(Slot(9) + ".rng");
+  const uint64_t newGoesOn = ContinuedHash(Slot(9));
+  WriteFile(Slot(7) + ".gam", newImage);
+  WriteFile(Slot(7) + ".rng", oldSide);
+  WriteFile(Slot(7) + ".rng.tmp", newSide);
+  fs::create_directory(Slot(7) + ".gam.tmp");  // the next save fails before its renames
+  for (int i = 0; i < 10; ++i) RunHeadlessStep();
+  EXPECT_FALSE(SaveGameFile(Slot(7), &error));
+  fs::remove(Slot(7) + ".gam.tmp");
+  EXPECT_EQ(CheckSavedGamePair(Slot(7)), TSideFile::Taken);
+  SetStatusText("");
+  EXPECT_EQ(ContinuedHash(Slot(7)), newGoesOn);
+  EXPECT_EQ(StatusText, "");
+  EXPECT_TRUE(ReadFile(Slot(7) + ".rng") == newSide);
+}
+
 // What killed saves left behind goes with the next save or load; folders, the
 // saves themselves and a temporary file still being written stay.
 TEST_F(SavedGameTest, TemporaryFilesOfKilledSavesAreCleared) {
