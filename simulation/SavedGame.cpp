@@ -268,8 +268,8 @@ TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
 }
 
 // A save killed between its two renames left its side file as the temporary one:
-// that goes in place (only with the folder locked: no save can be renaming it),
-// before anything clears the slot's temporary files or writes new ones.
+// that goes in place before anything clears the slot's temporary files or writes
+// new ones.
 void MendPair(const TSideChoice& choice, const std::string& path) {
   if (choice.TakenTemporary.empty()) return;
   const std::string rng = StreamsFile(path);
@@ -313,8 +313,9 @@ bool SaveGameFile(const std::string& path, std::string* error, bool* imageReplac
   platform::CreateFolders(folder);
   const platform::TFolderLock lock(folder, FolderWaitMs);
   if (lock.Busy()) return Fail(error, "Spielstand nicht gespeichert: ein anderes Programm speichert gerade in " + folder);
-  if (lock.Held())
-    if (const auto hash = ImageHashOnDisk(path)) MendPair(ChooseSideFile(path, *hash), path);
+  // Whether or not the folder can be locked at all: the temporary files about to
+  // be written would take the place of a killed save's side file.
+  if (const auto hash = ImageHashOnDisk(path)) MendPair(ChooseSideFile(path, *hash), path);
   ClearLeftovers(path, lock.Held());
   const auto gamTemporary = platform::WriteTemporaryFile(gam, image, &reason);
   if (!gamTemporary) return Fail(error, "Spielstand nicht gespeichert: " + reason);
@@ -397,6 +398,7 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
   // An older save without its side file, or a stale or damaged one, loads all the
   // same: only the random numbers and counters then differ from the unbroken game's.
   if (choice.State == TSideFile::Taken) RestoreStreamsFile(choice.Bytes, hash, nullptr);
+  // Without the lock another program may be saving the slot: its files stay as they are.
   if (lock.Held()) MendPair(choice, path);
   ClearLeftovers(path, lock.Held());
   if (side != nullptr) *side = choice.State;
