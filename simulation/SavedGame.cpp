@@ -207,7 +207,7 @@ struct TSideChoice {
   TSideFile State = TSideFile::Missing;
   std::vector<uint8_t> Bytes;   // the side file taken
   std::string TakenTemporary;   // the temporary side file of a killed save of this very image, when taken
-  std::string Reason;           // why the side file in place was not taken (naming it when refused)
+  std::string Reason;           // why the side file in place was refused, naming it
 };
 
 struct TSideFileRead {
@@ -248,7 +248,6 @@ TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
         choice.State = TSideFile::Refused;
       } else if (read->ImageHash != imageHash) {
         choice.State = TSideFile::OtherImage;
-        choice.Reason = "Zufallsdatei gehört zu einem anderen Spielstand";
       } else {
         choice.State = TSideFile::Taken;
         choice.Bytes = std::move(read->Bytes);
@@ -290,11 +289,10 @@ std::string SideFileNotice(const TSideChoice& choice, const std::string& path) {
       return "";
     case TSideFile::Missing:
       return "Zufallsdatei fehlt, das Spiel geht anders weiter: " + StreamsFile(path);
-    case TSideFile::Refused:  // the reason names the file
+    case TSideFile::Refused:
       return "Zufallsdatei nicht übernommen, das Spiel geht anders weiter: " + choice.Reason;
     case TSideFile::OtherImage:
-      return "Spielstand beschädigt? Er passt nicht zu seiner Zufallsdatei (" + choice.Reason +
-             "), das Spiel geht anders weiter: " + GamFile(path);
+      return std::string(SuspectSaveText) + " Das Spiel geht anders weiter: " + GamFile(path);
   }
   return "";
 }
