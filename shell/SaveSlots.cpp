@@ -45,7 +45,7 @@ TSlotSave SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* 
   if (slot < 1 || slot > SavedGameSlots) return NotSaved(error, "Kein Speicherplatz " + std::to_string(slot));
   const std::string name = SavedSlotName(typedName, when);
   bool imageReplaced = false;
-  const bool whole = SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), error, &imageReplaced);
+  const bool whole = SaveGameFile(SavedGameSlotPath(slot), error, &imageReplaced);
   if (!whole && !imageReplaced) return TSlotSave::NotSaved;
   InGamesSection([&] {
     WriteIniString(Key("SAVED", slot), name);
