@@ -275,10 +275,13 @@ void MendPair(const TSideChoice& choice, const std::string& path) {
   if (EntryAt(rng) != TEntry::Other && Rename(choice.TakenTemporary, rng, nullptr)) SyncFolderOf(rng, nullptr);
 }
 
-// The hash of the image in place; nothing when it is not an image's size.
+// The hash of the image in place; nothing when it is no file (a pipe would hold
+// the read up) or not an image's size.
 std::optional<uint64_t> ImageHashOnDisk(const std::string& path) {
+  const std::string gam = GamFile(path);
+  if (EntryAt(gam) != TEntry::File) return std::nullopt;
   // One byte more than a saved game tells a longer file apart.
-  const auto image = platform::ReadWholeFile(GamFile(path), SavedGameSize + 1, nullptr);
+  const auto image = platform::ReadWholeFile(gam, SavedGameSize + 1, nullptr);
   if (!image || image->size() != SavedGameSize) return std::nullopt;
   return HashSavedGameImage(*image);
 }
@@ -385,6 +388,8 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
   // Waits for another program's save of this folder, so that it reads a whole pair.
   const platform::TFolderLock lock(platform::FolderOf(gam), FolderWaitMs);
   std::string reason;
+  // Anything but a file (a pipe would hold the read up) is refused unopened.
+  if (EntryAt(gam) == TEntry::Other) return Fail(error, "Spielstand nicht lesbar: keine Datei: " + gam);
   if (!platform::ReadFileExactly(gam, StagingBytes(), &reason))
     return Fail(error, "Spielstand nicht lesbar: " + reason);
   if (!CheckSavedWorld(Staging(), &reason)) return Fail(error, reason + ": " + gam);

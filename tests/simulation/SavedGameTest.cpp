@@ -1,8 +1,12 @@
 #include "simulation/SavedGame.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "simulation/SavedGameStreams.h"
 #include "simulation/SimulationStep.h"
 #include "fixtures/PlayedGame.h"
+#include "fixtures/TestTime.h"
 #include "tools/HeadlessRun.h"
 #include "tools/OlderSideFiles.h"
 #include "tools/SampleMaps.h"
@@ -601,6 +606,33 @@ TEST_F(SavedGameTest, ASaveAfterASaveKilledBetweenItsRenamesKeepsThatPair) {
   EXPECT_EQ(ContinuedHash(Slot(7)), newGoesOn);
   EXPECT_EQ(StatusText, "");
   EXPECT_TRUE(ReadFile(Slot(7) + ".rng") == newSide);
+}
+
+// A pipe in place of the image holds nothing up: the load refuses it, the list's
+// check passes over it, and a save puts its file in its place. Each runs in a
+// child process with a bound, so that a read that waits on the pipe fails here.
+TEST_F(SavedGameTest, APipeInPlaceOfTheImageHoldsNothingUp) {
+  ASSERT_EQ(::mkfifo((Slot(12) + ".gam").c_str(), 0644), 0);
+  const unsigned bound = unsigned(Scaled(std::chrono::seconds(10)).count() / 1000 + 1);
+  const auto inChild = [bound](auto work) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::alarm(bound);
+      ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(inChild([this] {
+              std::string why;
+              return !LoadGameFile(Slot(12), &why) && why.find("SAVED12.gam") != std::string::npos;
+            }),
+            0);
+  EXPECT_EQ(inChild([this] { return CheckSavedGamePair(Slot(12)) == TSideFile::Taken; }), 0);
+  EXPECT_EQ(inChild([this] { return SaveGameFile(Slot(12), nullptr); }), 0);
+  EXPECT_EQ(std::filesystem::file_size(Slot(12) + ".gam"), SavedGameSize);
 }
 
 // What killed saves left behind goes with the next save or load; folders, the
