@@ -536,7 +536,9 @@ TEST_F(SavedGameTest, ADamagedImageBesideItsWholeSideFileIsToldOnTheStatusLine) 
 
 // The files a save leaves when it is killed at each of its steps. A load then finds
 // the old pair or the new one, whole, and the game goes on exactly as it would have
-// from that save; what the kill left is cleared or put in place.
+// from that save; what the kill left is cleared or put in place. So it does when
+// another save of the slot ended before its image was in place (killed, or failed):
+// that save must not throw away the side file the kill left as its temporary file.
 TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
   namespace fs = std::filesystem;
   std::string error;
@@ -555,6 +557,7 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
     const char* Name;
     std::vector<std::pair<const char*, std::vector<uint8_t>>> Files;  // by ending
     bool New;
+    bool ThenAFailedSave = false;
   };
   const TCase cases[] = {
       {"while the image is written", {{".gam", oldImage}, {".rng", oldSide}, {".gam.tmp", half(newImage)}}, false},
@@ -565,12 +568,21 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
        {{".gam", oldImage}, {".rng", oldSide}, {".gam.tmp", newImage}, {".rng.tmp", newSide}},
        false},
       {"between the renames", {{".gam", newImage}, {".rng", oldSide}, {".rng.tmp", newSide}}, true},
+      {"between the renames, then a save failed before its own",
+       {{".gam", newImage}, {".rng", oldSide}, {".rng.tmp", newSide}},
+       true,
+       true},
       {"between the renames of a first save", {{".gam", newImage}, {".rng.tmp", newSide}}, true},
       {"after the renames", {{".gam", newImage}, {".rng", newSide}}, true},
   };
   for (const TCase& c : cases) {
     for (const char* ending : {".gam", ".rng", ".gam.tmp", ".rng.tmp"}) fs::remove(Slot(7) + ending);
     for (const auto& [ending, bytes] : c.Files) WriteFile(Slot(7) + ending, bytes);
+    if (c.ThenAFailedSave) {
+      fs::create_directory(Slot(7) + ".gam.tmp");  // its image cannot be written
+      EXPECT_FALSE(SaveGameFile(Slot(7), &error)) << c.Name;
+      fs::remove(Slot(7) + ".gam.tmp");
+    }
     EXPECT_EQ(CheckSavedGamePair(Slot(7)), TSideFile::Taken) << c.Name;
     SetStatusText("");
     EXPECT_EQ(ContinuedHash(Slot(7)), c.New ? newGoesOn : oldGoesOn) << c.Name;
@@ -579,33 +591,6 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
     EXPECT_FALSE(fs::exists(Slot(7) + ".gam.tmp")) << c.Name;
     EXPECT_FALSE(fs::exists(Slot(7) + ".rng.tmp")) << c.Name;
   }
-}
-
-// A save killed between its renames, then another save of the slot that ends
-// before its image is in place (killed, or failed as here): the first one's pair
-// is what a load finds, whole. The second save must not throw away the side file
-// the first one left as its temporary file.
-TEST_F(SavedGameTest, ASaveAfterASaveKilledBetweenItsRenamesKeepsThatPair) {
-  namespace fs = std::filesystem;
-  std::string error;
-  ASSERT_TRUE(SaveGameFile(Slot(8), &error)) << error;
-  for (int i = 0; i < 40; ++i) RunHeadlessStep();
-  ASSERT_TRUE(SaveGameFile(Slot(9), &error)) << error;
-  const auto oldSide = ReadFile(Slot(8) + ".rng");
-  const auto newImage = ReadFile(Slot(9) + ".gam"), newSide = ReadFile(Slot(9) + ".rng");
-  const uint64_t newGoesOn = ContinuedHash(Slot(9));
-  WriteFile(Slot(7) + ".gam", newImage);
-  WriteFile(Slot(7) + ".rng", oldSide);
-  WriteFile(Slot(7) + ".rng.tmp", newSide);
-  fs::create_directory(Slot(7) + ".gam.tmp");  // the next save fails before its renames
-  for (int i = 0; i < 10; ++i) RunHeadlessStep();
-  EXPECT_FALSE(SaveGameFile(Slot(7), &error));
-  fs::remove(Slot(7) + ".gam.tmp");
-  EXPECT_EQ(CheckSavedGamePair(Slot(7)), TSideFile::Taken);
-  SetStatusText("");
-  EXPECT_EQ(ContinuedHash(Slot(7)), newGoesOn);
-  EXPECT_EQ(StatusText, "");
-  EXPECT_TRUE(ReadFile(Slot(7) + ".rng") == newSide);
 }
 
 // A pipe in place of the image holds nothing up: the load refuses it, the list's
