@@ -276,14 +276,12 @@ void MendPair(const TSideChoice& choice, const std::string& path) {
 }
 
 // The hash of the image in place; nothing when it is no file (a pipe would hold
-// the read up) or not an image's size.
+// the read up) or not an image's size. It is read into the staging area, which
+// no load needs any more: a save touches no fresh memory for it.
 std::optional<uint64_t> ImageHashOnDisk(const std::string& path) {
   const std::string gam = GamFile(path);
-  if (EntryAt(gam) != TEntry::File) return std::nullopt;
-  // One byte more than a saved game tells a longer file apart.
-  const auto image = platform::ReadWholeFile(gam, SavedGameSize + 1, nullptr);
-  if (!image || image->size() != SavedGameSize) return std::nullopt;
-  return HashSavedGameImage(*image);
+  if (EntryAt(gam) != TEntry::File || !platform::ReadFileExactly(gam, StagingBytes(), nullptr)) return std::nullopt;
+  return HashSavedGameImage(StagingBytes());
 }
 
 std::string SideFileNotice(const TSideChoice& choice, const std::string& path) {
