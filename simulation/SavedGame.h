@@ -69,8 +69,8 @@ enum class TSideFile : uint8_t {
 // as they are, and `notice` says once why no side file was taken; `side` tells
 // what was found). The game timer is left stopped for the caller on success and as
 // it was on failure. False, with a reason naming the file, when the file is
-// missing, of the wrong size or holds a value out of range; the live world is then
-// unchanged.
+// missing, no file (a pipe, a folder), of the wrong size or holds a value out of
+// range; the live world is then unchanged.
 bool LoadGameFile(const std::string& path, std::string* error = nullptr, std::string* notice = nullptr,
                   TSideFile* side = nullptr);
 
