@@ -20,9 +20,10 @@ std::string LeaveNoticePath() {
 
 void LeaveNoticeForStarter(const std::string& text) {
   std::fprintf(stderr, "Zavrana: %s\n", text.c_str());
-  std::ofstream out(platform::ResolvePath(LeaveNoticePath()), std::ios::binary | std::ios::trunc);
+  const std::string path = platform::ResolvePath(LeaveNoticePath());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text << '\n';
-  if (!out) std::fprintf(stderr, "Zavrana: %s cannot be written\n", LeaveNoticePath().c_str());
+  if (!out) std::fprintf(stderr, "Zavrana: Datei nicht schreibbar: %s\n", path.c_str());
 }
 
 std::string TakeLeaveNotice() {

@@ -135,8 +135,6 @@ void SelectResolution(int32_t index) {
 
 namespace {
 
-
-
 void ReadPicture(TDirectDrawSurface* surface, const std::string& name) {
   const std::string path = ExistingPicturePath(name);
   try {

@@ -103,7 +103,11 @@ bool SaveChosenSlot(TMainForm& form) {
   const std::time_t now = std::time(nullptr);
   SaveName = SavedSlotName(SaveName, now);
   std::string error;
-  const bool saved = SaveGameToSlot(SaveSlot, SaveName, &error, now);
+  const TSlotSave result = SaveGameToSlot(SaveSlot, SaveName, &error, now);
+  // A slot whose image is the new game is done with, even when not all of the save
+  // followed: the player is told, and a new try asks for the slot again.
+  const bool saved = result != TSlotSave::NotSaved;
+  if (result == TSlotSave::Incomplete) SetStatusText("Das Spiel wurde unvollständig gespeichert: " + error);
   // The save button keeps the cell it shows: it asks for a new slot by doing
   // nothing until one is chosen.
   if (saved) {

@@ -21,9 +21,10 @@ void OpenSavePage(TMainForm& form);
 void ChooseSaveSlotButton(TMainForm& form, int32_t slot);
 // Saves into the chosen slot: the file first, then its name and time in QEN.INI;
 // "Saved" is shown meanwhile, and afterwards no slot is chosen. A failure is told
-// on the status line and keeps the slot chosen, the field with the keyboard. Does
-// nothing without a slot, in a network game, or while a save runs. True when the
-// game was saved.
+// on the status line and keeps the slot chosen, the field with the keyboard. A
+// save whose image went in place without all the rest counts as saved and is told
+// on the status line too. Does nothing without a slot, in a network game, or while
+// a save runs. True when the slot holds the game now.
 bool SaveChosenSlot(TMainForm& form);
 // Enter in the name field: the name taken, the field closed, then the save.
 void CommitGameName(TMainForm& form);

@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view EmptySlot = "------";
 constexpr std::string_view UnknownSlot = "????";
 
-bool Fail(std::string* error, std::string text) {
+TSlotSave NotSaved(std::string* error, std::string text) {
   if (error != nullptr) *error = std::move(text);
-  return false;
+  return TSlotSave::NotSaved;
 }
 
 std::string Key(const char* name, int32_t slot) { return name + std::to_string(slot); }
@@ -40,16 +40,18 @@ std::string SavedSlotName(std::string_view typedName, std::time_t when) {
   return std::string(typedName);
 }
 
-bool SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* error, std::time_t when) {
-  if (NetworkGame == 1) return Fail(error, "Im Netzwerkspiel kann nicht gespeichert werden");
-  if (slot < 1 || slot > SavedGameSlots) return Fail(error, "Kein Speicherplatz " + std::to_string(slot));
+TSlotSave SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* error, std::time_t when) {
+  if (NetworkGame == 1) return NotSaved(error, "Im Netzwerkspiel kann nicht gespeichert werden");
+  if (slot < 1 || slot > SavedGameSlots) return NotSaved(error, "Kein Speicherplatz " + std::to_string(slot));
   const std::string name = SavedSlotName(typedName, when);
-  if (!SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), error)) return false;
+  bool imageReplaced = false;
+  const bool whole = SaveGameFile(SavedGameSlotPath(slot), error, &imageReplaced);
+  if (!whole && !imageReplaced) return TSlotSave::NotSaved;
   InGamesSection([&] {
     WriteIniString(Key("SAVED", slot), name);
     return WriteIniString(Key("SAVEDTIME", slot), Stamp(when));
   });
-  return true;
+  return whole ? TSlotSave::Saved : TSlotSave::Incomplete;
 }
 
 std::string ChooseSaveSlot(int32_t slot) {

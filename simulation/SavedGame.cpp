@@ -179,13 +179,17 @@ TEntry EntryAt(const std::string& path) {
 
 std::string Temporary(const std::string& file) { return file + ".tmp"; }
 
-// The slot's own temporary files go at once while the folder is locked (no save
-// can be writing them); others' only once nobody has written them for ten minutes.
+// Removes what killed saves left in the folder of `path`. The slot's own temporary
+// files go at once while the folder is locked (no save can be writing them); other
+// slots' ("*.gam.tmp", "*.rng.tmp") only once nobody has written them for ten
+// minutes (a save takes seconds: another program's save in progress stays).
 void ClearLeftovers(const std::string& path, bool folderLocked) {
   if (folderLocked)
     for (const std::string& file : {Temporary(GamFile(path)), Temporary(StreamsFile(path))})
       if (EntryAt(file) == TEntry::File) ::unlink(file.c_str());
-  ClearStaleSaveFiles(path);
+  const std::string folder = platform::FolderOf(platform::ResolvePath(path));
+  constexpr int64_t IdleSeconds = 600;
+  for (const char* suffix : {".gam.tmp", ".rng.tmp"}) platform::RemoveIdleFilesEndingIn(folder, suffix, IdleSeconds);
 }
 
 bool Rename(const std::string& temporary, const std::string& file, std::string* reason) {
@@ -202,12 +206,26 @@ bool SyncFolderOf(const std::string& file, std::string* reason) {
 struct TSideChoice {
   TSideFile State = TSideFile::Missing;
   std::vector<uint8_t> Bytes;   // the side file taken
-  bool FromTemporary = false;   // a killed save's side file of this very image
-  std::string Reason;           // why the side file in place was not taken
+  std::string TakenTemporary;   // the temporary side file of a killed save of this very image, when taken
+  std::string Reason;           // why the side file in place was refused, naming it
 };
 
-std::optional<std::vector<uint8_t>> ReadSideFile(const std::string& file, std::string* reason) {
-  return platform::ReadWholeFile(file, StreamsFileSize, reason);
+struct TSideFileRead {
+  std::vector<uint8_t> Bytes;
+  uint64_t ImageHash;  // of the image it belongs to
+};
+
+// A whole side file; nothing, with a reason that names the file, for anything else.
+std::optional<TSideFileRead> ReadSideFile(const std::string& file, std::string* reason) {
+  auto bytes = platform::ReadWholeFile(file, StreamsFileSize, reason);
+  if (!bytes) return std::nullopt;
+  std::string why;
+  const auto hash = StreamsFileImageHash(*bytes, &why);
+  if (!hash) {
+    if (reason != nullptr) *reason = why + ": " + file;
+    return std::nullopt;
+  }
+  return TSideFileRead{std::move(*bytes), *hash};
 }
 
 // The side file that belongs to the image with `imageHash`: the one in place, or
@@ -222,19 +240,17 @@ TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
       break;
     case TEntry::Other:
       choice.State = TSideFile::Refused;
-      choice.Reason = "Zufallsdatei ist keine Datei";
+      choice.Reason = "Zufallsdatei ist keine Datei: " + rng;
       break;
     case TEntry::File: {
-      auto bytes = ReadSideFile(rng, &choice.Reason);
-      const auto hash = bytes ? StreamsFileImageHash(*bytes, &choice.Reason) : std::nullopt;
-      if (!hash) {
+      auto read = ReadSideFile(rng, &choice.Reason);
+      if (!read) {
         choice.State = TSideFile::Refused;
-      } else if (*hash != imageHash) {
+      } else if (read->ImageHash != imageHash) {
         choice.State = TSideFile::OtherImage;
-        choice.Reason = "Zufallsdatei gehört zu einem anderen Spielstand";
       } else {
         choice.State = TSideFile::Taken;
-        choice.Bytes = std::move(*bytes);
+        choice.Bytes = std::move(read->Bytes);
       }
       break;
     }
@@ -242,13 +258,30 @@ TSideChoice ChooseSideFile(const std::string& path, uint64_t imageHash) {
   if (choice.State == TSideFile::Taken) return choice;
   const std::string temporary = platform::ResolvePath(Temporary(rng));
   if (EntryAt(temporary) != TEntry::File) return choice;
-  auto bytes = ReadSideFile(temporary, nullptr);
-  const auto hash = bytes ? StreamsFileImageHash(*bytes, nullptr) : std::nullopt;
-  if (!hash || *hash != imageHash) return choice;
+  auto read = ReadSideFile(temporary, nullptr);
+  if (!read || read->ImageHash != imageHash) return choice;
   choice.State = TSideFile::Taken;
-  choice.Bytes = std::move(*bytes);
-  choice.FromTemporary = true;
+  choice.Bytes = std::move(read->Bytes);
+  choice.TakenTemporary = temporary;
   return choice;
+}
+
+// A save killed between its two renames left its side file as the temporary one:
+// that goes in place before anything clears the slot's temporary files or writes
+// new ones.
+void MendPair(const TSideChoice& choice, const std::string& path) {
+  if (choice.TakenTemporary.empty()) return;
+  const std::string rng = StreamsFile(path);
+  if (EntryAt(rng) != TEntry::Other && Rename(choice.TakenTemporary, rng, nullptr)) SyncFolderOf(rng, nullptr);
+}
+
+// The hash of the image in place; nothing when it is no file (a pipe would hold
+// the read up) or not an image's size. It is read into the staging area, which
+// no load needs any more: a save touches no fresh memory for it.
+std::optional<uint64_t> ImageHashOnDisk(const std::string& path) {
+  const std::string gam = GamFile(path);
+  if (EntryAt(gam) != TEntry::File || !platform::ReadFileExactly(gam, StagingBytes(), nullptr)) return std::nullopt;
+  return HashSavedGameImage(StagingBytes());
 }
 
 std::string SideFileNotice(const TSideChoice& choice, const std::string& path) {
@@ -258,24 +291,17 @@ std::string SideFileNotice(const TSideChoice& choice, const std::string& path) {
     case TSideFile::Missing:
       return "Zufallsdatei fehlt, das Spiel geht anders weiter: " + StreamsFile(path);
     case TSideFile::Refused:
-      return "Zufallsdatei nicht übernommen, das Spiel geht anders weiter: " + choice.Reason + ": " +
-             StreamsFile(path);
+      return "Zufallsdatei nicht übernommen, das Spiel geht anders weiter: " + choice.Reason;
     case TSideFile::OtherImage:
-      return "Spielstand beschädigt? Er passt nicht zu seiner Zufallsdatei (" + choice.Reason +
-             "), das Spiel geht anders weiter: " + GamFile(path);
+      return std::string(SuspectSaveText) + " Das Spiel geht anders weiter: " + GamFile(path);
   }
   return "";
 }
 
 }  // namespace
 
-void ClearStaleSaveFiles(const std::string& path) {
-  const std::string folder = platform::FolderOf(platform::ResolvePath(path));
-  constexpr int64_t IdleSeconds = 600;
-  for (const char* suffix : {".gam.tmp", ".rng.tmp"}) platform::RemoveIdleFilesEndingIn(folder, suffix, IdleSeconds);
-}
-
-bool SaveGameFile(const std::string& path, std::string* error) {
+bool SaveGameFile(const std::string& path, std::string* error, bool* imageReplaced) {
+  if (imageReplaced != nullptr) *imageReplaced = false;
   TTimerPause pause;
   const std::vector<uint8_t> image = SaveGameImage();
   const std::vector<uint8_t> streams = EncodeStreamsFile(HashSavedGameImage(image));
@@ -286,6 +312,9 @@ bool SaveGameFile(const std::string& path, std::string* error) {
   platform::CreateFolders(folder);
   const platform::TFolderLock lock(folder, FolderWaitMs);
   if (lock.Busy()) return Fail(error, "Spielstand nicht gespeichert: ein anderes Programm speichert gerade in " + folder);
+  // Whether or not the folder can be locked at all: the temporary files about to
+  // be written would take the place of a killed save's side file.
+  if (const auto hash = ImageHashOnDisk(path)) MendPair(ChooseSideFile(path, *hash), path);
   ClearLeftovers(path, lock.Held());
   const auto gamTemporary = platform::WriteTemporaryFile(gam, image, &reason);
   if (!gamTemporary) return Fail(error, "Spielstand nicht gespeichert: " + reason);
@@ -302,6 +331,7 @@ bool SaveGameFile(const std::string& path, std::string* error) {
     platform::DiscardTemporaryFile(*rngTemporary);
     return Fail(error, "Spielstand nicht gespeichert: " + reason);
   }
+  if (imageReplaced != nullptr) *imageReplaced = true;
   std::string syncReason;
   const bool imageOnDisk = SyncFolderOf(gam, &syncReason);
   // A side file that cannot follow stays beside as the temporary one, for the load.
@@ -356,6 +386,8 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
   // Waits for another program's save of this folder, so that it reads a whole pair.
   const platform::TFolderLock lock(platform::FolderOf(gam), FolderWaitMs);
   std::string reason;
+  // Anything but a file (a pipe would hold the read up) is refused unopened.
+  if (EntryAt(gam) == TEntry::Other) return Fail(error, "Spielstand nicht lesbar: keine Datei: " + gam);
   if (!platform::ReadFileExactly(gam, StagingBytes(), &reason))
     return Fail(error, "Spielstand nicht lesbar: " + reason);
   if (!CheckSavedWorld(Staging(), &reason)) return Fail(error, reason + ": " + gam);
@@ -367,12 +399,8 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
   // An older save without its side file, or a stale or damaged one, loads all the
   // same: only the random numbers and counters then differ from the unbroken game's.
   if (choice.State == TSideFile::Taken) RestoreStreamsFile(choice.Bytes, hash, nullptr);
-  // The pair a killed save left mixed is mended: its side file goes in place.
-  if (choice.FromTemporary && lock.Held()) {
-    const std::string rng = StreamsFile(path);
-    if (EntryAt(rng) != TEntry::Other && Rename(platform::ResolvePath(Temporary(rng)), rng, nullptr))
-      SyncFolderOf(rng, nullptr);
-  }
+  // Without the lock another program may be saving the slot: its files stay as they are.
+  if (lock.Held()) MendPair(choice, path);
   ClearLeftovers(path, lock.Held());
   if (side != nullptr) *side = choice.State;
   if (notice != nullptr) *notice = SideFileNotice(choice, path);
@@ -380,10 +408,7 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
 }
 
 TSideFile CheckSavedGamePair(const std::string& path) {
-  const std::string gam = GamFile(path);
-  // One byte more than a saved game tells a longer file apart.
-  const auto image = platform::ReadWholeFile(gam, SavedGameSize + 1, nullptr);
+  const auto hash = ImageHashOnDisk(path);
   // A file that is no image at all is told by the load itself.
-  if (!image || image->size() != SavedGameSize) return TSideFile::Taken;
-  return ChooseSideFile(path, HashSavedGameImage(*image)).State;
+  return hash ? ChooseSideFile(path, *hash).State : TSideFile::Taken;
 }

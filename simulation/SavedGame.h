@@ -8,8 +8,9 @@
 // A save never destroys anything: both files are written in full to temporary
 // files first and only then put in place, image first, and file and folder reach
 // the disk before the save counts as done. A save killed between the two renames
-// leaves the new image beside its new side file's temporary file, which the next
-// load takes (and puts in place) by the image's hash: a load always finds the old
+// leaves the new image beside its new side file's temporary file, which a load
+// takes by the image's hash, and which the next load or save of the slot puts in
+// place before it clears or writes temporary files: a load always finds the old
 // pair or the new one. Programs saving into one folder take turns by a lock on it,
 // so the next save or load of a slot clears the temporary files a killed save of
 // that slot left behind at once. A load reads the whole file, checks its
@@ -47,9 +48,11 @@ uint64_t LiveWorldHash();
 
 // Writes path + ".gam" and its side file path + ".rng" (the path has no
 // extension; each component is matched without regard to case). The game timer is
-// stopped meanwhile and runs again afterwards. False, with the reason, when
-// anything could not be written; the old files are then unchanged.
-bool SaveGameFile(const std::string& path, std::string* error = nullptr);
+// stopped meanwhile and runs again afterwards. False, with the reason, when the
+// pair is not saved whole. `imageReplaced` then tells whether the new image is in
+// place all the same (its side file could not follow, or the disk did not confirm
+// the save); when it is not, the old files are unchanged.
+bool SaveGameFile(const std::string& path, std::string* error = nullptr, bool* imageReplaced = nullptr);
 
 // What a load found beside the image.
 enum class TSideFile : uint8_t {
@@ -66,8 +69,8 @@ enum class TSideFile : uint8_t {
 // as they are, and `notice` says once why no side file was taken; `side` tells
 // what was found). The game timer is left stopped for the caller on success and as
 // it was on failure. False, with a reason naming the file, when the file is
-// missing, of the wrong size or holds a value out of range; the live world is then
-// unchanged.
+// missing, no file (a pipe, a folder), of the wrong size or holds a value out of
+// range; the live world is then unchanged.
 bool LoadGameFile(const std::string& path, std::string* error = nullptr, std::string* notice = nullptr,
                   TSideFile* side = nullptr);
 
@@ -79,11 +82,6 @@ inline constexpr const char* SuspectSlotMark = "Beschädigt? ";
 // What a load of path + ".gam" would find beside the image, without loading it
 // (an image that cannot be read whole counts as Taken: its load is refused anyway).
 TSideFile CheckSavedGamePair(const std::string& path);
-
-// Removes what killed saves left in the folder of `path`: the temporary files of
-// saved games and side files ("*.gam.tmp", "*.rng.tmp") nobody has written for
-// ten minutes (a save takes seconds; another program's save in progress stays).
-void ClearStaleSaveFiles(const std::string& path);
 
 // The checks and the commit of a load, on an image already in memory.
 bool CheckSavedGameImage(std::span<const uint8_t> image, std::string* error);

@@ -16,13 +16,13 @@ namespace {
 constexpr const char* EmptySlot = "------";
 
 bool SlotFileExists(int32_t slot) {
-  return platform::FileExists(platform::ResolvePath(GetGamesPath("SAVED" + std::to_string(slot) + ".GAM")));
+  return platform::FileExists(platform::ResolvePath(SavedGameSlotPath(slot) + ".GAM"));
 }
 
 // A save whose side file belongs to another image may be damaged: it is marked
 // before the player starts it.
 bool SlotSuspect(int32_t slot) {
-  return CheckSavedGamePair(GetGamesPath("SAVED" + std::to_string(slot))) == TSideFile::OtherImage;
+  return CheckSavedGamePair(SavedGameSlotPath(slot)) == TSideFile::OtherImage;
 }
 
 void ClearPick() {

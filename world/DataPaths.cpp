@@ -23,6 +23,7 @@ std::string GetGamesPath(std::string_view name) { return Below("GAMES\\", name);
 std::string GetSoundPath(std::string_view name) { return Below("SOUND\\", name); }
 std::string GetSpeechPath(std::string_view name) { return Below("SPEECH\\", name); }
 std::string GetVideoPath(std::string_view name) { return Below("VIDEO\\", name); }
+std::string SavedGameSlotPath(int32_t slot) { return GetGamesPath("SAVED" + std::to_string(slot)); }
 
 std::string VideoFileName(uint16_t id) { return "Video" + std::to_string(id & 0xFFF) + ".avi"; }
 

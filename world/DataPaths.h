@@ -21,6 +21,8 @@ std::string GetGamesPath(std::string_view name);
 std::string GetSoundPath(std::string_view name);
 std::string GetSpeechPath(std::string_view name);
 std::string GetVideoPath(std::string_view name);
+// The saved game of slot n, without extension: "GAMES\SAVED" + n below the program folder.
+std::string SavedGameSlotPath(int32_t slot);
 
 // The file name of a video by the low 12 bits of its id: "Video" + number + ".avi".
 std::string VideoFileName(uint16_t id);

@@ -245,6 +245,24 @@ TEST_F(SavePageTest, AFailedSaveIsToldAndKeepsTheSlot) {
   EXPECT_TRUE(NameEditHasKeyboard());
 }
 
+// A side file that cannot follow its image (a folder in its place): the slot holds
+// the new game, so it is done with as saved and named for it, and the status line
+// says the save is not whole.
+TEST_F(SavePageTest, AnIncompleteSaveNamesTheSlotAndIsTold) {
+  std::filesystem::create_directories(folder_.Path() + "/prog/GAMES/SAVED7.rng/inside");
+  ClickSlot(7);
+  for (int i = 0; i < 4; ++i) Input().Key(SDLK_BACKSPACE);
+  Input().Text("Neu");
+  Click(100, 220 + 136);
+  EXPECT_EQ(GetStatusText().rfind("Das Spiel wurde unvollständig gespeichert: ", 0), 0u) << GetStatusText();
+  EXPECT_NE(GetStatusText().find("Zufallsdatei"), std::string::npos) << GetStatusText();
+  EXPECT_NE(Ini().find("SAVED7=Neu\r\n"), std::string::npos) << Ini();
+  EXPECT_TRUE(std::filesystem::exists(Saved(7)));
+  EXPECT_EQ(SaveSlot, -1);
+  EXPECT_EQ(SlotCells(), Plain());
+  EXPECT_FALSE(NameEditHasKeyboard());
+}
+
 TEST_F(SavePageTest, NothingSavesOrChangesInsideASave) {
   static int32_t waits = 0;
   waits = 0;

@@ -35,7 +35,7 @@ TEST_F(SaveSlotsTest, ASavedSlotGetsItsNameAndTimeAfterTheGame) {
     SCOPED_TRACE(row.Typed);
     std::filesystem::remove(Games() + "/SAVED3.gam");
     std::string error;
-    ASSERT_TRUE(SaveGameToSlot(3, row.Typed, &error, when)) << error;
+    ASSERT_EQ(SaveGameToSlot(3, row.Typed, &error, when), TSlotSave::Saved) << error;
     EXPECT_EQ(std::filesystem::file_size(Games() + "/SAVED3.gam"), SavedGameSize);
     const std::string ini = IniText();
     EXPECT_NE(ini.find("[GAMES]"), std::string::npos) << ini;
@@ -48,16 +48,31 @@ TEST_F(SaveSlotsTest, ASavedSlotGetsItsNameAndTimeAfterTheGame) {
 TEST_F(SaveSlotsTest, AFailedSaveClaimsNoSlot) {
   std::filesystem::create_directories(Games() + "/SAVED5.gam.tmp");
   std::string error;
-  EXPECT_FALSE(SaveGameToSlot(5, "Verloren", &error));
+  EXPECT_EQ(SaveGameToSlot(5, "Verloren", &error), TSlotSave::NotSaved);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(IniText().find("SAVED5"), std::string::npos) << IniText();
 
   NetworkGame = 1;
-  EXPECT_FALSE(SaveGameToSlot(6, "Netz", &error));
+  EXPECT_EQ(SaveGameToSlot(6, "Netz", &error), TSlotSave::NotSaved);
   NetworkGame = 0;
-  EXPECT_FALSE(SaveGameToSlot(0, "Null", &error));
-  EXPECT_FALSE(SaveGameToSlot(17, "Zu weit", &error));
+  EXPECT_EQ(SaveGameToSlot(0, "Null", &error), TSlotSave::NotSaved);
+  EXPECT_EQ(SaveGameToSlot(17, "Zu weit", &error), TSlotSave::NotSaved);
   EXPECT_FALSE(std::filesystem::exists(Games() + "/SAVED6.gam"));
+}
+
+// A side file that cannot follow its image (a folder in its place) leaves the
+// new image in the slot: the slot is named for it, and the save says it is not
+// whole, with the reason.
+TEST_F(SaveSlotsTest, AnImageInPlaceNamesTheSlotWhenItsSideFileCannotFollow) {
+  WriteIni("[GAMES]\r\nSAVED8=Alt\r\nSAVEDTIME8=01.02.2026,10:00\r\n");
+  std::filesystem::create_directories(Games() + "/SAVED8.rng/inside");
+  std::string error;
+  EXPECT_EQ(SaveGameToSlot(8, "Neu", &error), TSlotSave::Incomplete);
+  EXPECT_NE(error.find("Zufallsdatei"), std::string::npos) << error;
+  EXPECT_EQ(std::filesystem::file_size(Games() + "/SAVED8.gam"), SavedGameSize);
+  EXPECT_NE(IniText().find("SAVED8=Neu\r\n"), std::string::npos) << IniText();
+  EXPECT_EQ(IniText().find("SAVEDTIME8=01.02.2026,10:00"), std::string::npos) << IniText();
+  EXPECT_EQ(ChooseSaveSlot(8), "Neu");
 }
 
 // A slot without a name (empty, "????" or no key) is stored as "------" when it is

@@ -1,7 +1,8 @@
 // Saves killed at random moments: a process saves the same game on and on into one
 // slot and is killed (SIGKILL) at a moment drawn at random, a few hundred times.
 // Each time a load must find a whole pair, the old or the new one, and the game
-// must go on exactly as it does from that save.
+// must go on exactly as it does from that save; the next saver meets the slot as
+// the kill left it, so a save follows a killed save too.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -134,12 +135,17 @@ TEST_F(SavedGameKillLong, ASaveKilledAtARandomMomentLeavesAWholePair) {
     ::kill(saver, SIGKILL);
     ::waitpid(saver, nullptr, 0);
     const int verdict = InChild([&] {
-      const uint64_t image = FileHash(Slot() + ".gam");
+      // A copy is loaded: a load mends what a kill left, and the next saver must
+      // meet the slot as the kill left it.
+      const std::string look = home_.Path() + "/LOOK";
+      std::filesystem::remove_all(look);
+      std::filesystem::copy(Games(), look);
+      const uint64_t image = FileHash(look + "/SAVED1.gam");
       size_t k = 0;
       while (k < images.size() && images[k] != image) ++k;
       if (k == images.size()) return int(UnknownImage);
       uint64_t hash = 0;
-      if (!ContinuedHash(Slot(), hash)) return int(NotLoaded);
+      if (!ContinuedHash(look + "/SAVED1", hash)) return int(NotLoaded);
       return hash == goesOn[k] ? int(WholePair) : int(MixedPair);
     });
     ASSERT_GE(verdict, 0) << "kill " << kill;

@@ -1,8 +1,12 @@
 #include "simulation/SavedGame.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "simulation/SavedGameStreams.h"
 #include "simulation/SimulationStep.h"
 #include "fixtures/PlayedGame.h"
+#include "fixtures/TestTime.h"
 #include "tools/HeadlessRun.h"
 #include "tools/OlderSideFiles.h"
 #include "tools/SampleMaps.h"
@@ -279,7 +284,9 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFile) {
   const TLiveState before;
   // A folder where the temporary file must go makes the write fail.
   std::filesystem::create_directory(Slot(4) + ".gam.tmp");
-  EXPECT_FALSE(SaveGameFile(Slot(4), &error));
+  bool replaced = true;
+  EXPECT_FALSE(SaveGameFile(Slot(4), &error, &replaced));
+  EXPECT_FALSE(replaced);
   EXPECT_NE(error.find("SAVED4.gam"), std::string::npos) << error;
   EXPECT_TRUE(ReadFile(Slot(4) + ".gam") == old);
   EXPECT_TRUE(ReadFile(Slot(4) + ".rng") == oldStreams);
@@ -442,8 +449,9 @@ TEST_F(SavedGameTest, ADamagedSideFileIsRefusedWhateverByteIsHit) {
   EXPECT_EQ(error, "Zufallsdatei ist beschädigt");
 }
 
-// A side file that is there but not taken is named once in a notice; the game
-// loads all the same. So is a missing one (an older save) or a folder in its place.
+// A side file that is there but not taken is told once, its path named once; the
+// game loads all the same. So is a missing one (an older save) or a folder in its
+// place, and one of another image names the image as maybe damaged.
 TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
   std::string error;
   ASSERT_TRUE(SaveGameFile(Slot(6), &error)) << error;
@@ -451,6 +459,8 @@ TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
   const auto whole = ReadFile(Slot(6) + ".rng");
   auto damaged = whole;
   damaged[50] ^= 0x10;
+  auto longer = whole;
+  longer.push_back(0);
   struct TCase {
     const char* Name;
     std::function<void()> Lay;
@@ -469,6 +479,15 @@ TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
        },
        {"Zufallsdatei", "keine Datei", "SAVED6.rng"},
        TSideFile::Refused},
+      {"too long", [&] { WriteFile(Slot(6) + ".rng", longer); }, {"Zufallsdatei", "länger", "SAVED6.rng"},
+       TSideFile::Refused},
+      {"of another image", [&] { WriteFile(Slot(6) + ".rng", EncodeStreamsFile(12345)); },
+       {"Spielstand beschädigt?", "Zufallsdatei", "SAVED6.gam"}, TSideFile::OtherImage},
+  };
+  const auto pathsNamed = [](const std::string& notice) {
+    size_t n = 0;
+    for (size_t at = notice.find("SAVED6."); at != std::string::npos; at = notice.find("SAVED6.", at + 1)) ++n;
+    return n;
   };
   for (const TCase& c : cases) {
     fs::remove_all(Slot(6) + ".rng");
@@ -479,6 +498,7 @@ TEST_F(SavedGameTest, ASideFileNotTakenIsToldOnceAndTheGameLoadsAllTheSame) {
     EXPECT_EQ(side, c.Side) << c.Name;
     for (const std::string& word : c.Told) EXPECT_NE(notice.find(word), std::string::npos) << c.Name << ": " << notice;
     EXPECT_EQ(notice.find('\n'), std::string::npos) << c.Name;
+    EXPECT_EQ(pathsNamed(notice), 1u) << c.Name << ": " << notice;
     EXPECT_EQ(CheckSavedGamePair(Slot(6)), c.Side) << c.Name;
     std::vector<uint8_t> loaded = SaveGameImage();
     Put<int32_t>(loaded, ViewAt + offsetof(TViewState, LoadedGroundSet),
@@ -516,7 +536,9 @@ TEST_F(SavedGameTest, ADamagedImageBesideItsWholeSideFileIsToldOnTheStatusLine) 
 
 // The files a save leaves when it is killed at each of its steps. A load then finds
 // the old pair or the new one, whole, and the game goes on exactly as it would have
-// from that save; what the kill left is cleared or put in place.
+// from that save; what the kill left is cleared or put in place. So it does when
+// another save of the slot ended before its image was in place (killed, or failed):
+// that save must not throw away the side file the kill left as its temporary file.
 TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
   namespace fs = std::filesystem;
   std::string error;
@@ -535,6 +557,7 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
     const char* Name;
     std::vector<std::pair<const char*, std::vector<uint8_t>>> Files;  // by ending
     bool New;
+    bool ThenAFailedSave = false;
   };
   const TCase cases[] = {
       {"while the image is written", {{".gam", oldImage}, {".rng", oldSide}, {".gam.tmp", half(newImage)}}, false},
@@ -545,12 +568,21 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
        {{".gam", oldImage}, {".rng", oldSide}, {".gam.tmp", newImage}, {".rng.tmp", newSide}},
        false},
       {"between the renames", {{".gam", newImage}, {".rng", oldSide}, {".rng.tmp", newSide}}, true},
+      {"between the renames, then a save failed before its own",
+       {{".gam", newImage}, {".rng", oldSide}, {".rng.tmp", newSide}},
+       true,
+       true},
       {"between the renames of a first save", {{".gam", newImage}, {".rng.tmp", newSide}}, true},
       {"after the renames", {{".gam", newImage}, {".rng", newSide}}, true},
   };
   for (const TCase& c : cases) {
     for (const char* ending : {".gam", ".rng", ".gam.tmp", ".rng.tmp"}) fs::remove(Slot(7) + ending);
     for (const auto& [ending, bytes] : c.Files) WriteFile(Slot(7) + ending, bytes);
+    if (c.ThenAFailedSave) {
+      fs::create_directory(Slot(7) + ".gam.tmp");  // its image cannot be written
+      EXPECT_FALSE(SaveGameFile(Slot(7), &error)) << c.Name;
+      fs::remove(Slot(7) + ".gam.tmp");
+    }
     EXPECT_EQ(CheckSavedGamePair(Slot(7)), TSideFile::Taken) << c.Name;
     SetStatusText("");
     EXPECT_EQ(ContinuedHash(Slot(7)), c.New ? newGoesOn : oldGoesOn) << c.Name;
@@ -559,6 +591,33 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
     EXPECT_FALSE(fs::exists(Slot(7) + ".gam.tmp")) << c.Name;
     EXPECT_FALSE(fs::exists(Slot(7) + ".rng.tmp")) << c.Name;
   }
+}
+
+// A pipe in place of the image holds nothing up: the load refuses it, the list's
+// check passes over it, and a save puts its file in its place. Each runs in a
+// child process with a bound, so that a read that waits on the pipe fails here.
+TEST_F(SavedGameTest, APipeInPlaceOfTheImageHoldsNothingUp) {
+  ASSERT_EQ(::mkfifo((Slot(12) + ".gam").c_str(), 0644), 0);
+  const unsigned bound = unsigned(Scaled(std::chrono::seconds(10)).count() / 1000 + 1);
+  const auto inChild = [bound](auto work) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::alarm(bound);
+      ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(inChild([this] {
+              std::string why;
+              return !LoadGameFile(Slot(12), &why) && why.find("SAVED12.gam") != std::string::npos;
+            }),
+            0);
+  EXPECT_EQ(inChild([this] { return CheckSavedGamePair(Slot(12)) == TSideFile::Taken; }), 0);
+  EXPECT_EQ(inChild([this] { return SaveGameFile(Slot(12), nullptr); }), 0);
+  EXPECT_EQ(std::filesystem::file_size(Slot(12) + ".gam"), SavedGameSize);
 }
 
 // What killed saves left behind goes with the next save or load; folders, the
