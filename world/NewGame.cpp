@@ -66,7 +66,7 @@ bool ReadTheWorld(const TNewGameSetup& setup, std::string* error) {
     return LoadScenarioMap(setup.MapName, error);
   }
   const std::string path =
-      setup.SavedGamePath.empty() ? GetGamesPath("SAVED" + std::to_string(setup.LoadGamePos)) : setup.SavedGamePath;
+      setup.SavedGamePath.empty() ? SavedGameSlotPath(setup.LoadGamePos) : setup.SavedGamePath;
   return GameStartOutcalls.LoadGameFile(path, error);
 }
 
