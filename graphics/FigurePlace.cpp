@@ -17,7 +17,6 @@ constexpr int32_t FrameShiftOfPeople = 16;
 // A figure whose pictures are not loaded (a test, damaged data) still has a place
 // the size of the sample figures.
 constexpr int32_t FrameWithoutPictures = 32;
-constexpr int32_t WinterGroundSet = 1;
 
 bool IsBoat(int32_t type) { return type == ftFischerboot || type == ftHandelsboot; }
 

@@ -226,7 +226,7 @@ void DrawRowFigures(int32_t row, int32_t) {
         DrawBoatFigure(px, py, 0, 0, direction, figure.Type, frame);
         break;
       case ftFrosch:
-        if (ViewState.GroundSet == 1) break;  // frogs sleep through the winter
+        if (ViewState.GroundSet == WinterGroundSet) break;  // frogs sleep through the winter
         [[fallthrough]];
       case ftBaer:
       case ftWolf:

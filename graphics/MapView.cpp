@@ -256,7 +256,7 @@ void DrawTargetMarker() { DrawMarker(GameState.TargetOrderMarker, TargetMarkerPi
 
 void DrawWeatherEffects() {
   // The levels fade one step a frame, so snow and rain come and go over 31 and 23 frames.
-  if (Weather == 1 && ViewState.GroundSet == 1) {
+  if (Weather == 1 && ViewState.GroundSet == WinterGroundSet) {
     MapViewOutcalls.MoveSnow();
     if (SnowLevel < MaxSnowLevel) ++SnowLevel;
     MapViewOutcalls.DrawSnow(SnowLevel, SnowLevel);
@@ -284,7 +284,7 @@ void DrawWeatherEffects() {
 
 void DrawViewTexts() {
   if (OverviewRendering) return;
-  const bool winter = ViewState.GroundSet == 1;
+  const bool winter = ViewState.GroundSet == WinterGroundSet;
   if (AdvisorVideoOn) MapViewOutcalls.DrawVideoFrame();
   if (ChatInputActive) {
     const std::string line = "<" + GetPlayerName(Players[LocalPlayerIndex() & 3]) + ">" + ChatInput + "_";

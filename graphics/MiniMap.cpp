@@ -51,7 +51,7 @@ void DrawDebugLists() {
 // The chat of a network game above the status message, dark on winter ground.
 void DrawChatHistory() {
   if (NetworkGame != 1 || ChatLines().empty()) return;
-  const bool winter = ViewState.GroundSet == 1;
+  const bool winter = ViewState.GroundSet == WinterGroundSet;
   const uint32_t lineColour = winter ? 0x00202020 : 0x00E0E0E0;
   const auto& lines = ChatLines();
   for (size_t i = 0; i < lines.size(); ++i)

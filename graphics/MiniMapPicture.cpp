@@ -24,7 +24,6 @@ constexpr int32_t LastFootprint = 39;
 constexpr int32_t FirstTerrainColour = 128;
 constexpr int32_t TerrainColoursPerSet = 40;
 constexpr int32_t PlainGround = 132;  // the first of the six shades of free ground
-constexpr int32_t WinterGroundSet = 1;
 constexpr uint16_t BorderColour = 5, UnexploredColour = 6;  // indices into MiniMapPalette
 
 // Terrain colour of a cell; free ground gets one of its shades from the frame stream

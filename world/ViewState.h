@@ -24,6 +24,7 @@ constexpr int32_t MilestoneFlagCount = 5;
 constexpr int32_t BuildMenuSlotCount = 7;
 constexpr uint8_t EmptyBuildMenuSlot = 255;
 constexpr int32_t NoGroundSet = -1;
+constexpr int32_t WinterGroundSet = 1;  // the snow sheet of December and January
 
 #pragma pack(push, 1)
 struct TViewState {
