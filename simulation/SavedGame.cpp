@@ -314,7 +314,9 @@ bool SaveGameFile(const std::string& path, std::string* error, bool* imageReplac
   if (lock.Busy()) return Fail(error, "Spielstand nicht gespeichert: ein anderes Programm speichert gerade in " + folder);
   // Whether or not the folder can be locked at all: the temporary files about to
   // be written would take the place of a killed save's side file.
-  if (const auto hash = ImageHashOnDisk(path)) MendPair(ChooseSideFile(path, *hash), path);
+  // Only a temporary side file can need it: the image is read for nothing else.
+  if (EntryAt(platform::ResolvePath(Temporary(rng))) == TEntry::File)
+    if (const auto hash = ImageHashOnDisk(path)) MendPair(ChooseSideFile(path, *hash), path);
   ClearLeftovers(path, lock.Held());
   const auto gamTemporary = platform::WriteTemporaryFile(gam, image, &reason);
   if (!gamTemporary) return Fail(error, "Spielstand nicht gespeichert: " + reason);
