@@ -10,8 +10,15 @@ using namespace platform;
 
 namespace {
 
+// The layer's own capacity: no bound on what a member sends (a game keeps the defaults).
+TDPlaySettings Unbounded() {
+  TDPlaySettings s = loopback::Settings();
+  s.MemberFramesPerSecond = s.MemberBytesPerSecond = 0;
+  return s;
+}
+
 struct TPair {
-  TDPlaySettings settings = loopback::Settings();
+  TDPlaySettings settings = Unbounded();
   TDirectPlay host{settings};
   TDirectPlay client{settings};
   DPID hostId = 0;

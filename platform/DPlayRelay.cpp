@@ -31,7 +31,22 @@ void TDirectPlay::TImpl::Drop(TConn& conn, const std::string& reason, bool quiet
 
 void TDirectPlay::TImpl::Flush(TConn& conn) {
   if (conn.Dead || conn.Connecting) return;
-  while (conn.Backlog() > 0) {
+  for (;;) {
+    if (conn.OutStart == conn.Out.size()) {
+      conn.Out.clear();
+      conn.OutStart = 0;
+      // The wire line is empty: the next relays take their turn, a chunk at a
+      // time, so that a frame of the host's own waits behind one chunk at most.
+      while (!conn.RelayOut.empty() && conn.Out.size() < RelayChunk) {
+        TConn::TRelayed& next = conn.RelayOut.front();
+        conn.Out.insert(conn.Out.end(), next.Frame.begin(), next.Frame.end());
+        conn.Appended += next.Frame.size();
+        conn.Relays.push_back({conn.Appended, next.Sender, next.Frame.size()});
+        conn.RelayOutBytes -= next.Frame.size();
+        conn.RelayOut.pop_front();
+      }
+      if (conn.Out.empty()) break;
+    }
     const long n = SendSome(conn.Socket, std::span(conn.Out).subspan(conn.OutStart));
     if (n < 0) return Drop(conn, std::string("send failed: ") + std::strerror(errno));
     if (n == 0) break;
@@ -40,8 +55,6 @@ void TDirectPlay::TImpl::Flush(TConn& conn) {
   }
   ReleaseRelays(conn, false);
   if (conn.Backlog() == 0) {
-    conn.Out.clear();
-    conn.OutStart = 0;
     if (conn.CloseAfterFlush) Drop(conn, "answered", true);
   } else {
     if (conn.OutStart > (1u << 20) && conn.OutStart * 2 > conn.Out.size()) {
@@ -54,26 +67,38 @@ void TDirectPlay::TImpl::Flush(TConn& conn) {
 
 void TDirectPlay::TImpl::Append(TConn& conn, const std::vector<uint8_t>& frame, uint32_t relayedFrom) {
   if (conn.Dead) return;
-  if (TConn* sender = relayedFrom != 0 ? FindConn(relayedFrom) : nullptr) {
+  TConn* sender = relayedFrom != 0 ? FindConn(relayedFrom) : nullptr;
+  if (sender) {
     if (sender->Dead) return;
     if (sender->RelayWaiting + frame.size() > MaxRelayWaiting)
       return Drop(*sender, "sends the others more than they take");
-    sender->RelayWaiting += frame.size();
-    conn.Relays.push_back({conn.Appended + frame.size(), relayedFrom, frame.size()});
   }
   if (conn.Backlog() + frame.size() > MaxBacklog) return Drop(conn, "does not read its messages");
-  conn.Out.insert(conn.Out.end(), frame.begin(), frame.end());
-  conn.Appended += frame.size();
+  if (sender) {
+    sender->RelayWaiting += frame.size();
+    conn.RelayOut.push_back({frame, relayedFrom});
+    conn.RelayOutBytes += frame.size();
+  } else {
+    // A frame of the host's own joins the wire line, ahead of the relays waiting.
+    conn.Out.insert(conn.Out.end(), frame.begin(), frame.end());
+    conn.Appended += frame.size();
+  }
   conn.LastSent = Clock::now();
   Flush(conn);
 }
 
 void TDirectPlay::TImpl::ReleaseRelays(TConn& conn, bool all) {
+  const auto release = [&](uint32_t from, size_t size) {
+    if (TConn* sender = FindConn(from)) sender->RelayWaiting -= std::min(sender->RelayWaiting, size);
+  };
   while (!conn.Relays.empty() && (all || conn.Relays.front().End <= conn.Written)) {
-    const TConn::TRelayMark mark = conn.Relays.front();
+    release(conn.Relays.front().Sender, conn.Relays.front().Size);
     conn.Relays.pop_front();
-    if (TConn* sender = FindConn(mark.Sender)) sender->RelayWaiting -= std::min(sender->RelayWaiting, mark.Size);
   }
+  if (!all) return;
+  for (const TConn::TRelayed& r : conn.RelayOut) release(r.Sender, r.Frame.size());
+  conn.RelayOut.clear();
+  conn.RelayOutBytes = 0;
 }
 
 void TDirectPlay::TImpl::SayOnce(uint32_t conn, const std::string& reason, const std::string& detail) {
@@ -128,8 +153,14 @@ void TDirectPlay::TImpl::ToMembers(const std::vector<uint8_t>& frame, uint32_t e
 }
 
 void TDirectPlay::TImpl::Route(DPID from, DPID to, const std::vector<uint8_t>& bytes, uint32_t conn) {
-  // A member speaks to the host; what it may say to the others the filter decides.
-  const bool relayed = conn == 0 || !RelayFilter || RelayFilter(bytes);
+  // A member speaks to the host; what it may say to the others the filter decides,
+  // and that (chat) no faster than a person types: the rest is heard by nobody.
+  const bool filtered = conn != 0 && RelayFilter;
+  const bool relayed = !filtered || RelayFilter(bytes);
+  if (filtered && relayed)
+    if (TConn* source = FindConn(conn);
+        source && !source->Relayed.Take(Clock::now(), 1, Settings.RelayedPerSecond, Settings.RelayedBurst))
+      return SayOnce(conn, "chat faster than a person types dropped");
   if (to == DPID_ALLPLAYERS) {
     if (LocalPlayer != 0 && LocalPlayer != from) QueueMessage(from, LocalPlayer, bytes, conn);
     if (!relayed) return;
@@ -168,8 +199,18 @@ void TDirectPlay::TImpl::Reap() {
       std::unique_ptr<TConn> conn = std::move(it->second);
       Conns.erase(it);
       if (!conn->Quiet) DPlayLog(AddressText(conn->Peer) + ": connection closed: " + conn->Reason);
-      if (conn->Role == TRole::Member)
+      if (conn->Role == TRole::Member) {
+        // What it said that has not gone out yet would reach the others after
+        // the notice of its leaving, from a player they no longer know.
+        for (auto& [id, receiver] : Conns) {
+          std::erase_if(receiver->RelayOut, [&](const TConn::TRelayed& r) {
+            if (r.Sender != conn->Id) return false;
+            receiver->RelayOutBytes -= r.Frame.size();
+            return true;
+          });
+        }
         for (DPID id : conn->Players) RemovePlayer(id);
+      }
       if (conn->Role == TRole::HostLink && Mode == TMode::Client && !SessionLost) {
         SessionLost = true;
         QueueSystem(EncodeSysSessionLost());

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/DPlayBudget.h"
 #include "platform/DPlayFrame.h"
 #include "platform/DPlayQueue.h"
 #include "platform/DPlaySession.h"
@@ -47,10 +48,18 @@ constexpr size_t MaxQueuedRecords = 16384;
 constexpr long MaxPendingPerAddress = 8;
 constexpr long MaxPending = 32;
 constexpr long FreshAddressPending = 2;
+// Connections taken from the listener in one round of the worker: between two
+// rounds every connection's handshake that has come in is read, so a crowd of
+// newcomers cannot push a player out before its hello is heard.
+constexpr int AcceptsPerRound = 8;
 // What one member has sent on to others that still waits to be written to
 // them: a member that sends more than its receivers take is dropped, not the
 // receivers.
 constexpr size_t MaxRelayWaiting = 8u << 20;
+// What is passed on to a connection waits in two lines: the host's own frames
+// (the lock-step's go among them) go out before what members sent on, which is
+// moved to the wire this much at a time.
+constexpr size_t RelayChunk = 64u << 10;
 // Answers of a session search count as current for this long.
 constexpr auto FoundLifetime = std::chrono::milliseconds(3000);
 
@@ -85,7 +94,8 @@ struct TConn {
   size_t QueuedRecords = 0;
   bool QueueFull() const { return QueuedBytes >= MaxQueuedBytes || QueuedRecords >= MaxQueuedRecords; }
   std::vector<DPID> Players;
-  size_t Backlog() const { return Out.size() - OutStart; }
+  // Waiting to be written: what is on the wire line, and the relays behind it.
+  size_t Backlog() const { return Out.size() - OutStart + RelayOutBytes; }
   // Bytes ever appended to Out and ever written from it, and where in that count
   // each message another member sent on through this connection ends.
   uint64_t Appended = 0;
@@ -96,7 +106,16 @@ struct TConn {
     size_t Size;
   };
   std::deque<TRelayMark> Relays;
+  // Frames other members sent on through this connection, not yet on the wire line.
+  struct TRelayed {
+    std::vector<uint8_t> Frame;
+    uint32_t Sender;
+  };
+  std::deque<TRelayed> RelayOut;
+  size_t RelayOutBytes = 0;
   size_t RelayWaiting = 0;  // what this member sent on that waits at others
+  TBudget Frames, Bytes;    // what this member sends the host
+  TBudget Relayed;          // what it has passed on to the others
   std::set<std::string> Said;  // the refusals already reported for this sender
 };
 
@@ -212,7 +231,10 @@ struct TDirectPlay::TImpl {
   void OnTick();
   void Run();
   void AcceptAll();
-  void RefuseAddress(const TNetAddress& peer, const std::string& reason);
+  // Reports a refused or dropped connection once per address and reason.
+  void SayForAddress(const TNetAddress& peer, const std::string& reason);
+  // A member's frame counts against its budget: false when it sent more than a player does.
+  bool WithinBudget(TConn& conn, size_t bytes);
 
   // session operations (DPlaySession.cpp)
   void CloseSession();

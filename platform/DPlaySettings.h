@@ -16,6 +16,16 @@ struct TDPlaySettings {
   uint32_t HeartbeatMs = 1000;     // a quiet connection sends a heartbeat this often
   uint32_t SilenceMs = 6000;       // a connection heard nothing from this long is dropped
   uint32_t ReplyTimeoutMs = 5000;  // joining and creating a player wait this long
+  // What a member may send the host, on average per second, with four seconds'
+  // worth at once: fifty times what a player's game sends at full speed (an
+  // answer a step, a snapshot every 25, the orders of a quick hand). A member
+  // that sends more is put out. 0: no bound.
+  uint32_t MemberFramesPerSecond = 2000;
+  uint32_t MemberBytesPerSecond = 1u << 20;
+  // What the relay filter lets on (chat) a member may send, per second and at
+  // once: as fast as a person types lines. More is dropped. 0: no bound.
+  uint32_t RelayedPerSecond = 5;
+  uint32_t RelayedBurst = 20;
 };
 // Process-wide settings; start from the defaults above, changed by the test
 // hooks ZAV_NET_PORT (session port), ZAV_NET_DISCOVERY_PORT and

@@ -34,10 +34,22 @@ void TDirectPlay::TImpl::OnReadable(TConn& conn) {
       const auto status = conn.Decoder.Next(body);
       if (status == TFrameDecoder::TStatus::NeedMore) break;
       if (status == TFrameDecoder::TStatus::Bad) return Drop(conn, "malformed stream: " + conn.Decoder.Error());
+      // Every frame counts, those the program never sees (heartbeats, messages
+      // to nobody) too: each costs the host its time.
+      if (!WithinBudget(conn, body.size() + 4)) return Drop(conn, "sends more than a player does");
       OnFrame(conn, body);
       if (conn.Dead) return;
     }
   }
+}
+
+bool TDirectPlay::TImpl::WithinBudget(TConn& conn, size_t bytes) {
+  if (conn.Role != TRole::Member) return true;
+  const auto now = Clock::now();
+  constexpr double BurstSeconds = 4;
+  return conn.Frames.Take(now, 1, Settings.MemberFramesPerSecond, BurstSeconds * Settings.MemberFramesPerSecond) &&
+         conn.Bytes.Take(now, static_cast<double>(bytes), Settings.MemberBytesPerSecond,
+                         BurstSeconds * Settings.MemberBytesPerSecond);
 }
 
 void TDirectPlay::TImpl::OnWritable(TConn& conn) {
@@ -84,7 +96,12 @@ void TDirectPlay::TImpl::OnTick() {
     // back when the reply time is up, as does a handshake that never completes.
     const bool waiting = !joined || (conn->Role == TRole::Member && conn->Players.empty());
     if (waiting && now - conn->StageBegun > handshake) {
-      Drop(*conn, joined ? "created no player in time" : "no handshake in time");
+      if (joined) {
+        Drop(*conn, "created no player in time");
+      } else {
+        Drop(*conn, "no handshake in time", true);
+        SayForAddress(conn->Peer, "connection closed: no handshake in time");
+      }
       continue;
     }
     if (joined && now - conn->LastSent >= heartbeat) Append(*conn, EncodeHeartbeat());
@@ -118,6 +135,7 @@ void TDirectPlay::TImpl::Run() {
     }
     ::poll(fds.data(), fds.size(), 50);
     std::lock_guard guard(Lock);
+    bool accept = false;  // after the connections: a newcomer's hello that came in is read first
     for (size_t i = 0; i < fds.size(); ++i) {
       const short ev = fds[i].revents;
       if (ev == 0) continue;
@@ -125,7 +143,7 @@ void TDirectPlay::TImpl::Run() {
       if (id == WakeId) {
         Wake.Drain();
       } else if (id == ListenerId) {
-        if (Listener.Valid() && Listener.Fd() == fds[i].fd) AcceptAll();
+        accept = Listener.Valid() && Listener.Fd() == fds[i].fd;
       } else if (id == ResponderId) {
         if (Responder.Valid() && Responder.Fd() == fds[i].fd) OnDatagram(Responder);
       } else if (id == FinderId) {
@@ -140,13 +158,14 @@ void TDirectPlay::TImpl::Run() {
         }
       }
     }
+    if (accept) AcceptAll();
     OnTick();
     Reap();
   }
 }
 
 void TDirectPlay::TImpl::AcceptAll() {
-  for (;;) {
+  for (int accepted = 0; accepted < AcceptsPerRound; ++accepted) {
     TSocket s = AcceptTcp(Listener);
     if (!s.Valid()) return;
     const TNetAddress peer = PeerAddress(s);
@@ -156,31 +175,37 @@ void TDirectPlay::TImpl::AcceptAll() {
       if (conn->Role == TRole::Pending && !conn->Dead) ++byAddress[conn->Peer.Ip], ++pending;
     const long fromPeer = byAddress.count(peer.Ip) ? byAddress[peer.Ip] : 0;
     if (fromPeer >= MaxPendingPerAddress) {
-      RefuseAddress(peer, "refused: too many connections without a handshake from this address");
+      SayForAddress(peer, "refused: too many connections without a handshake from this address");
       continue;
     }
     if (pending >= MaxPending) {
       if (fromPeer >= FreshAddressPending) {
-        RefuseAddress(peer, "refused: too many connections without a handshake");
+        SayForAddress(peer, "refused: too many connections without a handshake");
         continue;
       }
       // A newcomer from an address with hardly any waiting (a player's search
-      // and its join) takes the place of the oldest connection of the address
-      // that holds the most, another one's where they hold alike.
-      const auto most = std::max_element(byAddress.begin(), byAddress.end(), [&](const auto& a, const auto& b) {
-        return std::pair(a.second, a.first != peer.Ip) < std::pair(b.second, b.first != peer.Ip);
-      });
+      // and its join) takes the place of the connection that has waited longest
+      // of those whose addresses hold the most, never its own. Where
+      // many addresses hold one each, the oldest goes: a player's connection
+      // says hello at once, one that never does waits longest.
+      long most = 0;
+      for (const auto& [ip, count] : byAddress)
+        if (ip != peer.Ip) most = std::max(most, count);
+      TConn* oldest = nullptr;
       for (auto& [id, conn] : Conns)
-        if (conn->Role == TRole::Pending && !conn->Dead && conn->Peer.Ip == most->first) {
-          Drop(*conn, "gave way to a connection from another address");
-          break;
-        }
+        if (conn->Role == TRole::Pending && !conn->Dead && conn->Peer.Ip != peer.Ip &&
+            byAddress[conn->Peer.Ip] == most && (!oldest || conn->StageBegun < oldest->StageBegun))
+          oldest = conn.get();
+      if (oldest) {
+        Drop(*oldest, "gave way to a connection from another address", true);
+        SayForAddress(oldest->Peer, "connection closed: gave way to a connection from another address");
+      }
     }
     AddConn(TRole::Pending, std::move(s), peer);
   }
 }
 
-void TDirectPlay::TImpl::RefuseAddress(const TNetAddress& peer, const std::string& reason) {
+void TDirectPlay::TImpl::SayForAddress(const TNetAddress& peer, const std::string& reason) {
   // Said once per address and reason, so that a stream of connections does not
   // become a stream of lines; the record is forgotten when it grows large.
   if (SaidByAddress.size() > 1024) SaidByAddress.clear();

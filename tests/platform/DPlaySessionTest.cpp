@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <mutex>
+#include <sstream>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,6 +14,7 @@
 #include <cstdio>
 
 #include "fixtures/LoopbackSession.h"
+#include "fixtures/RawPeer.h"
 #include "fixtures/TestTime.h"
 #include "platform/DPlayFrame.h"
 #include "platform/DPlaySessionState.h"
@@ -53,79 +56,6 @@ class TLogCapture {
  private:
   std::mutex lock_;
   std::vector<std::string> lines_;
-};
-
-// A raw TCP peer speaking (or abusing) the wire form by hand.
-struct TRawPeer {
-  TSocket socket;
-  // `from`: the loopback address it speaks from (Linux routes all of 127.0.0.0/8
-  // on loopback), so that a test can play several machines.
-  explicit TRawPeer(uint16_t port, uint32_t from = LoopbackIp) {
-    socket = TSocket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    sockaddr_in source{};
-    source.sin_family = AF_INET;
-    source.sin_addr.s_addr = htonl(from);
-    sockaddr_in host{};
-    host.sin_family = AF_INET;
-    host.sin_addr.s_addr = htonl(LoopbackIp);
-    host.sin_port = htons(port);
-    if (::bind(socket.Fd(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) return;
-    if (::connect(socket.Fd(), reinterpret_cast<const sockaddr*>(&host), sizeof host) != 0 && errno != EINPROGRESS)
-      return;
-    pollfd p{socket.Fd(), POLLOUT, 0};
-    ::poll(&p, 1, 2000);
-  }
-  // False once the connection is gone.
-  bool Write(const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-      const long n = SendSome(socket, std::span(bytes).subspan(done));
-      if (n < 0) return false;
-      if (n == 0) {
-        pollfd p{socket.Fd(), POLLOUT, 0};
-        ::poll(&p, 1, 20);
-      }
-      done += static_cast<size_t>(std::max(n, 0L));
-    }
-    return true;
-  }
-  // The body of the next frame of `kind` the host sends, skipping the others.
-  std::optional<std::vector<uint8_t>> NextFrame(TFrameKind kind, uint32_t timeoutMs = 3000) {
-    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::milliseconds(timeoutMs));
-    std::vector<uint8_t> body;
-    while (std::chrono::steady_clock::now() < deadline) {
-      while (decoder.Next(body) == TFrameDecoder::TStatus::Frame)
-        if (FrameKindOf(body) == static_cast<uint8_t>(kind)) return body;
-      pollfd p{socket.Fd(), POLLIN, 0};
-      ::poll(&p, 1, 20);
-      uint8_t buffer[4096];
-      const long n = ReceiveSome(socket, buffer);
-      if (n == 0 || n == -1) return std::nullopt;
-      if (n > 0) decoder.Feed(std::span(buffer, static_cast<size_t>(n)));
-    }
-    return std::nullopt;
-  }
-  // Says hello and creates a player: the player's id, 0 when refused.
-  DPID JoinAs(const std::string& name) {
-    Write(EncodeFrame(THello{App(), TGuid{}, ""}));
-    Write(EncodeFrame(TCreatePlayerRequest{name, {}}));
-    const auto body = NextFrame(TFrameKind::PlayerCreated);
-    const auto created = body ? DecodePlayerCreated(*body) : std::nullopt;
-    return created && created->Result == DP_OK ? created->Id : 0;
-  }
-  TFrameDecoder decoder;
-  // True when the other side closed the connection within the time.
-  bool ClosedByPeer(uint32_t timeoutMs = 3000) {
-    uint8_t buffer[4096];
-    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::milliseconds(timeoutMs));
-    while (std::chrono::steady_clock::now() < deadline) {
-      pollfd p{socket.Fd(), POLLIN, 0};
-      ::poll(&p, 1, 20);
-      const long n = ReceiveSome(socket, buffer);
-      if (n == 0 || n == -1) return true;
-    }
-    return false;
-  }
 };
 
 class DPlaySession : public ::testing::Test {
@@ -282,6 +212,8 @@ TEST_F(DPlaySession, FourEndpointsRelayThroughTheHostWithSendersKept) {
 }
 
 TEST_F(DPlaySession, TenThousandMessagesOfMixedSizesArriveInOrder) {
+  // Megabytes at once, far past what a player sends: the order is what counts here.
+  settings.MemberFramesPerSecond = settings.MemberBytesPerSecond = 0;
   TDirectPlay host(settings), a(settings), b(settings);
   const DPID h = Host(host, 3);
   const DPID ia = Join(a, host.HostPort(), "A");
@@ -535,6 +467,8 @@ size_t ResidentBytes() {
 }  // namespace
 
 TEST_F(DPlaySession, AMemberFloodingTheHostIsDroppedAndItsQueueStaysBounded) {
+  // The queue's own bound, behind the bound of what a member may send.
+  settings.MemberFramesPerSecond = settings.MemberBytesPerSecond = 0;
   TDirectPlay host(settings), client(settings);
   const DPID h = Host(host, 4);
   const DPID c = Join(client, host.HostPort(), "Ehrlich");
@@ -679,6 +613,8 @@ TEST_F(DPlaySession, TheHostTakesEachMembersMessagesInTurn) {
 // A member's messages to another wait at the receiver counted against the
 // sender: a sender whose receiver does not keep up is dropped, not the receiver.
 TEST_F(DPlaySession, WhatAMemberSendsToAnotherCountsAgainstTheSender) {
+  // The relay's own bound, behind the bound of what a member may send.
+  settings.MemberFramesPerSecond = settings.MemberBytesPerSecond = 0;
   TTrio trio(settings, "Plauder");
   ASSERT_TRUE(trio.Ready());
   auto& [host, client, h, c, p, peer] = trio;
@@ -738,4 +674,178 @@ TEST_F(DPlaySession, TheHostPutsAPlayerOutAsOneWhoLeft) {
   }
   EXPECT_TRUE(log.Has("no answer"));
   EXPECT_EQ(other.DestroyPlayer(h, "x"), DPERR_ACCESSDENIED);
+}
+
+// Chat one member floods another with: the host passes on what a person could
+// type and drops the rest, and says so once.
+TEST_F(DPlaySession, RelayedChatIsBoundToTheRateAPersonTypes) {
+  TTrio trio(settings, "Plapper");
+  ASSERT_TRUE(trio.Ready());
+  auto& [host, client, h, c, p, peer] = trio;
+  host.SetRelayFilter([](std::span<const uint8_t> bytes) { return !bytes.empty() && bytes[0] == 0; });
+  while (Next(client, 100)) {}
+  const std::vector<uint8_t> chat = {0, 0, 0, 0, 'a', 0, 0, 0};
+  for (int i = 0; i < 500; ++i) peer->Write(EncodeFrame(TUserMessage{p, c, chat}));
+  peer->Write(EncodeFrame(TUserMessage{p, h, Bytes("fertig")}));
+  std::optional<TReceived> m;
+  while ((m = NextUser(host)) && m->Bytes != Bytes("fertig")) {}
+  ASSERT_TRUE(m);  // everything before it has been routed
+  size_t heard = 0;
+  while (NextUser(client, 200)) ++heard;
+  EXPECT_GE(heard, 1u);
+  EXPECT_LE(heard, settings.RelayedBurst + 2u);
+  EXPECT_TRUE(log.Has("chat faster than a person types dropped"));
+  // A second later the sender may say something again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  peer->Write(EncodeFrame(TUserMessage{p, c, chat}));
+  const auto again = NextUser(client);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Bytes, chat);
+}
+
+// The host's own frames to a member never wait behind what other members sent
+// on to it: with megabytes of relayed chat waiting for a member that reads
+// nothing, the host's next message is on the wire before the rest of that chat.
+TEST_F(DPlaySession, TheHostsOwnFramesGoOutBeforeRelayedOnes) {
+  settings.RelayedPerSecond = settings.MemberFramesPerSecond = settings.MemberBytesPerSecond = 0;
+  TTrio trio(settings, "Plapper");
+  ASSERT_TRUE(trio.Ready());
+  auto& [host, client, h, c, p, peer] = trio;
+  // A member whose kernel takes little: what waits for it waits at the host.
+  TRawPeer busy(host.HostPort(), LoopbackIp, 64 * 1024);
+  const DPID b = busy.JoinAs("Beschaeftigt");
+  ASSERT_NE(b, 0u);
+  std::vector<uint8_t> chat(16 * 1024, 'x');
+  chat[0] = 0;
+  // 8 MB: more than the kernel holds for a reader that reads nothing, less than
+  // the host lets wait for one sender.
+  constexpr int Flood = 500;
+  for (int i = 0; i < Flood; ++i) ASSERT_TRUE(peer->Write(EncodeFrame(TUserMessage{p, b, chat}))) << i;
+  peer->Write(EncodeFrame(TUserMessage{p, h, Bytes("fertig")}));
+  std::optional<TReceived> m;
+  while ((m = NextUser(host)) && m->Bytes != Bytes("fertig")) {}
+  ASSERT_TRUE(m);  // the flood has been routed
+  ASSERT_EQ(Send(host, h, b, Bytes("los")), DP_OK);
+  int before = 0, after = 0;
+  bool go = false;
+  std::vector<uint8_t> body;
+  while (before + after < Flood || !go) {
+    if (busy.Read(body, Scaled(std::chrono::milliseconds(3000)).count()) != TRawPeer::TRead::Frame) break;
+    const auto message = FrameKindOf(body) == static_cast<uint8_t>(TFrameKind::UserMessage) ? DecodeUserMessage(body)
+                                                                                           : std::nullopt;
+    if (!message) continue;
+    if (message->From == h) {
+      EXPECT_EQ(message->Bytes, Bytes("los"));
+      go = true;
+    } else {
+      ++(go ? after : before);
+    }
+  }
+  EXPECT_TRUE(go);
+  EXPECT_EQ(before + after, Flood);
+  // What the kernel had taken stays ahead; the host's own line passed the rest.
+  EXPECT_GE(after, Flood / 4) << before << " before the go";
+}
+
+// Every frame a member sends costs the host its time, those its program never
+// sees too: a member that sends more than a player's game does is put out,
+// whatever the frames are.
+TEST_F(DPlaySession, AMemberSendingMoreThanAPlayerIsPutOutWhateverItSends) {
+  settings.MemberFramesPerSecond = 500;
+  settings.MemberBytesPerSecond = 256 * 1024;
+  struct TCase {
+    const char* What;
+    std::vector<uint8_t> (*Frame)(DPID p, DPID h);
+  };
+  const TCase cases[] = {
+      {"heartbeats", [](DPID, DPID) { return EncodeHeartbeat(); }},
+      {"records to nobody", [](DPID p, DPID) { return EncodeFrame(TUserMessage{p, 0x7777, Bytes("wohin")}); }},
+      {"small records to the host", [](DPID p, DPID h) { return EncodeFrame(TUserMessage{p, h, Bytes("12345678")}); }},
+      {"records of 16 KB to the host",
+       [](DPID p, DPID h) { return EncodeFrame(TUserMessage{p, h, std::vector<uint8_t>(16 * 1024, 0x5A)}); }},
+  };
+  for (const TCase& c : cases) {
+    TLogCapture caseLog;
+    TTrio trio(settings, "Flut");
+    ASSERT_TRUE(trio.Ready()) << c.What;
+    const auto frame = c.Frame(trio.p, trio.h);
+    // Ten seconds' worth at once: far past what the host lets a member send.
+    for (int i = 0; i < 5000 && trio.peer->Write(frame); ++i) {}
+    EXPECT_TRUE(trio.peer->ClosedByPeer()) << c.What;
+    EXPECT_TRUE(caseLog.Has("sends more than a player does")) << c.What;
+    // The honest member stays, heard once the flood's queue is read.
+    ASSERT_EQ(Send(trio.client, trio.c, trio.h, Bytes("noch da")), DP_OK) << c.What;
+    std::optional<TReceived> m;
+    while ((m = NextUser(trio.host)) && m->From == trio.p) {}
+    ASSERT_TRUE(m) << c.What;
+    EXPECT_EQ(m->Bytes, Bytes("noch da")) << c.What;
+  }
+}
+
+namespace {
+
+// Connections that never shake hands, one from each of `count` loopback
+// addresses from 127.0.0.2 on, each opened again as soon as the host closes it,
+// until stopped.
+class TCrowd {
+ public:
+  TCrowd(uint16_t port, int count) : port_(port) {
+    for (int i = 0; i < count; ++i) sockets_.push_back(Open(LoopbackIp + 1 + static_cast<uint32_t>(i)));
+    thread_ = std::thread([this, count] {
+      std::vector<pollfd> fds(static_cast<size_t>(count));
+      const auto end = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(20));
+      while (!stop_ && std::chrono::steady_clock::now() < end) {
+        for (size_t i = 0; i < fds.size(); ++i) fds[i] = pollfd{sockets_[i].Fd(), POLLIN, 0};
+        ::poll(fds.data(), fds.size(), 5);
+        for (size_t i = 0; i < fds.size(); ++i) {
+          if (fds[i].revents == 0) continue;
+          uint8_t buffer[256];
+          if (ReceiveSome(sockets_[i], buffer) == -2) continue;
+          sockets_[i] = Open(LoopbackIp + 1 + static_cast<uint32_t>(i));
+          ++reopened_;
+        }
+      }
+    });
+  }
+  ~TCrowd() {
+    stop_ = true;
+    thread_.join();
+  }
+  long Reopened() const { return reopened_; }
+
+ private:
+  TSocket Open(uint32_t from) const { return ConnectFrom(port_, from); }
+  uint16_t port_;
+  std::vector<TSocket> sockets_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long> reopened_{0};
+  std::thread thread_;
+};
+
+}  // namespace
+
+// Many addresses each keep one connection open without a handshake and open it
+// again whenever it is closed: a player's join still gets in at once, and each
+// address's connections that gave way are reported once.
+TEST_F(DPlaySession, AJoinGetsInPastACrowdOfAddressesThatNeverShakeHands) {
+  for (const int addresses : {64, 200}) {
+    TLogCapture crowdLog;
+    TDirectPlay host(settings), joiner(settings);
+    ASSERT_NE(Host(host, 4), 0u);
+    TCrowd crowd(host.HostPort(), addresses);
+    const auto begin = std::chrono::steady_clock::now();
+    while (crowd.Reopened() < 4 * addresses && std::chrono::steady_clock::now() - begin < Scaled(std::chrono::seconds(5)))
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(crowd.Reopened(), 4 * addresses) << addresses << ": the crowd did not press on";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(Join(joiner, host.HostPort(), "Echt"), 0u) << addresses;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Scaled(std::chrono::milliseconds(1500))) << addresses;
+    // Each address's connections that gave way, or waited in vain, are one line.
+    std::map<std::string, int> lines;
+    std::istringstream all(crowdLog.All());
+    for (std::string line; std::getline(all, line);)
+      if (line.find("gave way") != std::string::npos || line.find("no handshake") != std::string::npos) ++lines[line];
+    for (const auto& [line, count] : lines) EXPECT_EQ(count, 1) << addresses << ": " << line;
+    EXPECT_LE(lines.size(), 2u * (static_cast<size_t>(addresses) + 1)) << addresses;
+  }
 }
