@@ -1,6 +1,8 @@
 #include "multiplayer/Lockstep.h"
 
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@
 int64_t LockstepSteps = 0;
 void (*LockstepBoundary)(int64_t stepsDone) = nullptr;
 std::chrono::milliseconds LockstepAnswerDeadline{10000};
+std::chrono::milliseconds LockstepWaitWindow{30000};
+std::chrono::milliseconds LockstepWaitShare{15000};
 std::chrono::steady_clock::time_point (*LockstepClock)() = std::chrono::steady_clock::now;
 
 namespace {
@@ -31,6 +35,28 @@ uint8_t AckMask = 0;
 uint8_t DroppedMask = 0;  // seats put out for silence since the last tick
 std::chrono::steady_clock::time_point TickSent;
 bool WorldReady = false;
+
+using TTime = std::chrono::steady_clock::time_point;
+// The host: since when it has wanted the next step and been refused it (none
+// while it has not yet wanted it), and per seat's player the spans it waited
+// for that seat's answer within the window.
+std::optional<TTime> WaitingSince;
+struct TSpan {
+  TTime From, To;
+};
+std::map<int32_t, std::deque<TSpan>> Waited;
+
+// What `player`, who has not answered yet, has kept the host waiting within the
+// window ending now, the wait still open included.
+std::chrono::nanoseconds WaitedFor(int32_t player, TTime now) {
+  const TTime windowStart = now - LockstepWaitWindow;
+  std::chrono::nanoseconds sum{0};
+  auto& spans = Waited[player];
+  while (!spans.empty() && spans.front().To <= windowStart) spans.pop_front();
+  for (const TSpan& s : spans) sum += s.To - std::max(s.From, windowStart);
+  if (WaitingSince) sum += now - std::max(*WaitingSince, windowStart);
+  return sum;
+}
 
 bool SetupCode(int32_t code) {
   return code == NetChat || (code >= NetStartGame && code <= NetPlayerCount) || code == NetWorldSeed;
@@ -49,14 +75,25 @@ bool AllAcked() {
 // session tells every machine, this one too, that the player left; until that
 // notice is taken the host waits as before, so every machine sees the same steps.
 void DropSilentSeats() {
-  if (LockstepSteps == 0 || LockstepClock() - TickSent < LockstepAnswerDeadline) return;
+  if (LockstepSteps == 0) return;
+  const TTime now = LockstepClock();
+  if (!WaitingSince) WaitingSince = now;
+  const bool late = now - TickSent >= LockstepAnswerDeadline;
   for (size_t i = 1; i < 4; ++i) {
     const uint8_t bit = static_cast<uint8_t>(1u << i);
     if (PlayerIds[i] == 0 || (AckMask & bit) != 0 || (DroppedMask & bit) != 0) continue;
+    std::string reason;
+    if (late)
+      reason = "no answer to step " + std::to_string(LockstepSteps) + " within " +
+               std::to_string(LockstepAnswerDeadline.count()) + " ms";
+    else if (const auto waited = WaitedFor(PlayerIds[i], now); waited > LockstepWaitShare)
+      reason = "kept the others waiting " +
+               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+               " ms of the last " + std::to_string(LockstepWaitWindow.count()) + " ms";
+    else
+      continue;
     DroppedMask |= bit;
-    if (TNetTransport* transport = NetTransport())
-      transport->DropPlayer(PlayerIds[i], "no answer to step " + std::to_string(LockstepSteps) + " within " +
-                                              std::to_string(LockstepAnswerDeadline.count()) + " ms");
+    if (TNetTransport* transport = NetTransport()) transport->DropPlayer(PlayerIds[i], reason);
   }
 }
 
@@ -82,6 +119,7 @@ bool TakeLockstepTick() {
     AckMask = 0;
     DroppedMask = 0;
     AckCount = 0;
+    WaitingSince.reset();
     TickSent = LockstepClock();
     SendLockstepTick();
     ++LockstepSteps;
@@ -110,7 +148,9 @@ void ReceiveLockstepTick() { ++ClientGo; }
 void ReceiveLockstepAck(int32_t senderId) {
   const int32_t number = PlayerNumberOfId(senderId);
   if (number < 1) return;
-  AckMask |= static_cast<uint8_t>(1u << number);
+  const uint8_t bit = static_cast<uint8_t>(1u << number);
+  if (IsHost && WaitingSince && (AckMask & bit) == 0) Waited[senderId].push_back({*WaitingSince, LockstepClock()});
+  AckMask |= bit;
   RecountLockstepAcks();
 }
 
@@ -139,6 +179,8 @@ void ResetLockstepQueue() {
   WorldReady = false;
   AckMask = 0;
   DroppedMask = 0;
+  WaitingSince.reset();
+  Waited.clear();
   LockstepSteps = 0;
   ForgetWinClaims();
   ResetLockstep();

@@ -33,6 +33,13 @@ void RecountLockstepAcks();
 // out is put out of the session, as a player who left, and the others play on.
 // The wait is the host's, in real time; the steps themselves read no clock.
 extern std::chrono::milliseconds LockstepAnswerDeadline;
+// Over time, too: a seat that has kept the host waiting for its answers, while
+// every other seat had answered or not, for more than LockstepWaitShare of the
+// last LockstepWaitWindow is put out the same way. Half of 30 s: a machine that
+// holds the game at half its pace or worse, or stalls a deadline's worth again
+// and again; one stall under the deadline and a LAN's round trips stay below it.
+extern std::chrono::milliseconds LockstepWaitWindow;
+extern std::chrono::milliseconds LockstepWaitShare;
 // The clock of that wait (tests set their own).
 extern std::chrono::steady_clock::time_point (*LockstepClock)();
 

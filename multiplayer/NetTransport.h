@@ -46,9 +46,13 @@ class TRecordingTransport : public TNetTransport {
   void Send(int32_t to, uint32_t flags, std::vector<uint8_t> record) override {
     Sent.push_back(TSent{to, flags, std::move(record)});
   }
-  void DropPlayer(int32_t id, const std::string&) override { Dropped.push_back(id); }
+  void DropPlayer(int32_t id, const std::string& reason) override {
+    Dropped.push_back(id);
+    DropReasons.push_back(reason);
+  }
   void CloseToNewcomers() override { Closed = true; }
   std::vector<TSent> Sent;
   std::vector<int32_t> Dropped;
+  std::vector<std::string> DropReasons;
   bool Closed = false;
 };

@@ -392,6 +392,65 @@ TEST_F(NetSessionTest, ASeatSilentPastTheDeadlineIsPutOutAndTheOthersPlayOn) {
   LockstepClock = clock;
 }
 
+// A seat that answers every step, but late each time, costs the others their
+// game over time: once it has kept the host waiting more than the share of the
+// window it is put out as a silent seat is. The host's timer asks for a step
+// every 30 ms; Clara answers each step `Late` after its tick (Bert at once).
+TEST_F(NetSessionTest, ASeatThatKeepsTheOthersWaitingTooLongIsPutOut) {
+  struct TCase {
+    const char* What;
+    std::chrono::milliseconds Late;  // Clara's answer after each tick
+    std::chrono::milliseconds Stall;  // once, at step 100, instead
+    bool PutOut;
+  };
+  using std::chrono::milliseconds;
+  const TCase cases[] = {
+      {"five seconds late every step", milliseconds(5000), milliseconds(0), true},
+      {"seven seconds late every step", milliseconds(7000), milliseconds(0), true},
+      {"a slow machine: 50 ms a step against 30", milliseconds(50), milliseconds(0), false},
+      {"a slow machine: 55 ms a step", milliseconds(55), milliseconds(0), false},
+      {"a loaded one: 40 ms a step, one stall of 9.9 s", milliseconds(40), milliseconds(9900), false},
+  };
+  const auto clock = LockstepClock;
+  LockstepClock = [] { return FakeNow; };
+  const milliseconds period(30);
+  for (const TCase& c : cases) {
+    ResetLockstepQueue();
+    AsHost();
+    PlayerIds = {HostId, Client1, Client2, 0};
+    NumRemotePlayers = 2;
+    fixture::Transport().Dropped.clear();
+    fixture::Transport().DropReasons.clear();
+    // Two minutes of the game, or until Clara is put out.
+    const auto end = FakeNow + std::chrono::seconds(120);
+    for (int step = 0; FakeNow < end && fixture::Transport().Dropped.empty(); ++step) {
+      ASSERT_TRUE(TakeLockstepTick()) << c.What << " step " << step;
+      FinishLockstepTick();
+      const auto answer = FakeNow + (step == 100 && c.Stall.count() ? c.Stall : c.Late);
+      ReceiveNetMessage(Client1, Record({NetLockstepAck}, 12));
+      auto call = FakeNow + period;
+      for (; call < answer && fixture::Transport().Dropped.empty(); call += period) {
+        FakeNow = call;
+        EXPECT_FALSE(TakeLockstepTick()) << c.What;
+      }
+      if (!fixture::Transport().Dropped.empty()) break;
+      FakeNow = answer;
+      ReceiveNetMessage(Client2, Record({NetLockstepAck}, 12));
+      FakeNow = call;
+    }
+    if (!c.PutOut) {
+      EXPECT_TRUE(fixture::Transport().Dropped.empty()) << c.What;
+      continue;
+    }
+    ASSERT_EQ(fixture::Transport().Dropped, std::vector<int32_t>{Client2}) << c.What;
+    EXPECT_NE(fixture::Transport().DropReasons[0].find("kept the others waiting"), std::string::npos)
+        << fixture::Transport().DropReasons[0];
+    // Put out within the window: the game did not stand for minutes.
+    EXPECT_LT(FakeNow - (end - std::chrono::seconds(120)), LockstepWaitWindow) << c.What;
+  }
+  LockstepClock = clock;
+}
+
 // The start closes the session: a stranger gets no connection, let alone a seat.
 TEST_F(NetSessionTest, TheStartClosesTheSessionToNewcomers) {
   AsHost();
