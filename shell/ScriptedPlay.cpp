@@ -364,4 +364,6 @@ void LogSharedStateStep(int64_t step) {
   out << step << std::hex << ' ' << p.Buildings << ' ' << p.Figures << ' ' << p.Layers << ' ' << p.Players << ' '
       << p.Unlocks << ' ' << p.Market << ' ' << p.Boards << ' ' << p.Weather << ' ' << p.Marks << ' ' << p.World
       << std::dec << '\n';
+  // A line a step as it happens: whoever watches the game's progress counts exact steps.
+  out.flush();
 }
