@@ -39,7 +39,6 @@ uint16_t DamageFrame(int32_t condition, uint16_t frame);
 struct TTickCounters {
   int32_t StepDivider = 0;
   int32_t MusicSecondDivider = 0;
-  int32_t BurnScanDivider = 0;
   int32_t AnimDivider = 0;
   int32_t TileAnimDivider = 0;
 };

@@ -1436,6 +1436,58 @@ TEST_F(GameRun, ASavedGameContinuesInTheProgramAsInTheHeadlessRun) {
   EXPECT_EQ(Value(on, "inhabitants"), want.Inhabitants);
 }
 
+// A ZAV_HASH_LOG of a single game: the game's frame -> the shared state's parts
+// and the calendar after the step that reached it.
+std::map<long long, std::string> ReadStepLog(const std::string& file) {
+  std::map<long long, std::string> log;
+  std::istringstream in(ReadTextFile(file));
+  for (std::string line; std::getline(in, line);) {
+    const size_t blank = line.find(' ');
+    if (blank != std::string::npos) log[std::stoll(line.substr(0, blank))] = line.substr(blank + 1);
+  }
+  return log;
+}
+
+// Saved on the save page while paused (P, the options tab, the save tab, the slot,
+// Enter, P) at three points of one run, each pause of another length: each slot,
+// loaded, goes on step for step as the unbroken run did after its pause.
+TEST_F(GameRun, AGameSavedOnTheSavePageContinuesAsTheUnbrokenOne) {
+  struct TSavePoint {
+    int Tick, Slot, PauseTicks;
+  };
+  constexpr TSavePoint Points[] = {{200, 6, 20}, {430, 7, 73}, {777, 8, 31}};
+  constexpr int End = 1300;
+  std::string script;
+  for (const TSavePoint& p : Points) {
+    const auto at = [&](int after) { return "at " + std::to_string(p.Tick + after) + " "; };
+    script += at(0) + "tap P\n" + at(2) + "mouse 20 570 left click\n" + at(4) + "mouse 172 504 left click\n" + at(6) +
+              "mouse " + std::to_string(16 + (p.Slot - 1) * 24) + " 260 left click\n" + at(8) + "tap RETURN\n" +
+              at(p.PauseTicks) + "tap P\n";
+  }
+  env_ = "ZAV_HASH_LOG=" + At("unbroken.log") + " ";
+  const TRun first = Start(Installed, script, End);
+  ASSERT_EQ(first.ExitCode, 0) << first.Stderr;
+  const auto unbroken = ReadStepLog(At("unbroken.log"));
+  ASSERT_FALSE(unbroken.empty());
+  for (const TSavePoint& p : Points) {
+    SCOPED_TRACE(p.Slot);
+    EXPECT_NE(first.Ini.find("SAVED" + std::to_string(p.Slot) + "="), std::string::npos) << first.Ini;
+    const std::string log = "loaded" + std::to_string(p.Slot) + ".log";
+    env_ = "ZAV_HASH_LOG=" + At(log) + " ";
+    const TRun loaded = StartSaved(Installed, p.Slot, "", End - p.Tick);
+    ASSERT_EQ(loaded.ExitCode, 0) << loaded.Stderr;
+    EXPECT_EQ(loaded.Stderr.find("Zufallsdatei"), std::string::npos) << loaded.Stderr;
+    int compared = 0;
+    for (const auto& [frame, line] : ReadStepLog(At(log))) {
+      const auto same = unbroken.find(frame);
+      if (same == unbroken.end()) continue;
+      ++compared;
+      ASSERT_EQ(line, same->second) << "frame " << frame;
+    }
+    EXPECT_GT(compared, 100);
+  }
+}
+
 // What a dump says a save would keep, less what the drawing keeps in the records:
 // the buildings' animation words (the shared parts hold the buildings without them)
 // and the view block, whose defence scan counts the frames it ran in.
