@@ -299,8 +299,12 @@ int32_t TrackLength(int32_t track) {
   return i >= 0 && i < static_cast<int32_t>(std::size(TrackLengths)) ? TrackLengths[i] : 0;
 }
 
+bool (*GameTickLimitReached)() = nullptr;
+
 void UiGameTimerTimer() {
-  if (!StartingUp) GameTick();
+  // Ticks queued while a frame was drawn come after the limit too: none of them runs.
+  if (StartingUp || (GameTickLimitReached != nullptr && GameTickLimitReached())) return;
+  GameTick();
 }
 
 void MarkNearbyObjects(int32_t x, int32_t y) {

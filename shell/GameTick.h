@@ -44,8 +44,10 @@ struct TTickCounters {
 };
 extern TTickCounters TickCounters;
 
-// The main window timer's handler: nothing while StartingUp is set.
+// The main window timer's handler: nothing while StartingUp is set, nor once
+// GameTickLimitReached (when set) says the run has had all its ticks.
 void UiGameTimerTimer();
+extern bool (*GameTickLimitReached)();
 void GameTick();
 
 // Marks objects near (x, y) for burning: each cell of the offset list, inside the

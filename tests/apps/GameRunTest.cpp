@@ -54,7 +54,7 @@ class GameRun : public ::testing::Test {
     const std::string f = folder_.Path();
     const std::string command = limit_ + "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env_ + "ZAV_HOME=" + home_ +
                                 " ZAV_CDROM=" + home_ + " ZAV_WINDIR=" + f + " ZAV_SPAWN_LOG=" + f +
-                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
+                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=" + clock_ + " ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
                                 " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
     TRun run;
     const int status = std::system(command.c_str());
@@ -120,6 +120,7 @@ class GameRun : public ::testing::Test {
   std::string home_ = ZAV_DATA;  // the program folder with the data set
   std::string env_;              // more variables for the run ("NAME=value ")
   std::string limit_;            // a command that bounds the run's time
+  std::string clock_ = "1";      // "0" runs on the real clock
 };
 
 TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
@@ -161,6 +162,16 @@ TEST_F(GameRun, AMissingPictureEndsTheStartUpWithAMessage) {
   EXPECT_EQ(run.Stderr.find('\\'), std::string::npos) << run.Stderr;
   EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
   EXPECT_EQ(Value(Dump("never.json"), "framesPresented"), 0);  // written at the end: no frame of play
+}
+
+// On the real clock a frame's drawing lets ticks queue up: the safety stop still
+// ends the game at its tick exactly, and a dump asked for later sees that tick.
+TEST_F(GameRun, TheSafetyStopEndsAtItsTickOnTheRealClock) {
+  clock_ = "0";
+  EndAHangAfter(std::chrono::seconds(60));
+  const TRun run = Start(Installed, "at 100000 dump " + At("end.json") + "\n", 150);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(Value(Dump("end.json"), "tick"), 150) << Dump("end.json");
 }
 
 TEST_F(GameRun, PauseFreezesTheCalendar) {
