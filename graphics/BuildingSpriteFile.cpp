@@ -69,29 +69,29 @@ void ReadDrawingPoints(std::span<const uint8_t> rec, TBuildingSpriteRecord& t) {
 
 // The values that index tables when the buildings are animated and drawn.
 void Check(const TBuildingSpriteRecord& t, int32_t type, const std::string& fileName) {
-  const std::string where = "building type " + std::to_string(type) + ": ";
+  const std::string where = "Gebäudetyp " + std::to_string(type) + ": ";
   if (t.PhaseCountMinus1 != NoPhases && t.PhaseCountMinus1 >= MaxBuildingPhases)
-    Fail(fileName, where + "phase count " + std::to_string(t.PhaseCountMinus1 + 1) + " above " +
+    Fail(fileName, where + std::to_string(t.PhaseCountMinus1 + 1) + " Phasen, mehr als " +
                        std::to_string(MaxBuildingPhases));
   for (int32_t p = 0; p < t.PhaseCount(); ++p) {
     const TBuildingPhase& phase = t.Phases[p];
     if (phase.FrameCount < 1 || phase.FrameCount > PhaseFrameSlots)
-      Fail(fileName, where + "phase " + std::to_string(p) + " has " + std::to_string(phase.FrameCount) +
-                         " frames (1.." + std::to_string(PhaseFrameSlots) + ")");
+      Fail(fileName, where + "Phase " + std::to_string(p) + " hat " + std::to_string(phase.FrameCount) +
+                         " Bilder (1.." + std::to_string(PhaseFrameSlots) + ")");
     for (int32_t f = 0; f < PhaseFrameSlots; ++f) {
       const uint16_t v = phase.Frames[f];
       if (v != FrameListEnd && v != FrameNone && v >= phase.FrameCount)
-        Fail(fileName, where + "phase " + std::to_string(p) + " step " + std::to_string(f) + " shows frame " +
-                           std::to_string(v) + " of " + std::to_string(phase.FrameCount));
+        Fail(fileName, where + "Phase " + std::to_string(p) + ", Schritt " + std::to_string(f) + " zeigt Bild " +
+                           std::to_string(v) + " von " + std::to_string(phase.FrameCount));
     }
   }
   if (t.Group != NoBuildMenuGroup && t.Group >= BuildMenuGroups)
-    Fail(fileName, where + "build-menu group " + std::to_string(t.Group));
-  if (t.FlagCount > MaxFlagPoints) Fail(fileName, where + "flag count " + std::to_string(t.FlagCount));
+    Fail(fileName, where + "Baumenü-Gruppe " + std::to_string(t.Group));
+  if (t.FlagCount > MaxFlagPoints) Fail(fileName, where + std::to_string(t.FlagCount) + " Fahnenpunkte");
   if (t.ScaffoldPicture >= ScaffoldPictureCount)
-    Fail(fileName, where + "construction picture " + std::to_string(t.ScaffoldPicture));
+    Fail(fileName, where + "Baustellenbild " + std::to_string(t.ScaffoldPicture));
   for (const TChimney& c : t.Chimneys)
-    if (c.X != NoPoint && c.Sprite > 1) Fail(fileName, where + "chimney sprite " + std::to_string(c.Sprite));
+    if (c.X != NoPoint && c.Sprite > 1) Fail(fileName, where + "Schornsteinbild " + std::to_string(c.Sprite));
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ TBuildingSpriteFile ParseBuildingSpriteFile(std::span<const uint8_t> bytes, cons
   using namespace bauspr;
   // Only a short file is refused: bytes past the known blocks are left unread.
   if (bytes.size() < size_t(FileSize))
-    Fail(fileName, std::to_string(bytes.size()) + " bytes, expected " + std::to_string(FileSize));
+    Fail(fileName, "Datei hat " + std::to_string(bytes.size()) + " Bytes statt " + std::to_string(FileSize));
   TBuildingSpriteFile file;
   for (int32_t t = 0; t < Block1Records; ++t) {
     TBuildingSpriteRecord& rec = file.Types[t];
@@ -114,7 +114,7 @@ TBuildingSpriteFile ParseBuildingSpriteFile(std::span<const uint8_t> bytes, cons
     for (int32_t s = 0; s < DepositSteps; ++s) {
       const uint16_t f = d.U16();
       if (f != NoDepositMarker && f >= DepositMarkerFrames)
-        Fail(fileName, "deposit frame " + std::to_string(f) + " (class " + std::to_string(c) + ", step " +
+        Fail(fileName, "Vorkommensbild " + std::to_string(f) + " (Klasse " + std::to_string(c) + ", Schritt " +
                            std::to_string(s) + ")");
       file.DepositFrames[size_t(c)][size_t(s)] = f;
     }

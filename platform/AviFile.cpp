@@ -1,11 +1,14 @@
 #include "platform/AviFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <limits>
 
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
+#include "platform/SystemErrors.h"
 
 namespace platform {
 
@@ -118,15 +121,15 @@ bool TAviFile::ReadAt(size_t at, size_t n, uint8_t* out) {
 bool TAviFile::Open(const std::string& path) {
   Close();
   const std::string native = ResolvePath(path);
-  file_.reset(std::fopen(native.c_str(), "rb"));
-  if (!file_) return Fail("Video " + path + " cannot be opened");
+  file_.reset(OpenRegularFileStream(native, "rb"));
+  if (!file_) return Fail("Video nicht lesbar: " + native + ": " + SystemErrorText(errno));
   // Frames are read a whole frame at a time: the stream's own buffer would only copy them twice.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   const long size = std::fseek(file_.get(), 0, SEEK_END) == 0 ? std::ftell(file_.get()) : -1;
-  if (size < 0) return Fail("Video " + path + " cannot be read");
-  if (size_t(size) > MaxVideoBytes) return Fail("Video " + path + " is too large");
+  if (size < 0) return Fail("Video nicht lesbar: " + native);
+  if (size_t(size) > MaxVideoBytes) return Fail("Video zu groß: " + native);
   size_ = size_t(size);
-  if (!Parse()) return Fail("Video " + path + ": " + error_);
+  if (!Parse()) return Fail("Video " + native + ": " + error_);
   return true;
 }
 
@@ -140,24 +143,24 @@ bool TAviFile::OpenBytes(std::vector<uint8_t> bytes) {
 bool TAviFile::Parse() {
   uint8_t riff[12];
   if (!ReadAt(0, 12, riff) || U32(riff) != Tag("RIFF") || U32(riff + 8) != Tag("AVI "))
-    return Fail("not an AVI file");
+    return Fail("keine AVI-Datei");
   const size_t end = std::min<size_t>(size_, size_t(U32(riff + 4)) + 8);
   TParse p([this](size_t at, size_t n, uint8_t* out) { return ReadAt(at, n, out); });
-  if (!Walk(p, 12, end, Tag("AVI "), 0)) return Fail("a chunk runs past the end of the file");
-  if (!p.haveAvih || !p.haveFormat) return Fail("no video stream header");
+  if (!Walk(p, 12, end, Tag("AVI "), 0)) return Fail("ein Abschnitt reicht über das Dateiende hinaus");
+  if (!p.haveAvih || !p.haveFormat) return Fail("ohne Kopf eines Videostroms");
   const BITMAPINFOHEADER& f = p.format;
-  if (f.biCompression != 0) return Fail("compressed frames are not supported");
-  if (f.biBitCount != 16 && f.biBitCount != 24) return Fail("frames of 16 or 24 bits only");
+  if (f.biCompression != 0) return Fail("gepackte Bilder werden nicht gelesen");
+  if (f.biBitCount != 16 && f.biBitCount != 24) return Fail("nur Bilder mit 16 oder 24 Bit werden gelesen");
   if (f.biWidth < 1 || f.biWidth > MaxSide || f.biHeight == 0 || f.biHeight > MaxSide || f.biHeight < -MaxSide)
-    return Fail("frame size out of range");
-  if (p.frames.empty()) return Fail("no frames");
+    return Fail("Bildgröße außerhalb des Bereichs");
+  if (p.frames.empty()) return Fail("ohne Bilder");
   header_ = f;
   header_.biSize = 40;
   const size_t stride = (size_t(f.biWidth) * f.biBitCount / 8 + 3) & ~size_t(3);
   frameBytes_ = stride * size_t(Height());
   header_.biSizeImage = uint32_t(frameBytes_);
   for (size_t i = 0; i < p.frames.size(); ++i) {
-    if (p.frames[i].second < frameBytes_) return Fail("frame " + std::to_string(i) + " is short");
+    if (p.frames[i].second < frameBytes_) return Fail("Bild " + std::to_string(i) + " ist zu kurz");
     frames_.push_back(p.frames[i].first);
   }
   microsPerFrame_ = p.micros;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/SystemErrors.h"
 #include "platform/TextCase.h"
 
 namespace platform {
@@ -147,22 +148,9 @@ void SayOnce(TFileMemory& memory, const std::string& path, const std::string& ki
 
 // Why the file could not be read or written, in the player's words.
 std::string Reason(int error) {
-  switch (error) {
-    case NotAFileError: return "keine gewöhnliche Datei";
-    case ReadOnlyFileError: return "schreibgeschützt";
-    case EISDIR: return "ein Ordner";
-    case EACCES:
-    case EPERM: return "keine Berechtigung";
-    case ENOSPC:
-    case EDQUOT: return "Datenträger voll";
-    case EIO: return "Ein-/Ausgabefehler";
-    case EMFILE:
-    case ENFILE: return "zu viele offene Dateien";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
-    case ENAMETOOLONG: return "Pfad zu lang";
-    case ELOOP: return "Verweise im Kreis";
-    default: return "Systemfehler " + std::to_string(error);
-  }
+  if (error == NotAFileError) return "keine gewöhnliche Datei";
+  if (error == EFBIG) return "größer als " + std::to_string(TIniFile::MaxIniFileSize) + " Bytes";
+  return SystemErrorText(error);
 }
 
 // The file as this process sees it: the file, or the text last read of it when it
@@ -171,10 +159,7 @@ TIniText Current(const std::string& path, bool& readable) {
   std::string bytes;
   const int error = IniFileOps().ReadAll(path, TIniFile::MaxIniFileSize, bytes);
   // Every access reads the whole file: a huge one (no settings file is) would make
-  // each read and write take long. It is refused and left as it is.
-  if (error == EFBIG)
-    throw std::runtime_error("Die Einstellungsdatei " + path + " ist größer als " +
-                             std::to_string(TIniFile::MaxIniFileSize) + " Bytes");
+  // each read and write take long. It counts as unreadable and is left as it is.
   readable = error == 0 || error == ENOENT;
   TFileMemory& memory = Memory()[path];
   if (readable)

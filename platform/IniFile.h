@@ -11,8 +11,9 @@
 // is never written over; a write that fails, or that would push the file past the
 // size every program reads, is kept in memory instead. Both are said once on
 // stderr; the values kept in memory are read back by this process and written with
-// the next write that succeeds. Only a regular file (or a link to one) is read: a
-// pipe or a device in its place counts as unreadable. A file the user made
+// the next write that succeeds. Only a regular file (or a link to one) of at most
+// MaxIniFileSize bytes is read: a pipe or a device in its place, or a larger file,
+// counts as unreadable. A file the user made
 // read-only counts as one that cannot be written.
 #include <cerrno>
 #include <cstdint>
@@ -24,7 +25,7 @@ namespace platform {
 
 class TIniFile {
  public:
-  // A larger file makes Read and Write throw std::runtime_error; a write never
+  // A larger file counts as unreadable (each access reads it whole); a write never
   // makes the file larger than this.
   static constexpr int64_t MaxIniFileSize = 64 * 1024;
 
@@ -40,7 +41,7 @@ class TIniFile {
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
   // Sets a key (adding the section and key when absent, keeping the first
   // spelling of both) and rewrites the file when the value changed. Throws
-  // std::runtime_error only for an empty section or key and an oversized file.
+  // std::runtime_error only for an empty section or key.
   void Write(std::string_view section, std::string_view key, std::string_view value);
 
  private:

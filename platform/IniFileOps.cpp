@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
 
 #include "platform/IniFile.h"
+#include "platform/RegularFile.h"
 #include "platform/WholeFile.h"
 
 namespace platform {
@@ -13,18 +15,14 @@ namespace {
 
 int ReadAllFile(const std::string& path, int64_t limit, std::string& text) {
   text.clear();
-  // Without O_NONBLOCK a pipe in the file's place would hold the open until some
-  // other program writes to it: forever, for a settings file.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // A pipe in the file's place would hold the open until some other program
+  // writes to it: forever, for a settings file.
+  const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return errno == ENXIO ? NotAFileError : errno;
   struct stat st {};
   int error = 0;
   if (::fstat(fd, &st) != 0)
     error = errno;
-  else if (S_ISDIR(st.st_mode))
-    error = EISDIR;
-  else if (!S_ISREG(st.st_mode))
-    error = NotAFileError;  // a pipe or a device would block or never end
   else if (st.st_size > limit)
     error = EFBIG;
   char buffer[8192];
@@ -67,13 +65,15 @@ int WriteWhole(int fd, const std::string& text) {
 
 int ReplaceWholeFile(const std::string& path, const std::string& text) {
   const std::string target = FollowLinks(path);
-  const std::string temp = target + ".tmp";
+  // A name of this writer's own: two programs writing at once must not take each
+  // other's temporary file away before its rename.
+  const std::string temp = target + "." + std::to_string(::getpid()) + ".tmp";
   struct stat old {};
   const bool existed = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   // A file the user made read-only keeps its settings: the rename below would
   // replace it all the same (and so would root's write).
   if (existed && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return ReadOnlyFileError;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = OpenRegularFile(temp, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) return errno;
   int error = WriteWhole(fd, text);
   if (error == 0 && existed && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;

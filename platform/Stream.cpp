@@ -1,10 +1,13 @@
 #include "platform/Stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 
 #include "platform/Exceptions.h"
+#include "platform/RegularFile.h"
+#include "platform/SystemErrors.h"
 
 int64_t TMemoryStream::Read(void* buffer, int64_t count) {
   const int64_t n = std::clamp<int64_t>(Size() - position_, 0, std::max<int64_t>(count, 0));
@@ -24,8 +27,10 @@ int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
 void TMemoryStream::SetPosition(int64_t position) { position_ = std::clamp<int64_t>(position, 0, Size()); }
 
 TFileStream::TFileStream(const std::string& path, Mode mode) {
-  file_ = std::fopen(path.c_str(), mode == fmCreate ? "w+b" : "rb");
-  if (!file_) throw Exception("Cannot open file \"" + path + "\"");
+  file_ = platform::OpenRegularFileStream(path, mode == fmCreate ? "w+b" : "rb");
+  if (!file_)
+    throw Exception((mode == fmCreate ? "Datei nicht schreibbar: " : "Datei nicht lesbar: ") + path + ": " +
+                    platform::SystemErrorText(errno));
 }
 
 TFileStream::~TFileStream() {

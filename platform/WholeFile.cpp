@@ -12,13 +12,15 @@
 #include <ctime>
 
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
+#include "platform/SystemErrors.h"
 
 namespace platform {
 
 namespace {
 
 bool Fail(std::string* error, const std::string& what, const std::string& path) {
-  if (error != nullptr) *error = what + " " + path + ": " + std::strerror(errno);
+  if (error != nullptr) *error = what + " " + path + ": " + SystemErrorText(errno);
   return false;
 }
 
@@ -46,7 +48,7 @@ class TFd {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_t limit, std::string* error) {
-  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  TFd fd(OpenRegularFile(path, O_RDONLY));
   if (fd.Get() < 0) {
     Fail(error, "Datei nicht lesbar:", path);
     return std::nullopt;
@@ -74,7 +76,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_
 }
 
 bool ReadFileExactly(const std::string& path, std::span<uint8_t> out, std::string* error) {
-  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  TFd fd(OpenRegularFile(path, O_RDONLY));
   struct stat info {};
   if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0) return Fail(error, "Datei nicht lesbar:", path);
   if (static_cast<uint64_t>(info.st_size) != out.size()) {
@@ -100,7 +102,7 @@ bool ReadFileExactly(const std::string& path, std::span<uint8_t> out, std::strin
 std::optional<std::string> WriteTemporaryFile(const std::string& path, std::span<const uint8_t> bytes,
                                               std::string* error) {
   const std::string temporary = path + ".tmp";
-  TFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  TFd fd(OpenRegularFile(temporary, O_WRONLY | O_CREAT | O_TRUNC));
   if (fd.Get() < 0) {
     Fail(error, "Datei nicht schreibbar:", temporary);
     return std::nullopt;
@@ -137,7 +139,7 @@ bool ReplaceWithTemporaryFile(const std::string& temporary, const std::string& p
 void DiscardTemporaryFile(const std::string& temporary) { ::unlink(temporary.c_str()); }
 
 bool SyncFile(const std::string& path, std::string* error) {
-  TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  TFd fd(OpenRegularFile(path, O_RDONLY));
   if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) return Fail(error, "Datei nicht auf die Platte gebracht:", path);
   return true;
 }

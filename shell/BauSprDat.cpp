@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
+#include <cerrno>
+#include <memory>
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
+#include "platform/SystemErrors.h"
 #include "shell/BuildMenu.h"
 #include "world/DataPaths.h"
 #include "world/TypeTables.h"
@@ -18,17 +21,15 @@ namespace {
 
 }  // namespace
 
-void ReadBuildingSpriteFile(const std::string& path) {
-  std::ifstream in(platform::ResolvePath(path), std::ios::binary);
-  if (!in) Fail(path, "cannot be opened");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  // A longer file is read up to the known blocks; the rest is left alone.
-  if (size < bauspr::FileSize)
-    Fail(path, std::to_string(size) + " bytes, expected " + std::to_string(bauspr::FileSize));
-  in.seekg(0);
+void ReadBuildingSpriteFile(const std::string& name) {
+  const std::string path = platform::ResolvePath(name);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(platform::OpenRegularFileStream(path, "rb"), std::fclose);
+  if (!in) Fail(path, "Datei nicht lesbar: " + platform::SystemErrorText(errno));
+  // A longer file is read up to the known blocks; the rest is left alone. A shorter
+  // one is told by its size.
   std::vector<uint8_t> bytes(size_t(bauspr::FileSize), 0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), bauspr::FileSize)) Fail(path, "cannot be read");
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in.get()));
+  if (std::ferror(in.get())) Fail(path, "Datei nicht lesbar: " + platform::SystemErrorText(errno));
   BuildingSpriteData = ParseBuildingSpriteFile(bytes, path);
   std::array<uint8_t, BuildingTypeCount> groups{};
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
@@ -37,7 +38,7 @@ void ReadBuildingSpriteFile(const std::string& path) {
   }
   // Not fatal: the menu offers the first seven; the data is to be mended.
   for (int32_t g : OverfullBuildGroups(groups))
-    std::fprintf(stderr, "Zavrana: %s: build group %d holds more types than the menu's %d slots\n", path.c_str(), g,
+    std::fprintf(stderr, "Zavrana: %s: Baumenü-Gruppe %d hat mehr Gebäudetypen als die %d Plätze des Menüs\n", path.c_str(), g,
                  BuildSlotCount);
 }
 

@@ -231,9 +231,11 @@ bool StartUp() {
   SetCell("SEKImage", 2);
   SetCell("GeoImage", 5);
   std::string error;
+  // The step clock starts afresh before the game: a loaded game's comes from its
+  // side file, so that its days and steps fall where the saved game's would have.
+  GameStepClock = TStepClock{};
   if (!StartNewGame(&error)) throw EStartupError(error);  // 24.
   SeedFrameRandom(GameSeed());
-  GameStepClock = TStepClock{};
   TickCounters = TTickCounters{};
   LockSurfacePixels(draw.Surface());  // 25.
   UnlockSurfacePixels();

@@ -19,6 +19,7 @@
 #include "shell/MapPanelInput.h"
 #include "shell/OptionsPage.h"
 #include "shell/SavePage.h"
+#include "shell/ScriptedPlay.h"
 #include "shell/Settings.h"
 #include "shell/ShellOutcalls.h"
 #include "shell/ShellState.h"
@@ -48,6 +49,7 @@ TTickCounters TickCounters;
 namespace {
 
 constexpr int32_t BurnAge = 84;
+constexpr int64_t BurnScanPeriod = 41;  // calendar advances
 constexpr uint16_t BurntObject = 32815;
 
 // Per slot and phase: animation steps since the phase's frame last moved. Only
@@ -297,8 +299,12 @@ int32_t TrackLength(int32_t track) {
   return i >= 0 && i < static_cast<int32_t>(std::size(TrackLengths)) ? TrackLengths[i] : 0;
 }
 
+bool (*GameTickLimitReached)() = nullptr;
+
 void UiGameTimerTimer() {
-  if (!StartingUp) GameTick();
+  // Ticks queued while a frame was drawn come after the limit too: none of them runs.
+  if (StartingUp || (GameTickLimitReached != nullptr && GameTickLimitReached())) return;
+  GameTick();
 }
 
 void MarkNearbyObjects(int32_t x, int32_t y) {
@@ -345,12 +351,15 @@ void GameTick() {
   if (stepTick) {
     WanderAnimals();
     StepInput.F4Down = (platform::GetAsyncKeyState(platform::VK_F4) & 0x8000) != 0;
-    const bool calendarDue = GameStepClock.CalendarDivider - 1 <= 0;
+    const int64_t calendarBefore = CalendarAdvances();
+    const int32_t framesBefore = GameFrameCounter;
     RunStepTick(GameStepClock);
-    if (calendarDue && --TickCounters.BurnScanDivider < 0) {
-      TickCounters.BurnScanDivider = 40;
-      if (!GamePaused) ScanBurningObjects();
-    }
+    // Counted by the calendar, which a saved game keeps: a loaded game burns on the
+    // same days as the unbroken one.
+    const int64_t calendar = CalendarAdvances();
+    if (calendar != calendarBefore && calendar % BurnScanPeriod == 0) ScanBurningObjects();
+    // A network game logs at its lockstep boundary.
+    if (NetworkGame != 1 && GameFrameCounter != framesBefore) LogSharedStateStep(GameFrameCounter);
   }
   if (++TickCounters.AnimDivider >= 3) {
     TickCounters.AnimDivider = 0;

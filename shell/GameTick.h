@@ -39,14 +39,15 @@ uint16_t DamageFrame(int32_t condition, uint16_t frame);
 struct TTickCounters {
   int32_t StepDivider = 0;
   int32_t MusicSecondDivider = 0;
-  int32_t BurnScanDivider = 0;
   int32_t AnimDivider = 0;
   int32_t TileAnimDivider = 0;
 };
 extern TTickCounters TickCounters;
 
-// The main window timer's handler: nothing while StartingUp is set.
+// The main window timer's handler: nothing while StartingUp is set, nor once
+// GameTickLimitReached (when set) says the run has had all its ticks.
 void UiGameTimerTimer();
+extern bool (*GameTickLimitReached)();
 void GameTick();
 
 // Marks objects near (x, y) for burning: each cell of the offset list, inside the

@@ -107,7 +107,8 @@ bool SaveChosenSlot(TMainForm& form) {
   // A slot whose image is the new game is done with, even when not all of the save
   // followed: the player is told, and a new try asks for the slot again.
   const bool saved = result != TSlotSave::NotSaved;
-  if (result == TSlotSave::Incomplete) SetStatusText("Das Spiel wurde unvollständig gespeichert: " + error);
+  // The reason says what was saved and what not, once: it stands as it is.
+  if (result == TSlotSave::Incomplete) SetStatusText(error);
   // The save button keeps the cell it shows: it asks for a new slot by doing
   // nothing until one is chosen.
   if (saved) {
@@ -117,7 +118,7 @@ bool SaveChosenSlot(TMainForm& form) {
     PlainSlotButtons(form);
   } else {
     // The slot stays chosen with its name, for another try.
-    SetStatusText("Das Spiel konnte nicht gespeichert werden: " + error);
+    SetStatusText(error);
     if (TEdit* field = NameField(form)) {
       ShowNameInField(*field, SaveName);
       field->SetVisible(true);

@@ -1,12 +1,15 @@
 #include "shell/Screenshot.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <vector>
 
 #include "platform/Paths.h"
 #include "platform/PixelFormat.h"
 #include "platform/Present.h"
+#include "platform/RegularFile.h"
+#include "platform/SystemErrors.h"
 #include "world/DataPaths.h"
 
 namespace {
@@ -43,16 +46,17 @@ std::string SaveScreenshot() {
   for (int32_t n = 0; n <= MaxScreenshots; ++n) {
     const std::string name = "Screen" + std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(n);
     const std::string path = platform::ResolvePath(GetGraphicsPath(name + ".bmp"));
-    if (std::ifstream(path).good()) continue;
+    // A name taken by anything (a pipe too, which a look inside would wait on) is passed over.
+    std::error_code missing;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, missing))) continue;
     const std::vector<uint8_t> bytes = EncodeBmp(pixels, width, height);
-    {
-      std::ofstream out(path, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-      out.close();
-      if (out) return path;
-    }
-    std::fprintf(stderr, "Zavrana: %s could not be written\n", path.c_str());
-    std::remove(path.c_str());
+    std::FILE* out = platform::OpenRegularFileStream(path, "wb");
+    bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (out != nullptr) written = std::fclose(out) == 0 && written;
+    if (written) return path;
+    std::fprintf(stderr, "Zavrana: Bildschirmfoto nicht geschrieben: %s: %s\n", path.c_str(),
+                 platform::SystemErrorText(errno).c_str());
+    if (out != nullptr) std::remove(path.c_str());
     return "";
   }
   return "";

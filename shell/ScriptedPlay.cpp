@@ -363,7 +363,8 @@ void LogSharedStateStep(int64_t step) {
   const TSharedStateParts p = SharedStateParts();
   out << step << std::hex << ' ' << p.Buildings << ' ' << p.Figures << ' ' << p.Layers << ' ' << p.Players << ' '
       << p.Unlocks << ' ' << p.Market << ' ' << p.Boards << ' ' << p.Weather << ' ' << p.Marks << ' ' << p.World
-      << std::dec << '\n';
+      << std::dec << ' ' << GameState.Year << '.' << GameState.Month << '.' << GameState.Day << '.'
+      << GameState.DayTicks << '\n';
   // A line a step as it happens: whoever watches the game's progress counts exact steps.
   out.flush();
 }

@@ -27,7 +27,8 @@ bool RunPlayAction(const std::vector<std::string>& args);
 // wounded.
 void WriteFightJson(std::ostream& j);
 
-// After each lockstep step of a network game: with ZAV_HASH_LOG set, appends the
-// step and the shared state's parts to that file (to find the first step two
-// machines went apart).
+// After each lockstep step of a network game, and after each step the world of a
+// single game ran: with ZAV_HASH_LOG set, appends the step (the game's frame count in
+// a single game), the shared state's parts and the calendar to that file (to find the
+// first step two machines, or a loaded game and the unbroken one, went apart).
 void LogSharedStateStep(int64_t step);

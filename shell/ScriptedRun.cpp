@@ -438,6 +438,9 @@ void StartScriptedRun() {
   }
   platform::SetInstantWaits(Run.Virtual);  // the clock's waits pass at once too
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
+  // A single game stops at its tick exactly, however many ticks the real clock
+  // queued meanwhile; a network game stops at its step boundary, with the others.
+  GameTickLimitReached = [] { return NetworkGame != 1 && Run.MaxTicks > 0 && ScriptTicks() >= Run.MaxTicks; };
   if (const char* every = std::getenv("ZAV_FRAME_EVERY")) FrameEvery = std::max(1, std::atoi(every));
   const std::vector<TScriptAction> actions = ReadEnvironmentScript();
   Run.Actions.assign(actions.begin(), actions.end());

@@ -3,15 +3,17 @@
 #include <stdexcept>
 
 #include "platform/Paths.h"
+#include "shell/ResourceLoaders.h"
 #include "world/DataPaths.h"
 
 std::unique_ptr<TDIB> LoadGraphicsPicture(const std::string& name) {
-  const std::string path = GetGraphicsPath(name);
+  // Said as the game says it: the path as it stands on disk, in German.
+  const std::string path = ExistingPicturePath(name);
   auto picture = std::make_unique<TDIB>();
   try {
-    picture->LoadFromFile(platform::ResolvePath(path));
-  } catch (const std::exception& e) {
-    throw std::runtime_error(path + ": " + e.what());
+    picture->LoadFromFile(path);
+  } catch (const std::exception&) {
+    throw UnreadablePicture(path);
   }
   return picture;
 }
@@ -27,9 +29,9 @@ std::unique_ptr<TBitmap> LoadGraphicsBitmap(const std::string& name) {
 void LoadStripPicture(TUiPicClip& strip, const std::string& name, int32_t columns, int32_t rows) {
   const std::unique_ptr<TBitmap> bitmap = LoadGraphicsBitmap(name);
   if (columns <= 0 || rows <= 0 || bitmap->Width() % columns != 0 || bitmap->Height() % rows != 0)
-    throw std::runtime_error(GetGraphicsPath(name) + ": " + std::to_string(bitmap->Width()) + " x " +
-                             std::to_string(bitmap->Height()) + " is not a grid of " + std::to_string(columns) +
-                             " x " + std::to_string(rows) + " cells");
+    throw std::runtime_error(PicturePathOnDisk(name) + ": " + std::to_string(bitmap->Width()) + " x " +
+                             std::to_string(bitmap->Height()) + " lässt sich nicht in " + std::to_string(columns) +
+                             " x " + std::to_string(rows) + " Felder teilen");
   strip.Clip.SetBitmap(bitmap.get());
   strip.Clip.SetRows(uint16_t(rows));
   strip.Clip.SetColumns(uint16_t(columns));

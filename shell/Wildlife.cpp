@@ -203,6 +203,8 @@ void PickWanderOffset(int32_t& dx, int32_t& dy, int32_t m) {
 void WanderAnimals() {
   MoveSpriteObjects();
   MapLifeOutcalls.ClearMoveOrderList();
+  // The animals' orders are the world's: they stand with the game's clock.
+  if (GamePaused) return;
   const bool network = NetworkGame == 1;
   if (network && !IsHost) return;
   struct TPass {

@@ -15,7 +15,8 @@ int32_t MovementMask(int32_t dx, int32_t dy);
 
 // Every tick: the birds one step along their routes.
 void StepRouteObjects();
-// Every step tick: sharks and fish, then the animals' wandering.
+// Every step tick: sharks and fish, then the animals' wandering (not while the
+// game is paused).
 void WanderAnimals();
 void MoveSpriteObjects();
 // A wander offset of reach m; dx and dy hold the previous pick on entry (they

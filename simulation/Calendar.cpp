@@ -33,13 +33,20 @@ int32_t MonthGroundSet(int32_t month) {
   return Sets[std::clamp(month, 0, MonthsPerYear - 1)];
 }
 
+int64_t CalendarAdvances() {
+  const auto& g = GameState;
+  return ((int64_t{g.Year} * MonthsPerYear + g.Month) * DaysPerMonth + g.Day) * DayTicksPerDay + g.DayTicks;
+}
+
 bool RunStepTick(TStepClock& clock) {
+  // The clock stands while the game does: after the pause the days and steps fall
+  // where they would have without it, however long it lasted, so a game saved
+  // during a pause goes on as the unbroken one.
+  if (GamePaused) return false;
   if (--clock.CalendarDivider <= 0) {
     clock.CalendarDivider = CalendarPeriod(GameSpeed);
-    if (!GamePaused) {
-      AdvanceCalendar();
-      ViewState.GroundSet = MonthGroundSet(GameState.Month);
-    }
+    AdvanceCalendar();
+    ViewState.GroundSet = MonthGroundSet(GameState.Month);
   }
   bool stepped = false;
   if (++clock.SimDivider >= 2) {

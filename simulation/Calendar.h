@@ -18,6 +18,9 @@ void AdvanceCalendar();
 // The month step: Month + 1; after month 11 comes month 0 of the next year.
 void AdvanceMonth();
 
+// The calendar as one count of its advances (day ticks since year 0, month 0).
+int64_t CalendarAdvances();
+
 // The ground set (1 winter .. 4 autumn) a month 0..11 shows.
 int32_t MonthGroundSet(int32_t month);
 
@@ -30,8 +33,8 @@ struct TStepClock {
 // meets its days on the same steps.
 extern TStepClock GameStepClock;
 
-// One step tick: the calendar advances when its divider runs out and the game is
-// not paused (the wanted ground set follows the month); on every second step tick
-// the edge figures come in and the simulation step runs; then the edge figures
-// move. Returns true when it ran the step.
+// One step tick, nothing while the game is paused (its dividers stand too): the
+// calendar advances when its divider runs out (the wanted ground set follows the
+// month); on every second step tick the edge figures come in and the simulation
+// step runs; then the edge figures move. Returns true when it ran the step.
 bool RunStepTick(TStepClock& clock);

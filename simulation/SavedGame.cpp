@@ -12,6 +12,7 @@
 
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
+#include "platform/SystemErrors.h"
 #include "platform/WholeFile.h"
 #include "simulation/GameTimerOutcalls.h"
 #include "simulation/SavedGameCheck.h"
@@ -194,7 +195,7 @@ void ClearLeftovers(const std::string& path, bool folderLocked) {
 
 bool Rename(const std::string& temporary, const std::string& file, std::string* reason) {
   if (std::rename(temporary.c_str(), file.c_str()) == 0) return true;
-  if (reason != nullptr) *reason = "Datei nicht ersetzbar: " + file + ": " + std::strerror(errno);
+  if (reason != nullptr) *reason = "Datei nicht ersetzbar: " + file + ": " + platform::SystemErrorText(errno);
   return false;
 }
 

@@ -159,8 +159,9 @@ void TStarterProgram::StartUp() {
   Present();
   // 5. The scenarios' names, goals and descriptions: without them there is nothing to choose.
   std::string error;
-  const std::string texts = GetMapPath("sztext.dat");
-  if (!BindScenarioTextFile(platform::ResolvePath(texts), &error)) throw std::runtime_error(texts + ": " + error);
+  // The reason names the file as it stands on disk.
+  if (!BindScenarioTextFile(platform::ResolvePath(GetMapPath("sztext.dat")), &error))
+    throw std::runtime_error("Szenariotexte fehlen: " + error);
   StarterWait(1000);
   // 6.-9. The pages' pictures and the waits.
   form_->LoadPagePictures();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/WholeFile.h"
 #include "world/DataPaths.h"
 #include "world/Random.h"
 #include "world/Sectors.h"
@@ -236,26 +236,14 @@ bool LoadScenarioMapBytes(std::span<const uint8_t> bytes, std::string* error) {
 }
 
 bool LoadScenarioMapFile(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    if (error != nullptr) *error = "Szenariokarte nicht gefunden: " + path;
-    return false;
-  }
-  const std::streamoff size = in.tellg();
-  if (size != static_cast<std::streamoff>(ScenarioMapFileSize)) {
-    if (error != nullptr)
-      *error = "Szenariokarte hat " + std::to_string(size) + " Bytes statt " + std::to_string(ScenarioMapFileSize) +
-               ": " + path;
-    return false;
-  }
   static std::vector<uint8_t> bytes(ScenarioMapFileSize);  // as the decoding area: no fresh memory per load
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-    if (error != nullptr) *error = "Szenariokarte nicht lesbar: " + path;
+  std::string reason;
+  // Read so that no pipe in the map's place can hold the program; the reason names
+  // the file, its size when it is another, or what the system said.
+  if (!platform::ReadFileExactly(path, bytes, &reason)) {
+    if (error != nullptr) *error = "Szenariokarte: " + reason;
     return false;
   }
-  std::string reason;
   if (!LoadScenarioMapBytes(bytes, &reason)) {
     if (error != nullptr) *error = reason + " (" + path + ")";
     return false;

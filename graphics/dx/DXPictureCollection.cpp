@@ -137,8 +137,8 @@ void TPictureCollection::LoadFromFile(const std::string& fileName) {
   std::unique_ptr<TFileStream> file;
   try {
     file = std::make_unique<TFileStream>(platform::ResolvePath(fileName), TFileStream::fmOpenRead);
-  } catch (const std::exception&) {
-    throw EReadError(fileName + ": cannot be opened");
+  } catch (const std::exception& e) {
+    throw EReadError(e.what());
   }
   LoadFromStream(*file, fileName);
 }
@@ -160,9 +160,9 @@ std::unique_ptr<TGraphic> DecodePicture(const TPictureStreamItem& item) {
 void TPictureCollection::LoadFromStream(TStream& stream, const std::string& name) {
   Clear();
   const int64_t size = stream.Remaining();
-  if (size < 0 || size > (int64_t(1) << 30)) throw EReadError(name + ": stream too large");
+  if (size < 0 || size > (int64_t(1) << 30)) throw EReadError(name + ": zu groß");
   std::vector<uint8_t> bytes(size_t(size), 0);
-  if (size > 0 && !stream.ReadBuffer(bytes.data(), size)) throw EReadError(name + ": cannot be read");
+  if (size > 0 && !stream.ReadBuffer(bytes.data(), size)) throw EReadError(name + ": nicht lesbar");
   const TPictureStreamContents contents = ReadPictureStream(bytes, name);
   int64_t pixels = 0;
   for (size_t i = 0; i < contents.Items.size(); ++i) {
@@ -188,7 +188,7 @@ void TPictureCollection::LoadFromStream(TStream& stream, const std::string& name
     pixels += int64_t(item->Picture().Width()) * item->Picture().Height();
     if (pixels > MaxCollectionPixels) {
       Clear();
-      throw EReadError(where + ": the pictures hold more than " + std::to_string(MaxCollectionPixels) + " pixels");
+      throw EReadError(where + ": die Bilder haben mehr als " + std::to_string(MaxCollectionPixels) + " Bildpunkte");
     }
     const std::string bad = CheckPatternGeometry({item->Picture().Width(), item->Picture().Height(), s.PatternWidth,
                                                   s.PatternHeight, s.SkipWidth, s.SkipHeight, s.SystemMemory});

@@ -54,7 +54,7 @@ class GameRun : public ::testing::Test {
     const std::string f = folder_.Path();
     const std::string command = limit_ + "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env_ + "ZAV_HOME=" + home_ +
                                 " ZAV_CDROM=" + home_ + " ZAV_WINDIR=" + f + " ZAV_SPAWN_LOG=" + f +
-                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
+                                "/spawn ZAV_SEED=7 ZAV_VIRTUAL_CLOCK=" + clock_ + " ZAV_MAX_TICKS=" + std::to_string(maxTicks) +
                                 " ZAV_SCRIPT=" + scriptPath + " " ZAV_PATH " 2>" + f + "/stderr";
     TRun run;
     const int status = std::system(command.c_str());
@@ -120,6 +120,7 @@ class GameRun : public ::testing::Test {
   std::string home_ = ZAV_DATA;  // the program folder with the data set
   std::string env_;              // more variables for the run ("NAME=value ")
   std::string limit_;            // a command that bounds the run's time
+  std::string clock_ = "1";      // "0" runs on the real clock
 };
 
 TEST_F(GameRun, BootsPlaysAndHandsOverToTheLauncher) {
@@ -161,6 +162,16 @@ TEST_F(GameRun, AMissingPictureEndsTheStartUpWithAMessage) {
   EXPECT_EQ(run.Stderr.find('\\'), std::string::npos) << run.Stderr;
   EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");
   EXPECT_EQ(Value(Dump("never.json"), "framesPresented"), 0);  // written at the end: no frame of play
+}
+
+// On the real clock a frame's drawing lets ticks queue up: the safety stop still
+// ends the game at its tick exactly, and a dump asked for later sees that tick.
+TEST_F(GameRun, TheSafetyStopEndsAtItsTickOnTheRealClock) {
+  clock_ = "0";
+  EndAHangAfter(std::chrono::seconds(60));
+  const TRun run = Start(Installed, "at 100000 dump " + At("end.json") + "\n", 150);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(Value(Dump("end.json"), "tick"), 150) << Dump("end.json");
 }
 
 TEST_F(GameRun, PauseFreezesTheCalendar) {
@@ -1434,6 +1445,58 @@ TEST_F(GameRun, ASavedGameContinuesInTheProgramAsInTheHeadlessRun) {
   EXPECT_EQ(Value(on, "dayTicks"), want.DayTicks);
   EXPECT_EQ(Value(on, "money"), want.Money);
   EXPECT_EQ(Value(on, "inhabitants"), want.Inhabitants);
+}
+
+// A ZAV_HASH_LOG of a single game: the game's frame -> the shared state's parts
+// and the calendar after the step that reached it.
+std::map<long long, std::string> ReadStepLog(const std::string& file) {
+  std::map<long long, std::string> log;
+  std::istringstream in(ReadTextFile(file));
+  for (std::string line; std::getline(in, line);) {
+    const size_t blank = line.find(' ');
+    if (blank != std::string::npos) log[std::stoll(line.substr(0, blank))] = line.substr(blank + 1);
+  }
+  return log;
+}
+
+// Saved on the save page while paused (P, the options tab, the save tab, the slot,
+// Enter, P) at three points of one run, each pause of another length: each slot,
+// loaded, goes on step for step as the unbroken run did after its pause.
+TEST_F(GameRun, AGameSavedOnTheSavePageContinuesAsTheUnbrokenOne) {
+  struct TSavePoint {
+    int Tick, Slot, PauseTicks;
+  };
+  constexpr TSavePoint Points[] = {{200, 6, 20}, {430, 7, 73}, {777, 8, 31}};
+  constexpr int End = 1300;
+  std::string script;
+  for (const TSavePoint& p : Points) {
+    const auto at = [&](int after) { return "at " + std::to_string(p.Tick + after) + " "; };
+    script += at(0) + "tap P\n" + at(2) + "mouse 20 570 left click\n" + at(4) + "mouse 172 504 left click\n" + at(6) +
+              "mouse " + std::to_string(16 + (p.Slot - 1) * 24) + " 260 left click\n" + at(8) + "tap RETURN\n" +
+              at(p.PauseTicks) + "tap P\n";
+  }
+  env_ = "ZAV_HASH_LOG=" + At("unbroken.log") + " ";
+  const TRun first = Start(Installed, script, End);
+  ASSERT_EQ(first.ExitCode, 0) << first.Stderr;
+  const auto unbroken = ReadStepLog(At("unbroken.log"));
+  ASSERT_FALSE(unbroken.empty());
+  for (const TSavePoint& p : Points) {
+    SCOPED_TRACE(p.Slot);
+    EXPECT_NE(first.Ini.find("SAVED" + std::to_string(p.Slot) + "="), std::string::npos) << first.Ini;
+    const std::string log = "loaded" + std::to_string(p.Slot) + ".log";
+    env_ = "ZAV_HASH_LOG=" + At(log) + " ";
+    const TRun loaded = StartSaved(Installed, p.Slot, "", End - p.Tick);
+    ASSERT_EQ(loaded.ExitCode, 0) << loaded.Stderr;
+    EXPECT_EQ(loaded.Stderr.find("Zufallsdatei"), std::string::npos) << loaded.Stderr;
+    int compared = 0;
+    for (const auto& [frame, line] : ReadStepLog(At(log))) {
+      const auto same = unbroken.find(frame);
+      if (same == unbroken.end()) continue;
+      ++compared;
+      ASSERT_EQ(line, same->second) << "frame " << frame;
+    }
+    EXPECT_GT(compared, 100);
+  }
 }
 
 // What a dump says a save would keep, less what the drawing keeps in the records:

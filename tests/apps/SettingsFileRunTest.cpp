@@ -1,5 +1,6 @@
 // QEN.INI as a player may leave it, with both programs that read it: a pipe in its
-// place, a file made read-only, a scenario number the data set has no map for.
+// place, a file too large, a file made read-only, a scenario number the data set
+// has no map for.
 // Each run is bounded: a program that waits on the file fails the test instead of
 // holding the pass.
 #include <gtest/gtest.h>
@@ -67,6 +68,24 @@ TEST_F(SettingsFileRun, APipeInPlaceOfTheFileHoldsNeitherProgram) {
   }
 }
 
+// A file past the size every program reads counts as one that cannot be read: both
+// programs run on the defaults, say so once and leave it as it is.
+TEST_F(SettingsFileRun, AnOversizedFileIsSaidOnceAndLeftAsItIs) {
+  const std::string text = "[STARTUP]\r\nSourceDrv=Z:\r\n" + std::string(70 * 1024, ';') + "\r\n";
+  for (const char* program : {ZAV_PATH, MENU_PATH}) {
+    SCOPED_TRACE(program);
+    folder_.Write("QEN.INI", text);
+    const TProgramRun run = Run(program);
+    EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+    EXPECT_EQ(Count(run.Stderr, "größer als 65536 Bytes"), 1u) << run.Stderr;
+    EXPECT_EQ(run.Stderr.find("nicht installiert"), std::string::npos) << run.Stderr;
+    EXPECT_EQ(ReadTextFile(Ini()), text);
+    if (std::string(program) == ZAV_PATH) {
+      EXPECT_EQ(run.SpawnLog, "SERVER.EXE -MENU\n");  // played and handed back
+    }
+  }
+}
+
 // Both programs would write defaults back (the file holds only the drive): the file
 // keeps its bytes and its mode, and the programs run on with the values in memory.
 TEST_F(SettingsFileRun, AReadOnlyFileIsLeftAsTheUserMadeIt) {
@@ -82,7 +101,7 @@ TEST_F(SettingsFileRun, AReadOnlyFileIsLeftAsTheUserMadeIt) {
     EXPECT_EQ(fs::status(Ini()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(Count(run.Stderr, "schreibgeschützt"), 1u) << run.Stderr;
-    EXPECT_FALSE(fs::exists(Ini() + ".tmp"));
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) EXPECT_NE(entry.path().extension(), ".tmp");
   }
 }
 

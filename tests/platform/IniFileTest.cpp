@@ -54,8 +54,28 @@ class IniFileTest : public ::testing::Test {
     return text.str();
   }
 
+  // Whether a temporary file of a write is left beside the file, of any name.
+  bool TemporaryFileLeft() const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+      if (entry.path().extension() == ".tmp") return true;
+    return false;
+  }
+
   TTempFolder folder_;
 };
+
+// Another program writing the same file at the same time has its temporary file
+// beside it: a write goes through a name of its own and leaves that one alone.
+TEST_F(IniFileTest, AWriteLeavesAnotherWritersTemporaryFileAlone) {
+  Put("[S]\r\nA=1\r\n");
+  folder_.Write("QEN.INI.tmp", "[S]\r\nA=other\r\n");
+  TIniFile ini(Path());
+  ini.Write("S", "A", "2");
+  EXPECT_EQ(Text(), "[S]\r\nA=2\r\n");
+  EXPECT_EQ(Text(Path() + ".tmp"), "[S]\r\nA=other\r\n");
+  std::filesystem::remove(Path() + ".tmp");
+  EXPECT_FALSE(TemporaryFileLeft());
+}
 
 TEST_F(IniFileTest, AWriteChangesItsLineAndKeepsEverythingTheUserWrote) {
   struct TCase {
@@ -145,7 +165,7 @@ TEST_F(IniFileTest, AFailedWriteIsSaidOnceKeptInMemoryAndWrittenWithTheNextOne) 
   EXPECT_EQ(said.find("kann nicht geschrieben werden"), said.rfind("kann nicht geschrieben werden"));
   EXPECT_NE(said.find("Datenträger voll"), std::string::npos);
   EXPECT_EQ(Text(), original);
-  EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  EXPECT_FALSE(TemporaryFileLeft());
   EXPECT_EQ(ini.Read("S", "A"), "2");
   TFailingOps::writeError = 0;
   ini.Write("S", "C", "4");
@@ -250,7 +270,7 @@ TEST_F(IniFileTest, AReadOnlyFileIsLeftAsItIsAndTheChangeStaysInMemory) {
   EXPECT_EQ(std::filesystem::status(Path()).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                 std::filesystem::perms::others_read);
-  EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  EXPECT_FALSE(TemporaryFileLeft());
   EXPECT_NE(said.find("kann nicht geschrieben werden (schreibgeschützt)"), std::string::npos) << said;
   EXPECT_EQ(said.find("schreibgeschützt"), said.rfind("schreibgeschützt")) << said;
   EXPECT_TRUE(ini.Readable());

@@ -46,10 +46,7 @@ class GameTickTest : public ::testing::Test {
     EdgeFigureOutcalls = UnboundEdgeFigureOutcalls();
     GamePaused = 0;
   }
-  // Day ticks of the calendar as one number.
-  static int64_t CalendarTicks() {
-    return ((int64_t(GameState.Year) * 12 + GameState.Month) * 30 + GameState.Day) * 17 + GameState.DayTicks;
-  }
+  static int64_t CalendarTicks() { return CalendarAdvances(); }
 };
 
 struct TSpeedCase {
@@ -72,10 +69,27 @@ TEST_F(GameTickTest, StepsEveryFourTicksAndTheCalendarByTheSpeed) {
       FrameDue = 0;
     }
     const int64_t spawns = std::count(Order.begin(), Order.end(), 's');
-    EXPECT_EQ(spawns, Ticks / 4);  // the step runs while paused too; it checks the pause itself
+    EXPECT_EQ(spawns, c.Paused ? 0 : Ticks / 4);  // the step's clock stands in a pause
     EXPECT_EQ(CalendarTicks() - before, c.Paused ? 0 : Ticks / ((6 - c.Speed) * 4));
     EXPECT_EQ(frames, c.Paused ? 0 : Ticks);
   }
+}
+
+// A pause of any length leaves the step clock where it stood: after it the days
+// and steps fall where they would have without it.
+TEST_F(GameTickTest, APauseLeavesTheStepClockWhereItStood) {
+  GameSpeed = 3;
+  for (int32_t t = 0; t < 7; ++t) GameTick();
+  const TStepClock clock = GameStepClock;
+  const int64_t calendar = CalendarTicks();
+  const size_t calls = Order.size();
+  GamePaused = 1;
+  for (int32_t t = 0; t < 37; ++t) GameTick();
+  GamePaused = 0;
+  EXPECT_EQ(GameStepClock.CalendarDivider, clock.CalendarDivider);
+  EXPECT_EQ(GameStepClock.SimDivider, clock.SimDivider);
+  EXPECT_EQ(CalendarTicks(), calendar);
+  EXPECT_EQ(Order.size(), calls);
 }
 
 TEST_F(GameTickTest, EdgeFiguresComeBeforeTheStepAndMoveAfterIt) {

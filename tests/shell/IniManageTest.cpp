@@ -65,16 +65,24 @@ TEST_F(IniManageTest, AFileThatCannotBeWrittenKeepsTheGameGoing) {
   platform::ForgetUnwrittenIniValues();
 }
 
-TEST_F(IniManageTest, AnOversizedFileHaltsAndStaysAsItIs) {
-  // Every access reads the whole file: one of megabytes would make start-up crawl.
+// Every access reads the whole file: one of megabytes would make start-up crawl. A
+// larger one counts as unreadable: the program runs on what it keeps in memory,
+// says so once and leaves the file as it is.
+TEST_F(IniManageTest, AnOversizedFileIsUnreadableAndStaysAsItIs) {
   std::string text = "[STARTUP]\r\nLanguage=1\r\n";
   text += std::string(platform::TIniFile::MaxIniFileSize, ';') + "\r\n";
   WriteIni(text);
   OpenIniFile(SettingsFilePath());
   SetIniSection("STARTUP");
-  EXPECT_THROW(ReadIniInteger("Language"), std::runtime_error);
-  EXPECT_THROW(WriteIniInteger("Language", 0), std::runtime_error);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ReadIniInteger("Language"), -1);
+  EXPECT_EQ(WriteIniInteger("Language", 0), 0);
+  EXPECT_EQ(ReadIniInteger("Language"), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("größer als 65536 Bytes"), std::string::npos) << said;
+  EXPECT_EQ(said.find("größer als"), said.rfind("größer als")) << said;
   EXPECT_EQ(IniText(), text);
+  platform::ForgetUnwrittenIniValues();
 
   WriteIni(text.substr(0, platform::TIniFile::MaxIniFileSize));  // at the bound it is read
   EXPECT_EQ(ReadIniInteger("Language"), 1);

@@ -324,8 +324,9 @@ TEST_F(MapLifeTest, WanderOffsetsKeepTheirReach) {
   }
 }
 
-// The clock moves the birds on every tick, the water creatures and animals on
-// every step tick, and the frames on every third tick, paused or not.
+// The clock moves the birds on every tick and the frames on every third tick,
+// paused or not; the animals wander on the step ticks of a running game only, as
+// the world's clock stands in a pause.
 TEST_F(MapLifeTest, TheClockDrivesTheMapsLifeEvenWhilePaused) {
   PopulateMap(true);
   StartingUp = 0;
@@ -337,7 +338,9 @@ TEST_F(MapLifeTest, TheClockDrivesTheMapsLifeEvenWhilePaused) {
   GamePaused = 0;
   EXPECT_EQ(SpriteObjects[15].X, birdX + 12 * RouteSteps[0][0].X);
   EXPECT_EQ(SpriteObjects[15].Frame, (frame + 4) % 7);
-  EXPECT_NE(AuthorityRandom.State(), authority);  // the animals wandered
+  EXPECT_EQ(AuthorityRandom.State(), authority);  // no animal was sent anywhere
+  for (int32_t i = 0; i < 12; ++i) GameTick();
+  EXPECT_NE(AuthorityRandom.State(), authority);  // running, the animals wander
 }
 
 TEST_F(MapLifeTest, TheMonthStepWrapsIntoTheNextYear) {

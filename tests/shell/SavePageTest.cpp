@@ -233,7 +233,11 @@ TEST_F(SavePageTest, AFailedSaveIsToldAndKeepsTheSlot) {
   ClickSlot(5);
   const std::string before = Ini();
   Click(100, 220 + 136);
-  EXPECT_EQ(GetStatusText().rfind("Das Spiel konnte nicht gespeichert werden", 0), 0u) << GetStatusText();
+  // Said once, in German, with the path as it stands on disk.
+  const std::string said = GetStatusText();
+  EXPECT_EQ(said.rfind("Spielstand nicht gespeichert: ", 0), 0u) << said;
+  EXPECT_EQ(said.find("nicht gespeichert"), said.rfind("nicht gespeichert")) << said;
+  EXPECT_NE(said.find("/prog/GAMES/SAVED5.gam.tmp: ein Ordner"), std::string::npos) << said;
   EXPECT_EQ(Ini(), before);
   EXPECT_EQ(SaveSlot, 5);
   EXPECT_EQ(SaveButton(), 1);
@@ -254,7 +258,7 @@ TEST_F(SavePageTest, AnIncompleteSaveNamesTheSlotAndIsTold) {
   for (int i = 0; i < 4; ++i) Input().Key(SDLK_BACKSPACE);
   Input().Text("Neu");
   Click(100, 220 + 136);
-  EXPECT_EQ(GetStatusText().rfind("Das Spiel wurde unvollständig gespeichert: ", 0), 0u) << GetStatusText();
+  EXPECT_EQ(GetStatusText().rfind("Spielstand gespeichert, Zufallsdatei nicht: ", 0), 0u) << GetStatusText();
   EXPECT_NE(GetStatusText().find("Zufallsdatei"), std::string::npos) << GetStatusText();
   EXPECT_NE(Ini().find("SAVED7=Neu\r\n"), std::string::npos) << Ini();
   EXPECT_TRUE(std::filesystem::exists(Saved(7)));

@@ -1,6 +1,7 @@
 // The screenshot: the first free number, never a file written over, and a failed
 // write that leaves no file and tells the player.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -39,10 +40,12 @@ TEST_F(ScreenshotTest, CountsFromZeroAndNeverWritesOverAFile) {
   const std::string zero = SaveScreenshot();
   EXPECT_EQ(std::filesystem::path(zero).filename(), "Screen800x600-0.bmp");
   home_.Write("GRAPH/Screen800x600-1.bmp", "kept");
+  ASSERT_EQ(::mkfifo(Graph("Screen800x600-2.bmp").c_str(), 0644), 0);  // a pipe holds nothing up
   const std::string first = SaveScreenshot();
   const std::string second = SaveScreenshot();
-  EXPECT_EQ(std::filesystem::path(first).filename(), "Screen800x600-2.bmp");
-  EXPECT_EQ(std::filesystem::path(second).filename(), "Screen800x600-3.bmp");
+  EXPECT_EQ(std::filesystem::path(first).filename(), "Screen800x600-3.bmp");
+  EXPECT_EQ(std::filesystem::path(second).filename(), "Screen800x600-4.bmp");
+  EXPECT_TRUE(std::filesystem::is_fifo(Graph("Screen800x600-2.bmp")));
   EXPECT_EQ(std::filesystem::file_size(Graph("Screen800x600-1.bmp")), 4u);
   EXPECT_EQ(std::filesystem::file_size(first), 14u + 40 + 12 + 800 * 600 * 2);
 }

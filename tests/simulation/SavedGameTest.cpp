@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 
 #include "fixtures/MapFixture.h"
 #include "platform/FolderLock.h"
@@ -293,6 +294,38 @@ TEST_F(SavedGameTest, AFailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(std::filesystem::exists(Slot(4) + ".rng.tmp"));
   EXPECT_TRUE(TLiveState() == before);
   EXPECT_TRUE(GameTimerOutcalls.IsEnabled());
+}
+
+// A pipe where a temporary file goes would hold the save for good: it is refused
+// with its path, in German, the old pair stays and the pipe too. The save runs in a
+// child, so that a wait ends at the alarm.
+TEST_F(SavedGameTest, APipeInPlaceOfATemporaryFileIsRefusedAndHoldsNothing) {
+  std::string error;
+  ASSERT_TRUE(SaveGameFile(Slot(5), &error)) << error;
+  const auto old = ReadFile(Slot(5) + ".gam");
+  for (const char* kind : {".gam.tmp", ".rng.tmp"}) {
+    SCOPED_TRACE(kind);
+    const std::string pipe = Slot(5) + kind, said = home_.Path() + "/said";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(unsigned(Scaled(std::chrono::seconds(10)).count() / 1000 + 1));
+      std::string why;
+      const bool saved = SaveGameFile(Slot(5), &why);
+      std::ofstream(said) << why;
+      ::_exit(saved ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "held or saved";
+    std::stringstream why;
+    why << std::ifstream(said).rdbuf();
+    EXPECT_NE(why.str().find(pipe + ": keine gewöhnliche Datei"), std::string::npos) << why.str();
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(ReadFile(Slot(5) + ".gam") == old);
+    std::filesystem::remove(pipe);
+  }
 }
 
 TEST_F(SavedGameTest, TheStartOfAGameFindsASlotSpeltInAnyCase) {

@@ -100,7 +100,9 @@ TEST(Avi, HostileFilesAreRefused) {
   }
   platform::TAviFile missing;
   EXPECT_FALSE(missing.Open("VIDEO\\nothere.avi"));
-  EXPECT_NE(missing.Error().find("cannot be opened"), std::string::npos);
+  // Said in German, with the path as it stands on disk.
+  EXPECT_NE(missing.Error().find("Video nicht lesbar: "), std::string::npos) << missing.Error();
+  EXPECT_NE(missing.Error().find("VIDEO/nothere.avi: nicht vorhanden"), std::string::npos) << missing.Error();
 }
 
 // A video on disk is read as it is shown: opening reads its headers, each frame

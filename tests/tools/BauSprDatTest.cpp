@@ -187,7 +187,7 @@ TEST(BauSprDat, StartUpReadFillsTablesAndSectorTestBytes) {
     ReadBuildingSpriteFile();
     ADD_FAILURE() << "short file accepted";
   } catch (const EBuildingSpriteFileError& e) {
-    EXPECT_NE(std::string(e.what()).find("BAUSPR.DAT: 5 bytes"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("bauspr.dat: Datei hat 5 Bytes statt 49108"), std::string::npos) << e.what();
   }
   ExpectSame(file, BuildingSpriteData);  // a refused file leaves the tables alone
 }

@@ -134,7 +134,7 @@ TEST_F(PictureCollection, RefusedFilesNameTheFileAndLeaveTheCollectionEmpty) {
       {"wide.dxg", &wide, "item 1: pattern 40 x 10 larger than its picture 30 x 30"},
       {"broken.dxg", &broken, "item 0"},
       {"gap.dxg", &gap, "negative gap"},
-      {"huge.dxg", &huge, "item 4: the pictures hold more than 16777216 pixels"},
+      {"huge.dxg", &huge, "item 4: die Bilder haben mehr als 16777216 Bildpunkte"},
   };
   TPictureCollection pc;
   for (const auto& k : cases) {
