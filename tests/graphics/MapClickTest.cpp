@@ -140,6 +140,7 @@ TEST_F(MapClickTest, AClickOnAForeignFigureOrBuildingSendsTheSelectedPersons) {
   ASSERT_EQ(CreateFigure(4, 4, 1, ftBauer), 2);  // drawn over x 292..323, y 94..125
   ASSERT_TRUE(PlaceBuilding(10, 10, 1, 0, btBauernhof));  // covers (10..12, 8..10)
   Figures[1].Selected = 1;
+  SetNotebookPage("AABauObjPanel", 8);  // the unit page shows the selection
   ClickMap(308, 123);  // its legs
   SelectOrOrderFigures(308, 123);
   EXPECT_EQ(Figures[1].HeadingForFigureFlag, 1);
@@ -179,6 +180,7 @@ TEST_F(MapClickTest, AWalkEndsWhereTheFigureIsSeenAtTheClick) {
     ScrollTo(row.ScrollX, row.ScrollY);
     ASSERT_EQ(CreateFigure(60, 60, 0, ftBauer), 1);
     Figures[1].Selected = 1;
+    SetNotebookPage("AABauObjPanel", 8);
     ClickMap(row.ScreenX, row.ScreenY);
     SelectOrOrderFigures(row.ScreenX, row.ScreenY);
     const int32_t tx = Figures[1].TargetX, ty = Figures[1].TargetY;
