@@ -10,6 +10,7 @@
 #include "fuzz/SavedGameWorld.h"
 #include "simulation/SavedGameStreams.h"
 #include "tools/OlderSideFiles.h"
+#include "world/GameFlags.h"
 
 ZAV_FUZZ_FIXED_SIZE(StreamsFileSize)
 
@@ -17,6 +18,7 @@ void WriteSeeds(TSeedWriter& seeds) {
   SavedGameWorld();
   seeds.Add("played.rng", EncodeStreamsFile(LiveWorldHash()));
   seeds.Add("other-image.rng", EncodeStreamsFile(LiveWorldHash() ^ 1));
+  seeds.Add("version5.rng", EncodeOlderStreamsFile(LiveWorldHash(), 5));
   seeds.Add("version4.rng", EncodeOlderStreamsFile(LiveWorldHash(), 4));
   seeds.Add("version3.rng", EncodeOlderStreamsFile(LiveWorldHash(), 3));
   seeds.Add("version2.rng", EncodeOlderStreamsFile(LiveWorldHash(), 2));
@@ -28,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return LiveWorldHash();
   }();
   RestoreSavedGameWorld();
+  // A file taken sets the scenario and the level; the next input starts from the same.
+  ScenarioSelected = 0;
+  DifficultyLevel = 1;
   std::string error;
   const std::span<const uint8_t> bytes(data, size);
   // A load takes a side file, in place or a killed save's temporary one, by the

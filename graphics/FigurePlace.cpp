@@ -84,3 +84,28 @@ void StandTileAt(int32_t x, int32_t y, int32_t figureType, int32_t& tileX, int32
   tileX = FloorDiv(x - feetX + TileWidth / 2, TileWidth) + ViewState.OriginX;
   tileY = FloorDiv(y - feetY + TileHeight / 2, TileHeight) + ViewState.OriginY;
 }
+
+bool PointBehindBuilding(int32_t x, int32_t y, int32_t row) {
+  for (int32_t slot = 1; slot < BuildingSlots; ++slot) {
+    const TBauSpritesInfoIndex& b = Buildings[slot];
+    if (!IsPlayerIndex(b.Owner) || !IsBuildingType(b.Type) || !InsideMap(b.X, b.Y)) continue;
+    // The view draws the buildings of a row before the figures two rows down: a
+    // building from the row above the person's on comes after it.
+    if (b.Y < row - 1 || GetMapObject(b.X, b.Y) != slot) continue;
+    const TBuildingPictures& picture = BuildingPictures[b.Type];
+    const int32_t left = AnchorX(b.X), bottom = AnchorY(b.Y);
+    if (x >= left && x < left + picture.FrameWidth && y >= bottom - picture.FrameHeight && y < bottom) return true;
+  }
+  return false;
+}
+
+bool TileBehindBuilding(int32_t x, int32_t y) {
+  const int32_t middle = SizeOr(SheetOf(ftBauer, 0).FrameHeight) / 2;
+  return PointBehindBuilding(FigurePictureX(x, 0), FigurePictureY(y, 0) + middle, y);
+}
+
+bool FigureBehindBuilding(int32_t figure) {
+  TFigureOnScreen frame;
+  if (!FigureFrameOnScreen(figure, frame)) return false;
+  return PointBehindBuilding(frame.Left + frame.Width / 2, frame.Top + frame.Height / 2, Figures[figure].Y);
+}

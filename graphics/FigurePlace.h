@@ -30,3 +30,11 @@ bool FigureDrawnInside(int32_t figure, int32_t left, int32_t top, int32_t right,
 // The tile a figure of that type stands on when it is drawn with the middle of its
 // feet nearest screen point (x, y).
 void StandTileAt(int32_t x, int32_t y, int32_t figureType, int32_t& tileX, int32_t& tileY);
+
+// Whether the middle of a person's body, seen at screen point (x, y) on map row
+// `row`, lies under the picture of a building the view draws after that row: a
+// person there is hidden from the player and cannot be clicked.
+bool PointBehindBuilding(int32_t x, int32_t y, int32_t row);
+// The same for a person standing on tile (x, y), and for a figure where it is.
+bool TileBehindBuilding(int32_t x, int32_t y);
+bool FigureBehindBuilding(int32_t figure);

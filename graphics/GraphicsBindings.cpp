@@ -1,6 +1,7 @@
 #include "graphics/GraphicsBindings.h"
 
 #include "graphics/DSSTREAM.h"
+#include "graphics/FigurePlace.h"
 #include "graphics/FrameState.h"
 #include "graphics/MiniMapPicture.h"
 #include "multiplayer/MultiplayerBindings.h"
@@ -18,6 +19,7 @@ void BindGraphicsOutcalls() {
     MusicChangeRequest = request;
   };
   ViewOutcalls.UpdateMiniMapArea = UpdateMiniMapArea;
+  ViewOutcalls.TileHiddenFromView = TileBehindBuilding;
   SoundOutcalls.PlayAdvisorSpeech = [](int32_t speechId, int32_t) {
     AdvisorVideoOn = 1;
     PlayChannel0Sound(uint32_t(speechId));

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int32_t BuildingPage = 6;
+constexpr int32_t FigurePage = 8;
 constexpr int32_t UnderConstructionPage = 40;
 constexpr int32_t ForeignBuildingPage = 41;
 constexpr int32_t OrderMarkerKind = 11;
@@ -125,6 +126,10 @@ void ClickMap(int32_t x, int32_t y) {
 }
 
 void ClickMapTile(int32_t x, int32_t y) {
+  // A selection the panel no longer shows (another page opened since, or a game
+  // loaded with it) is one the player cannot see: it gives way to the click, which
+  // then opens the building under it instead of ordering figures nobody sees.
+  if (GetNotebookPage("AABauObjPanel") != FigurePage) ClearSelections();
   const bool selectedBefore = AnySelected();
   // The figure is met where it is seen: the frontmost of the local player's figures
   // drawn under the pointer that takes orders; one that takes none is marked.
@@ -205,6 +210,9 @@ void SelectOrOrderFigures(int32_t x, int32_t y) {
              Buildings[building].Owner != LocalPlayer()) {
     OrderSelected([&](int32_t f) { NetSetFigureTargetBuilding(f, bx, by); });
     SetOrderMarker(g.TargetOrderMarker, x, y);
+  } else if (walker != 0 && building == 0 && (!InsideMap(tx, ty) || GetMapFigure(tx, ty) == 0)) {
+    // Rock, water, the map's edge: the order is not given, and the player is told.
+    SetStatusText(NoWalkText);
   }
   g.DraggingFlag = 0;
 }
@@ -230,8 +238,9 @@ void BuildWithSelectedPerson(int32_t, int32_t, int32_t movingBuildingType) {
     return;
   }
   const int32_t owner = f.Owner;
-  const int32_t x = f.X - 2;
-  const int32_t y = f.Y;
+  const TPlacementSite site = FoundingSiteOf(f.X, f.Y);
+  const int32_t x = site.X;
+  const int32_t y = site.Y;
   const int32_t money = Players[LocalPlayer()].Money;
   if (!CanPlaceBuilding(x, y, owner, money, person, type)) {
     const TSiteFault fault = TestBuildingSite(x, y, owner, money, person, type);

@@ -14,6 +14,8 @@ void ClickMapTile(int32_t x, int32_t y);
 // foreign figure drawn under the point, to the tile where a walker stands with its
 // feet on the point, or at a foreign building there.
 void SelectOrOrderFigures(int32_t x, int32_t y);  // left release
+// The status line when the selected figures cannot go where the player clicked.
+inline constexpr const char* NoWalkText = "Dorthin kann niemand gehen";
 // The frontmost figure not owned by the local player drawn over screen point (x, y).
 int32_t ForeignFigureDrawnAt(int32_t x, int32_t y);
 // The drag rectangle from its start and end corner, whichever way it was drawn;

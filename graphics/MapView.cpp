@@ -198,6 +198,11 @@ TGhostPlace BuildingGhostPlace() {
   return {site.X, site.Y, AnchorX(site.X), AnchorY(site.Y)};
 }
 
+TGhostPlace FoundingGhostPlace(int32_t figureX, int32_t figureY) {
+  const TPlacementSite site = FoundingSiteOf(figureX, figureY);
+  return {site.X, site.Y, AnchorX(site.X), AnchorY(site.Y)};
+}
+
 void DrawBuildingGhost() {
   const int32_t t = GameState.PlacementType;
   if (t == 255 || !IsBuildingType(t) || !NearScreen(GameState.MouseX, GameState.MouseY)) return;

@@ -44,6 +44,8 @@ struct TGhostPlace {
   int32_t TileX = 0, TileY = 0, Left = 0, Bottom = 0;
 };
 TGhostPlace BuildingGhostPlace();
+// The same for a building a selected person is about to found on its site.
+TGhostPlace FoundingGhostPlace(int32_t figureX, int32_t figureY);
 void DrawMapObjects();
 void DrawSpriteObjectsKind4();
 void DrawOrderMarker();

@@ -29,3 +29,7 @@ struct TPlacementSite {
   int32_t X = 0, Y = 0;
 };
 TPlacementSite PlacementSiteAt(int32_t x, int32_t y);
+
+// The anchor tile a person standing on tile (x, y) founds its building on: two
+// columns left of it, on its row. The founding ghost stands on it too.
+inline TPlacementSite FoundingSiteOf(int32_t x, int32_t y) { return {x - 2, y}; }

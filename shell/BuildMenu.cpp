@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/MainForm.h"
+#include "shell/PanelBindings.h"
 #include "shell/SidePanelActions.h"
 #include "world/NewGameTables.h"
 #include "world/PanelLinks.h"
@@ -68,7 +69,7 @@ void RefillBuildMenu(TMainForm& form) {
       slot->SetCell(t);
       slot->SetVisible(true);
       // Resting on the slot shows its text beside it too, clear of the other slots.
-      slot->Hint = text;
+      SetControlHint(*slot, text);
       slot->ShowHint = true;
       slot->HintBeside = true;
     }

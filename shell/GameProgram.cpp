@@ -267,7 +267,12 @@ bool StartUp() {
     ViewState.LoadedGroundSet = StartGroundSet;  // the main loop loads another season's sheet
     CenterViewOnHome();
   } else {
-    ViewState.LoadedGroundSet = NoGroundSet;
+    // The month's ground at once: the season's sheet is blended in only in the
+    // months of change, and a game loaded in January would stay green all winter.
+    ViewState.GroundSet = MonthGroundSet(GameState.Month);
+    ShowGroundTileSet(ViewState.GroundSet);
+    ViewState.LoadedGroundSet = ViewState.GroundSet;
+    GroundSetChanged = 1;
   }
   ShellOutcalls.UpdateMapOverlayFlag();  // 34.
   if (NetworkGame == 1) {                // 35.

@@ -22,7 +22,6 @@ bool FormControlVisible(std::string_view name) { return Form().Control(name).Vis
 
 void SetFormControlVisible(std::string_view name, bool visible) { Form().Control(name).SetVisible(visible); }
 
-// The rules' texts are UTF-8; the window's labels hold single-byte text.
 std::string FormLabelText(std::string_view label) { return platform::FromCp1252(Form().Label(label).Caption()); }
 void SetFormLabelText(std::string_view label, std::string_view text) {
   Form().Label(label).SetCaption(platform::ToCp1252(text));
@@ -58,3 +57,5 @@ void BindPanelLinks() {
       .ResetWindow = FreeMainForm,
   };
 }
+
+void SetControlHint(TControl& control, std::string_view text) { control.Hint = platform::ToCp1252(text); }

@@ -226,15 +226,26 @@ void ShowPictureRect(const std::string& name, int32_t sx, int32_t sy, int32_t wi
 // one in every season, and each season's own sheet is blended into it as its
 // months come (LoadGroundTileSet). So Map2.bmp is needed at the start, the other
 // seasons' sheets only in their season.
+int32_t ShownGroundSet = 0;
+int32_t NextGroundSet = 0;
+
 void LoadGroundTiles(int32_t set) {
   Load(GroundSheet, GroundSheetFile(set), true);
   Load(SeasonGroundSheet, GroundSheetFile(set), false);
+  ShownGroundSet = NextGroundSet = set;
 }
 
 void LoadGroundTileSet(int32_t set) {
   // Without the new season's sheet the ground keeps the season it shows.
-  ReadLate(GroundSheetFile(set), [&] { Load(SeasonGroundSheet, GroundSheetFile(set), false); });
+  ReadLate(GroundSheetFile(set), [&] {
+    Load(SeasonGroundSheet, GroundSheetFile(set), false);
+    NextGroundSet = set;
+  });
   GameState.SeasonSheetCopied = 0;
+}
+
+void ShowGroundTileSet(int32_t set) {
+  ReadLate(GroundSheetFile(set), [&] { LoadGroundTiles(set); });
 }
 
 void LoadMountainAndCoastSprites() {

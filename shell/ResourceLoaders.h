@@ -69,6 +69,15 @@ void LoadGroundTiles(int32_t set);
 // The sheet of a new season, read during play: a missing or broken one keeps the
 // ground as it is and is said once on stderr.
 void LoadGroundTileSet(int32_t set);
+// A loaded game's ground: the set's sheet drawn at once, not blended in over the
+// months of change (a game loaded in midwinter would stay green until spring). A
+// missing or broken sheet keeps the ground as it is and is said once on stderr.
+void ShowGroundTileSet(int32_t set);
+// The set whose sheet the view draws whole (the last loaded or copied whole); the
+// blocks blended in meanwhile do not change it.
+extern int32_t ShownGroundSet;
+// The set of the next season's sheet, the one a whole copy shows.
+extern int32_t NextGroundSet;
 void LoadMountainAndCoastSprites();
 void LoadTerrainSprites();
 // The building pictures and the figure sheets are checked at start from their

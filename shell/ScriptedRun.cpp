@@ -15,6 +15,7 @@
 #include "components/Controls.h"
 #include "components/Forms.h"
 #include "graphics/DSSTREAM.h"
+#include "graphics/FigurePlace.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
 #include "graphics/MiniMapPicture.h"
@@ -38,7 +39,9 @@
 #include "shell/MainLoop.h"
 #include "shell/MapPanelInput.h"
 #include "shell/SavePage.h"
+#include "shell/ResourceLoaders.h"
 #include "shell/ScreenReport.h"
+#include "shell/SidePanelActions.h"
 #include "shell/Screenshot.h"
 #include "shell/ScriptedPlay.h"
 #include "shell/Settings.h"
@@ -517,6 +520,11 @@ std::string GameSnapshotJson() {
     const TGhostPlace ghost = BuildingGhostPlace();
     j << "  \"ghost\": [" << ghost.TileX << ", " << ghost.TileY << ", " << ghost.Left << ", " << ghost.Bottom << "],\n";
   }
+  if (TFoundingGhost founding; FoundingGhost(founding)) {  // type, anchor tile, picture's left and bottom
+    const TGhostPlace& place = founding.Place;
+    j << "  \"foundingGhost\": [" << founding.Type << ", " << place.TileX << ", " << place.TileY << ", " << place.Left
+      << ", " << place.Bottom << "],\n";
+  }
   int32_t offers = 0;  // the market board, and what the buy page's first picture offers
   for (const TOfferEntry& e : GameState.OfferBoard) offers += IsMarketOffer(e) ? 1 : 0;
   j << "  \"offers\": " << offers << ",\n";
@@ -526,6 +534,14 @@ std::string GameSnapshotJson() {
   j << "  \"firstOffer\": [" << first.Seller << ", " << first.Good << ", " << first.Quantity << ", " << first.UnitPrice
     << "],\n";
   j << "  \"statusText\": " << Quoted(StatusText) << ",\n";
+  j << "  \"groundSet\": [" << ViewState.GroundSet << ", " << ShownGroundSet << "],\n";  // the month's, the drawn
+  j << "  \"scenario\": " << ScenarioSelected << ",\n";
+  j << "  \"difficulty\": " << DifficultyLevel << ",\n";
+  // The local player's figures a building's picture covers, out of the player's sight.
+  j << "  \"hiddenFigures\": [";
+  for (int32_t f = 1, n = 0; f < FigureSlots; ++f)
+    if (Figures[f].Owner == GameState.LocalPlayer && FigureBehindBuilding(f)) j << (n++ ? ", " : "") << f;
+  j << "],\n";
   j << "  \"goalTexts\": [" << Quoted(GetLabelText("Ziellabel1")) << ", " << Quoted(GetLabelText("Ziellabel2"))
     << "],\n";
   j << "  \"sidePanelPage\": " << PageOf("AABauObjPanel") << ",\n";

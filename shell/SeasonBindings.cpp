@@ -26,6 +26,7 @@ void CopyWhole() {
   if (GroundSheet == nullptr || SeasonGroundSheet == nullptr) return;
   CopyRect(0, 0, std::min(GroundSheet->Width(), SeasonGroundSheet->Width()),
            std::min(GroundSheet->Height(), SeasonGroundSheet->Height()));
+  ShownGroundSet = NextGroundSet;
 }
 
 // A missing or broken arrow picture keeps the arrow the month had before.

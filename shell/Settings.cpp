@@ -27,7 +27,6 @@ std::string NetWorkHostname;
 std::string NetWorkPlayername;
 int32_t NetWorkPlayers = SettingDefaults.NetWorkPlayers;
 
-int32_t ScenarioSelected = 0;
 int32_t PlayerNumber = 0;
 int32_t LoadGamePos = -1;
 std::array<std::string, 4> PlayerNames;

@@ -46,7 +46,6 @@ extern std::string NetWorkPlayername;
 extern int32_t NetWorkPlayers;
 
 // [Szenario]
-extern int32_t ScenarioSelected;  // 0 or more; the map is "World" + this number
 extern int32_t PlayerNumber;      // this machine's player, 0..3
 extern int32_t LoadGamePos;       // -1 = new game, else the saved-game slot 1..16
 extern std::array<std::string, 4> PlayerNames;

@@ -5,6 +5,7 @@
 
 #include "graphics/Drawing.h"
 #include "graphics/MapClick.h"
+#include "graphics/MapView.h"
 #include "graphics/SpriteTables.h"
 #include "shell/MainForm.h"
 #include "shell/UnitPage.h"
@@ -118,17 +119,24 @@ void ShowSelectedFigureInfo() {
   SetControlVisible("UiImage3", picture);
 }
 
-void DrawGhostAtSelectedFigure() {
+bool FoundingGhost(TFoundingGhost& ghost) {
   const int32_t type = GameState.MoveBuildingType;
   const int32_t f = SingleSelectedFigure();
-  if (f == 0 || !IsBuildingType(type)) return;
-  const TBuildingPictures& pictures = BuildingPictures[type];
-  TDirectDrawSurface* picture = BuildingSurface(type);
+  if (GameState.MovingBuilding != 1 || f == 0 || !IsBuildingType(type)) return false;
+  ghost.Type = type;
+  ghost.Place = FoundingGhostPlace(Figures[f].X, Figures[f].Y);
+  return true;
+}
+
+void DrawGhostAtSelectedFigure() {
+  TFoundingGhost ghost;
+  if (!FoundingGhost(ghost)) return;
+  const TBuildingPictures& pictures = BuildingPictures[ghost.Type];
+  TDirectDrawSurface* picture = BuildingSurface(ghost.Type);
   if (picture == nullptr || pictures.FrameWidth <= 0 || pictures.FrameHeight <= 0) return;
-  const int32_t x = (Figures[f].X - ViewState.OriginX) * 28 + 168;
-  const int32_t y = (Figures[f].Y - ViewState.OriginY) * 20 + 20;
-  const int32_t left = x - 56, bottom = y + 80;
-  // Fainter than the placement ghost: the figure has not chosen the spot yet.
+  // On the site the founding builds on, so the house appears where its ghost stood;
+  // fainter than the placement ghost: the person has not founded it yet.
+  const int32_t left = ghost.Place.Left, bottom = ghost.Place.Bottom;
   DrawFaintBlendedRect({left, bottom - pictures.FrameHeight, left + pictures.FrameWidth, bottom},
                        {0, 0, pictures.FrameWidth, pictures.FrameHeight}, picture);
 }

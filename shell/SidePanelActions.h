@@ -5,6 +5,8 @@
 // ghost of that building drawn at the figure.
 #include <cstdint>
 
+#include "graphics/MapView.h"
+
 // ---- Special levy (level 0..2 from the selector "gv04sonderabgabe")
 struct TLevyLevel {
   int32_t Losses;       // DeclinePopulation calls
@@ -51,5 +53,12 @@ int32_t BuildingOfFigureType(int32_t figureType);
 // is selected, its tile holds none, or its type builds none).
 int32_t BuildableByFigure();
 void ShowSelectedFigureInfo();
-// While building by a figure: the building's ghost faintly at the figure.
+// While a person is about to found its building (the unit page's button armed):
+// the type and where its ghost stands, on the site the founding builds on.
+struct TFoundingGhost {
+  int32_t Type = 0;
+  TGhostPlace Place;
+};
+bool FoundingGhost(TFoundingGhost& ghost);
+// Draws that ghost faintly.
 void DrawGhostAtSelectedFigure();

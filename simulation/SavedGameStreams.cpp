@@ -13,7 +13,8 @@
 namespace {
 
 constexpr char Magic[6] = {'Z', 'A', 'V', 'R', 'N', 'G'};
-constexpr uint16_t Version = 5;
+constexpr uint16_t Version = 6;
+constexpr uint16_t VersionWithoutScenario = 5;
 constexpr uint16_t VersionWithoutResult = 4;
 constexpr uint16_t VersionWithoutBoats = 3;
 constexpr uint16_t VersionWithoutFrameCount = 2;
@@ -39,6 +40,8 @@ size_t SizeOfVersion(uint16_t version) {
   switch (version) {
     case Version:
       return StreamsFileSize;
+    case VersionWithoutScenario:
+      return StreamsFileSizeV5;
     case VersionWithoutResult:
       return StreamsFileSizeV4;
     case VersionWithoutBoats:
@@ -93,6 +96,8 @@ std::vector<uint8_t> EncodeStreamsFile(uint64_t imageHash) {
   w.I32(boats.Animation);
   w.I32(boats.Movement);
   w.I32(GameResult);
+  w.I32(ScenarioSelected);
+  w.I32(DifficultyLevel);
   std::vector<uint8_t> bytes = w.Take();
   AppendStreamsChecksum(bytes);
   return bytes;
@@ -133,7 +138,10 @@ bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std:
   }
   // An older file is taken for a running game: the game program stops at a game's
   // end, only zavsim steps on past it.
-  const int32_t result = version >= Version ? r.I32() : 0;
+  const int32_t result = version >= VersionWithoutScenario ? r.I32() : 0;
+  // Older files leave the scenario and the level as the settings give them.
+  const int32_t scenario = version >= Version ? r.I32() : ScenarioSelected;
+  const int32_t level = version >= Version ? r.I32() : DifficultyLevel;
   if (!r.Ok()) return Fail(error, "Zufallsdatei ist zu kurz");
   // The dividers only count down to a reset and up to 2; anything else starts afresh.
   if (clock.CalendarDivider < 0 || clock.CalendarDivider > 12) clock.CalendarDivider = 0;
@@ -143,5 +151,7 @@ bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std:
   GameFrameCounter = std::max(frames, 0);
   SetBoatCounters(boats);
   GameResult = result == 1 || result == 2 ? result : 0;
+  if (scenario >= 0 && scenario <= LastScenarioNumber) ScenarioSelected = scenario;
+  if (level >= 1 && level <= 3) DifficultyLevel = level;
   return true;
 }

@@ -11,6 +11,7 @@ uint8_t AdvisorRemarksOn = 1;
 int32_t GameSpeed = 3;
 int32_t ChosenGameSpeed = 3;
 int32_t DifficultyLevel = 1;
+int32_t ScenarioSelected = 0;
 int32_t KeyScrollStepX = ScrollStepX[1];
 int32_t KeyScrollStepY = ScrollStepY[1];
 

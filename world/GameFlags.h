@@ -19,6 +19,10 @@ extern int32_t GameSpeed;        // 0..5, from the settings
 // start); the stored one stays this player's own.
 extern int32_t ChosenGameSpeed;
 extern int32_t DifficultyLevel;  // 1..3, from the settings; the computer opponents read it
+// The scenario played, 0 or more: the map is "World" + this number. From the settings
+// for a new game, from the saved game's side file for a loaded one.
+extern int32_t ScenarioSelected;
+constexpr int32_t LastScenarioNumber = 40;  // the last network scenario's map
 // Edge and key scrolling in pixels per tick, from the scroll speed.
 constexpr std::array<int32_t, 6> ScrollStepX = {1, 2, 4, 7, 14, 28};
 constexpr std::array<int32_t, 6> ScrollStepY = {1, 2, 4, 5, 10, 20};

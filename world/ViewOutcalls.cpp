@@ -6,6 +6,7 @@ TViewOutcalls UnboundViewOutcalls() {
       .UpdateMiniMapArea = [](int32_t, int32_t, int32_t, int32_t) {},
       .SetViewMarkIfEmpty = [](int32_t, int32_t, int32_t) {},
       .MarkNearbyObjects = [](int32_t, int32_t) {},
+      .TileHiddenFromView = [](int32_t, int32_t) { return false; },
   };
 }
 

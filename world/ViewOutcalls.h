@@ -10,6 +10,9 @@ struct TViewOutcalls {
   void (*UpdateMiniMapArea)(int32_t x, int32_t y, int32_t width, int32_t height);
   void (*SetViewMarkIfEmpty)(int32_t x, int32_t y, int32_t value);
   void (*MarkNearbyObjects)(int32_t x, int32_t y);
+  // Whether a person standing on tile (x, y) would be drawn under a building, out of
+  // the player's sight. Unbound: never.
+  bool (*TileHiddenFromView)(int32_t x, int32_t y);
 };
 
 extern TViewOutcalls ViewOutcalls;

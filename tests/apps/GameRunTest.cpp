@@ -22,16 +22,19 @@
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestTime.h"
 #include "platform/TextCase.h"
+#include "shell/SidePanelActions.h"
 #include "simulation/SavedGame.h"
 #include "tools/HeadlessRun.h"
 #include "world/BuildingDialogs.h"
 #include "world/DataPaths.h"
+#include "world/Figures.h"
 #include "world/GameFlags.h"
 #include "world/HarbourTrade.h"
 #include "world/MapLayers.h"
 #include "world/Placement.h"
 #include "world/TradeContracts.h"
 #include "world/ViewState.h"
+#include "world/WalkableTiles.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -1379,6 +1382,217 @@ TEST_F(GameRun, APlacingClickBuildsUnderItsGhostAndSelectsNobody) {
     EXPECT_FALSE(ListEntry(*json, "ownFigures", n + ", " + n + ", " + n + ", " + n + ", [12], " + n + ", " + n))
         << *json;
   }
+}
+
+// A person founds its house where the ghost stood: the Steinbergarbeiter, sent to a
+// site and clicked, arms the unit page's button (the ghost shows on the site two
+// columns left of it), the second press founds the Steinbruch on that anchor, its
+// picture's bottom-left where the ghost's was.
+TEST_F(GameRun, AFoundedHouseStandsWhereItsGhostStood) {
+  const TRun run = Start(Installed,
+                         "at 10 play found 8\nat 600 play figure 8\nat 602 play press mvbaubutton\nat 603 dump " +
+                             At("armed.json") + "\nat 604 play press mvbaubutton\nat 605 dump " + At("founded.json") +
+                             "\n",
+                         610);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string armed = Dump("armed.json"), founded = Dump("founded.json");
+  const std::string n = "(-?[0-9]+)";
+  std::smatch g, v;
+  ASSERT_TRUE(std::regex_search(armed, g, std::regex("\"foundingGhost\": \\[9, " + n + ", " + n + ", " + n + ", " + n +
+                                                      "\\]")))
+      << armed;
+  ASSERT_TRUE(std::regex_search(armed, v, std::regex("\"scroll\": \\[" + n + ", " + n + "\\]"))) << armed;
+  const long long tileX = std::stoll(g[1]), tileY = std::stoll(g[2]), left = std::stoll(g[3]), bottom = std::stoll(g[4]);
+  const long long scrollX = std::stoll(v[1]), scrollY = std::stoll(v[2]);
+  EXPECT_EQ(left, 200 + 28 * tileX - scrollX - 4);
+  EXPECT_EQ(bottom, 40 + 20 * tileY - scrollY + 40);
+  EXPECT_TRUE(ListEntry(founded, "ownBuildings",
+                        n + ", 9, " + std::to_string(tileX) + ", " + std::to_string(tileY) + ", " + n + ", " + n))
+      << founded;
+}
+
+struct TDoorGame {
+  int32_t Door = 0;                            // x * 1000 + y of the Ausbildungshaus's door
+  int32_t Barn = 0, Home = 0;                  // the Kornlager's and the Haupthaus's slots
+  int32_t BarnX = 0, BarnY = 0;                // a point on the Kornlager in the saved view
+  int32_t HomeX = 0, HomeY = 0;                // one on the Haupthaus once the Holzfäller is clicked
+};
+
+// The sample game saved as slot `slot` with a finished house before the
+// Ausbildungshaus's door, the door tile left free (where a new figure comes out),
+// and the Holzfäller selected; the reason when no such site is found.
+std::string SaveADoorHiddenByAHouse(int32_t slot, TDoorGame& game) {
+  int32_t school = 0;
+  int32_t& barn = game.Barn;
+  int32_t& home = game.Home;
+  std::string error;
+  if (!StartSampleGame(1, 0b10, &error)) return error;
+  school = barn = home = 0;
+  for (int32_t s = 1; s < BuildingSlots; ++s) {
+    if (Buildings[s].Owner != 0) continue;
+    if (Buildings[s].Type == btAusbildungshaus) school = s;
+    if (Buildings[s].Type == btKornlager) barn = s;
+    if (Buildings[s].Type == btHaupthaus) home = s;
+  }
+  if (school == 0 || barn == 0 || home == 0) return "no Ausbildungshaus, Kornlager or Haupthaus";
+  const int32_t dx = Buildings[school].X, dy = Buildings[school].Y + 5;
+  game.Door = dx * 1000 + dy;
+  bool placed = false;
+  // A house at most two rows below the door, its left edge up to three columns
+  // left of it: the sample's pictures (four or five columns, five or six rows)
+  // stand over the door tile while the footprint leaves the tile free.
+  for (const int32_t type : {btSteinbruch, btPelzjaegerhuette, btBauernhof, btHolzfaellerhuette})
+    for (int32_t ay = dy - 1; ay <= dy + 2 && !placed; ++ay)
+      for (int32_t ax = dx - 3; ax <= dx && !placed; ++ax) {
+        if (TestBuildingSite(ax, ay, 0, 1000000, 0, type) != TSiteFault::None || !PlaceBuilding(ax, ay, 0, 0, type))
+          continue;
+        placed = IsWalkableTerrain(dx, dy) && GetMapFigure(dx, dy) == 0;
+        if (!placed) RemoveBuilding(GetMapObject(ax, ay));
+      }
+  if (!placed) return "no site before the door";
+  int32_t cutter = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Owner == 0 && Figures[f].Type == ftHolzfaeller) cutter = f;
+  if (cutter == 0) return "no Holzfäller";
+  // The view the script's click on the Holzfäller scrolls to: it eight columns and
+  // ten rows into the view.
+  SetViewScroll((Figures[cutter].X - 8) * TileWidth, (Figures[cutter].Y - 10) * TileHeight);
+  UpdateViewOrigin();
+  if (!PointOnBuilding(home, game.HomeX, game.HomeY)) return "no free point on the Haupthaus";
+  Figures[cutter].Selected = 1;
+  ShowHouseOfType(btKornlager);
+  if (!PointOnBuilding(barn, game.BarnX, game.BarnY)) return "no free point on the Kornlager";
+  return SaveGameFile(GetGamesPath("SAVED" + std::to_string(slot)), &error) ? "" : error;
+}
+
+// A game saved with a figure selected opens a building at the first click on it;
+// a figure trained while a house stands before the Ausbildungshaus's door comes out
+// where it is seen, not behind the house; a figure selected, then the build menu
+// opened, and a click on the Haupthaus opens the Haupthaus and orders nobody.
+TEST_F(GameRun, ClicksReachWhatThePlayerSeesAndNewFiguresComeOutInSight) {
+  constexpr int32_t Slot = 14;
+  TDoorGame game;
+  const std::string saved = SaveADoorHiddenByAHouse(Slot, game);
+  ASSERT_EQ(saved, "");
+  const auto click = [](int32_t x, int32_t y) {
+    return " mouse " + std::to_string(x) + " " + std::to_string(y) + " left click\n";
+  };
+  const TRun run =
+      StartSaved(Installed, Slot,
+                 "at 2 dump " + At("loaded.json") + "\nat 4" + click(game.BarnX, game.BarnY) + "at 6 dump " +
+                     At("opened.json") + "\nat 8 play select 0\nat 10 play press MovBauer\nat 400 dump " +
+                     At("trained.json") + "\nat 402 play figure 5\nat 404 play press BauImage\nat 406" +
+                     click(game.HomeX, game.HomeY) + "at 408 dump " + At("home.json") + "\n",
+                 410);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string n = "(-?[0-9]+)";
+  const std::string loaded = Dump("loaded.json"), opened = Dump("opened.json"), trained = Dump("trained.json"),
+                    homePage = Dump("home.json");
+  // Loaded with the Holzfäller selected, the build menu showing.
+  EXPECT_EQ(Value(loaded, "sidePanelPage"), 0);
+  EXPECT_TRUE(ListEntry(loaded, "ownFigures", n + ", 5, " + n + ", " + n + ", 1, " + n + ", " + n)) << loaded;
+  EXPECT_EQ(Value(opened, "sidePanelPage"), 6);
+  EXPECT_EQ(Value(opened, "selectedBuilding"), game.Barn);
+  // The new Bauer: three now, none of them hidden, none on the hidden door tile.
+  const std::string dx = std::to_string(game.Door / 1000), dy = std::to_string(game.Door % 1000);
+  EXPECT_FALSE(ListEntry(trained, "ownFigures", n + ", 0, " + dx + ", " + dy + ", " + n + ", " + n + ", " + n))
+      << trained;
+  EXPECT_NE(trained.find("\"hiddenFigures\": [],"), std::string::npos) << trained;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(trained, m, std::regex("\"ownFigures\": \\[(.*)\\],?\n")));
+  const std::string figures = m[1];
+  const std::regex bauer("\\[[0-9]+, 0, ");
+  EXPECT_EQ(std::distance(std::sregex_iterator(figures.begin(), figures.end(), bauer), std::sregex_iterator()), 3)
+      << trained;
+  // The Haupthaus's page, and the Holzfäller, selected before the build menu
+  // showed, neither selected nor sent.
+  EXPECT_EQ(Value(homePage, "sidePanelPage"), 6);
+  EXPECT_EQ(Value(homePage, "selectedBuilding"), game.Home);
+  EXPECT_TRUE(ListEntry(homePage, "ownFigures", n + ", 5, " + n + ", " + n + ", 0, " + n + ", " + n)) << homePage;
+  EXPECT_FALSE(ListEntry(homePage, "ownFigures", n + ", 5, " + n + ", " + n + ", 1, " + n + ", " + n)) << homePage;
+}
+
+// A campaign game saved on scenario 3 at "Schwer" in January and loaded through
+// the load page (which leaves Selected=0 and Level=1 in QEN.INI): it plays scenario
+// 3 at level 3, shows the winter ground, and its win opens scenario 5 (Position=5),
+// as the unbroken game's would.
+TEST_F(GameRun, ALoadedGameKeepsItsScenarioLevelAndSeason) {
+  constexpr int32_t Slot = 15;
+  std::string error;
+  ASSERT_TRUE(StartSampleGame(1, 0b10, &error)) << error;
+  GameState.Month = GameState.LastMonth = 0;
+  ScenarioSelected = 3;
+  DifficultyLevel = 3;
+  const bool saved = SaveGameFile(GetGamesPath("SAVED" + std::to_string(Slot)), &error);
+  ScenarioSelected = 0;
+  DifficultyLevel = 1;
+  ASSERT_TRUE(saved) << error;
+  const std::string n = std::to_string(Slot);
+  const TRun run = Start(Installed + "[Szenario]\nSelected=0\nLevel=1\nPosition=3\nLoadGamePos=" + n + "\n",
+                         "at 2 dump " + At("loaded.json") + "\nat 5 typed larquesimod\nat 10 typed levelwon\n" +
+                             "at 70 tap SPACE\nat 100 mouse 500 520 left click\nat 1900 dump " + At("end.json") + "\n");
+  const std::string gam = std::string(ZAV_DATA) + "/GAMES/SAVED" + n;
+  std::remove((gam + ".gam").c_str());
+  std::remove((gam + ".rng").c_str());
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const std::string loaded = Dump("loaded.json");
+  EXPECT_EQ(Value(loaded, "scenario"), 3);
+  EXPECT_EQ(Value(loaded, "difficulty"), 3);
+  EXPECT_EQ(Value(loaded, "month"), 0);
+  // The month's ground set (1, the snow), and the sheet drawn is that one.
+  EXPECT_NE(loaded.find("\"groundSet\": [1, 1],"), std::string::npos) << loaded;
+  EXPECT_NE(run.Ini.find("Position=5"), std::string::npos) << run.Ini;
+}
+
+// Resting on each slot of each group of the build menu shows the slot's text beside
+// it, as the status line shows it: every building the menu offers, umlauts and
+// all, drawn in the window's code page.
+TEST_F(GameRun, TheBuildSlotsHintsShowTheNamesAsTheStatusLineDoes) {
+  constexpr int32_t Slot = 16;
+  std::string error;
+  ASSERT_TRUE(StartSampleGame(1, 0b10, &error)) << error;
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) GameState.BuildingUnlocked[t][0] = 1;
+  ASSERT_TRUE(SaveGameFile(GetGamesPath("SAVED" + std::to_string(Slot)), &error)) << error;
+  const std::pair<int, int> slots[] = {{36, 269}, {100, 269}, {164, 269}, {36, 341},
+                                       {100, 341}, {164, 341}, {100, 413}};
+  std::string script;
+  int tick = 10;
+  std::vector<std::string> names;
+  for (int32_t group = 0; group < 5; ++group) {
+    int32_t band = -1;
+    for (int32_t x = 0; x < 200 && band < 0; ++x)
+      if (BuildGroupAt(x).Group == group) band = x;
+    ASSERT_GE(band, 0) << group;
+    script += "at " + std::to_string(tick) + " play click BauGrImage " + std::to_string(band) + " 30\n";
+    tick += 4;
+    for (size_t k = 0; k < std::size(slots); ++k) {
+      const std::string name = "g" + std::to_string(group) + "s" + std::to_string(k);
+      const std::string at = "at " + std::to_string(tick);
+      script += at + " mouse " + std::to_string(slots[k].first) + " " + std::to_string(slots[k].second) +
+                " left move\n";
+      script += "at " + std::to_string(tick + 30) + " screen " + folder_.Path() + " " + name + "\n";
+      script += "at " + std::to_string(tick + 30) + " dump " + At(name + ".json") + "\n";
+      script += "at " + std::to_string(tick + 32) + " mouse 500 300 left move\n";
+      tick += 36;
+      names.push_back(name);
+    }
+  }
+  const TRun run = StartSaved(Installed, Slot, script, tick + 10);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  int shown = 0;
+  for (const std::string& name : names) {
+    std::smatch m;
+    const std::string json = Dump(name + ".json");
+    ASSERT_TRUE(std::regex_search(json, m, std::regex("\"statusText\": \"([^\"]*)\""))) << name;
+    const std::string text = m[1];
+    const std::string report = ReadTextFile(folder_.Path() + "/" + name + ".txt");
+    EXPECT_EQ(report.find("Ã"), std::string::npos) << name << "\n" << report;
+    if (text.empty()) continue;  // a slot the group leaves empty
+    ++shown;
+    // The hint, drawn by the composition beside the slot, holds the status line's text.
+    EXPECT_NE(report.find("\t" + text + "\n"), std::string::npos) << name << ": " << text << "\n" << report;
+  }
+  EXPECT_GE(shown, 20);
 }
 
 // A save whose image no longer matches its whole side file (a value in it changed)

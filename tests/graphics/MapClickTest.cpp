@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "fixtures/WorldFixture.h"
+#include "graphics/FigurePlace.h"
 #include "world/Figures.h"
+#include "world/PanelLinks.h"
 #include "world/Placement.h"
 #include "world/ViewState.h"
 
@@ -103,6 +105,57 @@ TEST_F(MapClickTest, ClickOnABuildingShowsItsPage) {
   EXPECT_EQ(GetNotebookPage("AAGebaeudeNoteBook"), 41);
 }
 
+// A selection counts while the unit page shows it: there a click on a building
+// keeps to the figures; with any other page showing (the build menu opened since,
+// a game loaded with it) the click opens the building and the selection, which
+// the player no longer sees, is dropped, so the release orders nobody.
+TEST_F(MapClickTest, ASelectionThePanelNoLongerShowsGivesWayToABuilding) {
+  const struct {
+    int32_t Page;
+    bool Opens;
+  } table[] = {{8, false}, {0, true}, {6, true}, {9, true}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Page);
+    fixture::ResetWorld();
+    GameState.PlacementType = 255;
+    ASSERT_TRUE(PlaceBuilding(10, 10, 1, 0, btBauernhof));  // another player's, covers (10..12, 8..10)
+    ASSERT_EQ(CreateFigure(30, 30, 0, ftBauer), 1);
+    Figures[1].Selected = 1;
+    SetNotebookPage("AABauObjPanel", row.Page);
+    ClickMap(476, 200);
+    SelectOrOrderFigures(476, 200);
+    EXPECT_EQ(GameState.SelectedBuilding, row.Opens ? 1 : 0);
+    EXPECT_EQ(GetNotebookPage("AABauObjPanel"), row.Opens ? 6 : row.Page);
+    EXPECT_EQ(Figures[1].Selected, row.Opens ? 0 : 1);
+    EXPECT_EQ(Figures[1].HeadingForBuildingFlag, row.Opens ? 0 : 1);  // sent only by a shown selection
+  }
+}
+
+// A walk that cannot be given (rock, an object, the map's edge) says so; one that
+// can leaves the status line alone.
+TEST_F(MapClickTest, AWalkThatCannotBeGivenSaysWhy) {
+  const struct {
+    const char* Name;
+    uint8_t Terrain;
+    const char* Text;
+  } table[] = {{"free ground", 255, ""}, {"rock", 200, NoWalkText}, {"object", 60, NoWalkText}};
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Name);
+    fixture::ResetWorld();
+    GameState.PlacementType = 255;
+    ASSERT_EQ(CreateFigure(60, 60, 0, ftBauer), 1);
+    Figures[1].Selected = 1;
+    SetNotebookPage("AABauObjPanel", 8);
+    int32_t tx = 0, ty = 0;
+    ClickMap(500, 300);
+    StandTileAt(500, 300, ftBauer, tx, ty);
+    SetMapTerrain(tx, ty, row.Terrain);
+    SelectOrOrderFigures(500, 300);
+    EXPECT_EQ(StatusText, row.Text);
+    EXPECT_EQ(Figures[1].TargetX == tx && Figures[1].TargetY == ty, row.Terrain == 255);
+  }
+}
+
 // A box takes the figures whose drawn bodies (the middle half of the frame across)
 // it reaches, drawn in whichever direction.
 TEST_F(MapClickTest, DragSelectsOwnPersonsOnly) {
@@ -140,6 +193,7 @@ TEST_F(MapClickTest, AClickOnAForeignFigureOrBuildingSendsTheSelectedPersons) {
   ASSERT_EQ(CreateFigure(4, 4, 1, ftBauer), 2);  // drawn over x 292..323, y 94..125
   ASSERT_TRUE(PlaceBuilding(10, 10, 1, 0, btBauernhof));  // covers (10..12, 8..10)
   Figures[1].Selected = 1;
+  SetNotebookPage("AABauObjPanel", 8);  // the unit page shows the selection
   ClickMap(308, 123);  // its legs
   SelectOrOrderFigures(308, 123);
   EXPECT_EQ(Figures[1].HeadingForFigureFlag, 1);
@@ -179,6 +233,7 @@ TEST_F(MapClickTest, AWalkEndsWhereTheFigureIsSeenAtTheClick) {
     ScrollTo(row.ScrollX, row.ScrollY);
     ASSERT_EQ(CreateFigure(60, 60, 0, ftBauer), 1);
     Figures[1].Selected = 1;
+    SetNotebookPage("AABauObjPanel", 8);
     ClickMap(row.ScreenX, row.ScreenY);
     SelectOrOrderFigures(row.ScreenX, row.ScreenY);
     const int32_t tx = Figures[1].TargetX, ty = Figures[1].TargetY;

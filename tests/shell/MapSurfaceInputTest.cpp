@@ -117,6 +117,7 @@ TEST_F(MapSurfaceInputTest, SelectOrderAndChooseABuilding) {
   PutFigure(4, 5, 10, 0);
   Click(340, 220);  // the figure's tile: selected (the plain click orders it beside)
   EXPECT_EQ(Figures[4].Selected, 1);
+  MainForm->AABauObjPanel->SetPageIndex(8);  // the unit page, which shows it
   // Free ground: the selected figure goes where it will be seen with its feet on
   // the point (on (11, 13) they are at (504, 306)).
   Click(500, 300);

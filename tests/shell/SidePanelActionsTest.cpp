@@ -153,21 +153,23 @@ TEST_F(GhostAtFigureTest, TheGhostAtASelectedFigureIsFaint) {
   TDirectDrawSurface* picture = MakeSolid(40, 30, 0xFFFF);
   BuildingPictures[btSchmiede] = {picture, 40, 30, {}};
   GameState.MoveBuildingType = btSchmiede;
-  ViewState.OriginX = ViewState.OriginY = 0;
+  GameState.MovingBuilding = 1;
+  ViewState = TViewState{};
   Figures[5].Owner = 0, Figures[5].Type = ftErzbergarbeiter, Figures[5].Selected = 1;
   Figures[5].X = Figures[5].Y = 10;
   DrawGhostAtSelectedFigure();
-  // The figure's corner (10 x 28 + 168, 10 x 20 + 20), the picture 56 left, 80 below.
-  const platform::RECT where{392, 270, 432, 300}, whole{0, 0, 40, 30};
-  const uint32_t drawn = At(400, 280);
+  // On the site the person founds, (8, 10), where the building will stand: its
+  // picture's bottom-left at the anchor, 4 left of the tile's corner and two rows down.
+  const platform::RECT where{420, 250, 460, 280}, whole{0, 0, 40, 30};
+  const uint32_t drawn = At(430, 270);
   EXPECT_EQ(CountNonZero(where), 40 * 30);
   EXPECT_EQ(CountNonZero({0, 0, 800, 600}), 40 * 30);
   FrameSurface->Fill(0);
   DrawFaintBlendedRect(where, whole, picture);
-  EXPECT_EQ(drawn, At(400, 280));
+  EXPECT_EQ(drawn, At(430, 270));
   FrameSurface->Fill(0);
   DrawGhostBlendedRect(where, whole, picture);
-  EXPECT_NE(drawn, At(400, 280));
+  EXPECT_NE(drawn, At(430, 270));
 }
 
 }  // namespace

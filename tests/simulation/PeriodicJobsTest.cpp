@@ -8,10 +8,12 @@
 #include "simulation/OutcallRecorder.h"
 #include "simulation/SimulationBindings.h"
 #include "simulation/SimulationStep.h"
+#include "simulation/TrainedFigure.h"
 #include "world/PanelLinks.h"
 #include "world/PlayerEconomyOutcalls.h"
 #include "world/Random.h"
 #include "world/Training.h"
+#include "world/ViewOutcalls.h"
 
 namespace {
 
@@ -116,6 +118,38 @@ TEST_F(PeriodicJobsTest, MonthlyTotalsOnlyForUnlockedGoods) {
   EXPECT_TRUE(GoodRatioUnlocked(1, gWein));
   EXPECT_FALSE(GoodRatioUnlocked(0, gWein));
   EXPECT_FALSE(GoodRatioUnlocked(4, gKorn));
+}
+
+// The local player's new figure comes out where the player sees it: a door tile a
+// house in front hides is passed over for a free tile in sight, and only when no
+// try finds one does it serve. Other players' figures keep the door tile.
+TEST_F(PeriodicJobsTest, ALocalTrainedFigureComesOutInSight) {
+  const struct {
+    const char* Name;
+    int32_t Owner;
+    bool (*Hidden)(int32_t, int32_t);
+    bool AtDoor;
+  } table[] = {
+      {"door in sight", 0, [](int32_t, int32_t) { return false; }, true},
+      {"door hidden", 0, [](int32_t x, int32_t y) { return x == 50 && y == 50; }, false},
+      {"everything hidden", 0, [](int32_t, int32_t) { return true; }, true},
+      {"another player's door hidden", 1, [](int32_t x, int32_t y) { return x == 50 && y == 50; }, true},
+  };
+  const TViewOutcalls before = ViewOutcalls;
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Name);
+    fixture::ResetWorld();
+    ViewOutcalls.TileHiddenFromView = row.Hidden;
+    GameState.TrainingJobs[0] = TTrainingJob{0, 50, 50, ftBauer, static_cast<uint16_t>(row.Owner), 7};
+    PlaceTrainedFigure(0);
+    int32_t figure = 0;
+    for (int32_t f = 1; f < FigureSlots; ++f)
+      if (Figures[f].Owner == row.Owner && Figures[f].Type == ftBauer) figure = f;
+    ASSERT_NE(figure, 0);
+    EXPECT_EQ(Figures[figure].X == 50 && Figures[figure].Y == 50, row.AtDoor);
+    if (!row.AtDoor) EXPECT_FALSE(row.Hidden(Figures[figure].X, Figures[figure].Y));
+  }
+  ViewOutcalls = before;
 }
 
 TEST_F(PeriodicJobsTest, TrainingJobCompletesAfterItsTimeAndFreesItsSlot) {

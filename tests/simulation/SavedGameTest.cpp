@@ -423,10 +423,11 @@ TEST_F(SavedGameTest, TheSideFileKeepsTheCountersAndOlderOnesAreStillRead) {
   // A result that no game has, under a checksum of its own.
   auto strangeResult = side;
   strangeResult.resize(StreamsFileSize - 8);
-  strangeResult.back() = 7;
+  strangeResult[StreamsFileSize - 20] = 7;  // before the scenario and the level
   AppendStreamsChecksum(strangeResult);
   const TCase cases[] = {
       {"current", side, true, 12345, {3, 1}, 2},
+      {"version 5, 112 bytes", AsOlderStreamsFile(side, 5), true, 12345, {3, 1}, 2},
       {"version 4, 108 bytes", AsOlderStreamsFile(side, 4), true, 12345, {3, 1}, 0},
       {"version 3, 92 bytes", AsOlderStreamsFile(side, 3), true, 12345, {0, 0}, 0},
       {"version 2, 88 bytes", AsOlderStreamsFile(side, 2), true, 0, {0, 0}, 0},
@@ -435,7 +436,7 @@ TEST_F(SavedGameTest, TheSideFileKeepsTheCountersAndOlderOnesAreStillRead) {
       {"version 3 cut to 88 bytes", versionThreeShort, false, 999, {4, 0}, 1},
       {"version 2 of 92 bytes", versionTwoLong, false, 999, {4, 0}, 1},
       {"version 4 cut to 92 bytes", versionFourShort, false, 999, {4, 0}, 1},
-      {"version 4 of 112 bytes", versionFourLong, false, 999, {4, 0}, 1},
+      {"version 4 of 120 bytes", versionFourLong, false, 999, {4, 0}, 1},
   };
   for (const TCase& c : cases) {
     GameFrameCounter = 999;
@@ -453,6 +454,42 @@ TEST_F(SavedGameTest, TheSideFileKeepsTheCountersAndOlderOnesAreStillRead) {
       EXPECT_EQ(std::memcmp(&back, &states, sizeof back), 0) << c.Name;
     }
   }
+}
+
+// The side file carries the scenario and the difficulty the game was started with,
+// which QEN.INI keeps only for the next new game: the load page writes its own.
+// A file of the version before leaves them as the settings give them, and values
+// no game has (under a checksum of their own) are not taken.
+TEST_F(SavedGameTest, TheSideFileKeepsTheScenarioAndTheLevel) {
+  ScenarioSelected = 3;
+  DifficultyLevel = 3;
+  const auto side = EncodeStreamsFile(77);
+  auto strange = side;
+  strange.resize(StreamsFileSize - 8);
+  for (size_t i = StreamsFileSize - 16; i < StreamsFileSize - 8; ++i) strange[i] = 0xff;
+  AppendStreamsChecksum(strange);
+  struct TCase {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+    int32_t Scenario, Level;
+  };
+  const TCase cases[] = {
+      {"current", side, 3, 3},
+      {"version 5", AsOlderStreamsFile(side, 5), 0, 1},
+      {"version 4", AsOlderStreamsFile(side, 4), 0, 1},
+      {"scenario and level -1", strange, 0, 1},
+  };
+  for (const TCase& c : cases) {
+    // As the load page leaves QEN.INI: Selected=0, Level=1.
+    ScenarioSelected = 0;
+    DifficultyLevel = 1;
+    std::string error;
+    EXPECT_TRUE(RestoreStreamsFile(c.Bytes, 77, &error)) << c.Name << ": " << error;
+    EXPECT_EQ(ScenarioSelected, c.Scenario) << c.Name;
+    EXPECT_EQ(DifficultyLevel, c.Level) << c.Name;
+  }
+  ScenarioSelected = 0;
+  DifficultyLevel = 1;
 }
 
 // Any one damaged byte of a side file, header and image hash intact or not, is

@@ -145,9 +145,10 @@ class Continuation : public testing::Test {
         const TOutput whole = unbroken.get();
         for (const TOutput* run : {&saved, &continued, &whole})
           if (run->Status != 0 || run->Text.find("Zufallsdatei") != std::string::npos) return run->Text;
-        // The result is the side file's last field before its checksum.
+        // The result comes before the scenario and the level, the side file's last
+        // fields before its checksum.
         const std::string side = FileText(slot + ".rng");
-        if (side.size() < 12 || side[side.size() - 12] != save.Result) return std::string("saved with another result");
+        if (side.size() < 20 || side[side.size() - 20] != save.Result) return std::string("saved with another result");
         std::string differs;
         for (const char* ext : {".gam", ".rng"})
           if (FileText(slot + "U" + ext) != FileText(slot + "C" + ext)) differs += ext;
