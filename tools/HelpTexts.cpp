@@ -375,8 +375,9 @@ THelpPage KeyHelp() {
         "„Entlassen“ zweimal klicken entlässt die gewählten Figuren."}});
   page.Sections.push_back(
       {"Statistik",
-       {"Eigene und freie Sektoren, Einnahmen und Ausgaben, Einwohner +/- und die Spieldauer; die Säulen zeigen Volk, "
-        "Wirtschaft, Militär, Religion und Zeit."}});
+       {"Eigene und freie Sektoren, Einnahmen und Ausgaben, Einwohner +/- und die Spieldauer; die Säulen, hier wie in "
+        "der Auswertung am Ende: Volk (Haupthaus, Ausbildungshaus, Gasthaus, Theater …), Wirt. (Markt, Handel und "
+        "Betriebe), Mil. (Wachen, Türme, Kanonen), Rel. (Kirchen, Kloster, Kathedrale) und Zeit (wächst jeden Monat)."}});
   return page;
 }
 

@@ -123,6 +123,18 @@ TEST_F(HelpPictureWords, SayWhatUnlocksThePersonsAndWhereStocksStop) {
   EXPECT_TRUE(Has(keys, "Holzfäller\u00a0→\u00a0Holzfällerhütte")) << keys;
 }
 
+// The end summary and the statistics page show the same five totals: both name
+// their bars alike, and the help says what the names stand for.
+TEST_F(HelpPictureWords, TheEndSummaryNamesItsBarsAsTheStatisticsPageDoes) {
+  const auto texts = PictureTexts(Folder());
+  const std::string bars = "Volk Wirt. Mil. Rel. Zeit";
+  for (const char* picture : {"GRAPH\\view\\stati.bmp", "GRAPH\\ende\\end00.bmp", "GRAPH\\ende\\end11.bmp"})
+    EXPECT_TRUE(Has(texts.at(picture), bars)) << picture << ": " << texts.at(picture);
+  const std::string& help = texts.at("GRAPH\\HELP\\KEYHELP.bmp");
+  for (const char* says : {"Volk (Haupthaus", "Wirt. (Markt", "Mil. (Wachen", "Rel. (Kirchen", "Zeit (wächst"})
+    EXPECT_TRUE(Has(help, says)) << says << ": " << help;
+}
+
 // Every help page drawn: the words stay inside the picture's frame, none lies over
 // another, and every word of the page is there, divided only at its blanks.
 TEST(HelpPicturePages, FitTheirPictureWholeWithNoWordOverAnother) {
