@@ -10,6 +10,7 @@
 #include "graphics/ScreenGeometry.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
+#include "simulation/WorkStatus.h"
 #include "world/BuildingNames.h"
 #include "world/GameFlags.h"
 #include "world/PageOutcalls.h"
@@ -99,6 +100,8 @@ void ShowBuilding(int32_t slot, int32_t type) {
     PageOutcalls.UpdateBuildingInfoPanel(type);
     PlayBuildingClickSound(type);
     RememberViewOfType(type);
+    // Why it makes nothing (the "!" over it), or that the next cut takes some of its good.
+    if (const std::string status = ProducerStatusText(slot); !status.empty()) SetStatusText(status);
   }
   SetImageCell("GebaeudeImage", type);
   const std::string typeName = IsBuildingType(type) ? std::string(BuildingTypeNames[static_cast<size_t>(type)]) : "";

@@ -50,6 +50,8 @@ int32_t BuildingOfFigureType(int32_t figureType);
 // The building the single selected figure puts up (255 when not exactly one figure
 // is selected, its tile holds none, or its type builds none).
 int32_t BuildableByFigure();
+// The one figure the local player has selected; 0 when none or several are.
+int32_t SingleSelectedFigure();
 void ShowSelectedFigureInfo();
 // While building by a figure: the building's ghost faintly at the figure.
 void DrawGhostAtSelectedFigure();

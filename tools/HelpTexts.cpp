@@ -168,6 +168,26 @@ std::string ProductionText(const TProductionRule& r) {
   return "";
 }
 
+// What most often keeps a building of the rule from producing.
+std::string IdleCause(const TProductionRule& r) {
+  switch (r.Kind) {
+    case TProductionKind::Mine:
+      return "kein Vorkommen in Reichweite";
+    case TProductionKind::Processing:
+      return "zu wenig " + HelpGoodName(r.Input) + " auf Lager";
+    case TProductionKind::Service:
+      return "zu wenige Einwohner";
+    case TProductionKind::Field:
+    case TProductionKind::Pasture:
+      return "ausgelaugter Boden";
+    case TProductionKind::Pottery:
+      return "ein Brand, der nicht gelang";
+    case TProductionKind::None:
+      break;
+  }
+  return "";
+}
+
 std::string LevelText(const TProductionRule& r) {
   std::string text =
       "„Förderung“ schaltet aus, wenig, mittel, voll und wieder aus. Zweimal im Monat kommt Menge × Stufe ins Lager";
@@ -188,11 +208,13 @@ std::string StorageText(int32_t type) {
   const std::string limit = std::to_string(FreeStockLimit);
   if (bonus.Good == NoGood) {
     if (made == NoGood) return "";
-    return "Vergrößert kein Lager: " + HelpGoodName(made) + " über " + limit + " wird auf " + limit + " gekürzt.";
+    return "Vergrößert kein Lager: ein Vorrat an " + HelpGoodName(made) + " über " + limit + " wird auf " + limit +
+           " gekürzt.";
   }
   const std::string good = HelpGoodName(bonus.Good);
-  return "Lager: " + std::to_string(bonus.Amount) + " " + good + " je " + BuildingName(type) + ". Mehr als " + limit + " " +
-         good + " wird auf die Summe Ihrer Lager gekürzt, aber nie unter " + limit + ".";
+  return "Lager: " + std::to_string(bonus.Amount) + " " + good + " je " + BuildingName(type) + ". Ein Vorrat an " + good +
+         " über " + limit + " wird am 7. und 24. jedes Monats auf die Summe Ihrer Lager gekürzt, aber nie unter " + limit +
+         "; ein Klick auf das Haus sagt in der Statuszeile, wenn es so weit ist.";
 }
 
 // ---- The pages' controls ---------------------------------------------------------------------
@@ -323,7 +345,11 @@ THelpPage BuildingHelp(int32_t type) {
 
   const TProductionRule rule = ProductionRuleOf(type);
   THelpSection work{"Was es tut", {}};
-  if (rule.Kind != TProductionKind::None) work.Paragraphs.push_back(ProductionText(rule));
+  if (rule.Kind != TProductionKind::None) {
+    work.Paragraphs.push_back(ProductionText(rule));
+    work.Paragraphs.push_back("Ein „!“ über dem Haus: es erzeugt zur Zeit nichts. Ein Klick auf das Haus sagt in der "
+                              "Statuszeile, warum (Förderung aus, " + IdleCause(rule) + ").");
+  }
   if (const std::string storage = StorageText(type); !storage.empty()) work.Paragraphs.push_back(storage);
   if (work.Paragraphs.empty() && StandardPage(type) && PageGood(type) >= 0)
     work.Paragraphs.push_back("Erzeugt und lagert selbst nichts; die Seite zeigt Ihr " + HelpGoodName(PageGood(type)) + ".");

@@ -109,9 +109,13 @@ TEST_F(HelpPictureWords, SayWhatUnlocksThePersonsAndWhereStocksStop) {
       {btBauernhof, "Ausbilden: Holzfäller."},
       {btHolzfaellerhuette, "ausbilden: Erzbergarbeiter"},
       {btSchmiede, "ausbilden: Tongräber"},
-      {btHolzfaellerhuette, "Lager: 500 Holz je Holzfällerhütte. Mehr als 500 Holz wird auf die Summe"},
+      {btHolzfaellerhuette, "Lager: 500 Holz je Holzfällerhütte. Ein Vorrat an Holz über 500 wird am 7. und 24."},
+      {btToepferei, "Ein Vorrat an Topfwaren über 500 wird"},
       {btKornlager, "Lager: 2500 Korn je Kornlager."},
-      {btStall, "Vergrößert kein Lager: Vieh über 500 wird auf 500 gekürzt."},
+      {btStall, "Vergrößert kein Lager: ein Vorrat an Vieh über 500 wird auf 500 gekürzt."},
+      {btErzbergwerk, "Ein „!“ über dem Haus: es erzeugt zur Zeit nichts. Ein Klick auf das Haus sagt in der "
+                      "Statuszeile, warum (Förderung aus, kein Vorkommen in Reichweite)."},
+      {btSchmiede, "(Förderung aus, zu wenig Erz auf Lager)"},
   };
   for (const auto& c : cases) {
     // A paragraph may run over several lines: the words joined by blanks read it whole.
