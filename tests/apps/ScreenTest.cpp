@@ -76,6 +76,8 @@ TEST_F(ScreenTest, TheStartersPages) {
       {"start-menu-lit", {"mouse 400 234 left move"}, {}},
       {"single-campaign", {SinglePlayer, "mouse 200 121 left click", Aside}, {}},
       {"single-campaign-goal", {"mouse 530 54 left click", Aside}, {}},
+      // Scenario 5 is locked: the line under the title says when it opens.
+      {"single-campaign-locked", {"mouse 200 205 left click", Aside}, {}},
       {"single-free", {"mouse 311 54 left click", "mouse 200 149 left click", Aside}, {}},
       {"single-free-description", {"mouse 700 54 left click", Aside}, {}},
       // Four steps down: the description's last four lines.
