@@ -290,7 +290,8 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   }
   const std::vector<TPageVisit> more = {
       {"game-market-buy", {"tap ESCAPE", "play press HandelsImage"}, {}},
-      {"game-market-sell", {"play press HandelsImage right"}, {}},
+      {"game-help-market", {"tap H", "wait 2"}, {}, {}, "HLPHANDL"},
+      {"game-market-sell", {"tap ESCAPE", "play press HandelsImage right"}, {}},
       // Selling the Pelzjägerhütte's furs from stock: the balance and the offer gauges
       // stand filled under their words.
       {"game-market-sell-one", {"play select 1", "play press Gutimage1 right"}, {}, {"verk2rotekugel", "verk2blauekugel"}},

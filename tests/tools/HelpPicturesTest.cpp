@@ -127,6 +127,25 @@ TEST_F(HelpPictureWords, SayWhatUnlocksThePersonsAndWhereStocksStop) {
   EXPECT_TRUE(Has(keys, "Holzfäller\u00a0→\u00a0Holzfällerhütte")) << keys;
 }
 
+// Clicks that cost: the help says what a click on the tax, a church row or a market
+// offer does and costs, and when an offer's money comes.
+TEST_F(HelpPictureWords, TheTaxChurchAndMarketHelpSayWhatAClickDoesAndCosts) {
+  const auto texts = PictureTexts(Folder());
+  const struct {
+    const char* Picture;
+    const char* Says;
+  } cases[] = {
+      {"GRAPH\\HELP\\HLPBAU04.bmp", "Danach bleibt die Steuer etwa 159 Sekunden fest"},
+      {"GRAPH\\HELP\\HLPBAU15.bmp", "Lehre 75/125/200, Hilfe 50/100/150, Mission 50/100/200, Pflege 60/80/100 Taler"},
+      {"GRAPH\\HELP\\HLPBAU15.bmp", "alles auf Stufe 3 kostet je Kirche 1300 Taler im Monat"},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "Ein Klick kauft das ganze Angebot für „Gesamt“"},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "Bei 250 Korn bietet „Menge: 1/6“ also 41 Korn an."},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "Geld kommt erst, wenn ein anderer Spieler das ganze Angebot kauft"},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "niedrig 2/7, günstig die Hälfte, mittel der Marktpreis"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Has(texts.at(c.Picture), c.Says)) << c.Picture << ": " << c.Says;
+}
+
 // The end summary and the statistics page show the same five totals: both name
 // their bars alike, and the help says what the names stand for.
 TEST_F(HelpPictureWords, TheEndSummaryNamesItsBarsAsTheStatisticsPageDoes) {
