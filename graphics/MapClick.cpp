@@ -268,6 +268,15 @@ void EndMapMouse() {
   SetImageCell("mvbaubutton", 0);
 }
 
+bool CancelPlacing() {
+  auto& g = GameState;
+  if (!PlacingBuilding() && g.MovingBuilding == 0) return false;
+  g.MovingBuilding = 0;
+  g.PlacementType = 255;
+  SetImageCell("mvbaubutton", 0);
+  return true;
+}
+
 void SetMapClickDone() { GameState.RightButtonFlag = 1; }
 
 void SetDragEnd(int32_t x, int32_t y) {

@@ -249,6 +249,14 @@ void TStarterForm::KeyDown(uint16_t& key, TShiftState shift) {
   if (key != VK_ESCAPE) return;
   if (SkipEnabled) Timer1Tag = SkipTag;
   if (credits_.Running) EndCredits();
+  // Esc is the page's back button.
+  if (page_ == TStarterPage::SinglePlayer) {
+    BackSingleClick();
+    ShowPage(TStarterPage::Start);
+  } else if (page_ == TStarterPage::LoadGame) {
+    BackLoadClick();
+    ShowPage(TStarterPage::Start);
+  }
 }
 
 // ---- The credits roll ---------------------------------------------------------------

@@ -345,6 +345,18 @@ TEST_F(StarterFormTest, TheFrameMovesWithItsScenarioWhenTheListScrolls) {
   EXPECT_TRUE(framedRows().empty());
 }
 
+// Esc is the back button of the single-player and the saved-game pages.
+TEST_F(StarterFormTest, EscLeavesTheSinglePlayerAndTheSavedGamePages) {
+  for (TUiImage* menu : {form_.MenuImages[1], form_.MenuImages[2]}) {
+    ClickOn(menu);
+    ASSERT_NE(form_.Page(), TStarterPage::Start);
+    input_.Key(SDLK_ESCAPE);
+    EXPECT_EQ(form_.Page(), TStarterPage::Start);
+    EXPECT_EQ(StartFlag, 0);
+    EXPECT_EQ(PageDone, 1);
+  }
+}
+
 // A click on a locked scenario says below the list when it opens.
 TEST_F(StarterFormTest, ALockedScenarioSaysWhenItOpens) {
   ClickOn(form_.MenuImages[1]);
