@@ -100,8 +100,9 @@ void ShowBuilding(int32_t slot, int32_t type) {
     PageOutcalls.UpdateBuildingInfoPanel(type);
     PlayBuildingClickSound(type);
     RememberViewOfType(type);
-    // Why it makes nothing (the "!" over it), or that the next cut takes some of its good.
-    if (const std::string status = ProducerStatusText(slot); !status.empty()) SetStatusText(status);
+    // Why it makes nothing (the "!" over it), or that the next cut takes some of its
+    // good; an empty line for a house that works, not the word of the house before.
+    SetStatusText(ProducerStatusText(slot));
   }
   SetImageCell("GebaeudeImage", type);
   const std::string typeName = IsBuildingType(type) ? std::string(BuildingTypeNames[static_cast<size_t>(type)]) : "";

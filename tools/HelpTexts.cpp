@@ -479,7 +479,7 @@ THelpPage MarketHelp() {
   page.Sections.push_back(
       {"Kaufen",
        {"Die neun Felder zeigen, was andere Spieler anbieten, hell Ihre eigenen Angebote. Zeigt der Mauszeiger auf "
-        "ein Feld, stehen darunter „Stück“ (die Menge), „Preis“ (je Stück) und „Gesamt“ (Menge × Preis).",
+        "ein Feld, stehen oben „Menge“, „Preis“ (je Stück) und „Gesamt“ (Menge × Preis).",
         "Ein Klick kauft das ganze Angebot für „Gesamt“: die Ware ist sofort in Ihrem Lager, das Geld sofort bezahlt. "
         "Ein Klick auf Ihr eigenes Angebot nimmt es ohne Kosten zurück (dafür zeigt „Gesamt“ 0).",
         "„billig“: das kleinste Gesamt zuerst; „knapp“: zuerst die Waren, die allen Spielern zusammen am meisten "
