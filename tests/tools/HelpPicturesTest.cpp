@@ -142,6 +142,7 @@ TEST_F(HelpPictureWords, TheTaxChurchAndMarketHelpSayWhatAClickDoesAndCosts) {
       {"GRAPH\\HELP\\HLPHANDL.bmp", "Bei 250 Korn bietet „Menge: 1/6“ also 41 Korn an."},
       {"GRAPH\\HELP\\HLPHANDL.bmp", "Geld kommt erst, wenn ein anderer Spieler das ganze Angebot kauft"},
       {"GRAPH\\HELP\\HLPHANDL.bmp", "niedrig 2/7, günstig die Hälfte, mittel der Marktpreis"},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "(0, solange keine markiert ist)"},
   };
   for (const auto& c : cases) EXPECT_TRUE(Has(texts.at(c.Picture), c.Says)) << c.Picture << ": " << c.Says;
 }
