@@ -10,6 +10,7 @@
 #include "graphics/ScreenGeometry.h"
 #include "multiplayer/NetCommands.h"
 #include "multiplayer/NetFigureOrders.h"
+#include "simulation/WorkStatus.h"
 #include "world/BuildingNames.h"
 #include "world/GameFlags.h"
 #include "world/PageOutcalls.h"
@@ -100,6 +101,9 @@ void ShowBuilding(int32_t slot, int32_t type) {
     PageOutcalls.UpdateBuildingInfoPanel(type);
     PlayBuildingClickSound(type);
     RememberViewOfType(type);
+    // Why it makes nothing (the "!" over it), or that the next cut takes some of its
+    // good; an empty line for a house that works, not the word of the house before.
+    SetStatusText(ProducerStatusText(slot));
   }
   SetImageCell("GebaeudeImage", type);
   const std::string typeName = IsBuildingType(type) ? std::string(BuildingTypeNames[static_cast<size_t>(type)]) : "";
@@ -272,6 +276,15 @@ void EndMapMouse() {
   }
   g.PlacementType = 255;
   SetImageCell("mvbaubutton", 0);
+}
+
+bool CancelPlacing() {
+  auto& g = GameState;
+  if (!PlacingBuilding() && g.MovingBuilding == 0) return false;
+  g.MovingBuilding = 0;
+  g.PlacementType = 255;
+  SetImageCell("mvbaubutton", 0);
+  return true;
 }
 
 void SetMapClickDone() { GameState.RightButtonFlag = 1; }

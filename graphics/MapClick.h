@@ -27,6 +27,9 @@ struct TDragBox {
 TDragBox DragBox();
 void BuildWithSelectedPerson(int32_t mouseX, int32_t mouseY, int32_t movingBuildingType);
 void EndMapMouse();      // right release
+// Ends the placing of a building from the build menu or by a figure, as a right
+// click does, and keeps the selection; false when nothing was being placed.
+bool CancelPlacing();
 void SetMapClickDone();  // right press
 void SetDragEnd(int32_t x, int32_t y);
 void DrawDragFrame();

@@ -234,7 +234,11 @@ void PollKeyboard() {
     return;
   }
   if (pressed(VK_ESCAPE)) {
-    LeaveHelpMode();
+    // Esc steps back one thing at a time: the help, else the building being placed.
+    if (HelpMode)
+      LeaveHelpMode();
+    else
+      CancelPlacing();
     if (GamePaused) NetSetPause(false);
   }
   if (pressed('H')) {

@@ -14,6 +14,8 @@ int32_t BuildingHelpVariant = 0;
 namespace {
 
 constexpr int32_t BuildingSidePage = 6;  // "Gebaeude"
+// The market's pages: buying, the goods to offer, one good's offer.
+constexpr int32_t MarketSidePages[] = {1, 2, 7};
 // The picture context help showed last: variant 1 asks on every frame, and
 // showing the same picture again would only cost the 200 ms wait each time.
 std::string lastContextPicture;
@@ -27,6 +29,8 @@ std::string ContextHelpPicture(int32_t sidePage, int32_t buildingPage, int32_t v
     std::snprintf(name, sizeof name, "HLPBAU%02d", int(buildingPage));
     return name;
   }
+  for (const int32_t market : MarketSidePages)
+    if (sidePage == market) return "HLPHANDL";
   if (sidePage != 0) return "KEYHELP";
   return variant == 1 ? "HLPBAUO2" : "HLPBAUO1";
 }

@@ -36,7 +36,12 @@ TEdit* NameField(const TMainForm& form) { return dynamic_cast<TEdit*>(form.FindC
 // The field and the label hold the window's code page; SaveName is the program's
 // text, which QEN.INI's writer converts once on its way into the file.
 std::string FieldName(const TEdit& field) { return platform::FromCp1252(field.Text()); }
-void ShowNameInField(TEdit& field, const std::string& name) { field.SetText(platform::ToCp1252(name)); }
+bool ShowingName = false;  // the page, not the player, writes the field
+void ShowNameInField(TEdit& field, const std::string& name) {
+  ShowingName = true;
+  field.SetText(platform::ToCp1252(name));
+  ShowingName = false;
+}
 void ShowNameInLabel(TMainForm& form, const std::string& name) {
   form.Label("GameNameLabel").SetCaption(platform::ToCp1252(name));
 }
@@ -85,7 +90,8 @@ void ChooseSaveSlotButton(TMainForm& form, int32_t slot) {
   ShowNameInLabel(form, SaveName);
   if (TEdit* field = NameField(form)) {
     field->MaxLength = NameLength;
-    ShowNameInField(*field, SaveName);
+    // An unnamed slot's field opens empty: typing would otherwise go behind its dashes.
+    ShowNameInField(*field, UnnamedSlot(SaveName) ? "" : SaveName);
     field->SetVisible(true);
     GiveNameFieldTheKeys(form, *field);
   }
@@ -160,7 +166,12 @@ void AddSavePage(THandlerTable& t) {
     NameEditActive = 1;
   });
   t["GameNameChange"] = TNotifyEvent([](TObject* sender) {
-    if (auto* field = dynamic_cast<TEdit*>(sender)) SaveName = FieldName(*field);
+    auto* field = dynamic_cast<TEdit*>(sender);
+    if (field == nullptr) return;
+    SaveName = FieldName(*field);
+    // The field takes no more letters: say so rather than swallow them without a word.
+    if (!ShowingName && static_cast<int32_t>(field->Text().size()) >= NameLength)
+      SetStatusText("Der Name ist voll: höchstens " + std::to_string(NameLength) + " Zeichen");
   });
   t["GameNameKeyPress"] = TKeyPressEvent([](TObject*, char& key) {
     NameEditActive = 1;

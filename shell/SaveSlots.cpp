@@ -35,8 +35,10 @@ auto InGamesSection(Work work) {
 
 }  // namespace
 
+bool UnnamedSlot(std::string_view name) { return name.empty() || name == EmptySlot || name == UnknownSlot; }
+
 std::string SavedSlotName(std::string_view typedName, std::time_t when) {
-  if (typedName.empty() || typedName == EmptySlot || typedName == UnknownSlot) return "ZAV, " + Stamp(when);
+  if (UnnamedSlot(typedName)) return "ZAV, " + Stamp(when);
   return std::string(typedName);
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// Whether a slot name stands for no name: empty, "------" or "????".
+bool UnnamedSlot(std::string_view name);
+
 // The name a save stores: the typed one, or "ZAV, " + date + "," + hh:mm of `when`
 // for an empty one, "------" or "????".
 std::string SavedSlotName(std::string_view typedName, std::time_t when);

@@ -22,14 +22,6 @@ namespace {
 
 constexpr int32_t FigurePage = 8;
 
-// The one figure the local player has selected; 0 when none or several are.
-int32_t SingleSelectedFigure() {
-  int32_t found = 0, count = 0;
-  for (int32_t f = 1; f < FigureSlots; ++f)
-    if (Figures[f].Owner != NoOwner && Figures[f].Selected == 1) found = f, ++count;
-  return count == 1 ? found : 0;
-}
-
 TGaugePlace Gauge(int32_t x, int32_t y, int32_t height) { return {x, y, std::clamp(height, 0, GaugeHeight + 1), 0}; }
 
 }  // namespace
@@ -87,6 +79,13 @@ void PlaceGaugeControl(const char* control, const TGaugePlace& place) {
 int32_t BuildingOfFigureType(int32_t figureType) {
   const int32_t building = FoundedBuildingType(figureType);
   return building < 0 ? NoBuildType : building;
+}
+
+int32_t SingleSelectedFigure() {
+  int32_t found = 0, count = 0;
+  for (int32_t f = 1; f < FigureSlots; ++f)
+    if (Figures[f].Owner != NoOwner && Figures[f].Selected == 1) found = f, ++count;
+  return count == 1 ? found : 0;
 }
 
 int32_t BuildableByFigure() {

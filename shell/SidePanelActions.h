@@ -52,6 +52,8 @@ int32_t BuildingOfFigureType(int32_t figureType);
 // The building the single selected figure puts up (255 when not exactly one figure
 // is selected, its tile holds none, or its type builds none).
 int32_t BuildableByFigure();
+// The one figure the local player has selected; 0 when none or several are.
+int32_t SingleSelectedFigure();
 void ShowSelectedFigureInfo();
 // While a person is about to found its building (the unit page's button armed):
 // the type and where its ghost stands, on the site the founding builds on.

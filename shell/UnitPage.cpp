@@ -2,6 +2,7 @@
 
 #include "graphics/MapClick.h"
 #include "shell/SidePanelActions.h"
+#include "simulation/WorkStatus.h"
 #include "world/MapHelpers.h"
 #include "world/PanelLinks.h"
 #include "world/SidePanel.h"
@@ -43,7 +44,12 @@ void FoundBuilding() {
   }
   const int32_t type = BuildableByFigure();
   g.MoveBuildingType = type;
-  if (IsBuildingType(type)) g.MovingBuilding = 1;
+  if (!IsBuildingType(type)) return;
+  g.MovingBuilding = 1;
+  // The house is not built yet: a mine with nothing in reach can still be left unfounded.
+  const TFigureRecord& founder = Figures[SingleSelectedFigure()];
+  if (const std::string warning = FoundingWarningText(type, founder.X, founder.Y); !warning.empty())
+    SetStatusText(warning);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "simulation/Production.h"
 #include "simulation/TrainedFigure.h"
 #include "world/NetOutcalls.h"
 #include "world/PanelLinks.h"
@@ -19,8 +20,6 @@ constexpr int32_t FreeJobBuilding = 255;
 constexpr int32_t MaxHealth = 46;
 constexpr int32_t FullCondition = 999;
 constexpr int32_t MinInhabitants = 10;
-// A stock is cut to its capacity only above this, as production cuts it.
-constexpr int32_t UncutStock = 500;
 
 // Inhabitants per unit of demand of goods 0..19.
 constexpr std::array<int32_t, MarketGoodsCount> DemandDivisors = {10, 100, 50, 70, 20, 80, 40,  60,  70, 40,
@@ -179,7 +178,7 @@ void UpdateStorageFill() {
     }
     if (fill > GaugeSteps) {
       fill = GaugeSteps;
-      if (stock > UncutStock && stock > capacity) stock = capacity;
+      stock = CappedStock(stock, capacity);  // the day's cut is production's
     }
   }
 }

@@ -218,10 +218,9 @@ int32_t ProductionCategory(int32_t slot) {
   return std::max(ProducedGood(Buildings[slot].Type), 0);
 }
 
-int32_t CappedStock(int32_t stock, int32_t capacity) {
-  if (stock <= FreeStockLimit || stock <= capacity) return stock;
-  return std::max(FreeStockLimit, capacity);
-}
+int32_t StockLimit(int32_t capacity) { return std::max(FreeStockLimit, capacity); }
+
+int32_t CappedStock(int32_t stock, int32_t capacity) { return std::min(stock, StockLimit(capacity)); }
 
 void RunBuildingProduction() {
   const int32_t local = GameState.LocalPlayer;

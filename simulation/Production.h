@@ -44,6 +44,8 @@ void DeliverProduction();
 // pages only (world/ShownProduction): the player record keeps the pass's figures.
 void RecountLocalProduction();
 
-// A stock above 500 and above the storage capacity is cut to the larger of the
-// two: a player without storage keeps 500.
+// The most of a good a player keeps: 500, or the storage capacity when that is
+// larger (500 for each producing building of the good, 2,500 for each Kornlager).
+int32_t StockLimit(int32_t capacity);
+// A stock above its limit is cut to it: a player without storage keeps 500.
 int32_t CappedStock(int32_t stock, int32_t capacity);

@@ -27,6 +27,7 @@ namespace {
 constexpr int32_t MaxProgressLevel = 45;
 constexpr int32_t BuildingPage = 6;
 constexpr int32_t InfoPage = 3;
+constexpr int32_t StatisticsPage = 4;
 
 void CountDown(int32_t& countdown) {
   if (countdown > 0) --countdown;
@@ -66,13 +67,15 @@ void AdvanceRain() {
   if (g.RainCountdown < 0) ++g.RainCountdown;
 }
 
-// The building page and the info page follow the world while they are open.
+// The building page, the info page and the statistics follow the world while they are open.
 void RefreshSidePanel() {
   const int32_t page = GetNotebookPage("AABauObjPanel");
   if (page == BuildingPage)
     PageOutcalls.UpdateBuildingInfoPanel(GetNotebookPage("AAGebaeudeNoteBook"));
   else if (page == InfoPage)
     PageOutcalls.ShowInfoPage();
+  else if (page == StatisticsPage)
+    PageOutcalls.ShowStatisticsFigures();
 }
 
 void CountDownSpecialLevy() {

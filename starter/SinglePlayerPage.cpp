@@ -149,6 +149,11 @@ std::array<TListRow, 10> ScenarioListRows() {
   return rows;
 }
 
+std::string ListRowText(const TListRow& row) {
+  if (row.Number < 1 || row.Number > CampaignScenarios) return "";
+  return std::to_string(row.Number) + ". " + row.Name;
+}
+
 std::array<std::string, 4> TextLines() {
   std::array<std::string, 4> lines;
   const int32_t selected = ShownSelection();
@@ -171,7 +176,13 @@ void ScenarioRowClick(int32_t row) {
   // A scenario that cannot be chosen leaves the page as it was: clearing the choice
   // behind a page that still shows it would start (or refuse) a game the player
   // never sees chosen.
-  if (number < 1 || number > CampaignScenarios || (campaign && !CampaignScenarioOpen(number))) return;
+  if (number < 1 || number > CampaignScenarios) return;
+  // It does say why nothing happened, below the list.
+  if (campaign && !CampaignScenarioOpen(number)) {
+    Choice.LockedClicked = number;
+    return;
+  }
+  Choice.LockedClicked = -1;
   Choice.SelectedSingle = Choice.SelectedNetwork = -1;
   Choice.PlayersInUse = 0;
   PlayStarterClick(3);
@@ -202,6 +213,7 @@ void CampaignListClick() {
   if (CampaignShown()) return;
   PlayStarterClick(3);
   Choice.ShowFinished = 1;
+  Choice.LockedClicked = -1;
   SetListButtonCells();
   if (Choice.LocalSlot != 1) std::swap(StarterPlayerTable[0], LocalPlayer());
   Choice.LocalSlot = 1;
@@ -216,6 +228,7 @@ void FreeListClick() {
   if (!CampaignShown()) return;
   PlayStarterClick(3);
   Choice.ShowFinished = 0;
+  Choice.LockedClicked = -1;
   SetListButtonCells();
   UpdateStartButton();
 }
@@ -300,6 +313,20 @@ bool SingleStartAllowed() {
   if (ShownSelection() < 1 || LocalPlayer().Name.empty() || LocalPlayer().Name == DefaultPlayerName) return false;
   if (CampaignShown()) return Choice.PlayersInUse == Choice.PlayersInScenario;
   return Choice.LocalSlot > 0 && Choice.PlayersInUse >= 2;
+}
+
+std::array<std::string, 2> StartMissingLines() {
+  const int32_t locked = Choice.LockedClicked;
+  if (CampaignShown() && locked > 1)
+    return {"Szenario " + std::to_string(locked) + " ist noch gesperrt: es öffnet",
+            "sich, wenn Szenario " + std::to_string(locked - 1) + " gewonnen ist."};
+  if (SingleStartAllowed()) return {};
+  if (ShownSelection() < 1) return {"Zum Starten ein Szenario wählen.", ""};
+  const std::string& name = LocalPlayer().Name;
+  if (name.empty() || name == DefaultPlayerName)
+    return {"Zum Starten bei „Name:“ Ihren Namen", std::string("eingeben (nicht „") + DefaultPlayerName + "“)."};
+  if (!CampaignShown()) return {"Zum Starten einen Mitspieler zuschalten:", "rechts auf ein Feld „offen“ klicken."};
+  return {};
 }
 
 }  // namespace starter

@@ -38,6 +38,8 @@ struct TListRow {
   TRowColour Colour = TRowColour::Silver;
 };
 std::array<TListRow, 10> ScenarioListRows();
+// A row as the list shows it: "10. Goldrausch"; empty past the last scenario.
+std::string ListRowText(const TListRow& row);
 // The four text lines under the list (goal or description).
 std::array<std::string, 4> TextLines();
 
@@ -67,5 +69,8 @@ void BackSingleClick();
 
 // Whether the start button shows now (the rule of each list).
 bool SingleStartAllowed();
+// Why it does not: what the player still has to do, or when a locked campaign
+// scenario just clicked opens; empty while the start button shows.
+std::array<std::string, 2> StartMissingLines();
 
 }  // namespace starter

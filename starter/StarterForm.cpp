@@ -216,11 +216,20 @@ void TStarterForm::MouseMove(TShiftState shift, int32_t x, int32_t y) {
   TForm::MouseMove(shift, x, y);
   // Over the menu picture itself every menu image goes dark; off the list no row is marked.
   if (page_ == TStarterPage::Start && litMenu_ >= 0 && !credits_.Running) LightMenuImage(-1);
-  for (TStarterLabel* row : ScenarioRows)
-    if (row->Highlight) {
-      row->Highlight = false;
-      row->Invalidate();
+  FrameScenario(0);
+}
+
+void TStarterForm::FrameScenario(int32_t number) {
+  framedList_ = Choice.ShowFinished;
+  framed_ = number;
+  const auto rows = ScenarioListRows();
+  for (size_t r = 0; r < ScenarioRows.size(); ++r) {
+    const bool lit = framed_ > 0 && rows[r].Number == framed_;
+    if (ScenarioRows[r]->Highlight != lit) {
+      ScenarioRows[r]->Highlight = lit;
+      ScenarioRows[r]->Invalidate();
     }
+  }
 }
 
 void TStarterForm::Click() {
@@ -240,6 +249,14 @@ void TStarterForm::KeyDown(uint16_t& key, TShiftState shift) {
   if (key != VK_ESCAPE) return;
   if (SkipEnabled) Timer1Tag = SkipTag;
   if (credits_.Running) EndCredits();
+  // Esc is the page's back button.
+  if (page_ == TStarterPage::SinglePlayer) {
+    BackSingleClick();
+    ShowPage(TStarterPage::Start);
+  } else if (page_ == TStarterPage::LoadGame) {
+    BackLoadClick();
+    ShowPage(TStarterPage::Start);
+  }
 }
 
 // ---- The credits roll ---------------------------------------------------------------
@@ -303,13 +320,7 @@ void TStarterForm::BuildSinglePage() {
       Refresh();
     };
     row->OnMouseMove = [this, i](TObject*, TShiftState, int32_t, int32_t) {
-      for (size_t r = 0; r < ScenarioRows.size(); ++r) {
-        const bool lit = int32_t(r) == i;
-        if (ScenarioRows[r]->Highlight != lit) {
-          ScenarioRows[r]->Highlight = lit;
-          ScenarioRows[r]->Invalidate();
-        }
-      }
+      FrameScenario(ScenarioListRows()[size_t(i)].Number);
     };
     ScenarioRows[size_t(i)] = row;
   }
@@ -343,6 +354,10 @@ void TStarterForm::BuildSinglePage() {
     Refresh();
   };
   pages_[size_t(P)].push_back(NameEdit);
+  for (int32_t i = 0; i < 2; ++i) {
+    StartMissing[size_t(i)] = Label(P, "StartMissing" + std::to_string(i + 1), {40, 424 + i * 24, 430, 448 + i * 24});
+    StartMissing[size_t(i)]->TextColor = Gold;
+  }
   TStarterLabel* title = Label(P, "SingleTitle", {40, 380, 430, 420});
   title->Text = "Einzelspieler";
   title->FontHeight = 32;
@@ -370,11 +385,13 @@ void TStarterForm::RefreshSingle() {
   const auto rows = ScenarioListRows();
   for (size_t i = 0; i < rows.size(); ++i) {
     TStarterLabel* row = ScenarioRows[i];
-    row->Text = rows[i].Number > 0 && rows[i].Number <= CampaignScenarios
-                    ? std::to_string(rows[i].Number) + ".  " + rows[i].Name
-                    : "";
+    row->Text = ListRowText(rows[i]);
     row->TextColor = RowColour(rows[i].Colour);
   }
+  // A frame stays with its scenario, in its own list only.
+  FrameScenario(framedList_ == Choice.ShowFinished ? framed_ : 0);
+  const auto missing = StartMissingLines();
+  for (size_t i = 0; i < missing.size(); ++i) StartMissing[i]->Text = missing[i];
   const auto lines = TextLines();
   for (size_t i = 0; i < lines.size(); ++i) TextRows[i]->Text = lines[i];
   FinishedButton->SetCell(uint16_t(Choice.FinishedCell));

@@ -87,6 +87,7 @@ class TStarterForm : public TForm {
   TEdit* NameEdit = nullptr;              // the local player's name, Windows-1252 as typed
   TUiImage* StartSingle = nullptr;
   TUiImage* BackSingle = nullptr;
+  std::array<TStarterLabel*, 2> StartMissing{};  // what the start button still waits for
   // The saved-game page.
   std::array<TUiImage*, 16> LoadSlotImages{};
   std::array<TStarterLabel*, 16> LoadSlotLabels{};
@@ -133,6 +134,11 @@ class TStarterForm : public TForm {
   std::unique_ptr<TGraphic> loading_;
   TStarterPage page_ = TStarterPage::Start;
   int32_t litMenu_ = -1;
+  // The scenario framed under the pointer, by list and number, so that the frame
+  // moves with its row when the list scrolls; 0 = none.
+  uint8_t framedList_ = 0;
+  int32_t framed_ = 0;
+  void FrameScenario(int32_t number);
   TCreditsRoll credits_;
 };
 

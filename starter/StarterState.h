@@ -69,6 +69,7 @@ struct TScenarioChoice {
   std::array<int32_t, 4> ScrollCell{0, 2, 0, 2};  // list up, list down, text up, text down
   std::array<bool, 4> ScrollHeld{};
   std::array<int32_t, 4> ScrollHeldTicks{};
+  int32_t LockedClicked = -1;  // the locked campaign scenario last clicked, whose notice shows
 };
 extern TScenarioChoice Choice;
 

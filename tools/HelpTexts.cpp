@@ -4,11 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "shell/BuildingPageButtons.h"
 #include "shell/InfoPages.h"
 #include "shell/MainForm.h"
 #include "shell/TrainingPanel.h"
 #include "simulation/BuildingBonus.h"
 #include "simulation/Production.h"
+#include "simulation/SectorInfluence.h"
 #include "simulation/Unlocks.h"
 #include "tools/SampleSprites.h"
 #include "world/FoundedBuildings.h"
@@ -168,6 +170,26 @@ std::string ProductionText(const TProductionRule& r) {
   return "";
 }
 
+// What most often keeps a building of the rule from producing.
+std::string IdleCause(const TProductionRule& r) {
+  switch (r.Kind) {
+    case TProductionKind::Mine:
+      return "kein Vorkommen in Reichweite";
+    case TProductionKind::Processing:
+      return "zu wenig " + HelpGoodName(r.Input) + " auf Lager";
+    case TProductionKind::Service:
+      return "zu wenige Einwohner";
+    case TProductionKind::Field:
+    case TProductionKind::Pasture:
+      return "ausgelaugter Boden";
+    case TProductionKind::Pottery:
+      return "ein Brand, der nicht gelang";
+    case TProductionKind::None:
+      break;
+  }
+  return "";
+}
+
 std::string LevelText(const TProductionRule& r) {
   std::string text =
       "„Förderung“ schaltet aus, wenig, mittel, voll und wieder aus. Zweimal im Monat kommt Menge × Stufe ins Lager";
@@ -188,11 +210,13 @@ std::string StorageText(int32_t type) {
   const std::string limit = std::to_string(FreeStockLimit);
   if (bonus.Good == NoGood) {
     if (made == NoGood) return "";
-    return "Vergrößert kein Lager: " + HelpGoodName(made) + " über " + limit + " wird auf " + limit + " gekürzt.";
+    return "Vergrößert kein Lager: ein Vorrat an " + HelpGoodName(made) + " über " + limit + " wird auf " + limit +
+           " gekürzt.";
   }
   const std::string good = HelpGoodName(bonus.Good);
-  return "Lager: " + std::to_string(bonus.Amount) + " " + good + " je " + BuildingName(type) + ". Mehr als " + limit + " " +
-         good + " wird auf die Summe Ihrer Lager gekürzt, aber nie unter " + limit + ".";
+  return "Lager: " + std::to_string(bonus.Amount) + " " + good + " je " + BuildingName(type) + ". Ein Vorrat an " + good +
+         " über " + limit + " wird am 7. und 24. jedes Monats auf die Summe Ihrer Lager gekürzt, aber nie unter " + limit +
+         "; ein Klick auf das Haus sagt in der Statuszeile, wenn es so weit ist.";
 }
 
 // ---- The pages' controls ---------------------------------------------------------------------
@@ -205,8 +229,7 @@ struct TControlHelp {
 
 // The buttons of the pages that are not a producer's standard page.
 constexpr TControlHelp PageControls[] = {
-    {btHaupthaus, "gv04steuer",
-     "„Steuern“ (keine bis hoch): die Steuer Ihrer Einwohner; nach einer Änderung bleibt sie eine Weile fest."},
+    {btHaupthaus, "gv04steuer", ""},  // TaxText()
     {btHaupthaus, "hauptbeliebtheit",
      "„Beliebtheit“ zeigt Ihr Ansehen; sinkt es zu tief, ist das Spiel verloren, ebenso ohne Haupthaus und Prinz."},
     {btHaupthaus, "gv04sonderabgabe", "Die Stufe der Sonderabgabe wählen; „Erheben“ treibt sie einmal ein."},
@@ -220,9 +243,7 @@ constexpr TControlHelp PageControls[] = {
     {btKloster, "Anzahldermoencheimage",
      "Die Zahl zeigt, wie viele Priester noch ausgebildet werden können; sie wächst mit Ihren Einwohnern."},
     {btKloster, "Krankenfplegeimage", "„Krankenpflege“ der Mönche in vier Stufen."},
-    {btKirche, "KircheImage15",
-     "Lehre, Hilfe, Pflege und Mission je in vier Stufen (klicken Sie in die Zeile): sie stärken die Gemeinde im "
-     "Sektor und kosten Geld."},
+    {btKirche, "KircheImage15", ""},  // ChurchText()
     {btBibliothek, "Buchimage16", "Kugeln: „Lager“ (blau) zeigt Ihren Vorrat an Büchern, „Bücher“, wie gut Ihre Einwohner damit versorgt sind."},
     {btBibliothek, "buecherimage", "„Bücher“ in vier Stufen."},
     {btTheater, "Besucher18", "Kugeln: „Lager“ und „Besucher“ des Theaters."},
@@ -252,6 +273,36 @@ constexpr TControlHelp PageControls[] = {
     {btArena, "vorstellungen39", "„Spiele“: 1, 2 oder 3 im Monat."},
     {btArena, "sondervorstellung39", "„Sonderspiele“ in vier Stufen."},
 };
+
+// A control's paragraph; the tax and the church rows say what a click costs, from the rules' own figures.
+std::string ControlText(const TControlHelp& h) {
+  if (std::string_view(h.Control) == "gv04steuer") {
+    constexpr int32_t StepMs = 80;  // one simulation step
+    const int32_t seconds = (TaxLockFree * StepMs + 500) / 1000;
+    return "„Steuern“ (keine, niedrig, mittel, hoch): ein Klick stellt eine Stufe höher (rechts: tiefer). Danach "
+           "bleibt die Steuer etwa " + std::to_string(seconds) + " Sekunden fest (die Statuszeile sagt "
+           "„Die Steuern sind im Moment nicht änderbar“); nur gleich nach dem Klick geht es weiter. Wählen Sie die "
+           "Stufe in einem Zug: hohe Steuern bringen Geld, kosten aber Ansehen und Einwohner.";
+  }
+  if (std::string_view(h.Control) == "KircheImage15") {
+    static const char* const rows[] = {"Lehre", "Hilfe", "Mission", "Pflege"};
+    std::string fees;
+    int32_t most = 0;
+    for (int32_t row = 0; row < 4; ++row) {
+      fees += std::string(row == 0 ? "" : ", ") + rows[row] + " ";
+      for (int32_t level = 1; level <= 3; ++level) {
+        const int32_t fee = ChurchInfluence(0, row, level).Fee;
+        fees += (level == 1 ? "" : "/") + std::to_string(fee);
+        if (level == 3) most += fee;
+      }
+    }
+    return "Lehre, Hilfe, Mission und Pflege (die Zeilen) je in vier Stufen (die Spalten: aus, 1, 2, 3); ein Klick in "
+           "die Zeile wählt die Stufe, für alle Ihre Kirchen. Sie stärken die Gemeinde im Sektor der Kirche und kosten "
+           "je Kirche am 9. und am 21. jedes Monats: " + fees + " Taler; alles auf Stufe 3 kostet je Kirche " +
+           std::to_string(2 * most) + " Taler im Monat.";
+  }
+  return h.Text;
+}
 
 // The gauges and words of the standard page of a producer or a store.
 std::string GaugeText(int32_t type) {
@@ -323,7 +374,11 @@ THelpPage BuildingHelp(int32_t type) {
 
   const TProductionRule rule = ProductionRuleOf(type);
   THelpSection work{"Was es tut", {}};
-  if (rule.Kind != TProductionKind::None) work.Paragraphs.push_back(ProductionText(rule));
+  if (rule.Kind != TProductionKind::None) {
+    work.Paragraphs.push_back(ProductionText(rule));
+    work.Paragraphs.push_back("Ein „!“ über dem Haus: es erzeugt zur Zeit nichts. Ein Klick auf das Haus sagt in der "
+                              "Statuszeile, warum (Förderung aus, " + IdleCause(rule) + ").");
+  }
   if (const std::string storage = StorageText(type); !storage.empty()) work.Paragraphs.push_back(storage);
   if (work.Paragraphs.empty() && StandardPage(type) && PageGood(type) >= 0)
     work.Paragraphs.push_back("Erzeugt und lagert selbst nichts; die Seite zeigt Ihr " + HelpGoodName(PageGood(type)) + ".");
@@ -342,7 +397,7 @@ THelpPage BuildingHelp(int32_t type) {
   if (rule.Kind != TProductionKind::None && type != btKornlager && type != btWindmuehle)
     buttons.Paragraphs.push_back(LevelText(rule));
   for (const TControlHelp& h : PageControls)
-    if (h.Type == type) buttons.Paragraphs.emplace_back(h.Text);
+    if (h.Type == type) buttons.Paragraphs.push_back(ControlText(h));
   if (ProducedGood(type) != NoGood || type == btKornlager || type == btWindmuehle)
     buttons.Paragraphs.push_back("Das Warenbild: links klicken kaufen, rechts verkaufen (mit einem Markt).");
   buttons.Paragraphs.push_back("Abriss: zweimal kurz nacheinander klicken.");
@@ -375,8 +430,9 @@ THelpPage KeyHelp() {
         "„Entlassen“ zweimal klicken entlässt die gewählten Figuren."}});
   page.Sections.push_back(
       {"Statistik",
-       {"Eigene und freie Sektoren, Einnahmen und Ausgaben, Einwohner +/- und die Spieldauer; die Säulen zeigen Volk, "
-        "Wirtschaft, Militär, Religion und Zeit."}});
+       {"Eigene und freie Sektoren, Einnahmen und Ausgaben, Einwohner +/- und die Spieldauer; die Säulen, hier wie in "
+        "der Auswertung am Ende: Volk (Haupthaus, Ausbildungshaus, Gasthaus, Theater …), Wirt. (Markt, Handel und "
+        "Betriebe), Mil. (Wachen, Türme, Kanonen), Rel. (Kirchen, Kloster, Kathedrale) und Zeit (wächst jeden Monat)."}});
   return page;
 }
 
@@ -414,6 +470,33 @@ THelpPage PlacingHelp() {
             " auch außerhalb. Der " + BuildingName(btHafen) + " steht im Wasser.",
         "Rote Felder zeigen, wo nicht gebaut werden kann; die Statuszeile sagt, warum.",
         "Der Preis wird beim Setzen bezahlt; das Haus wird dann gebaut."}});
+  return page;
+}
+
+THelpPage MarketHelp() {
+  THelpPage page;
+  page.Title = "Handel";
+  page.Sections.push_back(
+      {"Kaufen",
+       {"Die neun Felder zeigen, was andere Spieler anbieten, hell Ihre eigenen Angebote. Zeigt der Mauszeiger auf "
+        "ein Feld, stehen oben „Menge“, „Preis“ (je Stück) und „Gesamt“ (Menge × Preis).",
+        "Ein Klick kauft das ganze Angebot für „Gesamt“: die Ware ist sofort in Ihrem Lager, das Geld sofort bezahlt. "
+        "Ein Klick auf Ihr eigenes Angebot nimmt es ohne Kosten zurück (dafür zeigt „Gesamt“ 0).",
+        "„billig“: das kleinste Gesamt zuerst; „knapp“: zuerst die Waren, die allen Spielern zusammen am meisten "
+        "fehlen; „Bedarf“: zuerst, was Ihren Einwohnern fehlt, dann das kleinste Gesamt; „alle“: nach Ware. Ein "
+        "zweiter Klick auf den gewählten Knopf blättert weiter (rechts zurück); die Zahl zeigt Seite/Seiten."}});
+  page.Sections.push_back(
+      {"Verkaufen",
+       {"„zum Verkauf“ zeigt Ihre Waren: ein Linksklick markiert eine Ware (ab 21 Stück auf Lager), ein Rechtsklick "
+        "bietet sie allein an. „Anbieten“ stellt alle markierten Waren auf einmal aus; „Gesamt“ ist hier der Wert "
+        "aller markierten Waren zusammen (0, solange keine markiert ist).",
+        "„Menge“ ist ein Teil dessen, was Sie in dem Augenblick auf Lager haben, in dem Sie anbieten: 1/6, 1/4, 7/10, "
+        "alles, oder der Überschuss über den Bedarf aller Spieler. Bei 250 Korn bietet „Menge: 1/6“ also 41 Korn an.",
+        "„Preis“ je Stück, vom Marktpreis: niedrig 2/7, günstig die Hälfte, mittel der Marktpreis, hoch das "
+        "Anderthalbfache, Wucher 8/3; „Gesamt“ ist Menge × Preis.",
+        "Was Sie anbieten, verlässt sofort Ihr Lager. Geld kommt erst, wenn ein anderer Spieler das ganze Angebot "
+        "kauft: dann bekommen Sie „Gesamt“ auf einmal, und der Berater sagt es Ihnen. Bis dahin können Sie es auf "
+        "der Einkaufsseite mit einem Klick zurücknehmen."}});
   return page;
 }
 

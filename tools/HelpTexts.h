@@ -27,6 +27,8 @@ THelpPage BuildingHelp(int32_t type);
 THelpPage KeyHelp();
 THelpPage BuildMenuHelp();
 THelpPage PlacingHelp();
+// The market's pages ("HLPHANDL"): buying offers, offering goods, when money comes.
+THelpPage MarketHelp();
 
 // A good's name as the help writes it, with its umlauts ("Bücher").
 std::string HelpGoodName(int32_t good);

@@ -65,6 +65,7 @@ std::vector<THelpPicture> HelpPictures() {
       {"KEYHELP", KeyHelp()},
       {"HLPBAUO1", BuildMenuHelp()},
       {"HLPBAUO2", PlacingHelp()},
+      {"HLPHANDL", MarketHelp()},
   };
   for (int32_t t = 0; t < BuildingTypeCount; ++t) {
     char name[16];

@@ -214,6 +214,11 @@ TCanvas24 TextPage(int32_t w, int32_t h, std::string_view title, const std::vect
 
 constexpr uint32_t EmptyBar = Rgb(44, 32, 22);
 
+// The five development totals, named alike under the statistics page's bars and the
+// end summary's: the houses for the people, the economy (trade and the producers),
+// the military, the churches, and the time played.
+constexpr const char* DevelopmentNames[5] = {"Volk", "Wirt.", "Mil.", "Rel.", "Zeit"};
+
 // The summary: room for the title lines, five development bars (drawn full; the
 // sequence covers the top of each from ends.bmp), labels for the figures the game
 // writes in white, and the buttons of a won or a lost game.
@@ -223,13 +228,12 @@ TCanvas24 EndSummary(bool won) {
   c.FillRect(60, 128, 680, 66, WoodDark);
   c.FrameRect(60, 128, 680, 66, Gold);
   c.Text(70, 240, "Entwicklung", 14, Gold, true);
-  static const char* const groups[5] = {"Ind.", "Rel.", "Mil.", "Staat", "Handel"};
   for (int32_t k = 0; k < 5; ++k) {
     const int32_t x = 77 + 46 * k;
     c.FrameRect(x - 2, 301, 37, 182, Gold);
     c.FillRect(x, 303, 33, 178, EmptyBar);
     c.Gradient(x, 303, 33, 178, Rgb(120 + 25 * k, 200 - 20 * k, 90), Rgb(60 + 15 * k, 110 - 10 * k, 40));
-    c.TextIn(x - 6, 486, 45, 14, groups[k], 10, Parchment, false);
+    c.TextIn(x - 6, 486, 45, 14, DevelopmentNames[k], 10, Parchment, false);
   }
   c.Text(330, 262, "Name", 12, Gold, true);
   c.Text(520, 262, "Einwohner", 12, Gold, true);
@@ -328,11 +332,10 @@ TCanvas24 StatisticsPage() {
                {6, 130, 110, "Spieldauer"},
                {0, 154, 200, "Entwicklung"}});
   static const int32_t Lefts[5] = {22, 56, 90, 125, 159};
-  static const char* const Names[5] = {"Volk", "Wirt.", "Mil.", "Rel.", "Zeit"};
   for (int32_t k = 0; k < 5; ++k) {
     c.FillRect(Lefts[k] - 1, 173, 22, 91, Rgb(34, 26, 20));
     c.Gradient(Lefts[k], 174, 20, 89, Rgb(120 + 25 * k, 200 - 20 * k, 90), Rgb(60 + 15 * k, 110 - 10 * k, 40));
-    c.TextIn(Lefts[k] - 7, 266, 34, 14, Names[k], 9, Parchment, true);
+    c.TextIn(Lefts[k] - 7, 266, 34, 14, DevelopmentNames[k], 9, Parchment, true);
   }
   return c;
 }

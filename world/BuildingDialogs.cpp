@@ -123,6 +123,10 @@ void OpenStatisticsPage() {
   EconomyOutcalls.UpdatePlayerTotals();
   LightTab("StatistikImage", true);
   SidePanel(panel_page::Statistics);
+  ShowStatisticsFigures();
+}
+
+void ShowStatisticsFigures() {
   static constexpr int32_t BarLeft[] = {22, 56, 90, 125, 159};
   for (int32_t i = 0; i < 5; ++i) {
     const std::string bar = Name("s", i + 1);

@@ -39,6 +39,8 @@ void OpenBuildMenu();
 // The page of the current statistics view 0..4 (another view only lights the tab).
 void ShowInfoPage();
 void OpenStatisticsPage();
+// The statistics page's bars, time played and sectors from the world as it is now.
+void ShowStatisticsFigures();
 void ShowStartView();
 
 // A statistics bar's height for a value: 89 - value, kept within 0..89.

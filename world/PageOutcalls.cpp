@@ -10,6 +10,7 @@ TPageOutcalls UnboundPageOutcalls() {
       .ShowInfoPage = [] {},
       .OpenBuildMenu = [] {},
       .OpenStatisticsPage = [] {},
+      .ShowStatisticsFigures = [] {},
       .ShowHouseOfType = [](int32_t) {},
       .ResetDemolishImages = [] {},
       .ClearMarketBuyModeButtons = [] {},

@@ -13,6 +13,7 @@ struct TPageOutcalls {
   void (*ShowInfoPage)();
   void (*OpenBuildMenu)();
   void (*OpenStatisticsPage)();
+  void (*ShowStatisticsFigures)();  // the open statistics page's bars, time and sectors anew
   void (*ShowHouseOfType)(int32_t type);  // the view to the local player's house of that type
   void (*ResetDemolishImages)();
   void (*ClearMarketBuyModeButtons)();

@@ -17,6 +17,7 @@ void BindWorldOutcalls() {
   PageOutcalls.ShowInfoPage = ShowInfoPage;
   PageOutcalls.OpenBuildMenu = OpenBuildMenu;
   PageOutcalls.OpenStatisticsPage = OpenStatisticsPage;
+  PageOutcalls.ShowStatisticsFigures = ShowStatisticsFigures;
   PageOutcalls.ShowHouseOfType = ShowHouseOfType;
   PageOutcalls.ClearMarketBuyModeButtons = ClearMarketBuyModeButtons;
   PageOutcalls.DrawMarketBuyPage = DrawMarketBuyPage;

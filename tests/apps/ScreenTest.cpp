@@ -76,6 +76,8 @@ TEST_F(ScreenTest, TheStartersPages) {
       {"start-menu-lit", {"mouse 400 234 left move"}, {}},
       {"single-campaign", {SinglePlayer, "mouse 200 121 left click", Aside}, {}},
       {"single-campaign-goal", {"mouse 530 54 left click", Aside}, {}},
+      // Scenario 5 is locked: the line under the title says when it opens.
+      {"single-campaign-locked", {"mouse 200 205 left click", Aside}, {}},
       {"single-free", {"mouse 311 54 left click", "mouse 200 149 left click", Aside}, {}},
       {"single-free-description", {"mouse 700 54 left click", Aside}, {}},
       // Four steps down: the description's last four lines.
@@ -288,7 +290,8 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   }
   const std::vector<TPageVisit> more = {
       {"game-market-buy", {"tap ESCAPE", "play press HandelsImage"}, {}},
-      {"game-market-sell", {"play press HandelsImage right"}, {}},
+      {"game-help-market", {"tap H", "wait 2"}, {}, {}, "HLPHANDL"},
+      {"game-market-sell", {"tap ESCAPE", "play press HandelsImage right"}, {}},
       // Selling the Pelzjägerhütte's furs from stock: the balance and the offer gauges
       // stand filled under their words.
       {"game-market-sell-one", {"play select 1", "play press Gutimage1 right"}, {}, {"verk2rotekugel", "verk2blauekugel"}},

@@ -98,8 +98,16 @@ TEST_F(MapClickTest, ClickOnABuildingShowsItsPage) {
   EXPECT_EQ(GetNotebookPage("AABauObjPanel"), 6);
   EXPECT_EQ(GetNotebookPage("AAGebaeudeNoteBook"), 40);  // still under construction
   Buildings[1].ConstructionStage = 0;
+  // The status line says why a finished house makes nothing, and nothing of the last house for one that works.
+  Buildings[1].State = 0;
+  SetStatusText("Sie haben zu wenig Geld");
   ClickMapTile(476, 200);
   EXPECT_EQ(GetNotebookPage("AAGebaeudeNoteBook"), btBauernhof);
+  EXPECT_EQ(GetStatusText(), "„Förderung“ steht auf aus: das Haus erzeugt nichts.");
+  Buildings[1].State = 2;
+  Buildings[1].OutputRate = 5;
+  ClickMapTile(476, 200);
+  EXPECT_EQ(GetStatusText(), "");
   Buildings[1].Owner = 2;
   ClickMapTile(476, 200);
   EXPECT_EQ(GetNotebookPage("AAGebaeudeNoteBook"), 41);

@@ -238,6 +238,33 @@ TEST_F(GameTickTest, ViewKeysOpenPagesJumpToHousesAndSwitchTheMaps) {
   MiniMap = TMiniMapState{};
 }
 
+// Esc steps back one thing at a time: the help shown over the map first, then the
+// building being placed from the build menu or by a figure; the selection stays.
+TEST_F(GameTickTest, EscLeavesTheHelpThenEndsThePlacingOfABuilding) {
+  auto tap = [] {
+    platform::KeyPressed(platform::VK_ESCAPE);
+    platform::KeyReleased(platform::VK_ESCAPE);
+    GameTick();
+  };
+  const struct {
+    const char* Placing;
+    int32_t PlacementType, MovingBuilding;
+  } cases[] = {{"from the build menu", btSchmiede, 0}, {"by a figure", 255, 1}};
+  for (const auto& c : cases) {
+    GameState.PlacementType = c.PlacementType;
+    GameState.MovingBuilding = c.MovingBuilding;
+    GameState.SelectedBuilding = 7;
+    HelpMode = 1;
+    tap();
+    EXPECT_EQ(HelpMode, 0) << c.Placing;
+    EXPECT_EQ(GameState.PlacementType, c.PlacementType) << c.Placing << ": the help goes first";
+    tap();
+    EXPECT_EQ(GameState.PlacementType, 255) << c.Placing;
+    EXPECT_EQ(GameState.MovingBuilding, 0) << c.Placing;
+    EXPECT_EQ(GameState.SelectedBuilding, 7) << c.Placing;
+  }
+}
+
 // The music's second counter runs on the steps, a network game's lockstep steps
 // too: a track that has played its length asks the sound unit for the next.
 TEST_F(GameTickTest, TheMusicTimerRunsOnTheLockstepSteps) {

@@ -53,6 +53,7 @@ TEST(ContextHelp, PictureByPage) {
   } cases[] = {
       {6, 7, 0, "HLPBAU07"}, {6, 0, 1, "HLPBAU00"}, {6, 39, 0, "HLPBAU39"}, {6, 40, 0, ""},        {6, 41, 1, ""},
       {3, 0, 0, "KEYHELP"},  {5, 12, 1, "KEYHELP"}, {0, 0, 0, "HLPBAUO1"},  {0, 3, 1, "HLPBAUO2"},
+      {1, 0, 0, "HLPHANDL"}, {2, 5, 0, "HLPHANDL"}, {7, 0, 1, "HLPHANDL"}, {8, 0, 0, "KEYHELP"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ContextHelpPicture(c.sidePage, c.buildingPage, c.variant), c.picture)

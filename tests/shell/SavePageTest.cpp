@@ -3,6 +3,7 @@
 // field, a failed save told and the slot kept, no save inside a save, and the name
 // field holding the keyboard from the slot's choice until it goes out of sight.
 #include "shell/SavePage.h"
+#include "world/PanelLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ TEST_F(SavePageTest, ChoosingASlotShowsItsNameAndStoresAnUnnamedOneAsEmpty) {
   const struct {
     int32_t Slot;
     const char* Name;
-  } table[] = {{3, "------"}, {7, "Burg"}, {16, "------"}};
+    const char* Field;  // an unnamed slot's field opens empty, ready for a name
+  } table[] = {{3, "------", ""}, {7, "Burg", "Burg"}, {16, "------", ""}};
   for (const auto& row : table) {
     ClickSlot(row.Slot);
     EXPECT_EQ(SaveSlot, row.Slot);
@@ -89,7 +91,7 @@ TEST_F(SavePageTest, ChoosingASlotShowsItsNameAndStoresAnUnnamedOneAsEmpty) {
     lit[size_t(row.Slot - 1)] = row.Slot + 15;
     EXPECT_EQ(SlotCells(), lit);
     EXPECT_EQ(MainForm->Label("GameNameLabel").Caption(), row.Name);
-    EXPECT_EQ(Field().Text(), row.Name);
+    EXPECT_EQ(Field().Text(), row.Field);
     EXPECT_TRUE(Field().Visible());
     EXPECT_EQ(SaveButton(), 1);
   }
@@ -135,9 +137,9 @@ TEST_F(SavePageTest, EnterInTheNameFieldSavesAtOnceUnderTheTypedName) {
   ClickName();
   EXPECT_TRUE(Field().Focused());
   EXPECT_TRUE(NameEditHasKeyboard());
-  for (int i = 0; i < 6; ++i) Input().Key(SDLK_BACKSPACE);
-  Input().Text("Lager am Fluss und mehr");  // at most 16 characters stay
+  Input().Text("Lager am Fluss und mehr");  // at most 16 characters stay, and the page says so
   EXPECT_EQ(SaveName, "Lager am Fluss u");
+  EXPECT_EQ(GetStatusText(), "Der Name ist voll: höchstens 16 Zeichen");
   Input().Key(SDLK_RETURN);
   EXPECT_TRUE(std::filesystem::exists(Saved(3)));
   EXPECT_NE(Ini().find("SAVED3=Lager am Fluss u\r\n"), std::string::npos) << Ini();

@@ -44,8 +44,9 @@ TEST_F(PeriodicJobsTest, StorageGaugeAndSaleQuotientForEveryCapacity) {
   } table[] = {
       {0, 50, 7, 50, 0},        // no capacity: the gauge is left alone
       {1, 50, 38, 50, 1000},    // divisor 1; 50 is no stock worth cutting
-      {37, 600, 38, 37, 1000},  // divisor 1, cut to the capacity
-      {38, 20, 20, 20, 1000},   {380, 800, 38, 380, 100}, {390, 800, 38, 390, 100},
+      {37, 600, 38, 500, 1000},  // divisor 1, cut as production cuts: never below 500
+      // Above 500 and the capacity: cut to the larger of the two, as production cuts.
+      {38, 20, 20, 20, 1000},   {380, 800, 38, 500, 100}, {390, 800, 38, 500, 100}, {1000, 1300, 38, 1000, 38},
       {100, 450, 38, 450, 500}, {380, 0, 0, 0, 0},        {380, -5, 0, -5, 0},
   };
   for (const auto& row : table) {

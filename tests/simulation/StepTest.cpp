@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/WorldFixture.h"
@@ -11,6 +12,7 @@
 #include "world/EconomyOutcalls.h"
 #include "world/GameFlags.h"
 #include "world/PageOutcalls.h"
+#include "world/PanelLinks.h"
 #include "world/Random.h"
 
 namespace {
@@ -161,6 +163,23 @@ TEST_F(StepTest, DemolishButtonsResetWhenTheCountdownReachesOne) {
     RunSimulationTick();
     EXPECT_EQ(GameState.DemolishCountdown, countdown);
     EXPECT_EQ(resets, count) << "at countdown " << countdown;
+  }
+}
+
+// Each step brings the open page of the side panel up to date: the building page,
+// the info page and the statistics (its time played, sectors and bars), no other.
+TEST_F(StepTest, TheOpenSidePanelPageFollowsTheWorld) {
+  static std::vector<std::string> shown;
+  PageOutcalls.UpdateBuildingInfoPanel = [](int32_t) { shown.push_back("building"); };
+  PageOutcalls.ShowInfoPage = [] { shown.push_back("info"); };
+  PageOutcalls.ShowStatisticsFigures = [] { shown.push_back("statistics"); };
+  const std::pair<int32_t, std::vector<std::string>> cases[] = {
+      {6, {"building"}}, {3, {"info"}}, {4, {"statistics"}}, {0, {}}, {5, {}}};
+  for (const auto& [page, expected] : cases) {
+    shown.clear();
+    SetNotebookPage("AABauObjPanel", page);
+    RunSimulationTick();
+    EXPECT_EQ(shown, expected) << "page " << page;
   }
 }
 

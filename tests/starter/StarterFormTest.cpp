@@ -228,9 +228,9 @@ TEST_F(StarterFormTest, TheStartButtonShowsOnlyForAChoiceThatMayStart) {
   EXPECT_TRUE(ShowsCell(form_.ScrollButtons[ListDown], 3));
   input_.Button(form_.ScrollButtons[ListDown]->Left() + 5, form_.ScrollButtons[ListDown]->Top() + 5, false);
   EXPECT_EQ(Cell(form_.ScrollButtons[ListDown]), 2);
-  EXPECT_EQ(form_.ScenarioRows[0]->Text, "2.  Szenario 2");
+  EXPECT_EQ(form_.ScenarioRows[0]->Text, "2. Szenario 2");
   ClickOn(form_.ScrollButtons[ListUp]);
-  EXPECT_EQ(form_.ScenarioRows[0]->Text, "1.  Szenario 1");
+  EXPECT_EQ(form_.ScenarioRows[0]->Text, "1. Szenario 1");
   ClickOn(form_.GoalButton);
   EXPECT_EQ(Cell(form_.GoalButton), 3);
   EXPECT_EQ(Cell(form_.DescriptionButton), 0);
@@ -313,6 +313,61 @@ TEST_F(StarterFormTest, EachQuickPressMovesTheListOneRowAndAClickTakesTheRowUnde
       EXPECT_EQ(Choice.SelectedNetwork, 3 + row) << row << " " << dy;
       EXPECT_EQ(label->TextColor, 0x0000FFFFu) << row;  // yellow: the row shown chosen is the row chosen
     }
+}
+
+// The frame under the pointer marks a scenario, not a place on the screen: when the
+// list scrolls under a resting pointer the frame goes with its scenario's row, and
+// leaves the page when that row does; the other list shows no frame of this one's.
+TEST_F(StarterFormTest, TheFrameMovesWithItsScenarioWhenTheListScrolls) {
+  ClickOn(form_.MenuImages[1]);
+  const TStarterLabel* row3 = form_.ScenarioRows[2];
+  input_.Move(row3->Left() + 20, row3->Top() + 10);
+  ASSERT_TRUE(row3->Highlight);
+  const auto framedRows = [this] {
+    std::vector<int32_t> rows;
+    for (size_t r = 0; r < form_.ScenarioRows.size(); ++r)
+      if (form_.ScenarioRows[r]->Highlight) rows.push_back(int32_t(r));
+    return rows;
+  };
+  Choice.ScrollHeld = {};
+  PressScrollButton(ListDown);  // as the timer or a press would, the pointer still resting
+  ReleaseScrollButton(ListDown);
+  form_.Refresh();
+  EXPECT_EQ(framedRows(), std::vector<int32_t>{1});
+  EXPECT_EQ(form_.ScenarioRows[1]->Text, "3. Szenario 3");
+  for (int32_t i = 0; i < 3; ++i) PressScrollButton(ListDown), ReleaseScrollButton(ListDown);
+  form_.Refresh();
+  EXPECT_TRUE(framedRows().empty());  // scenario 3 scrolled off the top
+  for (int32_t i = 0; i < 3; ++i) PressScrollButton(ListUp), ReleaseScrollButton(ListUp);
+  form_.Refresh();
+  EXPECT_EQ(framedRows(), std::vector<int32_t>{1});
+  ClickOn(form_.FreeButton);
+  EXPECT_TRUE(framedRows().empty());
+}
+
+// Esc is the back button of the single-player and the saved-game pages.
+TEST_F(StarterFormTest, EscLeavesTheSinglePlayerAndTheSavedGamePages) {
+  for (TUiImage* menu : {form_.MenuImages[1], form_.MenuImages[2]}) {
+    ClickOn(menu);
+    ASSERT_NE(form_.Page(), TStarterPage::Start);
+    input_.Key(SDLK_ESCAPE);
+    EXPECT_EQ(form_.Page(), TStarterPage::Start);
+    EXPECT_EQ(StartFlag, 0);
+    EXPECT_EQ(PageDone, 1);
+  }
+}
+
+// A click on a locked scenario says below the list when it opens.
+TEST_F(StarterFormTest, ALockedScenarioSaysWhenItOpens) {
+  ClickOn(form_.MenuImages[1]);
+  EXPECT_EQ(form_.StartMissing[0]->Text, "Zum Starten ein Szenario wählen.");
+  ClickOn(form_.ScenarioRows[4]);
+  EXPECT_EQ(form_.StartMissing[0]->Text, "Szenario 5 ist noch gesperrt: es öffnet");
+  EXPECT_EQ(form_.StartMissing[1]->Text, "sich, wenn Szenario 4 gewonnen ist.");
+  SavePage("SinglePlayerLocked");
+  ClickOn(form_.ScenarioRows[0]);
+  EXPECT_TRUE(form_.StartSingle->Visible());
+  EXPECT_EQ(form_.StartMissing[0]->Text, "");
 }
 
 // Relative luminance and contrast of two colours (1:1 to 21:1).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "fixtures/SettingsFixture.h"
@@ -62,6 +63,38 @@ TEST_F(StarterPages, ACampaignScenarioAbovePositionCannotBeChosen) {
 
 // The campaign grows harder by taking seats away: scenarios 1 to 6 are played by
 // four, 7 to 12 by three, 13 on by two; the seats past them stay empty.
+// Each step of the way to "Starten" changes what the line under the list asks
+// for, until the start button shows and the line is empty; a click on a locked
+// scenario says when it opens and leaves the choice (and its start) as it was.
+TEST_F(StarterPages, TheLineUnderTheListSaysWhatTheStartStillWaitsFor) {
+  struct TStep {
+    const char* Does;
+    std::function<void()> Act;
+    std::array<std::string, 2> Says;
+    bool Starts = false;
+  };
+  const std::vector<TStep> steps = {
+      {"opened", [] {}, {"Zum Starten ein Szenario wählen.", ""}},
+      {"locked scenario 5 clicked", [] { ScenarioRowClick(4); },
+       {"Szenario 5 ist noch gesperrt: es öffnet", "sich, wenn Szenario 4 gewonnen ist."}},
+      {"open scenario 2 clicked", [] { ScenarioRowClick(1); },
+       {"Zum Starten bei „Name:“ Ihren Namen", "eingeben (nicht „Ihr_Name“)."}},
+      {"name typed", [] { PlayerNameEntered("Anna"); }, {"", ""}, true},
+      {"locked scenario 4 clicked", [] { ScenarioRowClick(3); },
+       {"Szenario 4 ist noch gesperrt: es öffnet", "sich, wenn Szenario 3 gewonnen ist."}, true},
+      {"free list", [] { FreeListClick(); }, {"Zum Starten ein Szenario wählen.", ""}},
+      {"free scenario 7 clicked", [] { ScenarioRowClick(6); },
+       {"Zum Starten einen Mitspieler zuschalten:", "rechts auf ein Feld „offen“ klicken."}},
+      {"second seat from open to computer", [] { PlayerSlotClick(1); }, {"", ""}, true},
+      {"campaign list again", [] { CampaignListClick(); }, {"Zum Starten ein Szenario wählen.", ""}},
+  };
+  for (const TStep& step : steps) {
+    step.Act();
+    EXPECT_EQ(StartMissingLines(), step.Says) << step.Does;
+    EXPECT_EQ(SingleStartAllowed(), step.Starts) << step.Does;
+  }
+}
+
 TEST_F(StarterPages, CampaignScenariosTakeFewerSeatsAfterTheSixthAndTheTwelfth) {
   WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[Szenario]\r\nPosition=20\r\n");
   OpenIniFile(SettingsFilePath());

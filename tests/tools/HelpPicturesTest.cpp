@@ -109,9 +109,13 @@ TEST_F(HelpPictureWords, SayWhatUnlocksThePersonsAndWhereStocksStop) {
       {btBauernhof, "Ausbilden: Holzfäller."},
       {btHolzfaellerhuette, "ausbilden: Erzbergarbeiter"},
       {btSchmiede, "ausbilden: Tongräber"},
-      {btHolzfaellerhuette, "Lager: 500 Holz je Holzfällerhütte. Mehr als 500 Holz wird auf die Summe"},
+      {btHolzfaellerhuette, "Lager: 500 Holz je Holzfällerhütte. Ein Vorrat an Holz über 500 wird am 7. und 24."},
+      {btToepferei, "Ein Vorrat an Topfwaren über 500 wird"},
       {btKornlager, "Lager: 2500 Korn je Kornlager."},
-      {btStall, "Vergrößert kein Lager: Vieh über 500 wird auf 500 gekürzt."},
+      {btStall, "Vergrößert kein Lager: ein Vorrat an Vieh über 500 wird auf 500 gekürzt."},
+      {btErzbergwerk, "Ein „!“ über dem Haus: es erzeugt zur Zeit nichts. Ein Klick auf das Haus sagt in der "
+                      "Statuszeile, warum (Förderung aus, kein Vorkommen in Reichweite)."},
+      {btSchmiede, "(Förderung aus, zu wenig Erz auf Lager)"},
   };
   for (const auto& c : cases) {
     // A paragraph may run over several lines: the words joined by blanks read it whole.
@@ -121,6 +125,38 @@ TEST_F(HelpPictureWords, SayWhatUnlocksThePersonsAndWhereStocksStop) {
   EXPECT_TRUE(Has(keys, "„Gebäude gründen“ zweimal klicken")) << keys;
   EXPECT_TRUE(Has(keys, "dort, wo die Figur steht")) << keys;
   EXPECT_TRUE(Has(keys, "Holzfäller\u00a0→\u00a0Holzfällerhütte")) << keys;
+}
+
+// Clicks that cost: the help says what a click on the tax, a church row or a market
+// offer does and costs, and when an offer's money comes.
+TEST_F(HelpPictureWords, TheTaxChurchAndMarketHelpSayWhatAClickDoesAndCosts) {
+  const auto texts = PictureTexts(Folder());
+  const struct {
+    const char* Picture;
+    const char* Says;
+  } cases[] = {
+      {"GRAPH\\HELP\\HLPBAU04.bmp", "Danach bleibt die Steuer etwa 159 Sekunden fest"},
+      {"GRAPH\\HELP\\HLPBAU15.bmp", "Lehre 75/125/200, Hilfe 50/100/150, Mission 50/100/200, Pflege 60/80/100 Taler"},
+      {"GRAPH\\HELP\\HLPBAU15.bmp", "alles auf Stufe 3 kostet je Kirche 1300 Taler im Monat"},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "Ein Klick kauft das ganze Angebot für „Gesamt“"},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "Bei 250 Korn bietet „Menge: 1/6“ also 41 Korn an."},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "Geld kommt erst, wenn ein anderer Spieler das ganze Angebot kauft"},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "niedrig 2/7, günstig die Hälfte, mittel der Marktpreis"},
+      {"GRAPH\\HELP\\HLPHANDL.bmp", "(0, solange keine markiert ist)"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Has(texts.at(c.Picture), c.Says)) << c.Picture << ": " << c.Says;
+}
+
+// The end summary and the statistics page show the same five totals: both name
+// their bars alike, and the help says what the names stand for.
+TEST_F(HelpPictureWords, TheEndSummaryNamesItsBarsAsTheStatisticsPageDoes) {
+  const auto texts = PictureTexts(Folder());
+  const std::string bars = "Volk Wirt. Mil. Rel. Zeit";
+  for (const char* picture : {"GRAPH\\view\\stati.bmp", "GRAPH\\ende\\end00.bmp", "GRAPH\\ende\\end11.bmp"})
+    EXPECT_TRUE(Has(texts.at(picture), bars)) << picture << ": " << texts.at(picture);
+  const std::string& help = texts.at("GRAPH\\HELP\\KEYHELP.bmp");
+  for (const char* says : {"Volk (Haupthaus", "Wirt. (Markt", "Mil. (Wachen", "Rel. (Kirchen", "Zeit (wächst"})
+    EXPECT_TRUE(Has(help, says)) << says << ": " << help;
 }
 
 // Every help page drawn: the words stay inside the picture's frame, none lies over

@@ -11,6 +11,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/Text1252.h"
+#include "starter/SinglePlayerPage.h"
 #include "starter/StarterForm.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(SampleScenarioTextsTest, EveryLineFitsItsStarterRowAtTheRowsFont) {
       const std::string where = "scenario " + std::to_string(scenario) + " seat " + std::to_string(seat + 1);
       // The list numbers the campaign's scenarios 1..20 and the free ones 1..20 again.
       const int32_t listed = scenario > 20 ? scenario - 20 : scenario;
-      check(listRow, std::to_string(listed) + ".  " + t.Title, where + " title");
+      check(listRow, starter::ListRowText({listed, t.Title}), where + " title");
       check(textRow, t.GoalLine1, where + " goal");
       check(textRow, t.GoalLine2, where + " goal");
       for (const std::string& line : t.Description) check(textRow, line, where + " description");
