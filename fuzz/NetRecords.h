@@ -81,6 +81,7 @@ inline std::vector<std::vector<uint8_t>> EveryNetRecord() {
       EncodeMessage(TDefenceDamage{0, 1, 50}),
       EncodeMessage(TGamePause{1}),
       EncodeMessage(TWorldSeed{7, 9}),
+      EncodeMessage(TStartWait{30000, 2}),
       EncodeMessage(snapshot),
       EncodeMessage(THarbourDealRequest{{{1, 0, 0, 4, 3, 10, 7}}}),
       EncodeMessage(THarbourDealRequest{{{1, 1, 0, 4, 3, 10, 7}}}),

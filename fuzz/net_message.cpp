@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            TReadyToHost, TGameSetup, TPlayerCount, TGameSpeed, TStartFigures, TMoveOrders, TEdgeSpawns, TWeather,
            TCreditRequest, TChargeRequest, TCharge, TCredit, TOfferBoardTable, THarbourSellTable, THarbourBuyTable,
            TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest, TMarketPrices, TPlayerStocks,
-           TPlayerStocksRequest, TDefenceDamage, TGamePause, TWorldSeed, TPlayerSnapshot, TPlayerSnapshotRequest,
+           TPlayerStocksRequest, TDefenceDamage, TGamePause, TWorldSeed, TStartWait, TPlayerSnapshot, TPlayerSnapshotRequest,
            THarbourDealRequest, THarbourDealMade, TMarketOfferRequest, TTradeRefused, TTrainingRequest,
            TTrainingCancelRequest>(record);
   if (const auto text = DecodeChat(record); text && text->size() > ChatTextLimit) std::abort();

@@ -4,6 +4,7 @@
 
 #include "multiplayer/DXPlayAS.h"
 #include "multiplayer/NetCodes.h"
+#include "multiplayer/NetState.h"
 #include "multiplayer/NetTransport.h"
 #include "multiplayer/SessionOutcalls.h"
 #include "platform/ByteStream.h"
@@ -36,8 +37,13 @@ std::string ChatLine(const std::string& senderName, const std::string& text) { r
 void ReceiveChat(int32_t senderId, std::span<const uint8_t> record) {
   const auto text = DecodeChat(record);
   if (!text) return;
+  // A seat's name is the one the host's table gives it (made unique there); a
+  // member without a seat goes by the name it gave the session.
   std::string name = "?";
-  if (DPlayer != nullptr)
+  const int32_t seat = PlayerNumberOfId(senderId);
+  if (seat >= 0 && !NetPlayers[static_cast<size_t>(seat)].Name.empty())
+    name = NetPlayers[static_cast<size_t>(seat)].Name;
+  else if (DPlayer != nullptr)
     if (const auto directPlay = DPlayer->DirectPlay()) {
       platform::TDPName dpName;
       if (platform::DPSucceeded(directPlay->GetPlayerName(static_cast<platform::DPID>(senderId), dpName)))

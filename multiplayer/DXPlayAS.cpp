@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "multiplayer/DPlayerOutcalls.h"
+#include "multiplayer/SessionResultText.h"
 #include "platform/Clock.h"
 #include "platform/Exceptions.h"
 
@@ -29,7 +30,8 @@ std::string Describe(const std::exception_ptr& error) {
 
 bool CheckResult(HRESULT result, const std::string& context) {
   if (DPSucceeded(result)) return true;
-  DPlayerOutcalls.FatalNetworkError(DirectPlayErrorText(result) + ": " + context);
+  DPlayerOutcalls.ReportHandlerError(DirectPlayErrorText(result) + ": " + context);
+  DPlayerOutcalls.FatalNetworkError(SessionResultText(result));
   return false;
 }
 

@@ -59,7 +59,8 @@ std::chrono::nanoseconds WaitedFor(int32_t player, TTime now) {
 }
 
 bool SetupCode(int32_t code) {
-  return code == NetChat || (code >= NetStartGame && code <= NetPlayerCount) || code == NetWorldSeed;
+  return code == NetChat || (code >= NetStartGame && code <= NetPlayerCount) || code == NetWorldSeed ||
+         code == NetStartWait;
 }
 constexpr size_t HeldLimit = 1 << 16;
 constexpr size_t HeldBytesLimit = 8u << 20;

@@ -53,6 +53,7 @@ enum TNetCode : int32_t {
   NetWorldSeed = 1031,
   NetPlayerSnapshotToHost = 1032,
   NetPlayerSnapshot = 1033,
+  NetStartWait = 1034,
   NetTradeContractsToHost = 1040,
   NetTradeContracts = 1041,
   NetDepositMarkToHost = 1042,

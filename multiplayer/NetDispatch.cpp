@@ -108,6 +108,9 @@ void TakeNetMessage(int32_t senderId, std::span<const uint8_t> record) {
         HostSeedKnown = 1;
       }
       return;
+    case NetStartWait:
+      ClientApplies<TStartWait>(record);
+      return;
     case NetGameSpeed:
       DecidedByHost<TGameSpeed>(senderId, record);
       return;

@@ -33,6 +33,7 @@ void TNetSetupDialog::Open(const std::string& savedName, const std::string& host
   PlayerName = savedName.empty() ? UnnamedPlayer : savedName.substr(0, 16);
   NetPlayers[0] = {PlayerName, NetSlotTaken};
   keptSessionName_ = savedSession.empty() || savedSession == "????" ? "Zavrana" : savedSession;
+  hostAddress_ = host;
   networkReady_ = CreateNetworkObjects(host, &message_);
   page_ = TSetupPage::Provider;
 }
@@ -146,10 +147,20 @@ void TNetSetupDialog::ClientStart() {
 void TNetSetupDialog::Back() {
   switch (page_) {
     case TSetupPage::Provider:
-    case TSetupPage::MultiPlayer:
-    case TSetupPage::MultiPlayerClient:
       End(TSetupResult::Cancel);
       return;
+    case TSetupPage::MultiPlayer:
+    case TSetupPage::MultiPlayerClient: {
+      // One page back, as everywhere in the form: out of the session first (the
+      // others hear this player leave; a host's leaving ends it for them), then
+      // the page that led here, with the set-up as it was when the form opened.
+      const bool hosting = page_ == TSetupPage::MultiPlayer;
+      Open(PlayerName, hostAddress_, keptSessionName_);
+      if (!networkReady_) return End(TSetupResult::Cancel);
+      Show(TSetupPage::HostClient);
+      hosting ? ChooseHost() : ChooseJoin();
+      return;
+    }
     case TSetupPage::HostClient:
       Show(TSetupPage::Provider);
       return;
@@ -167,17 +178,12 @@ void TNetSetupDialog::Back() {
 void TNetSetupDialog::Tick(uint32_t elapsedMs) {
   if (page_ != TSetupPage::Sessions || !searching_) return;
   if (SessionEnumerator.Advance(elapsedMs)) Changed();
-  // Sessions found: the search is over (a join that fails starts it again).
-  if (!SessionList.empty()) {
-    SessionEnumerator.Stop();
-    searching_ = false;
-    Changed();
-    return;
-  }
   if (!SessionEnumerator.Running()) readyFlag_ = true;
   searchTicks_ += elapsedMs;
-  // Once the first passes have had their second, an empty list asks again.
-  if (searchTicks_ >= SearchSettleMs && readyFlag_ && SessionList.empty()) {
+  // The search goes on while the list is shown, so that it follows the sessions:
+  // one that fills up or ends leaves it, a new one comes. Once the passes have
+  // had their second, it asks again.
+  if (searchTicks_ >= SearchSettleMs && readyFlag_) {
     readyFlag_ = false;
     searchTicks_ = 0;
     SessionEnumerator.Start(&message_);
@@ -185,8 +191,13 @@ void TNetSetupDialog::Tick(uint32_t elapsedMs) {
 }
 
 std::string TNetSetupDialog::WaitingText() const {
-  if (page_ == TSetupPage::MultiPlayerClient)
-    return startOffered_ ? "Der Gastgeber hat gestartet: bitte OK" : "Warte auf den Start durch den Gastgeber ...";
+  if (page_ == TSetupPage::MultiPlayerClient) {
+    if (!startOffered_) return "Warte auf den Start durch den Gastgeber ...";
+    // The host's limit runs once it has loaded the game and waits for the OKs.
+    if (!StartWaitHeard.Known) return "Der Gastgeber hat gestartet: bitte OK";
+    return "Der Gastgeber hat gestartet: bitte OK (noch " + std::to_string(SecondsLeft(StartWaitHeard.Deadline)) +
+           " s)";
+  }
   if (page_ != TSetupPage::MultiPlayer) return "";
   if (SelectedScenario < 1 || SelectedScenario > NetworkScenarios) return "Bitte ein Szenario wählen";
   if (startShown_) return "Alle Mitspieler sind da: OK";
@@ -194,8 +205,13 @@ std::string TNetSetupDialog::WaitingText() const {
          std::to_string(NumPlayers) + ") ...";
 }
 
+const std::string& TNetSetupDialog::Notice() const {
+  return message_.empty() && (page_ == TSetupPage::MultiPlayer || page_ == TSetupPage::MultiPlayerClient) ? SetupNote
+                                                                                                          : message_;
+}
+
 void TNetSetupDialog::SessionLost() {
-  message_ = ConnectionLostText;
+  message_ = SessionEndText();
   End(TSetupResult::Cancel);
 }
 

@@ -14,7 +14,7 @@ enum class TSetupResult { Open, Start, Cancel };
 
 constexpr const char* UnnamedPlayer = "Ihr_Name";
 constexpr const char* NoNetworkText = "< keine Netzwerkverbindung >";
-constexpr const char* ProviderText = "Internet TCP/IP DirectPlay";
+constexpr const char* ProviderText = "Internet oder lokales Netz (TCP/IP)";
 constexpr const char* SearchingText = "...suchen von Netzwerkspielen";
 constexpr int32_t NetworkScenarios = 20;
 
@@ -44,7 +44,8 @@ class TNetSetupDialog {
   void StartGame();                       // StartMulti: with enough players and a scenario
   // MultiPlayerClient page: NetOk5, shown once the host started.
   void ClientStart();
-  // Every page's way back; from Provider and the two game pages it ends the dialog.
+  // Every page's way back; from Provider it ends the dialog, from the two game
+  // pages it leaves the session for the page before (Host, Sessions).
   void Back();
   // The dialog's 50 ms timer: the session search.
   void Tick(uint32_t elapsedMs);
@@ -60,6 +61,8 @@ class TNetSetupDialog {
   bool NetworkReady() const { return networkReady_; }
   const char* Provider() const { return networkReady_ ? ProviderText : NoNetworkText; }
   const std::string& Message() const { return message_; }  // the last failure, shown on the page
+  // What the page's message line says: the last failure, else a note on the set-up.
+  const std::string& Notice() const;
   // What the game pages wait for, or what the player may do next ("" elsewhere).
   std::string WaitingText() const;
   const std::string& SessionName() const { return sessionName_; }
@@ -91,6 +94,7 @@ class TNetSetupDialog {
   uint64_t seed_ = 0;
   std::string sessionName_ = "Zavrana";
   std::string keptSessionName_ = "Zavrana";
+  std::string hostAddress_;  // the machine asked ("" searches), kept for a new session
   std::string message_;
 };
 

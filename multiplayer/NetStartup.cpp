@@ -1,11 +1,13 @@
 #include "multiplayer/NetStartup.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "multiplayer/DXPlayAS.h"
 #include "multiplayer/NetDispatch.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SenderRules.h"
+#include "multiplayer/SessionResultText.h"
 #include "multiplayer/SystemMessages.h"
 #include "platform/DPlayResults.h"
 #include "world/GameFlags.h"
@@ -28,8 +30,10 @@ bool Fail(std::string* error, const std::string& text) {
   return false;
 }
 
+// The player reads what happened in German; the layer's own words go to stderr.
 bool Failed(HRESULT result, const std::string& context, std::string* error) {
-  return Fail(error, DirectPlayErrorText(result) + ": " + context);
+  std::fprintf(stderr, "Zavrana: %s: %s\n", DirectPlayErrorText(result).c_str(), context.c_str());
+  return Fail(error, SessionResultText(result));
 }
 
 // The local player of a freshly opened session.
@@ -86,7 +90,7 @@ void ReleaseNetworkObjects() {
 bool NetworkObjectsReady() { return DPlayer != nullptr && DPlayer->DirectPlay() != nullptr; }
 
 bool TSessionEnumerator::Start(std::string* error) {
-  if (!NetworkObjectsReady()) return Fail(error, "Initialize DPObject first!");
+  if (!NetworkObjectsReady()) return Fail(error, "Keine Netzwerkverbindung");
   TDPCaps caps;
   DPlayer->DirectPlay()->GetCaps(caps, 0);
   interval_ = std::max<uint32_t>(caps.dwTimeout / 5, 1);

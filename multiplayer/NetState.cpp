@@ -1,6 +1,7 @@
 #include "multiplayer/NetState.h"
 
 #include "multiplayer/NetTransport.h"
+#include "multiplayer/SetupMessages.h"
 
 int32_t NumRemotePlayers = 0;
 int32_t NumPlayers = 2;
@@ -33,6 +34,8 @@ void ResetNetSetupState() {
   PlayerIds = {0, 0, 0, 0};
   NetPlayers = {};
   NetPlayers[0] = {"Ihr_Name", NetSlotTaken};
+  StartWaitHeard = {};
+  SetupNote.clear();
   ResetLockstep();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "multiplayer/NetStartup.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/NetTransport.h"
 #include "multiplayer/SessionOutcalls.h"
@@ -19,8 +20,24 @@ uint8_t HostSeedKnown = 0;
 // Long enough for a slower machine to load the game a while after the host, short
 // enough that one silent seat does not keep the others from playing for long.
 std::chrono::milliseconds StartReadyDeadline{30000};
+TStartWaitHeard StartWaitHeard;
+std::string SetupNote;
 
 namespace {
+
+// The host's deadline as a client hears it comes a moment late: a seat that left
+// this close to it was put out by it.
+constexpr std::chrono::milliseconds HeardDeadlineSlack{2000};
+
+uint8_t SeatBit(size_t number) { return static_cast<uint8_t>(1u << number); }
+
+// The host: the seats holding a number whose OK has not come.
+uint8_t UnreadyMask() {
+  uint8_t mask = 0;
+  for (size_t i = 1; i < 4; ++i)
+    if (PlayerIds[i] != 0 && (ReadyMask & SeatBit(i)) == 0) mask |= SeatBit(i);
+  return mask;
+}
 
 // Often enough for a countdown in seconds to look steady.
 constexpr std::chrono::milliseconds ReadyWaitShowEvery{250};
@@ -94,8 +111,34 @@ void TGameSetup::Apply() const {
     NetPlayers[i].SlotState = Entries[i].SlotState == NetSlotTaken ? NetSlotTaken : NetSlotLeft;
     PlayerIds[i] = Ids[i];
   }
+  // The host gave this player another name than it asked for: it is told which.
+  const auto own = static_cast<size_t>(NetPlayerIndex);
+  if (own >= 1 && own < 4 && NetPlayers[own].SlotState == NetSlotTaken && NetPlayers[own].Name != PlayerName)
+    SetupNote = "Der Name " + PlayerName + " war schon vergeben: Sie spielen als " + NetPlayers[own].Name + ".";
   SessionOutcalls.SetupChanged();
 }
+
+void TStartWait::Apply() const {
+  StartWaitHeard = {true, std::chrono::steady_clock::now() + std::chrono::milliseconds(MsLeft),
+                    static_cast<uint8_t>(Unready)};
+  SessionOutcalls.SetupChanged();
+}
+
+int32_t SecondsLeft(std::chrono::steady_clock::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+  return left <= 0 ? 0 : static_cast<int32_t>((left + 999) / 1000);
+}
+
+bool PutOutForMissingOk(int32_t number) {
+  if (number < 1 || number > 3) return false;
+  const uint8_t bit = SeatBit(static_cast<size_t>(number));
+  if (IsHost) return (PutOutMask & bit) != 0;
+  return StartWaitHeard.Known && (StartWaitHeard.Unready & bit) != 0 &&
+         std::chrono::steady_clock::now() + HeardDeadlineSlack >= StartWaitHeard.Deadline;
+}
+
+std::string SessionEndText() { return PutOutForMissingOk(NetPlayerIndex) ? PutOutText : ConnectionLostText; }
 
 void TPlayerCount::Apply() const {
   NetPlayerIndex = Number;
@@ -126,14 +169,12 @@ void ReceiveReadyOnHost(int32_t senderId) {
 namespace {
 
 // The seats holding a number whose word has not come, as "A hat", "A und B haben",
-// "A, B und C haben"; "" on a client, which does not learn who said it.
+// "A, B und C haben"; on a client those the host last named ("" before its word).
 std::string UnreadySeats() {
-  if (!IsHost) return "";
+  const uint8_t mask = IsHost ? UnreadyMask() : StartWaitHeard.Known ? StartWaitHeard.Unready : 0;
   std::vector<std::string> names;
-  for (size_t i = 1; i < 4; ++i) {
-    const uint8_t bit = static_cast<uint8_t>(1u << i);
-    if (PlayerIds[i] != 0 && (ReadyMask & bit) == 0) names.push_back(NetPlayers[i].Name);
-  }
+  for (size_t i = 1; i < 4; ++i)
+    if ((mask & SeatBit(i)) != 0) names.push_back(NetPlayers[i].Name);
   if (names.empty()) return "";
   std::string list = names[0];
   for (size_t i = 1; i < names.size(); ++i) list += (i + 1 == names.size() ? " und " : ", ") + names[i];
@@ -151,7 +192,9 @@ std::string WhyNotReady() {
 
 std::string AwaitedText() {
   const std::string seats = UnreadySeats();
-  return seats.empty() ? "Warte auf die Mitspieler ..." : "Warte auf Mitspieler: " + seats + " noch nicht OK gedrückt ...";
+  if (!seats.empty()) return "Warte auf Mitspieler: " + seats + " noch nicht OK gedrückt ...";
+  // Until the host's word the host is still loading the game.
+  return IsHost || StartWaitHeard.Known ? "Warte auf die Mitspieler ..." : "Warte auf den Gastgeber ...";
 }
 
 bool WaitForAllPlayersReady(uint32_t timeoutMs, bool sayReady) {
@@ -160,26 +203,46 @@ bool WaitForAllPlayersReady(uint32_t timeoutMs, bool sayReady) {
   return WaitForAllPlayersReady(timeoutMs, wait);
 }
 
+namespace {
+
+// The end of the wait that really applies: while the host waits for someone's
+// OK, the moment it starts without them (as the host said it, on a client);
+// else the wait's own limit.
+std::chrono::steady_clock::time_point WaitEnds(std::chrono::steady_clock::time_point putOutAt,
+                                               std::chrono::steady_clock::time_point deadline) {
+  if (IsHost) return UnreadyMask() & ~PutOutMask ? std::min(putOutAt, deadline) : deadline;
+  return StartWaitHeard.Known && StartWaitHeard.Unready != 0 ? std::min(StartWaitHeard.Deadline, deadline) : deadline;
+}
+
+}  // namespace
+
 bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait) {
   const bool host = IsHost != 0;
   if (!host && wait.SayReady) SendReadyToHost();
   const auto start = std::chrono::steady_clock::now();
   const auto deadline = start + std::chrono::milliseconds(timeoutMs);
+  const auto putOutAt = start + StartReadyDeadline;
   auto shown = start - ReadyWaitShowEvery;
+  int32_t told = -1;  // the unready seats the clients were last told of
   // The host waits for its own notice of a seat's leaving too: the session sends
   // the others theirs before the 1001 below, so every machine starts with the
   // same players.
   while (!AllReady && !(host && EverySeatReady())) {
     const auto now = std::chrono::steady_clock::now();
     if (SessionEnded) {
-      wait.Why = ConnectionLostText;
+      wait.Why = SessionEndText();
       return false;
     }
     if (now >= deadline) {
       wait.Why = WhyNotReady();
       return false;
     }
-    if (host && now - start >= StartReadyDeadline) PutOutUnreadySeats();
+    if (host && now >= putOutAt) PutOutUnreadySeats();
+    if (host && UnreadyMask() != told) {
+      told = UnreadyMask();
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(std::max(putOutAt - now, std::chrono::steady_clock::duration::zero()));
+      SendToAll(TStartWait{static_cast<int32_t>(left.count()), told});
+    }
     if (platform::GetAsyncKeyState(platform::VK_ESCAPE) & 0x8000) {
       platform::WaitMessage(50);
       platform::ProcessMessages();
@@ -188,8 +251,9 @@ bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait) {
     }
     if (wait.Show && now - shown >= ReadyWaitShowEvery) {
       shown = now;
+      const auto left = std::max(WaitEnds(putOutAt, deadline) - now, std::chrono::steady_clock::duration::zero());
       wait.Show(AwaitedText(),
-                static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()));
+                static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
     }
     platform::WaitMessage(10);
     platform::ProcessMessages();

@@ -6,7 +6,8 @@
 //   1002 to the host: this client is ready;
 //   1003 to one player or all: the game's settings and player table;
 //   1004 to one player: the number the host gave that player;
-//   1031 to all: the seed every machine's new game starts from.
+//   1031 to all: the seed every machine's new game starts from;
+//   1034 to all: how long the host still waits for the start, and for whom.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -102,6 +103,43 @@ struct TWorldSeed {
   }
 };
 
+// The host's start wait: the milliseconds until it starts without the seats whose
+// OK is missing, and those seats (bit i: player i). Sent when the host begins to
+// wait and whenever a seat's OK arrives.
+struct TStartWait {
+  static constexpr int32_t Code = NetStartWait;
+  static constexpr size_t Size = 12;
+  static constexpr uint32_t Flags = SendGuaranteed;
+  int32_t MsLeft = 0, Unready = 0;
+  template <typename Fields, typename Self>
+  static void Layout(Fields& f, Self& m) {
+    f.I32(m.MsLeft);
+    f.I32(m.Unready);
+  }
+  bool Check() const { return MsLeft >= 0 && MsLeft <= 600000 && (Unready & ~0xE) == 0; }
+  void Apply() const;
+};
+
+// A word on the set-up beside its pages' own: a repeated name the host changed,
+// said on the host's page and on the page of the one it was changed for.
+extern std::string SetupNote;
+
+// What a client last heard of the host's start wait (1034).
+struct TStartWaitHeard {
+  bool Known = false;
+  std::chrono::steady_clock::time_point Deadline;  // the host starts without the unready seats then
+  uint8_t Unready = 0;
+};
+extern TStartWaitHeard StartWaitHeard;
+
+// The seconds left of a wait that ends at `deadline`, rounded up; 0 once it is over.
+int32_t SecondsLeft(std::chrono::steady_clock::time_point deadline);
+
+// A seat that left during the start: put out by the host for a missing OK (the
+// host's own mark, or on a client the host's word that it was waited for and
+// the time was up), rather than gone of its own accord.
+bool PutOutForMissingOk(int32_t number);
+
 // The seed a client received from its host; set by 1031.
 extern uint64_t HostSeed;
 extern uint8_t HostSeedKnown;
@@ -135,6 +173,8 @@ bool WaitForAllPlayersReady(uint32_t timeoutMs = 60000, bool sayReady = true);
 
 // What the player is told when the session went down before the game began.
 inline constexpr const char* ConnectionLostText = "Die Verbindung zum Netzwerkspiel ist verloren.";
+// ... and when the host started without this player, whose OK it missed.
+inline constexpr const char* PutOutText = "Sie haben nicht rechtzeitig OK gedrückt: das Spiel begann ohne Sie.";
 
 // The same wait, shown to the player while it lasts and explained when it ends
 // without a game.
@@ -149,5 +189,9 @@ struct TReadyWait {
 };
 bool WaitForAllPlayersReady(uint32_t timeoutMs, TReadyWait& wait);
 
-// What the wait is for now: on the host the seats whose word is missing, by name.
+// What the wait is for now: the seats whose word is missing, by name (on a client
+// as the host last said).
 std::string AwaitedText();
+// Why the session ended under this machine during the start: put out for its
+// missing OK, or the connection lost.
+std::string SessionEndText();

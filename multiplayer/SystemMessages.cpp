@@ -15,6 +15,25 @@ using namespace platform;
 
 void ShowStartButton() { SessionOutcalls.ShowStartButton(StartAllowed()); }
 
+bool NameTaken(const std::string& name, size_t seat) {
+  for (size_t i = 0; i < 4; ++i)
+    if (i != seat && NetPlayers[i].SlotState == NetSlotTaken && NetPlayers[i].Name == name) return true;
+  return false;
+}
+
+// Two players of one name could not tell who is who, in the chat nor in the
+// sector list: a repeated name gets the first free number after it, within the
+// sixteen characters a name may have.
+std::string UniqueSeatName(const std::string& name, size_t seat) {
+  if (!NameTaken(name, seat)) return name;
+  const std::string base = platform::ToCp1252(name);
+  for (int32_t n = 2;; ++n) {
+    const std::string suffix = " " + std::to_string(n);
+    const std::string candidate = platform::FromCp1252(base.substr(0, 16 - suffix.size()) + suffix);
+    if (!NameTaken(candidate, seat)) return candidate;
+  }
+}
+
 void PlayerJoined(std::span<const uint8_t> message) {
   if (!IsHost || !SessionOutcalls.StartingUp() || SeatsClosed) return;  // no seat in a starting or running game
   const auto joined = DecodeSysCreatePlayer(message);
@@ -25,7 +44,10 @@ void PlayerJoined(std::span<const uint8_t> message) {
   if (number < 0) return;  // a fifth player gets no number and no messages
   const auto id = static_cast<int32_t>(joined->Id);
   PlayerIds[static_cast<size_t>(number)] = id;
-  NetPlayers[static_cast<size_t>(number)] = {platform::PrintableText(joined->ShortName, 16), NetSlotTaken};
+  const std::string asked = platform::PrintableText(joined->ShortName, 16);
+  const std::string name = UniqueSeatName(asked, static_cast<size_t>(number));
+  NetPlayers[static_cast<size_t>(number)] = {name, NetSlotTaken};
+  if (name != asked) SetupNote = "Der Name " + asked + " war schon vergeben: der neue Mitspieler heißt " + name + ".";
   NumRemotePlayers = TakenRemoteSlots();
   SessionOutcalls.SetupChanged();
   // The newcomer learns the number it really has; every client the new table.
@@ -50,6 +72,7 @@ void PlayerLeft(std::span<const uint8_t> message) {
     return;
   }
   std::string name;
+  const bool putOut = PutOutForMissingOk(number);
   if (number > 0) {
     name = NetPlayers[static_cast<size_t>(number)].Name;
     PlayerIds[static_cast<size_t>(number)] = 0;
@@ -67,7 +90,8 @@ void PlayerLeft(std::span<const uint8_t> message) {
     return;
   }
   if (number < 0) return;
-  SessionOutcalls.AddChatLine(name + " hat das Spiel verlassen");
+  SessionOutcalls.AddChatLine(name + (putOut ? " hat nicht rechtzeitig OK gedrückt und spielt nicht mit"
+                                             : " hat das Spiel verlassen"));
   if (IsHost) RecountLockstepAcks();
 }
 

@@ -14,6 +14,7 @@
 #include "multiplayer/GameMessages.h"
 #include "multiplayer/Lockstep.h"
 #include "platform/Keyboard.h"
+#include "platform/Text1252.h"
 #include "shell/AdvisorVideo.h"
 #include "shell/HelpPictures.h"
 #include "shell/MapPanelInput.h"
@@ -205,6 +206,12 @@ void PollViewKeys(bool (*pressed)(int)) {
     if (pressed('0' + digit)) PageOutcalls.ShowHouseOfType(DigitHouseTypes[digit]);
 }
 
+// The last character of a UTF-8 line, however many bytes it takes.
+void DropLastCharacter(std::string& line) {
+  while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
+  if (!line.empty()) line.pop_back();
+}
+
 void CloseTypedLine() {
   ChatInputActive = 0;
   ChatInput.clear();
@@ -219,7 +226,7 @@ void PollKeyboard() {
   }
   if (ChatInputActive) {
     if (pressed(VK_ESCAPE)) CloseTypedLine();
-    if (pressed(VK_BACK) && !ChatInput.empty()) ChatInput.pop_back();
+    if (pressed(VK_BACK)) DropLastCharacter(ChatInput);
     if (pressed(VK_RETURN)) {
       const std::string line = ChatInput;
       CloseTypedLine();
@@ -335,9 +342,13 @@ void ScanBurningObjects() {
     }
 }
 
+// The window delivers a typed character in Windows-1252, as the wire carries it;
+// the line is kept in the program's own UTF-8 until it is sent or drawn.
 void TypedLineCharacter(char c) {
-  if (!ChatInputActive || static_cast<unsigned char>(c) < 32 || ChatInput.size() >= 60) return;
-  ChatInput.push_back(c);
+  constexpr size_t LongestLine = 60;  // characters
+  if (!ChatInputActive || static_cast<unsigned char>(c) < 32 || c == '\x7F') return;
+  if (platform::ToCp1252(ChatInput).size() >= LongestLine) return;
+  ChatInput += platform::FromCp1252(std::string_view(&c, 1));
 }
 
 void GameTick() {

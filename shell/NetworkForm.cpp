@@ -185,13 +185,17 @@ uint16_t TNetworkForm::ButtonCell(const std::string& name, uint16_t rest) const 
 void TNetworkForm::BuildProviderPages() {
   using enum TSetupPage;
   Text(Provider, "PlayerNameLabel0", {40, 120, 200, 150}, "Ihr Name:");
+  // The field opens with the keys: what the player types next is the name.
   Filled(Provider, "PlayerNameLabel1", {210, 120, 500, 150}, true, [this] {
     PlayerNameEdit->SetText(platform::ToCp1252(PlayerName));
     nameEditOpen_ = true;
+    PlayerNameEdit->SetVisible(true);
+    SetActiveControl(PlayerNameEdit);
   });
   PlayerNameEdit = Edit(Provider, "PlayerName", {210, 160, 500, 188}, [this](const std::string& name) {
     dialog_.ConfirmPlayerName(name);
     nameEditOpen_ = false;
+    SetActiveControl(nullptr);
   });
   Picture(Provider, "ProviderImage0", "SZENARIO\\NetProv0.bmp", 40, 240, [this] { dialog_.ChooseProvider(); });
   Filled(Provider, "Provider0", {90, 240, 500, 276}, true, [this] { dialog_.ChooseProvider(); });
@@ -325,7 +329,8 @@ void TNetworkForm::Refresh() {
   for (const char* button : {"ProviderImage0", "NetBack1", "HostImageBtn", "JoinImageBtn", "NetBack2", "NetBack3",
                              "NetOk4", "NetBack4", "StartMulti", "MultiZurueckImage", "NetOk5", "ZurueckImageClient"})
     cell(button, ButtonCell(button, 0));
-  caption("SessionStatus", dialog_.Searching() ? SearchingText : "");
+  // The search goes on while the list shows: it says so only while nothing is found.
+  caption("SessionStatus", dialog_.Searching() && SessionList.empty() ? SearchingText : "");
   for (size_t i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
     const bool listed = i < SessionList.size();
@@ -384,7 +389,7 @@ void TNetworkForm::Refresh() {
   if (!dialog_.ClientStartShown()) Control("NetOk5")->SetVisible(false);
   caption("MWaitText", dialog_.WaitingText());
   caption("MWaitTextClient", dialog_.WaitingText());
-  for (TUiLabel* m : messages_) m->SetCaption(platform::ToCp1252(dialog_.Message()));
+  for (TUiLabel* m : messages_) m->SetCaption(platform::ToCp1252(dialog_.Notice()));
   Invalidate();
 }
 

@@ -74,7 +74,8 @@ void NetworkLost() {
   ShowPage("AABauObjPanel", "Options");
   AddChatLine(why);
   SetStatusText(why);
-  Log(why);
+  // The game ends by itself: the starter's start page says why, once.
+  LeaveNoticeForStarter(why);
   GamePaused = 1;
   NetConnectionLost = 1;
 }
@@ -170,7 +171,13 @@ void ShowReadyWait(const std::string& awaited, uint32_t msLeft) {
   const size_t colon = awaited.find(": ");
   if (colon != std::string::npos && TextWidthOn(targets[0], awaited, Size) > room)
     lines = {awaited.substr(0, colon + 1), awaited.substr(colon + 2)};
-  lines.push_back("noch " + std::to_string((msLeft + 999) / 1000) + " s, Esc bricht ab");
+  const std::string left = "noch " + std::to_string((msLeft + 999) / 1000) + " s";
+  // Said on stderr too, once per change of what is awaited, with the time it then
+  // has: the log of a start that did not come about.
+  static std::string said;
+  if (awaited != said) Log(awaited + " (" + left + ")");
+  said = awaited;
+  lines.push_back(left + ", Esc bricht ab");
   static std::vector<std::string> shown;  // the picture is read again only when a line changes
   if (lines == shown) return;
   shown = lines;
@@ -183,10 +190,6 @@ void ShowReadyWait(const std::string& awaited, uint32_t msLeft) {
       DrawTextCentred(target, middle, Top + 4 + 26 * static_cast<int32_t>(i) + (i + 1 == lines.size() ? 6 : 0),
                       lines[i], Ink, size);
   }
-  // Said on stderr too, once per change: the log of a start that did not come about.
-  static std::string said;
-  if (awaited != said) Log(awaited);
-  said = awaited;
 }
 
 bool NetWaitForAllPlayersReady() {
@@ -198,8 +201,11 @@ bool NetWaitForAllPlayersReady() {
   wait.SayReady = EnvNumber("ZAV_NET_NEVER_READY", 0) == 0;
   wait.Show = ShowReadyWait;
   if (WaitForAllPlayersReady(static_cast<uint32_t>(EnvNumber("ZAV_NET_WAIT_MS", 120000)), wait)) return true;
-  Log(NoGameText);
-  if (!wait.Why.empty()) LeaveNoticeForStarter(wait.Why);
+  // Esc is the player's own choice, no failure: it needs no word.
+  if (!wait.Why.empty()) {
+    Log(NoGameText);
+    LeaveNoticeForStarter(wait.Why);
+  }
   // Put out by the host, or the host gone: the player is shown why before the end.
   if (SessionEnded) EndLostSession();
   return false;
@@ -270,13 +276,15 @@ bool RunNetworkSetup() {
   }
   ActiveSetupDialog = nullptr;
   if (started) return true;
-  Log(NoGameText);
-  // The player's own way back (Zurück, Esc) needs no word; every other end does.
+  // The player's own way back (Zurück, Esc, the window closed) is no failure and
+  // needs no word; every other end does.
+  const bool timedOut = dialog.Result() == TSetupResult::Open && !QuitGame;
+  if (!dialog.Message().empty() || SessionEnded || timedOut) Log(NoGameText);
   if (!dialog.Message().empty())
     LeaveNoticeForStarter(dialog.Message());
   else if (SessionEnded)
-    LeaveNoticeForStarter(ConnectionLostText);
-  else if (dialog.Result() == TSetupResult::Open && !QuitGame)
+    LeaveNoticeForStarter(SessionEndText());
+  else if (timedOut)
     LeaveNoticeForStarter("Das Netzwerkspiel kam nicht zustande: die Wartezeit ist um.");
   // The session went under the set-up: the player is shown why before the program
   // ends. Out here, not in the session's handler, which must not wait.

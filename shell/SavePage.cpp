@@ -79,9 +79,11 @@ void OpenSavePage(TMainForm& form) {
   LeaveNameField(form);
   if (TEdit* field = NameField(form)) field->SetVisible(false);
   if (form.Label("GameNameLabel").Caption().empty()) form.Label("GameNameLabel").SetCaption("- frei -");
+  if (NetworkGame == 1) SetStatusText(NetworkSaveRefused);
 }
 
 void ChooseSaveSlotButton(TMainForm& form, int32_t slot) {
+  if (NetworkGame == 1) SetStatusText(NetworkSaveRefused);
   if (NetworkGame == 1 || Saving || slot < 1 || slot > SavedGameSlots) return;
   PlainSlotButtons(form);
   form.SaveBank(slot)->SetCell(static_cast<uint16_t>(slot + SavedGameSlots - 1));

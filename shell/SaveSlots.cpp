@@ -43,7 +43,7 @@ std::string SavedSlotName(std::string_view typedName, std::time_t when) {
 }
 
 TSlotSave SaveGameToSlot(int32_t slot, std::string_view typedName, std::string* error, std::time_t when) {
-  if (NetworkGame == 1) return NotSaved(error, "Im Netzwerkspiel kann nicht gespeichert werden");
+  if (NetworkGame == 1) return NotSaved(error, NetworkSaveRefused);
   if (slot < 1 || slot > SavedGameSlots) return NotSaved(error, "Kein Speicherplatz " + std::to_string(slot));
   const std::string name = SavedSlotName(typedName, when);
   bool imageReplaced = false;

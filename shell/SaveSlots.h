@@ -21,6 +21,9 @@ enum class TSlotSave : uint8_t {
   Saved,
 };
 
+// Why a network game is not saved: the others' games would go on without this one.
+inline constexpr const char* NetworkSaveRefused = "Im Netzwerkspiel kann nicht gespeichert werden";
+
 // Saves the running game into slot 1..16 under SavedSlotName(typedName, when),
 // only outside network games. The slot's name and time follow what the slot's
 // image holds: they are written once the new image is in place, so a failed save

@@ -432,12 +432,22 @@ TEST_F(NetworkGame, ALostHostEndsTheClientsGames) {
     EXPECT_NE(Field(end, "optionsPage"), "3");
     EXPECT_NE(Field(end, "chat").find("Der Gastgeber hat das Spiel verlassen."), std::string::npos) << end;
     EXPECT_LT(std::stoi(Field(end, "step")), 5000);
+    // And the starter says it once more, when the player is back there.
+    EXPECT_EQ(ReadTextFile(Seat(i) + "/NETZENDE.TXT"), "Der Gastgeber hat das Spiel verlassen. Das Spiel endet.\n") << i;
   }
 }
 
+// The first count of a start wait's seconds said on stderr after `awaited`; -1 when none.
+int FirstCount(const std::string& log, const std::string& awaited) {
+  const size_t at = log.find(awaited + " (noch ");
+  return at == std::string::npos ? -1 : std::atoi(log.c_str() + at + awaited.size() + 7);
+}
+
 // A seat that joined but never says it is ready: the host puts it out after its
-// thirty seconds, as a player who left; the host and the other client start
-// without it and stay in step, and the silent seat's game ends.
+// thirty seconds; the host and the other client start without it and stay in
+// step, and the silent seat's game ends. Every screen counts down from the limit
+// that applies, the thirty seconds, naming the one it waits for, and each player
+// is told what happened.
 TEST_F(NetworkGame, ASeatThatNeverSaysItIsReadyIsPutOutAndTheOthersPlay) {
   seatEnv_ = {"", "", "ZAV_NET_NEVER_READY=1"};
   watchdog_ = std::chrono::seconds(80);  // the set-up's own wait is 90 s
@@ -457,16 +467,30 @@ TEST_F(NetworkGame, ASeatThatNeverSaysItIsReadyIsPutOutAndTheOthersPlay) {
   }
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(Field(Dump(i, 400), "remotePlayers"), "1") << i;
-    EXPECT_NE(Field(Dump(i, 400), "chat").find("Spieler2 hat das Spiel verlassen"), std::string::npos) << i;
+    EXPECT_NE(Field(Dump(i, 400), "chat").find("Spieler2 hat nicht rechtzeitig OK gedrückt und spielt nicht mit"),
+              std::string::npos)
+        << i;
+    // The count seen first, of the one it waits for, starts at the thirty seconds.
+    const int first = FirstCount(seats[i].Stderr, "Spieler2 hat noch nicht OK gedrückt ...");
+    EXPECT_LE(first, 30) << i << ": " << seats[i].Stderr;
+    EXPECT_GE(first, 1) << i << ": " << seats[i].Stderr;
   }
+  // The host's first count of all, from the moment it waits.
+  std::smatch count;
+  ASSERT_TRUE(std::regex_search(seats[0].Stderr, count, std::regex("\\(noch ([0-9]+) s\\)"))) << seats[0].Stderr;
+  EXPECT_GE(std::stoi(count[1]), 29) << seats[0].Stderr;
+  EXPECT_LE(std::stoi(count[1]), 30) << seats[0].Stderr;
   EXPECT_NE(seats[0].Stderr.find("not ready within 30000 ms"), std::string::npos) << seats[0].Stderr;
   // The silent seat's game never started, and it ends with the reason.
   EXPECT_EQ(seats[2].ExitCode, 0) << seats[2].Stderr;
   EXPECT_LT(std::atoi(Field(Dump(2, 1), "step").c_str()), 1) << Dump(2, 1);
-  EXPECT_NE(seats[2].Stderr.find("Die Verbindung zum Netzwerkspiel ist verloren."), std::string::npos)
-      << seats[2].Stderr;
-  EXPECT_EQ(ReadTextFile(Seat(2) + "/NETZENDE.TXT"), "Die Verbindung zum Netzwerkspiel ist verloren.\n");
-  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(ReadTextFile(Seat(i) + "/NETZENDE.TXT"), "") << i;  // their games ran
+  const std::string putOut = "Sie haben nicht rechtzeitig OK gedrückt: das Spiel begann ohne Sie.";
+  EXPECT_NE(seats[2].Stderr.find(putOut), std::string::npos) << seats[2].Stderr;
+  EXPECT_EQ(ReadTextFile(Seat(2) + "/NETZENDE.TXT"), putOut + "\n");
+  // Their games ran: whatever ended them (the host's end, for the one who joined),
+  // it was not the start.
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_EQ(ReadTextFile(Seat(i) + "/NETZENDE.TXT").find("OK gedrückt"), std::string::npos) << i;
 }
 
 // The one who joined never says it is ready: the host's loading picture says whom
@@ -492,8 +516,9 @@ TEST_F(NetworkGame, AStartThatDoesNotComeAboutSaysWhatItAwaitsAndWhyItEnded) {
 // The set-up form's way for a player of that name, as host or as the one who
 // joins, up to the start button's press (the host's on StartMulti).
 std::string SetUpByClicks(const std::string& name, bool host, const std::string& start = "mouse 680 498 left click") {
-  // The name field opens with the name of the settings ("Pelk" by default): four back spaces.
-  std::string s = "at 1 mouse 300 135 left click\nat 2 mouse 300 174 left click\n" +
+  // The name field opens with the name of the settings ("Pelk" by default), and with
+  // the keys: four back spaces.
+  std::string s = "at 1 mouse 300 135 left click\n" +
                   std::string("at 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\n") + "at 3 text " + name +
                   "\nat 4 tap RETURN\nat 5 mouse 200 258 left click\n";
   if (host)
@@ -610,6 +635,52 @@ TEST_F(NetworkGameLong, TwoClientsOfferingAtOnceKeepBothOffers) {
     EXPECT_EQ(Field(Dump(i, 1150), "offers"), "2") << i;
     EXPECT_EQ(Field(Dump(i, 1150), "sharedHash"), hash) << i;
   }
+}
+
+// Umlauts typed into the chat line, one of them taken back, read on the other
+// seat as they were typed, and on the typist's own.
+TEST_F(NetworkGame, UmlautsTypedIntoTheChatLineReachTheOtherSeat) {
+  std::vector<std::string> scripts = {
+      "at 20 tap TAB\nat 21 text Grüßß\nat 22 tap BACK\nat 23 text e aus Köln\nat 24 tap RETURN\n",
+      "at 40 typed Jürgen grüßt zurück\n"};
+  for (size_t i = 0; i < 2; ++i) scripts[i] += Dumps(i, {100});
+  const auto seats = Play(scripts, 150);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+    const std::string chat = Field(Dump(i, 100), "chat");
+    EXPECT_NE(chat.find("<Spieler0>: Grüße aus Köln"), std::string::npos) << i << ": " << chat;
+    EXPECT_NE(chat.find("<Spieler1>: Jürgen grüßt zurück"), std::string::npos) << i << ": " << chat;
+  }
+}
+
+// Two players of one name: the host gives the second a number after it, and the
+// chat on either seat tells them apart.
+TEST_F(NetworkGame, TwoPlayersOfOneNameAreToldApart) {
+  seatEnv_ = {"ZAV_NET_NAME=Pelk", "ZAV_NET_NAME=Pelk"};
+  std::vector<std::string> scripts = {"at 20 typed Ich bin der erste\n", "at 40 typed Wer von uns ist wer?\n"};
+  for (size_t i = 0; i < 2; ++i) scripts[i] += Dumps(i, {100});
+  const auto seats = Play(scripts, 150);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+    const std::string chat = Field(Dump(i, 100), "chat");
+    EXPECT_NE(chat.find("<Pelk>: Ich bin der erste"), std::string::npos) << i << ": " << chat;
+    EXPECT_NE(chat.find("<Pelk 2>: Wer von uns ist wer?"), std::string::npos) << i << ": " << chat;
+  }
+}
+
+// A player who leaves the set-up form by its "Zurück" buttons chose so: no failure
+// on stderr, and nothing for the starter to say.
+TEST_F(NetworkGame, LeavingTheSetUpFormByZurueckIsNoFailure) {
+  setupScripts_ = {
+      "at 1 mouse 300 135 left click\nat 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\nat 2 tap BACK\n"
+      "at 3 text Anna\nat 4 tap RETURN\nat 5 mouse 200 258 left click\n"
+      "at 6 await NetBack2\nat 7 mouse 60 500 left click\n"   // back to the provider page
+      "at 8 await NetBack1\nat 9 mouse 60 500 left click\n"};  // and out of the form
+  const auto seats = Play({""}, 100);
+  EXPECT_EQ(seats[0].ExitCode, 0) << seats[0].Stderr;
+  EXPECT_EQ(seats[0].Stderr.find("kam nicht zustande"), std::string::npos) << seats[0].Stderr;
+  EXPECT_EQ(ReadTextFile(Seat(0) + "/NETZENDE.TXT"), "");
+  EXPECT_NE(ReadTextFile(Seat(0) + "/QEN.INI").find("NetWorkPlayername=Anna"), std::string::npos);
 }
 
 }  // namespace

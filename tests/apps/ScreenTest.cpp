@@ -28,9 +28,9 @@ class ScreenTest : public ::testing::Test {
   // Runs a program with the environment `env` and the visits' script in `scriptVariable`,
   // then checks every page it reached; a missing page is a fault as well.
   void Visit(const std::string& program, const std::string& path, const std::string& env,
-             const std::string& scriptVariable, const std::vector<TPageVisit>& visits, const std::string& last = "") {
+             const std::string& scriptVariable, const std::vector<TPageVisit>& visits,
+             const std::vector<std::string>& after = {}) {
     const std::string f = folder_.Path();
-    const std::vector<std::string> after = last.empty() ? std::vector<std::string>() : std::vector<std::string>{last};
     const std::string script = folder_.Write(program + ".script", screens::VisitScript(visits, f, 2, after));
     const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA
                                 " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" +
@@ -108,16 +108,20 @@ TEST_F(ScreenTest, TheNetworkSetUpForm) {
       {"net-host", {NetBack, "mouse 200 160 left click"}, {}},
       {"net-scenarios", {"mouse 680 500 left click", "await MSzenario1", "mouse 200 85 left click"}, {}},
       {"net-goal", {"mouse 100 368 left click"}, {}},
+      // "Zurück" leaves the game opened for the page before.
+      {"net-host-again", {NetBack}, {}},
   };
-  // The form closes without a game at the end.
-  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=5 ZAV_NET_PORT=0 ZAV_NET_WAIT_MS=5000", "ZAV_SETUP_SCRIPT", visits, NetBack);
+  // The form closes without a game at the end, one page back after the other.
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=5 ZAV_NET_PORT=0 ZAV_NET_WAIT_MS=5000", "ZAV_SETUP_SCRIPT", visits,
+        {NetBack, NetBack, NetBack});
 }
 
 // The joining player's way: the session a host on this machine opened, found by
 // the search, then the client page once the host has started the game. The host
 // runs without its form; both play a few steps after the start and end.
 TEST_F(ScreenTest, TheNetworkSetUpFormsClientPages) {
-  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\nNetWorkGame=1\r\nNetWorkPlayername=Gast\r\n");
+  // The host's name too: the host numbers the second, and the client page says so.
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\nNetWorkGame=1\r\nNetWorkPlayername=Gastgeber\r\n");
   const std::string net = "ZAV_MAX_TICKS=5 ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=" +
                           std::to_string(Scaled(std::chrono::seconds(30)).count()) +
                           " ZAV_NET_DISCOVERY_PORT=" + std::to_string(loopback::FreeUdpPort());
@@ -136,7 +140,7 @@ TEST_F(ScreenTest, TheNetworkSetUpFormsClientPages) {
       {"net-sessions-found", {"mouse 200 258 left click", "mouse 200 220 left click", "await Session0"}, {}},
       {"net-client", {"mouse 200 160 left click", "await NetOk5"}, {}},
   };
-  Visit("zav", ZAV_PATH, net, "ZAV_SETUP_SCRIPT", visits, "mouse 680 498 left click");
+  Visit("zav", ZAV_PATH, net, "ZAV_SETUP_SCRIPT", visits, {"mouse 680 498 left click"});
   // The host ends a few steps after the start; a host still running has waited in vain.
   const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(60));
   int status = 0;

@@ -5,6 +5,7 @@
 #include "fixtures/LoopbackSession.h"
 #include "fixtures/TestTime.h"
 #include "multiplayer/DPlayerOutcalls.h"
+#include "multiplayer/SessionResultText.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
 
@@ -127,16 +128,19 @@ TEST_F(DXPlayAS, AHandlerErrorIsReportedAndReceivingGoesOn) {
   EXPECT_NE(HandlerErrors[0].find("kaputt"), std::string::npos);
 }
 
+// The player reads German words for what happened; the layer's own text goes to
+// the report.
 TEST_F(DXPlayAS, AFailedSendGoesThroughTheFatalPathWithItsText) {
   const uint8_t record[8] = {};
   EXPECT_NE(player->SendEx(hostId, DPSEND_GUARANTEED, record, sizeof record), 0u);
   EXPECT_TRUE(FatalErrors.empty());
   player->SendEx(0x7777, DPSEND_GUARANTEED, record, sizeof record);
   ASSERT_EQ(FatalErrors.size(), 1u);
-  EXPECT_EQ(FatalErrors[0], DirectPlayErrorText(DPERR_INVALIDPLAYER) + ": SendEx");
+  EXPECT_EQ(FatalErrors[0], SessionResultText(DPERR_INVALIDPLAYER));
+  EXPECT_EQ(HandlerErrors.back(), DirectPlayErrorText(DPERR_INVALIDPLAYER) + ": SendEx");
   EXPECT_TRUE(CheckResult(DP_OK, "x"));
   EXPECT_FALSE(CheckResult(DPERR_NONEWPLAYERS, "Session connect..."));
-  EXPECT_EQ(FatalErrors[1], "The session is full or an incorrect password was supplied.: Session connect...");
+  EXPECT_EQ(FatalErrors[1], "Das Spiel ist voll.");
 }
 
 TEST_F(DXPlayAS, SendsAfterTheHostWentAwayAreDroppedAndTheLossIsReported) {

@@ -69,7 +69,7 @@ using TMessages = testing::Types<
     TOfferBoardTable, THarbourSellTable, THarbourBuyTable, TOfferBoardRequest, THarbourSellRequest, THarbourBuyRequest,
     TEdgeSpawns, TMarketPrices, TPlayerStocks, TPlayerStocksRequest, TDefenceDamage, TPlayerStanding,
     TPlayerStandingRequest, TMarkDeposit, TMarkDepositRequest, TMarketPurchaseMade, TMarketPurchaseRequest, TStartGame,
-    TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed, TGamePause, TStartFigures, TMoveOrders,
+    TAllReady, TReadyToHost, TGameSetup, TPlayerCount, TWorldSeed, TStartWait, TGamePause, TStartFigures, TMoveOrders,
     TPlayerSnapshot, TPlayerSnapshotRequest, THarbourDealRequest, THarbourDealMade, TMarketOfferRequest, TTradeRefused>;
 TYPED_TEST_SUITE(MessageLayoutTest, TMessages);
 

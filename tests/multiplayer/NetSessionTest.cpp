@@ -461,7 +461,8 @@ TEST_F(NetSessionTest, TheStartClosesTheSessionToNewcomers) {
 }
 
 // Names and chat from the network keep printable Windows-1252 characters only:
-// a line break cannot start a line in another player's name.
+// a line break cannot start a line in another player's name. A seat's chat goes
+// by the name the host's table gives it.
 TEST_F(NetSessionTest, NamesAndChatKeepPrintableCharactersOnly) {
   AsHost();
   NumPlayers = 2;
@@ -469,6 +470,7 @@ TEST_F(NetSessionTest, NamesAndChatKeepPrintableCharactersOnly) {
   EXPECT_EQ(NetPlayers[1].Name, "Bernd\xc3\xa4");
   AsClient();
   NetWorldStarted();
+  NetPlayers[0] = {"Anna", NetSlotTaken};
   auto chat = EncodeChat("Moin");
   const std::string forged = "Moin\n<Wirt>: gib mir Gold\r\x7f\xff";
   chat = Record({NetChat}, 4);
@@ -476,7 +478,7 @@ TEST_F(NetSessionTest, NamesAndChatKeepPrintableCharactersOnly) {
   chat.insert(chat.end(), {0, 0, 0, 0});
   ReceiveNetMessage(HostId, chat);
   ASSERT_EQ(Seen.Chat.size(), 1u);
-  EXPECT_EQ(Seen.Chat[0], "<?>: Moin<Wirt>: gib mir Gold\xc3\xbf");
+  EXPECT_EQ(Seen.Chat[0], "<Anna>: Moin<Wirt>: gib mir Gold\xc3\xbf");
 }
 
 TEST_F(NetSessionTest, AClientStepsOncePerTickAndTakesWhatFollowsAfterThatStep) {
@@ -646,15 +648,42 @@ TEST_F(NetSessionTest, TheStartWaitSaysWhomItAwaitsAndWhyItEnded) {
   EXPECT_EQ(AwaitedText(), "Warte auf Mitspieler: Clara hat noch nicht OK gedrückt ...");
   EXPECT_FALSE(WaitForAllPlayersReady(30, wait));
   EXPECT_EQ(wait.Why, "Das Netzwerkspiel kam nicht zustande: Clara hat nicht rechtzeitig OK gedrückt.");
+  // The limit that applies is the time until the host starts without her, shorter
+  // than the wait's own; the clients are told it, and whom it is for.
+  const auto deadline = StartReadyDeadline;
+  StartReadyDeadline = std::chrono::milliseconds(40);
+  fixture::ClearSent();
+  std::vector<uint32_t> left;
+  wait.Show = [&left](const std::string&, uint32_t msLeft) { left.push_back(msLeft); };
+  EXPECT_FALSE(WaitForAllPlayersReady(300, wait));
+  ASSERT_FALSE(left.empty());
+  EXPECT_LE(left[0], 40u);
+  StartReadyDeadline = deadline;
+  ASSERT_FALSE(Raw().empty());
+  EXPECT_EQ(Raw()[0].Code(), NetStartWait);
+  EXPECT_LE(Raw()[0].Int32At(4), 40);
+  EXPECT_GT(Raw()[0].Int32At(4), 0);
+  EXPECT_EQ(Raw()[0].Int32At(8), 4);  // Clara's seat
 
+  // A client waits for the host until the host's word, then for whom the host
+  // names, as long as the host said it still waits.
   ResetNetSetupState();
   AsClient();
-  EXPECT_EQ(AwaitedText(), "Warte auf die Mitspieler ...");
+  NetPlayerIndex = 1;
+  NetPlayers[1] = {"Gast", NetSlotTaken};
+  NetPlayers[2] = {"Clara", NetSlotTaken};
+  EXPECT_EQ(AwaitedText(), "Warte auf den Gastgeber ...");
   EXPECT_FALSE(WaitForAllPlayersReady(30, wait));
   EXPECT_EQ(wait.Why, "Das Netzwerkspiel kam nicht zustande: die Mitspieler waren nicht rechtzeitig bereit.");
+  ReceiveNetMessage(HostId, Record({NetStartWait, 25000, 4}, 12));
+  EXPECT_EQ(AwaitedText(), "Warte auf Mitspieler: Clara hat noch nicht OK gedrückt ...");
   SessionEnded = 1;
   EXPECT_FALSE(WaitForAllPlayersReady(1000, wait));
-  EXPECT_EQ(wait.Why, "Die Verbindung zum Netzwerkspiel ist verloren.");
+  EXPECT_EQ(wait.Why, "Die Verbindung zum Netzwerkspiel ist verloren.");  // before the host's time was up
+  // The host's time for this seat's OK was up when the session ended: put out.
+  ReceiveNetMessage(HostId, Record({NetStartWait, 0, 2}, 12));
+  EXPECT_FALSE(WaitForAllPlayersReady(1000, wait));
+  EXPECT_EQ(wait.Why, PutOutText);
   SessionEnded = 0;
 }
 
@@ -686,7 +715,7 @@ TEST_F(NetSessionTest, ASeatNotReadyInTimeIsPutOutAndTheOthersStart) {
   EXPECT_EQ(fixture::Transport().Dropped.size(), 1u);  // put out once
   EXPECT_EQ(allReadySent(), 0);
   ReceiveSystemMessage(platform::EncodeSysDestroyPlayer(Client2, 2));
-  EXPECT_EQ(Seen.Chat, (std::vector<std::string>{"Clara hat das Spiel verlassen"}));
+  EXPECT_EQ(Seen.Chat, (std::vector<std::string>{"Clara hat nicht rechtzeitig OK gedrückt und spielt nicht mit"}));
   EXPECT_TRUE(WaitForAllPlayersReady(wait));
   EXPECT_EQ(allReadySent(), 1);
   EXPECT_EQ(NumRemotePlayers, 1);

@@ -110,7 +110,10 @@ TEST_F(NetSetupDialogTest, ThePagesFollowTheButtonsAndTheStartWaitsForScenarioAn
   EXPECT_EQ(HostSeedKnown, 1);
 }
 
-TEST_F(NetSetupDialogTest, ASessionFullByNowLeavesTheJoinerOnTheSessionsPageWithTheReason) {
+// The list follows the sessions while it is shown: one that fills up leaves it.
+// A click from a list that had not caught up yet leaves the joiner on the page
+// with the reason in its own words, and the search goes on.
+TEST_F(NetSetupDialogTest, ASessionFullByNowLeavesTheListAndRefusesTheJoinerWithTheReason) {
   platform::TDirectPlay host(platform::DPlaySettings());
   auto description = loopback::Description(2, ZavranaApplication);
   ASSERT_EQ(host.Open(description, platform::DPOPEN_CREATE), platform::DP_OK);
@@ -122,15 +125,41 @@ TEST_F(NetSetupDialogTest, ASessionFullByNowLeavesTheJoinerOnTheSessionsPageWith
   dialog.ChooseProvider();
   dialog.ChooseJoin();
   ASSERT_TRUE(TickUntil([] { return !SessionList.empty(); }));
+  const std::vector<TSessionEntry> seen = SessionList;
   dialog.Tick(50);
-  EXPECT_FALSE(dialog.Searching());  // found: the page no longer says it is searching
+  EXPECT_TRUE(dialog.Searching());
   platform::TDirectPlay quicker(platform::DPlaySettings());  // takes the last seat first
   ASSERT_NE(loopback::Join(quicker, host.HostPort(), "Clara", nullptr, ZavranaApplication), 0u);
+  ASSERT_TRUE(TickUntil([] { return SessionList.empty(); }));
+  SessionList = seen;
   dialog.ChooseSession(0);
   EXPECT_EQ(dialog.Page(), TSetupPage::Sessions);
-  EXPECT_FALSE(dialog.Message().empty());
+  EXPECT_EQ(dialog.Message(), "Das Spiel ist voll.");
   EXPECT_EQ(dialog.Result(), TSetupResult::Open);
   EXPECT_TRUE(dialog.Searching());  // and it looks again
+}
+
+// "Zurück" on the host's game page goes one page back, out of the session it
+// opened; a new one may be opened from there.
+TEST_F(NetSetupDialogTest, ZurueckOnTheGamePageLeavesTheSessionForThePageBefore) {
+  dialog.Open("Anna", "");
+  dialog.ChooseProvider();
+  dialog.ChooseHost();
+  dialog.CreateHostedSession();
+  ASSERT_EQ(dialog.Page(), TSetupPage::MultiPlayer) << dialog.Message();
+  dialog.SelectScenario(3);
+  dialog.Back();
+  EXPECT_EQ(dialog.Page(), TSetupPage::Host);
+  EXPECT_EQ(dialog.Result(), TSetupResult::Open);
+  EXPECT_EQ(PlayerIds[0], 0);
+  EXPECT_EQ(SelectedScenario, -1);
+  EXPECT_EQ(PlayerName, "Anna");
+  dialog.CreateHostedSession();
+  EXPECT_EQ(dialog.Page(), TSetupPage::MultiPlayer) << dialog.Message();
+  EXPECT_NE(PlayerIds[0], 0);
+  dialog.Back();
+  dialog.Back();
+  EXPECT_EQ(dialog.Page(), TSetupPage::HostClient);
 }
 
 TEST_F(NetSetupDialogTest, WithoutAConnectionTheDialogStaysUsable) {

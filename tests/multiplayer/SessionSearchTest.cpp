@@ -19,7 +19,7 @@ class SessionSearchTest : public ::testing::Test {
 TEST_F(SessionSearchTest, SixPassesOverTheTimeOutThenTheSearchIsFinished) {
   std::string error;
   EXPECT_FALSE(SessionEnumerator.Start(&error));
-  EXPECT_EQ(error, "Initialize DPObject first!");
+  EXPECT_EQ(error, "Keine Netzwerkverbindung");
   ASSERT_TRUE(CreateNetworkObjects("", &error)) << error;
   ASSERT_TRUE(SessionEnumerator.Start(&error)) << error;  // the first pass at once
   const uint32_t interval = platform::TDPCaps{}.dwTimeout / 5;

@@ -20,7 +20,9 @@
 #include "shell/IniManage.h"
 #include "shell/GameTick.h"
 #include "shell/Navigation.h"
+#include "shell/SaveSlots.h"
 #include "simulation/SavedGame.h"
+#include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
 
 namespace {
@@ -98,9 +100,11 @@ TEST_F(SavePageTest, ChoosingASlotShowsItsNameAndStoresAnUnnamedOneAsEmpty) {
   // The slots without a name are stored as empty ones at once.
   EXPECT_EQ(Ini(), before + "SAVED3=------\r\nSAVEDTIME3=------\r\nSAVED16=------\r\nSAVEDTIME16=------\r\n");
 
-  NetworkGame = 1;  // nothing in a network game
+  NetworkGame = 1;  // nothing in a network game, but the player is told why
+  SetStatusText("");
   ClickSlot(2);
   EXPECT_EQ(SaveSlot, 16);
+  EXPECT_EQ(GetStatusText(), NetworkSaveRefused);
 }
 
 TEST_F(SavePageTest, TheSaveButtonSavesTheChosenSlot) {
