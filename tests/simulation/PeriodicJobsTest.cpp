@@ -148,7 +148,9 @@ TEST_F(PeriodicJobsTest, ALocalTrainedFigureComesOutInSight) {
       if (Figures[f].Owner == row.Owner && Figures[f].Type == ftBauer) figure = f;
     ASSERT_NE(figure, 0);
     EXPECT_EQ(Figures[figure].X == 50 && Figures[figure].Y == 50, row.AtDoor);
-    if (!row.AtDoor) EXPECT_FALSE(row.Hidden(Figures[figure].X, Figures[figure].Y));
+    if (!row.AtDoor) {
+      EXPECT_FALSE(row.Hidden(Figures[figure].X, Figures[figure].Y));
+    }
   }
   ViewOutcalls = before;
 }
