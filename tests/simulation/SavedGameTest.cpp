@@ -94,6 +94,12 @@ class SavedGameTest : public testing::Test {
   void TearDown() override { GameTimerOutcalls = UnboundGameTimerOutcalls(); }
 
   std::string Slot(int n) const { return home_.Path() + "/GAMES/SAVED" + std::to_string(n); }
+  // Slot 8 holds the game, slot 9 the same game 40 steps on.
+  bool SaveTwoPointsOfOneGame(std::string* error) {
+    if (!SaveGameFile(Slot(8), error)) return false;
+    for (int i = 0; i < 40; ++i) RunHeadlessStep();
+    return SaveGameFile(Slot(9), error);
+  }
   // The world's hash after the saved game at `path` is started and played on a while.
   static uint64_t ContinuedHash(const std::string& path) {
     std::string error;
@@ -543,9 +549,7 @@ TEST_F(SavedGameTest, ADamagedImageBesideItsWholeSideFileIsToldOnTheStatusLine) 
 TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
   namespace fs = std::filesystem;
   std::string error;
-  ASSERT_TRUE(SaveGameFile(Slot(8), &error)) << error;
-  for (int i = 0; i < 40; ++i) RunHeadlessStep();
-  ASSERT_TRUE(SaveGameFile(Slot(9), &error)) << error;
+  ASSERT_TRUE(SaveTwoPointsOfOneGame(&error)) << error;
   const auto oldImage = ReadFile(Slot(8) + ".gam"), oldSide = ReadFile(Slot(8) + ".rng");
   const auto newImage = ReadFile(Slot(9) + ".gam"), newSide = ReadFile(Slot(9) + ".rng");
   const uint64_t oldGoesOn = ContinuedHash(Slot(8)), newGoesOn = ContinuedHash(Slot(9));
@@ -600,9 +604,7 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
 TEST_F(SavedGameTest, ATemporarySideFileOfAnotherImageIsNotTaken) {
   namespace fs = std::filesystem;
   std::string error;
-  ASSERT_TRUE(SaveGameFile(Slot(8), &error)) << error;
-  for (int i = 0; i < 40; ++i) RunHeadlessStep();
-  ASSERT_TRUE(SaveGameFile(Slot(9), &error)) << error;
+  ASSERT_TRUE(SaveTwoPointsOfOneGame(&error)) << error;
   const auto oldImage = ReadFile(Slot(8) + ".gam"), newSide = ReadFile(Slot(9) + ".rng");
   const struct {
     const char* Name;
