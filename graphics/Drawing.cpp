@@ -251,10 +251,38 @@ void CopyPicture(TDirectDrawSurface* target, int32_t x, int32_t y, TDirectDrawSu
 }
 
 // ---- Presentation -----------------------------------------------------------------------------------
+namespace {
+
+// The surfaces a present copies through and how often each was written then.
+struct TPresented {
+  const TDirectDrawSurface* Frame = nullptr;
+  const TDirectDrawSurface* Back = nullptr;
+  const TDirectDrawSurface* Primary = nullptr;
+  uint64_t FrameWrites = 0, BackWrites = 0, PrimaryWrites = 0;
+  bool operator==(const TPresented&) const = default;
+};
+
+uint64_t WritesOf(const TDirectDrawSurface* surface) {
+  const platform::IDirectDrawSurface* s = surface != nullptr ? surface->SurfaceInterface() : nullptr;
+  return s != nullptr ? s->Writes() : 0;
+}
+
+TPresented PresentedNow(const TDirectDrawSurface* back) {
+  const TDirectDrawSurface* primary = ViewDXDraw->Primary();
+  return {FrameSurface, back, primary, WritesOf(FrameSurface), WritesOf(back), WritesOf(primary)};
+}
+
+TPresented lastPresented;
+
+}  // namespace
+
 void PresentMapView() {
   if (ViewDXDraw == nullptr || FrameSurface == nullptr) return;
   TDirectDrawSurface* back = ViewDXDraw->Surface();
   if (back == nullptr) return;
+  // A pause presents on every pass: a picture nobody changed since it was shown
+  // is on the screen already and is not copied, composed and compared again.
+  if (PresentedNow(back) == lastPresented) return;
   const platform::RECT view{ViewLeft, ViewTop, ScreenWidth, ScreenHeight};
   back->BltFast(ViewLeft, ViewTop, FrameSurface, &view, BltFastFlags[0]);
   if (WindowedMode) {
@@ -262,6 +290,7 @@ void PresentMapView() {
   } else {
     CopySurfaceToPrimary();
   }
+  lastPresented = PresentedNow(back);
 }
 
 bool CopySurfaceToPrimary() {

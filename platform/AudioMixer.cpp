@@ -21,15 +21,21 @@ int32_t GainOfAttenuation(int32_t hundredthsDb) {
 constexpr uint64_t AudibleLeadFrames = TAudioMixer::OutputRate / 10;
 constexpr size_t ChunkFrames = 2048;
 
+// Adds `count` frames of the voice to `acc`; unheard, only moves the voice on as
+// the mix would (its position, its end, its loop), for a device nobody hears.
+template <bool Heard>
 void MixVoice(TMixVoice& v, int32_t* acc, size_t count) {
   const uint32_t frames = v.Frames();
   if (frames == 0) {
     v.Playing = false;
     return;
   }
-  const int32_t volume = GainOfAttenuation(v.Volume);
-  const int32_t left = v.Pan > 0 ? volume * GainOfAttenuation(-v.Pan) / UnitGain : volume;
-  const int32_t right = v.Pan < 0 ? volume * GainOfAttenuation(v.Pan) / UnitGain : volume;
+  int32_t left = 0, right = 0;
+  if constexpr (Heard) {
+    const int32_t volume = GainOfAttenuation(v.Volume);
+    left = v.Pan > 0 ? volume * GainOfAttenuation(-v.Pan) / UnitGain : volume;
+    right = v.Pan < 0 ? volume * GainOfAttenuation(v.Pan) / UnitGain : volume;
+  }
   const int32_t rate = v.Frequency > 0 ? v.Frequency : v.Format.Rate;
   const uint64_t step = (uint64_t(uint32_t(rate)) << 16) / TAudioMixer::OutputRate;
   const uint64_t end = uint64_t(frames) << 16;
@@ -46,17 +52,19 @@ void MixVoice(TMixVoice& v, int32_t* acc, size_t count) {
       }
       v.Position %= end;
     }
-    const uint8_t* p = data + size_t(v.Position >> 16) * size_t(align);
-    int32_t l, r;
-    if (wide) {
-      l = int16_t(uint16_t(p[0] | (p[1] << 8)));
-      r = stereo ? int16_t(uint16_t(p[2] | (p[3] << 8))) : l;
-    } else {
-      l = (int32_t(p[0]) - 128) << 8;
-      r = stereo ? (int32_t(p[1]) - 128) << 8 : l;
+    if constexpr (Heard) {
+      const uint8_t* p = data + size_t(v.Position >> 16) * size_t(align);
+      int32_t l, r;
+      if (wide) {
+        l = int16_t(uint16_t(p[0] | (p[1] << 8)));
+        r = stereo ? int16_t(uint16_t(p[2] | (p[3] << 8))) : l;
+      } else {
+        l = (int32_t(p[0]) - 128) << 8;
+        r = stereo ? (int32_t(p[1]) - 128) << 8 : l;
+      }
+      acc[2 * i] += (l * left) >> 14;
+      acc[2 * i + 1] += (r * right) >> 14;
     }
-    acc[2 * i] += (l * left) >> 14;
-    acc[2 * i + 1] += (r * right) >> 14;
     v.Position += step;
   }
 }
@@ -83,7 +91,7 @@ void TAudioMixer::Mix(int16_t* out, size_t count) {
   std::erase_if(voices_, [](const std::weak_ptr<TMixVoice>& w) { return w.expired(); });
   for (auto& weak : voices_) {
     auto voice = weak.lock();
-    if (voice && voice->Playing) MixVoice(*voice, accumulator_.data(), count);
+    if (voice && voice->Playing) MixVoice<true>(*voice, accumulator_.data(), count);
   }
   for (size_t i = 0; i < 2 * count; ++i) out[i] = int16_t(std::clamp(accumulator_[i], -32768, 32767));
 }
@@ -105,6 +113,16 @@ void TAudioMixer::Advance() {
     return;
   }
   uint64_t remaining = due - mixedFrames_;
+  // Nobody hears this device: the voices move on as the mix would move them.
+  if (!device_->Audible() && !(null && null->Listening())) {
+    std::erase_if(voices_, [](const std::weak_ptr<TMixVoice>& w) { return w.expired(); });
+    for (auto& weak : voices_) {
+      auto voice = weak.lock();
+      if (voice && voice->Playing) MixVoice<false>(*voice, nullptr, size_t(remaining));
+    }
+    mixedFrames_ = due;
+    return;
+  }
   chunk_.resize(2 * ChunkFrames);
   while (remaining > 0) {
     const size_t n = size_t(std::min<uint64_t>(remaining, ChunkFrames));

@@ -69,9 +69,18 @@ class DDrawDevice {
   }
 };
 
+uint64_t NextWriteCountStart() {
+  static uint64_t blocks = 0;
+  return ++blocks << 32;
+}
+
 struct SurfaceState {
   std::shared_ptr<DDrawDevice> device;
   std::shared_ptr<std::vector<uint16_t>> pixels;
+  // How often the pixels were written, shared by every object over them. Each
+  // new block of pixels counts from a start of its own, so that a surface made
+  // where an old one was never shows that one's count.
+  std::shared_ptr<uint64_t> writes = std::make_shared<uint64_t>(NextWriteCountStart());
   uint32_t width = 0, height = 0, caps = 0;
   uint32_t vramBytes = 0;  // counted against the budget, given back at the end
   bool hasKey = false;
@@ -97,6 +106,7 @@ struct SurfaceState {
   uint16_t* Data() { return pixels->data(); }
   bool Primary() const { return (caps & DDSCAPS_PRIMARYSURFACE) != 0; }
   void Written() {
+    ++*writes;
     if (Primary()) MarkScreenWritten(Data());
   }
   RECT Whole() const { return RECT{0, 0, int32_t(width), int32_t(height)}; }
@@ -156,6 +166,12 @@ uint32_t IDirectDrawSurface::Width() const { return s_->width; }
 uint32_t IDirectDrawSurface::Height() const { return s_->height; }
 uint32_t IDirectDrawSurface::Caps() const { return s_->caps; }
 const uint16_t* IDirectDrawSurface::Pixels() const { return s_->pixels->data(); }
+
+uint64_t IDirectDrawSurface::Writes() const {
+  // Open to writes right now (locked, or a device context out): changed at every look.
+  if (s_->locked || s_->dc) ++*s_->writes;
+  return *s_->writes;
+}
 
 HRESULT IDirectDrawSurface::QueryInterface(Iid iid, void** out) {
   if (!out) return DDERR_INVALIDPARAMS;
@@ -632,6 +648,7 @@ HRESULT IDirectDraw::DuplicateSurface(IDirectDrawSurface* source, IDirectDrawSur
   auto d = std::make_shared<SurfaceState>();
   d->device = device_;
   d->pixels = s.pixels;  // the same pixels, seen through a second object
+  d->writes = s.writes;
   d->width = s.width;
   d->height = s.height;
   d->caps = s.caps;

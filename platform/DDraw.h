@@ -221,6 +221,10 @@ class IDirectDrawSurface : public RefCounted {
   uint32_t Height() const;
   uint32_t Caps() const;
   const uint16_t* Pixels() const;
+  // Counts every change of the pixels (a copy, a fill, an unlock, a device
+  // context given back; a surface open to writes counts at every call): the
+  // same count is the same picture.
+  uint64_t Writes() const;
 
  private:
   friend class IDirectDraw;

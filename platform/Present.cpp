@@ -100,6 +100,8 @@ void SetScreenMode(bool fullScreen, int width, int height) {
   s.fullScreen = fullScreen;
   s.modeWidth = width;
   s.modeHeight = height;
+  // The window shows the picture anew in its new mode, even one that stands still.
+  s.written = s.pixels != nullptr;
   if (s.output) s.output->SetMode(fullScreen, width, height);
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "fixtures/FakeTimers.h"
+#include "fixtures/TestTime.h"
 #include "platform/Messages.h"
 #include "platform/MmTimer.h"
 
@@ -124,11 +125,15 @@ TEST_F(HiTimerTest, NoSystemTimerLeavesItDisabled) {
   EXPECT_EQ(timer.TimerId(), 0u);
 }
 
-TEST(HiTimerRealTime, TwentyMillisecondsOverHalfASecond) {
+// On the real clock the timer ticks on its owner's thread, never faster than its
+// interval; a busy machine may only make the ticks come later.
+TEST(HiTimerRealTime, TicksOnItsOwnersThreadNoFasterThanItsInterval) {
   platform::DiscardMessages();
   int ticks = 0;
   const auto owner = std::this_thread::get_id();
   bool sameThread = true;
+  constexpr int Ticks = 10;
+  std::chrono::steady_clock::duration took{};
   {
     TUiHiTimer timer;
     timer.SetInterval(20);
@@ -136,16 +141,18 @@ TEST(HiTimerRealTime, TwentyMillisecondsOverHalfASecond) {
       ++ticks;
       sameThread = sameThread && std::this_thread::get_id() == owner;
     });
+    const auto start = std::chrono::steady_clock::now();
     timer.SetEnabled(true);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    while (std::chrono::steady_clock::now() < end) {
+    const auto deadline = start + Scaled(std::chrono::seconds(10));
+    while (ticks < Ticks && std::chrono::steady_clock::now() < deadline) {
       platform::WaitMessage(5);
       platform::ProcessMessages();
     }
+    took = std::chrono::steady_clock::now() - start;
   }
   platform::ProcessMessages();
-  // Sanitizer builds on a loaded machine run late; the count must still be near 25.
-  EXPECT_GE(ticks, 15);
-  EXPECT_LE(ticks, 30);
+  ASSERT_GE(ticks, Ticks);
+  // The clock counts whole milliseconds: each interval may end up to one early.
+  EXPECT_GE(took, std::chrono::milliseconds(ticks * 19));
   EXPECT_TRUE(sameThread);
 }

@@ -3,6 +3,7 @@
 // wrap, and the lost-buffer result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/DSound.h"
@@ -83,6 +84,43 @@ TEST_F(AudioMixer, CursorsFollowTheClockAndOneShotsEnd) {
   EXPECT_EQ(Recorded().size(), 2u * (441 + 2205));
   EXPECT_EQ(Recorded()[2 * 999], 1000);
   EXPECT_EQ(Recorded()[2 * 1000], 0);
+}
+
+// A device nobody hears gets no mix, but the buffers play on exactly as heard
+// ones: the same cursors at every moment, the same ends, the same loops, at any
+// frequency.
+TEST_F(AudioMixer, UnheardBuffersMoveOnAsHeardOnes) {
+  const auto play = [&](bool heard) {
+    // Both runs begin on the same phase of the output's frames (441 in 20 ms).
+    now += 1000000 - now % 1000000;
+    ds->Mixer().NullDevice()->Recording = heard;
+    ds->Mixer().NullDevice()->Recorded.clear();
+    IDirectSoundBuffer* shot = Constant(1000, 1000);
+    IDirectSoundBuffer* loop = Constant(2000, 777);
+    IDirectSoundBuffer* fast = Constant(3000, 5000);
+    EXPECT_EQ(fast->SetFrequency(37000), DS_OK);
+    shot->Play(0, 0, 0);
+    loop->Play(0, 0, DSBPLAY_LOOPING);
+    fast->Play(0, 0, 0);
+    std::vector<uint32_t> seen;
+    for (const uint64_t step : {1000u, 9000u, 33333u, 20000u, 250000u, 7u, 100000u}) {
+      now += step;
+      for (IDirectSoundBuffer* b : {shot, loop, fast}) {
+        uint32_t cursor = 0, status = 0;
+        b->GetCurrentPosition(&cursor, nullptr);
+        b->GetStatus(&status);
+        seen.push_back(cursor);
+        seen.push_back(status);
+      }
+    }
+    return seen;
+  };
+  const std::vector<uint32_t> heard = play(true);
+  EXPECT_FALSE(Recorded().empty());
+  const std::vector<uint32_t> unheard = play(false);
+  EXPECT_TRUE(Recorded().empty());
+  EXPECT_EQ(unheard, heard);
+  EXPECT_NE(std::count(heard.begin(), heard.end(), DSBSTATUS_PLAYING | DSBSTATUS_LOOPING), 0);
 }
 
 TEST_F(AudioMixer, LocksWrapAndLostBuffersReport) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "fixtures/LoopbackSession.h"
+#include "fixtures/TestTime.h"
 
 using namespace platform;
 using namespace loopback;
@@ -34,7 +35,7 @@ struct TPipe {
 pid_t Spawn(const std::function<int()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    ::alarm(30);
+    ::alarm(unsigned(Scaled(std::chrono::seconds(30)).count() / 1000));
     ::_exit(body());
   }
   return pid;

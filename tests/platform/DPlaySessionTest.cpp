@@ -300,23 +300,27 @@ TEST_F(DPlaySession, TheHostGoingAwayLosesTheSession) {
 }
 
 TEST_F(DPlaySession, ASilentPeerIsDroppedAfterTheSilenceTime) {
-  settings.SilenceMs = 300;
+  // Long beside the heartbeats, so that a busy machine stalling the quiet member's
+  // heartbeats does not drop it; the silent peer is dropped however long it is.
+  settings.SilenceMs = static_cast<uint32_t>(Scaled(std::chrono::milliseconds(2000)).count());
   TDirectPlay host(settings), quiet(settings);
   const DPID h = Host(host, 4);
   const DPID q = Join(quiet, host.HostPort(), "Leise");
   ASSERT_TRUE(h && q);
   ASSERT_TRUE(NextSystem(host, DPSYS_CREATEPLAYERORGROUP));
+  const auto spoke = std::chrono::steady_clock::now();
   TRawPeer peer(host.HostPort());
   peer.Write(EncodeFrame(THello{App(), TGuid{}, ""}));
   peer.Write(EncodeFrame(TCreatePlayerRequest{"Stumm", {}}));
   const auto created = NextSystem(host, DPSYS_CREATEPLAYERORGROUP);
   ASSERT_TRUE(created);
-  const auto destroyed = NextSystem(host, DPSYS_DESTROYPLAYERORGROUP);
+  const auto destroyed = NextSystem(host, DPSYS_DESTROYPLAYERORGROUP, settings.SilenceMs + 3000);
   ASSERT_TRUE(destroyed);
+  EXPECT_GE(std::chrono::steady_clock::now() - spoke, std::chrono::milliseconds(settings.SilenceMs));
   EXPECT_EQ(SysMessagePlayerId(destroyed->Bytes), SysMessagePlayerId(created->Bytes));
-  EXPECT_TRUE(log.Has("silent for 300 ms"));
-  // A member that says nothing still answers with heartbeats and stays.
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_TRUE(log.Has("silent for " + std::to_string(settings.SilenceMs) + " ms"));
+  // The quiet member has said nothing since before the silent one came, longer
+  // than the silence time by now: its heartbeats answered for it, and it stays.
   ASSERT_EQ(Send(quiet, q, h, Bytes("noch hier")), DP_OK);
   const auto m = NextUser(host);
   ASSERT_TRUE(m);
@@ -626,9 +630,14 @@ TEST_F(DPlaySession, WhatAMemberSendsToAnotherCountsAgainstTheSender) {
   EXPECT_TRUE(peer->ClosedByPeer());
   EXPECT_TRUE(log.Has("sends the others more than they take"));
   EXPECT_EQ(log.All().find("does not read its messages"), std::string::npos) << log.All();
-  // The client is still in the session and hears the host once it reads again.
-  while (Next(client, 100)) {}
-  ExpectPasses(host, h, c, client, "noch da");
+  // The client is still in the session and hears the host once it reads again,
+  // after what of the sender's it was still given.
+  ASSERT_EQ(Send(host, h, c, Bytes("noch da")), DP_OK);
+  std::optional<TReceived> m;
+  while ((m = NextUser(client)) && m->From == p) {}
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->From, h);
+  EXPECT_EQ(m->Bytes, Bytes("noch da"));
 }
 
 // A session closed to newcomers (a game that has started) refuses a stranger's

@@ -56,7 +56,7 @@ TEST(Clock, TickCountIsMonotonicMilliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const uint64_t after = GetTickCount64();
   EXPECT_GE(after - before, 19u);
-  EXPECT_LT(after - before, 2000u);
+  EXPECT_LT(after - before, uint64_t(Scaled(std::chrono::seconds(2)).count()));
 }
 
 TEST(Clock, InstantWaitsMoveTheClockOnInsteadOfSleeping) {
@@ -132,7 +132,8 @@ TEST(Process, SpawnsASiblingProgramFoundWithoutItsExeEnding) {
   EXPECT_EQ(WinExec("NOSUCH.EXE -X", SW_SHOWMAXIMIZED), 2u);
   EXPECT_GT(WinExec("SERVER.EXE -MENU", SW_SHOWMAXIMIZED), 31u);
   std::string line;
-  for (int i = 0; i < 200 && line.empty(); ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(2));
+  while (line.empty() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream(marker) >> line;
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 using platform::FromCp1252;
+using platform::PrintableText;
+using platform::ValidUtf8;
 using platform::ToCp1252;
 
 TEST(Text1252, GermanLettersMapToTheirSingleBytes) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstddef>
@@ -94,6 +95,12 @@ class SavedGameTest : public testing::Test {
   void TearDown() override { GameTimerOutcalls = UnboundGameTimerOutcalls(); }
 
   std::string Slot(int n) const { return home_.Path() + "/GAMES/SAVED" + std::to_string(n); }
+  // Slot 8 holds the game, slot 9 the same game 40 steps on.
+  bool SaveTwoPointsOfOneGame(std::string* error) {
+    if (!SaveGameFile(Slot(8), error)) return false;
+    for (int i = 0; i < 40; ++i) RunHeadlessStep();
+    return SaveGameFile(Slot(9), error);
+  }
   // The world's hash after the saved game at `path` is started and played on a while.
   static uint64_t ContinuedHash(const std::string& path) {
     std::string error;
@@ -612,9 +619,7 @@ TEST_F(SavedGameTest, ADamagedImageBesideItsWholeSideFileIsToldOnTheStatusLine) 
 TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
   namespace fs = std::filesystem;
   std::string error;
-  ASSERT_TRUE(SaveGameFile(Slot(8), &error)) << error;
-  for (int i = 0; i < 40; ++i) RunHeadlessStep();
-  ASSERT_TRUE(SaveGameFile(Slot(9), &error)) << error;
+  ASSERT_TRUE(SaveTwoPointsOfOneGame(&error)) << error;
   const auto oldImage = ReadFile(Slot(8) + ".gam"), oldSide = ReadFile(Slot(8) + ".rng");
   const auto newImage = ReadFile(Slot(9) + ".gam"), newSide = ReadFile(Slot(9) + ".rng");
   const uint64_t oldGoesOn = ContinuedHash(Slot(8)), newGoesOn = ContinuedHash(Slot(9));
@@ -660,6 +665,37 @@ TEST_F(SavedGameTest, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNewOne) {
     EXPECT_TRUE(ReadFile(Slot(7) + ".rng") == (c.New ? newSide : oldSide)) << c.Name;
     EXPECT_FALSE(fs::exists(Slot(7) + ".gam.tmp")) << c.Name;
     EXPECT_FALSE(fs::exists(Slot(7) + ".rng.tmp")) << c.Name;
+  }
+}
+
+// A temporary side file is a killed save's and may belong to an image that never
+// came into place: it stands in for the side file only when it was written for
+// the image in place, and one of another image stays where it is.
+TEST_F(SavedGameTest, ATemporarySideFileOfAnotherImageIsNotTaken) {
+  namespace fs = std::filesystem;
+  std::string error;
+  ASSERT_TRUE(SaveTwoPointsOfOneGame(&error)) << error;
+  const auto oldImage = ReadFile(Slot(8) + ".gam"), newSide = ReadFile(Slot(9) + ".rng");
+  const struct {
+    const char* Name;
+    std::vector<std::pair<const char*, std::vector<uint8_t>>> Files;  // by ending
+    TSideFile State;
+  } cases[] = {
+      {"no side file in place", {{".gam", oldImage}, {".rng.tmp", newSide}}, TSideFile::Missing},
+      {"the side file in place of another image", {{".gam", oldImage}, {".rng", newSide}, {".rng.tmp", newSide}},
+       TSideFile::OtherImage},
+      {"the side file in place cut short", {{".gam", oldImage}, {".rng", {1, 2, 3}}, {".rng.tmp", newSide}},
+       TSideFile::Refused},
+  };
+  for (const auto& c : cases) {
+    for (const char* ending : {".gam", ".rng", ".gam.tmp", ".rng.tmp"}) fs::remove(Slot(7) + ending);
+    for (const auto& [ending, bytes] : c.Files) WriteFile(Slot(7) + ending, bytes);
+    EXPECT_EQ(CheckSavedGamePair(Slot(7)), c.State) << c.Name;
+    EXPECT_TRUE(ReadFile(Slot(7) + ".rng.tmp") == newSide) << c.Name;
+    const auto inPlace = std::find_if(c.Files.begin(), c.Files.end(),
+                                      [](const auto& f) { return std::string(f.first) == ".rng"; });
+    EXPECT_TRUE(ReadFile(Slot(7) + ".rng") == (inPlace == c.Files.end() ? std::vector<uint8_t>{} : inPlace->second))
+        << c.Name;
   }
 }
 

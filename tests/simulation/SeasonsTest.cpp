@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,6 +172,33 @@ TEST_F(SeasonsTest, ANewGameSendsItsWeatherAndLoadsItsArrowAfresh) {
   GameState.Day = 0;
   UpdateWeather();
   EXPECT_EQ(Arrows, (std::vector<std::string>{"view\\zpfeil1.bmp", "view\\zpfeil1.bmp"}));
+}
+
+// The step that ends a rain spell draws the dry spell on the host alone: the host
+// sends it with that step, so a client's countdown never runs on without it.
+TEST_F(SeasonsTest, TheHostSendsTheDrySpellWithTheStepThatEndsTheRain) {
+  NetworkGame = 1;
+  IsHost = 1;
+  GameState.Month = 6;  // a month whose pass leaves the weather alone
+  Weather = 2;
+  GameState.RainCountdown = 1;
+  UpdateWeather();  // the first pass of a game sends what it holds
+  fixture::ClearSent();
+  RunSimulationTick();
+  ASSERT_EQ(Weather, 0);
+  ASSERT_LT(GameState.RainCountdown, -70);
+  ASSERT_EQ(WeatherMessages(), 1);
+  const auto sent = fixture::SentMessages();
+  const auto message = std::find_if(sent.begin(), sent.end(), [](const auto& m) { return m.Code == 1009; });
+  EXPECT_EQ(message->Words, (std::vector<int32_t>{0, GameState.RainCountdown}));
+  // A client counts its spell down as the host does and draws none of its own.
+  fixture::ClearSent();
+  IsHost = 0;
+  Weather = 2;
+  GameState.RainCountdown = 1;
+  RunSimulationTick();
+  EXPECT_EQ(Weather, 0);
+  EXPECT_EQ(WeatherMessages(), 0);
 }
 
 TEST_F(SeasonsTest, TheWindArrowIsLoadedOnceWhenItChanges) {

@@ -217,6 +217,36 @@ TEST_F(PlacementTest, InvalidRequestsChangeNothing) {
   EXPECT_TRUE(fixture::Snapshot() == before);
 }
 
+// A request (from the menu or from another machine) for a second building of a
+// kind a player may have once is refused to that player only; the others, and
+// the kinds a player may have many of, pass the same site test.
+TEST_F(PlacementTest, ASecondOfASingleBuildingIsRefusedToItsOwnerOnly) {
+  const struct {
+    int32_t Type;
+    TSite Site;
+    bool Single;
+  } kinds[] = {
+      {btKathedrale, TSite::Free, true},      {btHandelszentrum, TSite::Free, true},
+      {btMarkt, TSite::Free, true},           {btErfinderhuette, TSite::Free, true},
+      {btHafen, TSite::Water, true},          {btBauernhof, TSite::Free, false},
+      {btBuergerhaus, TSite::Free, false},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.Type);
+    fixture::ResetWorld();
+    if (k.Site == TSite::Water) fixture::Flood(0, 0, 200);
+    ASSERT_TRUE(PlaceBuilding(X, Y, 0, 1, k.Type));
+    ASSERT_EQ(Players[0].BuildingCounts[k.Type], 1);
+    const int32_t otherX = X + 20;
+    EXPECT_EQ(TestBuildingSite(otherX, Y, 0, 10000, 0, k.Type), TSiteFault::None);
+    EXPECT_EQ(CanPlaceBuilding(otherX, Y, 0, 10000, 0, k.Type), !k.Single);
+    EXPECT_EQ(LastPlacementPassed, k.Single ? 0 : 1);
+    // Another player's own sector.
+    fixture::SetSector(otherX - 8, Y - 10, 20, 20, 1);
+    EXPECT_TRUE(CanPlaceBuilding(otherX, Y, 1, 10000, 0, k.Type));
+  }
+}
+
 TEST_F(PlacementTest, FullTablePlacesNothing) {
   for (int32_t s = 1; s < BuildingSlots; ++s) Buildings[s].Owner = 3;
   EXPECT_FALSE(PlaceBuilding(X, Y, 0, 1, btBauernhof));
