@@ -93,13 +93,15 @@ TRun Run;
 // into whichever of those pumps it falls in: so the virtual one does too, or no
 // test would meet a tick inside the first frame's drawing. At this cost a frame
 // takes about 30 ms, as on a machine slower than the game's 20 ms clock, so that
-// ticks fall inside the drawing again and again. A single game's script counts
-// ticks and takes its pages between frames: there the clock moves when the main
-// loop is idle only, and every tick gets its frame.
+// ticks fall inside the drawing again and again. While the seat waits for the
+// others' answers its clock stands, as before: it would only draw frame after
+// frame and keep the other seats from the processor. A single game's script
+// counts ticks and takes its pages between frames: there the clock moves when the
+// main loop is idle only, and every tick gets its frame.
 constexpr uint32_t PumpRoundMicros = 5;
 
 void PassPumpRound() {
-  if (NetworkGame != 1) return;
+  if (NetworkGame != 1 || !LockstepStepReady()) return;
   Run.PumpMicros += PumpRoundMicros;
   if (Run.PumpMicros < 1000) return;
   const uint32_t ms = Run.PumpMicros / 1000;

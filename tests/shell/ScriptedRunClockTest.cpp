@@ -53,9 +53,11 @@ class ScriptedRunClock : public ::testing::Test {
 
 // A frame pumps some thousands of rounds between its pieces; ten thousand rounds
 // are 50 ms of the clock, in which a 20 ms timer falls due twice, each time in
-// the round it falls in. A single game's pumps take no time: its script counts
-// ticks and takes its pages between frames.
+// the round it falls in. A network seat that waits for the others' answers, and
+// a single game (whose script counts ticks and takes its pages between frames),
+// pass no time in their pumps.
 TEST_F(ScriptedRunClock, ATimerFallsDueInsideThePumpsOfANetworkGame) {
+  IsHost = 1;  // alone: its next step is always ready
   for (int round = 1; round <= 10000; ++round) {
     platform::ProcessMessages();
     if (round == 3999) {
@@ -64,6 +66,9 @@ TEST_F(ScriptedRunClock, ATimerFallsDueInsideThePumpsOfANetworkGame) {
       EXPECT_EQ(ticks_, 1);
     }
   }
+  EXPECT_EQ(ticks_, 2);
+  IsHost = 0;  // a client without the host's go
+  for (int round = 1; round <= 10000; ++round) platform::ProcessMessages();
   EXPECT_EQ(ticks_, 2);
   NetworkGame = 0;
   for (int round = 1; round <= 10000; ++round) platform::ProcessMessages();
