@@ -49,6 +49,11 @@ std::function<void()>& EventPoll() {
   return poll;
 }
 
+std::function<void()>& PumpClock() {
+  static std::function<void()> clock;
+  return clock;
+}
+
 // A copy keeps the procedure alive while it runs, even when it deallocates itself.
 std::shared_ptr<WindowProc> FindProc(MsgTarget hwnd) {
   auto& procs = Targets().procs;
@@ -98,6 +103,8 @@ LRESULT DefWindowProc(const TMsg&) { return 0; }
 
 bool ProcessMessages() {
   bool ran = false;
+  // Copied, so that a clock that takes itself away runs to its end.
+  if (auto clock = PumpClock()) clock();
   // Copied so that a source that unregisters itself keeps running to its end.
   if (auto poll = EventPoll()) {
     poll();
@@ -169,5 +176,7 @@ void SetEventSource(TEventSource source) {
 }
 
 void ClearEventSource() { SetEventSource({}); }
+
+void SetPumpClock(std::function<void()> clock) { PumpClock() = std::move(clock); }
 
 }  // namespace platform

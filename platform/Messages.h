@@ -81,4 +81,10 @@ struct TEventSource {
 void SetEventSource(TEventSource source);
 void ClearEventSource();
 
+// A clock that moves only when told (the tests' virtual clock) lets each pump
+// round take its time here, at the start of the round: a timer that falls due
+// inside drawing, loading or a wait then posts where the real timer thread would,
+// and the round dispatches it. Main thread only; an empty one removes it.
+void SetPumpClock(std::function<void()> clock);
+
 }  // namespace platform

@@ -73,6 +73,11 @@ void MarkNeighbourObject(int32_t x, int32_t y) {
 }
 
 bool StepGate() {
+  // The timer runs before the world does: the first frame is drawn after it starts,
+  // and a tick may come in any pump of that drawing. Until the world runs, a step
+  // here would be one that the step itself skips, and in a network game a go taken
+  // or answered then is a step the other machines run and this one never does.
+  if (GameState.GameRunning != 1) return false;
   if (NetworkGame == 1) return TakeLockstepTick();
   if (--TickCounters.StepDivider >= 1) return false;
   TickCounters.StepDivider = 2;

@@ -25,6 +25,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
+#include "platform/Messages.h"
 #include "platform/MmTimer.h"
 #include "platform/Present.h"
 #include "platform/SysInfo.h"
@@ -84,8 +85,32 @@ struct TRun {
   // Rounds waited since the screen action: a picture that stands without frames
   // (the help, the end pictures) is reported after a few.
   int32_t ScreenIdleRounds = 0;
+  // The part of a millisecond the pump rounds have taken and the clock not yet passed.
+  uint32_t PumpMicros = 0;
 };
 TRun Run;
+
+// The time a round of the message pump takes on the virtual clock of a network
+// game. The game pumps between the pieces of its work (each layer and sprite
+// object of a frame, some thousands of rounds), and a real timer posts its tick
+// into whichever of those pumps it falls in: so the virtual one does too, or no
+// test would meet a tick inside the first frame's drawing. At this cost a frame
+// takes about 30 ms, as on a machine slower than the game's 20 ms clock, so that
+// ticks fall inside the drawing again and again. While the seat waits for the
+// others' answers its clock stands, as before: it would only draw frame after
+// frame and keep the other seats from the processor. A single game's script
+// counts ticks and takes its pages between frames: there the clock moves when the
+// main loop is idle only, and every tick gets its frame.
+constexpr uint32_t PumpRoundMicros = 5;
+
+void PassPumpRound() {
+  if (NetworkGame != 1 || !LockstepStepReady()) return;
+  Run.PumpMicros += PumpRoundMicros;
+  if (Run.PumpMicros < 1000) return;
+  const uint32_t ms = Run.PumpMicros / 1000;
+  Run.PumpMicros %= 1000;
+  Run.Timers.Pass(ms);
+}
 
 // The frame presented since the screen action: the report of what it shows.
 constexpr int32_t StandingPictureRounds = 4;
@@ -438,6 +463,8 @@ void StartScriptedRun() {
     // The sound runs on the same clock: a channel plays its sound over that much of
     // the run's time, and the pacer refills it in step.
     platform::SetAudioClockForTest([] { return Run.Timers.Now() * 1000; });
+    Run.PumpMicros = 0;
+    platform::SetPumpClock(PassPumpRound);
   }
   platform::SetInstantWaits(Run.Virtual);  // the clock's waits pass at once too
   if (const char* max = std::getenv("ZAV_MAX_TICKS")) Run.MaxTicks = std::atoll(max);
@@ -477,7 +504,10 @@ void FinishScriptedRun() {
   }
   // The sound's clock stays the run's: the music player's stream goes only with
   // the window, and a clock that jumped would have its mixer mix the whole jump.
-  if (Run.Virtual) platform::SetTimerBackend(nullptr);
+  if (Run.Virtual) {
+    platform::SetPumpClock(nullptr);
+    platform::SetTimerBackend(nullptr);
+  }
   platform::SetInstantWaits(false);
 }
 

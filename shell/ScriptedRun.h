@@ -1,8 +1,10 @@
 #pragma once
 // The scripted run of the game program for tests and demonstrations, set up from
 // the environment:
-//   ZAV_VIRTUAL_CLOCK=1  the game timer fires whenever the main loop is idle, so
-//                        thousands of ticks pass in seconds and runs repeat;
+//   ZAV_VIRTUAL_CLOCK=1  the game timer fires whenever the main loop is idle, and
+//                        in a network game, while a step is ready, in any pump
+//                        once the pump rounds have taken its time, so thousands
+//                        of ticks pass in seconds and runs repeat;
 //   ZAV_MAX_TICKS=n      the game ends after n ticks (a safety stop);
 //   ZAV_FRAME_EVERY=n    only every n-th frame the ticks ask for is drawn (a slow
 //                        machine's frame rate; the game itself must not notice);

@@ -3,12 +3,14 @@
 // seat runs its own script on the lockstep's clock and dumps the game at fixed
 // steps; the shared state's hash must agree on every seat at every dump.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -31,6 +33,16 @@ uint16_t FreePort(bool tcp) {
   const TSocket s =
       tcp ? ListenTcp(TNetAddress{LoopbackIp, 0}, error) : OpenUdp(TNetAddress{LoopbackIp, 0}, false, error);
   return LocalAddress(s).Port;
+}
+
+// The first core this process may run on.
+int FirstCore() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0)
+    for (int core = 0; core < CPU_SETSIZE; ++core)
+      if (CPU_ISSET(core, &set)) return core;
+  return 0;
 }
 
 std::string Field(const std::string& json, const std::string& key) {
@@ -66,10 +78,10 @@ class NetworkGame : public ::testing::Test {
         role = "ZAV_NET_PORT=" + std::to_string(port) +
                " ZAV_SETUP_SCRIPT=" + folder_.Write("seat" + std::to_string(i) + "/setup", setupScripts_[i]);
       const std::string command =
-          "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA " ZAV_CDROM=" ZAV_DATA
-          " ZAV_WINDIR=" +
-          f + " ZAV_SPAWN_LOG=" + f +
-          "/spawn " + seed_ + " ZAV_VIRTUAL_CLOCK=1 ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
+          "exec " + seatPrefix_ + "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZAV_HOME=" ZAV_DATA
+          " ZAV_CDROM=" ZAV_DATA " ZAV_WINDIR=" +
+          f + " ZAV_SPAWN_LOG=" + f + "/spawn " + seed_ + (virtualClock_ ? " ZAV_VIRTUAL_CLOCK=1" : "") +
+          " ZAV_MAX_TICKS=" + std::to_string(maxSteps) +
           " ZAV_NET_DISCOVERY_PORT=" + std::to_string(discovery) +
           " ZAV_NET_SCENARIO=1 ZAV_NET_WAIT_MS=" + std::to_string(Scaled(std::chrono::seconds(90)).count()) + " " +
           role + " ZAV_NET_NAME=Spieler" + std::to_string(i) + (i < seatEnv_.size() ? " " + seatEnv_[i] : "") +
@@ -121,6 +133,8 @@ class NetworkGame : public ::testing::Test {
   std::chrono::seconds watchdog_{180};
   std::vector<std::string> seatIni_;     // QEN.INI's [STARTUP] settings, seats 0..size-1 (else the speed 5)
   std::string seed_ = "ZAV_SEED=7";      // empty: each seat seeds from its clock, as players' machines do
+  bool virtualClock_ = true;             // false: the seats run on the real clock, as players' machines do
+  std::string seatPrefix_;               // a command each seat runs under ("taskset -c 0 ", with its blank)
 };
 
 // Several seats for a thousand steps and more: the plain test pass only.
@@ -401,6 +415,35 @@ TEST_F(NetworkGameLong, TwoPlayersWhoPlayForTwentyMonthsStayInStepAtEveryStep) {
   }
   EXPECT_LT(std::stoi(Field(Dump(0, Last), "money")), 0);
   EXPECT_GT(std::stoi(Field(Dump(0, Last / 2), "money")), 0);
+}
+
+// Seats on the real clock, as players' machines run them. The game's timer starts
+// before the first frame is drawn, and its ticks come in the drawing's pumps at a
+// moment no two machines share: every seat's log agrees with the host's from the
+// first step on all the same. A start is a race, so there are several, with two
+// seats and with three.
+TEST_F(NetworkGameLong, SeatsOnTheRealClockAgreeFromTheFirstStep) {
+  constexpr int Last = 200;
+  virtualClock_ = false;
+  hashLogs_ = true;
+  // All on one core, as on a busy machine: the first frame takes longer than a tick
+  // there, and the tick comes inside its drawing.
+  seatPrefix_ = "taskset -c " + std::to_string(FirstCore()) + " ";
+  int start = 0;
+  for (const size_t n : {2, 3, 2, 3, 2}) {
+    ++start;
+    for (size_t i = 0; i < n; ++i) std::remove((Seat(i) + "/hash").c_str());
+    const auto seats = Play(std::vector<std::string>(n), Last + 10);
+    const THashLog host = ReadHashLog(Seat(0) + "/hash");
+    EXPECT_GE(host.size(), static_cast<size_t>(Last)) << "start " << start;
+    for (size_t i = 0; i < n; ++i)
+      EXPECT_EQ(seats[i].ExitCode, 0) << "start " << start << ", seat " << i << ": " << seats[i].Stderr;
+    for (size_t i = 1; i < n; ++i) {
+      const THashLog seat = ReadHashLog(Seat(i) + "/hash");
+      EXPECT_GE(seat.size(), static_cast<size_t>(Last)) << "start " << start << ", seat " << i;
+      EXPECT_EQ(FirstDifference(host, seat), "") << "start " << start << " (" << n << " seats), seat " << i;
+    }
+  }
 }
 
 TEST_F(NetworkGameLong, AClientThatLeavesLeavesTheOthersInStep) {

@@ -108,6 +108,41 @@ TEST_F(GameTickTest, NoTickWhileStartingUp) {
   EXPECT_EQ(FrameDue, 1);
 }
 
+// The timer starts before the world runs (the first frame is drawn in between, and
+// its pumps take ticks): until then no seat takes, sends or answers a go, and no
+// divider counts, so every machine's first step is the same step.
+TEST_F(GameTickTest, NoStepIsTakenBeforeTheWorldRuns) {
+  enum TSeat { Single, Host, Client };
+  for (const TSeat seat : {Single, Host, Client}) {
+    SCOPED_TRACE(seat);
+    SetUp();
+    NetworkGame = seat == Single ? 0 : 1;
+    IsHost = seat == Host ? 1 : 0;
+    PlayerIds = {1, seat == Host ? 0 : 2, 0, 0};  // a host alone steps on every tick
+    ResetLockstepQueue();
+    NetWorldStarted();
+    if (seat == Client) ReceiveLockstepTick();  // the host's go came in during the drawing
+    const int64_t calendar = CalendarTicks();
+    GameState.GameRunning = 0;
+    for (int32_t t = 0; t < 8; ++t) GameTick();
+    EXPECT_EQ(LockstepSteps, 0);
+    EXPECT_EQ(HostGo, 1);
+    EXPECT_EQ(ClientGo, seat == Client ? 1 : 0);  // kept for the first step
+    EXPECT_EQ(TickCounters.StepDivider, 0);
+    EXPECT_EQ(GameStepClock.SimDivider, 0);
+    EXPECT_EQ(GameStepClock.CalendarDivider, 0);
+    EXPECT_EQ(CalendarTicks(), calendar);
+    EXPECT_EQ(std::count(Order.begin(), Order.end(), 'm'), 0);
+    GameState.GameRunning = 1;
+    GameTick();
+    EXPECT_EQ(LockstepSteps, seat == Single ? 0 : 1);
+    EXPECT_EQ(std::count(Order.begin(), Order.end(), 'm'), 1);  // the first step tick
+  }
+  NetworkGame = IsHost = 0;
+  PlayerIds = {0, 0, 0, 0};
+  ResetLockstepQueue();
+}
+
 TEST_F(GameTickTest, TheGroundSetFollowsTheMonth) {
   GameSpeed = 5;
   GameState.Month = 11, GameState.Day = 29, GameState.DayTicks = 16;
