@@ -11,6 +11,7 @@
 #include "multiplayer/SenderRules.h"
 #include "world/GameFlags.h"
 #include "world/Training.h"
+#include "world/TrainingBuildings.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -45,8 +46,9 @@ bool Ended(const TKeptTraining& t) {
 bool TTrainingRequest::Check() const {
   if (!IsPlayerIndex(Player) || !IsBuildingSlot(BuildingSlot) || Type < 0 || Type > LastPersonType) return false;
   const TBauSpritesInfoIndex& b = Buildings[BuildingSlot];
-  // The free Reiter comes from a Markt only.
-  return b.Owner == Player && b.ConstructionStage == 0 && (Type != ftReiter || b.Type == btMarkt);
+  // Only what the building's page offers (or the free Reiter of a Markt): a type no
+  // page trains has no cost and no time to hold it back.
+  return b.Owner == Player && b.ConstructionStage == 0 && TrainsAt(b.Type, Type);
 }
 
 void NetBeginTraining(int32_t player, int32_t buildingSlot, int32_t figureType) {
