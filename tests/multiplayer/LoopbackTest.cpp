@@ -276,6 +276,31 @@ TEST_F(LoopbackTest, AClientsCancelIsTakenByTheHost) {
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{cost - 1, cost - 1, cost}));
 }
 
+// A building's output rate is run by its owner's machine and reaches the others
+// with its snapshot. A client's building pulled down, by its owner or by the host,
+// after the owner changed its rate since its last snapshot leaves its slot alike
+// on every machine.
+TEST_F(LoopbackTest, ARemovedBuildingLeavesItsSlotAlikeOnEveryMachine) {
+  for (const int32_t remover : {2, 0}) {
+    SCOPED_TRACE(remover);
+    const int32_t farm = BuildOnEvery(160, 60 + 40 * remover, 2, btBauernhof);
+    On(2, [&] { SendOwnSnapshot(); });
+    Deliver();
+    On(2, [&] { Buildings[farm].OutputRate += 5; });  // its next production pass
+    On(remover, [&] { NetDemolishBuilding(farm); });
+    Deliver();
+    std::vector<uint64_t> parts;
+    for (const auto& m : machines_) {
+      m.Restore();
+      parts.push_back(SharedStateParts().Buildings);
+    }
+    EXPECT_EQ(OnEvery([&] { return static_cast<int32_t>(Buildings[farm].Owner); }),
+              (TValues{NoOwner, NoOwner, NoOwner}));
+    EXPECT_EQ(parts[1], parts[0]);
+    EXPECT_EQ(parts[2], parts[0]);
+  }
+}
+
 TEST_F(LoopbackTest, RefusedAndMalformedRecordsChangeNothing) {
   const auto before = [&] {
     machines_[1].Restore();
