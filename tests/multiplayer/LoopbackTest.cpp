@@ -640,6 +640,26 @@ TEST_F(HostilePeerTest, TheHostTakesOnlyATrainingTheBuildingsPageOffers) {
   }
 }
 
+// A finished Markt sends out one free Reiter: a hundred requests for it give one
+// rider, and more give none while it stands.
+TEST_F(HostilePeerTest, AMarktGivesOneFreeReiter) {
+  const int32_t peer = PlayerIds[2];
+  const int32_t markt = BuildOnEvery(160, 140, 2, btMarkt);
+  for (int32_t round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    On(0, [&] {
+      for (int32_t k = 0; k < 100; ++k) TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, markt, ftReiter}));
+      LetTrainingRun(ftReiter);
+      for (int32_t k = 0; k < 100; ++k)
+        TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 160 + k % 8, 146 + k / 8, 2, ftReiter}));
+    });
+    Deliver();
+    EXPECT_EQ(OnEvery(PeersFigures), (TValues{1, 1, 1}));
+    EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1000, 1000, 1000}));
+  }
+  ExpectAllAlike();
+}
+
 // A win the host sees ends the game of every other seat, the last one's too; no
 // client takes a defeat that names its own win, not even from the host.
 TEST_F(HostilePeerTest, AWinTheHostSeesEndsEveryOtherSeatsGame) {
