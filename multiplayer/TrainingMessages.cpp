@@ -11,6 +11,7 @@
 #include "multiplayer/SenderRules.h"
 #include "world/GameFlags.h"
 #include "world/Training.h"
+#include "world/TrainingBuildings.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -40,13 +41,27 @@ bool Ended(const TKeptTraining& t) {
   return int64_t{GameFrameCounter} - t.Taken >= int64_t{TrainingTime(t.Type) - 1} * TrainingTickSteps;
 }
 
+// Each finished Markt of the player sends out one rider, free: no more Reiter than
+// that, standing or kept in training.
+bool RiderDue(int32_t seat, const std::vector<TKeptTraining>& kept) {
+  int32_t markts = 0;
+  for (int32_t slot = 1; slot < BuildingSlots; ++slot) {
+    const TBauSpritesInfoIndex& b = Buildings[slot];
+    markts += b.Owner == seat && b.Type == btMarkt && b.ConstructionStage == 0 ? 1 : 0;
+  }
+  const auto waiting =
+      std::count_if(kept.begin(), kept.end(), [](const TKeptTraining& t) { return t.Type == ftReiter; });
+  return waiting + Players[seat].FigureCounts[ftReiter] < markts;
+}
+
 }  // namespace
 
 bool TTrainingRequest::Check() const {
   if (!IsPlayerIndex(Player) || !IsBuildingSlot(BuildingSlot) || Type < 0 || Type > LastPersonType) return false;
   const TBauSpritesInfoIndex& b = Buildings[BuildingSlot];
-  // The free Reiter comes from a Markt only.
-  return b.Owner == Player && b.ConstructionStage == 0 && (Type != ftReiter || b.Type == btMarkt);
+  // Only what the building's page offers (or the free Reiter of a Markt): a type no
+  // page trains has no cost and no time to hold it back.
+  return b.Owner == Player && b.ConstructionStage == 0 && TrainsAt(b.Type, Type);
 }
 
 void NetBeginTraining(int32_t player, int32_t buildingSlot, int32_t figureType) {
@@ -60,7 +75,7 @@ void ReceiveTrainingOnHost(int32_t senderId, const TTrainingRequest& request) {
   const int32_t cost = GameState.TrainingCosts[request.Type];
   std::vector<TKeptTraining>& kept = Kept[seat];
   // The free Reiter of a Markt costs nothing; any other training needs its cost.
-  if (request.Type != ftReiter && cost > Players[seat].Money) return;
+  if (request.Type == ftReiter ? !RiderDue(seat, kept) : cost > Players[seat].Money) return;
   ApplyAndBroadcast(TCharge{seat, cost});
   if (kept.size() >= static_cast<size_t>(TrainingJobSlots)) kept.erase(kept.begin());
   kept.push_back({request.Type, request.BuildingSlot, GameFrameCounter});

@@ -21,8 +21,8 @@ struct TTrainingRequest {
     f.I32(m.BuildingSlot);
     f.I32(m.Type);
   }
-  // A player 0..3, a finished building of that player, a type that is trained (the
-  // free Reiter at a Markt).
+  // A player 0..3, a finished building of that player, a type that building trains
+  // (the free Reiter at a Markt).
   bool Check() const;
 };
 

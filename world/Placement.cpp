@@ -169,6 +169,10 @@ void RemoveBuilding(int32_t slot) {
   ReleaseBuildingName(slot);
   b.Condition = 0;
   b.State = 1;
+  // The rate is run by the owner's machine alone and reaches the others only with
+  // its snapshot: the one left in a freed slot would differ between the machines,
+  // and a building put up there later would start from it.
+  b.OutputRate = FreedSlotOutputRate;
   b.ConstructionStage = 5;
   b.ConstructionTimeLeft = 0;
   SetMapObject(x, y, 0);

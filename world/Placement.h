@@ -18,6 +18,8 @@ const char* SiteFaultText(TSiteFault fault);
 // already built (the scenario's start buildings).
 bool PlaceBuilding(int32_t x, int32_t y, int32_t player, int32_t payFlag, int32_t type);
 void RemoveBuilding(int32_t slot);
+// The output rate a removal leaves in the slot: the least a slot starts a new game with.
+constexpr int32_t FreedSlotOutputRate = 1;
 
 // Takes a slot and stamps the building on the map, going up over the construction
 // time when `underConstruction`, else complete. Player, type and the anchor must

@@ -68,8 +68,8 @@ class NetworkGame : public ::testing::Test {
       const std::string f = Seat(i);
       const bool painted = i < setupScripts_.size();  // the player clicks through the set-up form
       folder_.Write("seat" + std::to_string(i) + "/QEN.INI",
-                    "[STARTUP]\nSourceDrv=Z:\nNetWorkGame=1\nNetWorkHostname=127.0.0.1:" + std::to_string(port) +
-                        "\n" + (i < seatIni_.size() ? seatIni_[i] : std::string("GameSpeed=5\n")));
+                    "[STARTUP]\nSourceDrv=Z:\nNetWorkGame=1\nNetWorkHostname=127.0.0.1:" + std::to_string(port) + "\n" +
+                        (i < seatIni_.size() ? seatIni_[i] : std::string("GameSpeed=5\n")));
       const std::string script = folder_.Write("seat" + std::to_string(i) + "/script", scripts[i]);
       std::string role =
           i == 0 ? "ZAV_NET_ROLE=host ZAV_NET_PLAYERS=" + std::to_string(n) + " ZAV_NET_PORT=" + std::to_string(port)
@@ -309,7 +309,7 @@ TEST_F(NetworkGameLong, FourPlayersWhoPlayStayInStep) {
     EXPECT_EQ(number(i, 250, "buildings"), start + 8) << i;
     EXPECT_EQ(number(i, 1250, "buildings"), start + 8) << i;
     EXPECT_EQ(number(i, 1500, "buildings"), start + 7) << i;  // the Bauernhof pulled down
-    EXPECT_GT(people(i, 250), people(i, 50)) << i;     // trained people came out
+    EXPECT_GT(people(i, 250), people(i, 50)) << i;            // trained people came out
   }
   // The people sent against the neighbours fought them. In which order the seats'
   // orders of one step are carried out follows the order in which they reach the
@@ -444,6 +444,51 @@ TEST_F(NetworkGameLong, SeatsOnTheRealClockAgreeFromTheFirstStep) {
       EXPECT_EQ(FirstDifference(host, seat), "") << "start " << start << " (" << n << " seats), seat " << i;
     }
   }
+}
+
+// A pause, and both seats setting their own levels around it (a player's alcohol
+// tax and care, a building's work level) within a few steps, first the client
+// pausing and the host going on, then the other way round: every part of the
+// shared state is the same on both seats at every step it is meant to be.
+TEST_F(NetworkGameLong, APauseAndLevelsSetAroundItKeepBothSeatsInStep) {
+  constexpr int Last = 1400;
+  hashLogs_ = true;
+  std::vector<std::string> scripts;
+  for (size_t i = 0; i < 2; ++i) {
+    std::string s = At(10, "typed larquesimod");
+    for (int step : {20, 24, 28}) s += At(step, "typed hotpoint");
+    for (const auto& [step, type] : {std::pair{40, btHolzfaellerhuette}, {45, btGasthaus}, {50, btKloster}})
+      s += At(step, "play build " + std::to_string(type));
+    // The levels of seat i, from step `base` on, a step or two apart.
+    const auto levels = [&s](int base) {
+      s += At(base, "play select 13") + At(base + 1, "play press alkoholsteuerimgae") + At(base + 3, "play select 14") +
+           At(base + 4, "play press Krankenfplegeimage") + At(base + 6, "play select 6") +
+           At(base + 7, "play press PowerImage6");
+    };
+    const bool host = i == 0;
+    // The client pauses, both set levels, the host goes on.
+    if (!host) s += At(800, "tap P");
+    levels(host ? 795 : 803);
+    if (host) s += At(812, "tap P");
+    // The host pauses, both set levels, the client goes on; then again at once.
+    if (host) s += At(1000, "tap P");
+    levels(host ? 1004 : 990);
+    if (!host) s += At(1009, "tap P");
+    levels(host ? 1100 : 1101);
+    if (host) s += At(1105, "tap P");
+    levels(host ? 1110 : 1109);
+    if (!host) s += At(1118, "tap P");
+    scripts.push_back(s + Dumps(i, {700, Last}));
+  }
+  const auto seats = Play(scripts, Last + 10);
+  for (size_t i = 0; i < seats.size(); ++i) {
+    EXPECT_EQ(seats[i].ExitCode, 0) << i << ": " << seats[i].Stderr;
+    for (const char* fault : {"not shown", "none", "no site", "refused"})
+      EXPECT_EQ(seats[i].Stderr.find(fault), std::string::npos) << i << ": " << seats[i].Stderr;
+  }
+  const THashLog host = ReadHashLog(Seat(0) + "/hash"), client = ReadHashLog(Seat(1) + "/hash");
+  ASSERT_GE(client.size(), static_cast<size_t>(Last));
+  EXPECT_EQ(FirstDifference(host, client), "");
 }
 
 TEST_F(NetworkGameLong, AClientThatLeavesLeavesTheOthersInStep) {

@@ -4,6 +4,7 @@
 // the same buildings, figures, players and boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -175,6 +176,21 @@ class LoopbackTest : public fixture::WorldTest {
   void OnEach(const std::function<void()>& change) {
     for (int32_t i = 0; i < 3; ++i) On(i, change);
   }
+  // The figures of player 2, the peer's, as the machine restored holds them.
+  static int32_t PeersFigures() {
+    int32_t n = 0;
+    for (const TFigureRecord& f : Figures) n += f.Owner == 2;
+    return n;
+  }
+  // A finished building of the player's, put up alike on every machine; its slot.
+  int32_t BuildOnEvery(int32_t x, int32_t y, int32_t player, int32_t type) {
+    OnEach([&] { ASSERT_TRUE(PlaceBuilding(x, y, player, 0, type)); });
+    return OnEvery([&] {
+      for (int32_t slot = 1; slot < BuildingSlots; ++slot)
+        if (Buildings[slot].X == x && Buildings[slot].Y == y && Buildings[slot].Owner == player) return slot;
+      return 0;
+    })[0];
+  }
 
   std::array<TMachine, 3> machines_;
 };
@@ -193,13 +209,15 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
 
   On(1, [] { NetChargeMoney(1, 25); });
   On(0, [] { NetCreditMoney(2, 40); });
-  // Each client trains at its Haupthaus and, when the job ends, asks for the figure.
-  On(2, [] { EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftHolzfaeller)); });
-  On(1, [] { EXPECT_TRUE(StartTraining(90, 25, 1, 2, 1, ftBauer)); });
+  // Each client trains at its Ausbildungshaus and, when the job ends, asks for the figure.
+  const int32_t school1 = BuildOnEvery(90, 100, 1, btAusbildungshaus);
+  const int32_t school2 = BuildOnEvery(160, 100, 2, btAusbildungshaus);
+  On(2, [&] { EXPECT_TRUE(StartTraining(160, 105, 2, school2, 1, ftHolzfaeller)); });
+  On(1, [&] { EXPECT_TRUE(StartTraining(90, 105, 1, school1, 1, ftBauer)); });
   Deliver();
   LetTrainingRun(ftHolzfaeller);
-  On(2, [] { CreateFigureNetAware(150, 40, 2, ftHolzfaeller); });
-  On(1, [] { CreateFigureNetAware(80, 40, 1, ftBauer); });
+  On(2, [] { CreateFigureNetAware(150, 120, 2, ftHolzfaeller); });
+  On(1, [] { CreateFigureNetAware(80, 120, 1, ftBauer); });
   Deliver();
   // Each client asks for what is another player's: the host refuses both.
   On(2, [] { NetReleaseFigure(1); });
@@ -215,10 +233,11 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
 
   ExpectAllAlike();
   machines_[2].Restore();
-  EXPECT_EQ(Players[1].Money, 1000 - fixture::BuildCost(btBauernhof) - 25 - GameState.TrainingCosts[ftBauer] -
-                                  fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
-  EXPECT_EQ(Players[2].Money, 1000 - fixture::BuildCost(btBauernhof) + 40 - GameState.TrainingCosts[ftHolzfaeller] -
-                                  fixture::Upkeep(btHaupthaus) - fixture::Upkeep(btBauernhof));
+  const int32_t upkeep =
+      fixture::Upkeep(btHaupthaus) + fixture::Upkeep(btBauernhof) + fixture::Upkeep(btAusbildungshaus);
+  EXPECT_EQ(Players[1].Money, 1000 - fixture::BuildCost(btBauernhof) - 25 - GameState.TrainingCosts[ftBauer] - upkeep);
+  EXPECT_EQ(Players[2].Money,
+            1000 - fixture::BuildCost(btBauernhof) + 40 - GameState.TrainingCosts[ftHolzfaeller] - upkeep);
   EXPECT_EQ(GameState.OfferBoard[0].Seller, 1);
   EXPECT_EQ(Buildings[4].Owner, 0);  // the host's farm stands
   EXPECT_EQ(Players[0].BuildingCounts[btBauernhof], 1);
@@ -232,33 +251,54 @@ TEST_F(LoopbackTest, AScriptOfRequestsLeavesEveryMachineAlike) {
 // gives nothing back.
 TEST_F(LoopbackTest, AClientsCancelIsTakenByTheHost) {
   const int32_t cost = GameState.TrainingCosts[ftEroberer];
-  const auto figures = [] {
-    int32_t n = 0;
-    for (const TFigureRecord& f : Figures) n += f.Owner == 2;
-    return n;
-  };
-  On(2, [] { EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftEroberer)); });
+  const int32_t camp = BuildOnEvery(160, 100, 2, btArmeehuette);
+  On(2, [&] { EXPECT_TRUE(StartTraining(160, 105, 2, camp, 1, ftEroberer)); });
   Deliver();
   On(2, [] { EXPECT_TRUE(CancelTrainingJob(2, ftEroberer)); });
   Deliver();
   const int32_t refunded = 1000 - cost + cost / 2;
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{refunded, refunded, refunded}));
   LetTrainingRun(ftEroberer);
-  On(2, [] { CreateFigureNetAware(165, 30, 2, ftEroberer); });
+  On(2, [] { CreateFigureNetAware(165, 110, 2, ftEroberer); });
   Deliver();
-  EXPECT_EQ(OnEvery(figures), (TValues{0, 0, 0}));
+  EXPECT_EQ(OnEvery(PeersFigures), (TValues{0, 0, 0}));
   ExpectAllAlike();
 
   On(0, [cost] { Players[2].Money = cost - 1; });
   On(1, [cost] { Players[2].Money = cost - 1; });
-  On(2, [cost] {
+  On(2, [cost, camp] {
     Players[2].Money = cost;
-    EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftEroberer));
+    EXPECT_TRUE(StartTraining(160, 105, 2, camp, 1, ftEroberer));
   });
   Deliver();
   On(2, [] { EXPECT_TRUE(CancelTrainingJob(2, ftEroberer)); });
   Deliver();
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{cost - 1, cost - 1, cost}));
+}
+
+// A building's output rate is run by its owner's machine and reaches the others
+// with its snapshot. A client's building pulled down, by its owner or by the host,
+// after the owner changed its rate since its last snapshot leaves its slot alike
+// on every machine.
+TEST_F(LoopbackTest, ARemovedBuildingLeavesItsSlotAlikeOnEveryMachine) {
+  for (const int32_t remover : {2, 0}) {
+    SCOPED_TRACE(remover);
+    const int32_t farm = BuildOnEvery(160, 60 + 40 * remover, 2, btBauernhof);
+    On(2, [&] { SendOwnSnapshot(); });
+    Deliver();
+    On(2, [&] { Buildings[farm].OutputRate += 5; });  // its next production pass
+    On(remover, [&] { NetDemolishBuilding(farm); });
+    Deliver();
+    std::vector<uint64_t> parts;
+    for (const auto& m : machines_) {
+      m.Restore();
+      parts.push_back(SharedStateParts().Buildings);
+    }
+    EXPECT_EQ(OnEvery([&] { return static_cast<int32_t>(Buildings[farm].Owner); }),
+              (TValues{NoOwner, NoOwner, NoOwner}));
+    EXPECT_EQ(parts[1], parts[0]);
+    EXPECT_EQ(parts[2], parts[0]);
+  }
 }
 
 TEST_F(LoopbackTest, RefusedAndMalformedRecordsChangeNothing) {
@@ -402,6 +442,9 @@ class HostilePeerTest : public LoopbackTest {
     ResetRefusals();
     On(0, [] { CreateFigureNetAware(30, 100, 0, ftBauer); });  // the host's figure 1
     Deliver();
+    // The peer's Ausbildungshaus and Armeehütte, finished.
+    school_ = BuildOnEvery(160, 100, 2, btAusbildungshaus);
+    camp_ = BuildOnEvery(190, 100, 2, btArmeehuette);
     GameResult = 0;
   }
   void TearDown() override {
@@ -409,6 +452,8 @@ class HostilePeerTest : public LoopbackTest {
     ForgetWinClaims();
     LoopbackTest::TearDown();
   }
+
+  int32_t school_ = 0, camp_ = 0;
 
   struct TAttack {
     const char* What;
@@ -464,11 +509,11 @@ TEST_F(HostilePeerTest, TheHostTakesATrainingPaidWithExactlyItsCost) {
   const int32_t cost = GameState.TrainingCosts[ftBauer];
   const int32_t peer = PlayerIds[2];
   OnEach([cost] { Players[2].Money = cost - 1; });
-  On(0, [&] { TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftBauer})); });
+  On(0, [&] { TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, school_, ftBauer})); });
   Deliver();
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{cost - 1, cost - 1, cost - 1}));
   OnEach([cost] { Players[2].Money = cost; });
-  On(2, [] { EXPECT_TRUE(StartTraining(160, 25, 2, 3, 1, ftBauer)); });
+  On(2, [&] { EXPECT_TRUE(StartTraining(160, 105, 2, school_, 1, ftBauer)); });
   Deliver();
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{0, 0, 0}));
   ExpectAllAlike();
@@ -477,9 +522,9 @@ TEST_F(HostilePeerTest, TheHostTakesATrainingPaidWithExactlyItsCost) {
 TEST_F(HostilePeerTest, ASeatedClientStillActsForItsOwnPlayer) {
   const int32_t peer = PlayerIds[2];
   On(0, [&] {
-    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftBauer}));  // at its own Haupthaus
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, school_, ftBauer}));  // at its own Ausbildungshaus
     LetTrainingRun(ftBauer);
-    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 150, 30, 2, ftBauer}));
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 150, 110, 2, ftBauer}));
     TakeNetMessage(peer, EncodeMessage(TDemolishBuildingRequest{3}));  // its own Haupthaus
   });
   Deliver();
@@ -496,11 +541,6 @@ TEST_F(HostilePeerTest, ASeatedClientStillActsForItsOwnPlayer) {
 // once its time has run.
 TEST_F(HostilePeerTest, AFigureComesOnlyFromATrainingTheHostTook) {
   const int32_t peer = PlayerIds[2];
-  const auto figures = [] {
-    int32_t n = 0;
-    for (const TFigureRecord& f : Figures) n += f.Owner == 2;
-    return n;
-  };
   On(0, [&] {
     // Forty Eroberer beside the host's Haupthaus, with no training at all.
     for (int32_t i = 0; i < 40; ++i)
@@ -512,24 +552,136 @@ TEST_F(HostilePeerTest, AFigureComesOnlyFromATrainingTheHostTook) {
     TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftReiter}));
   });
   Deliver();
-  EXPECT_EQ(OnEvery(figures), (TValues{0, 0, 0}));
+  EXPECT_EQ(OnEvery(PeersFigures), (TValues{0, 0, 0}));
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1000, 1000, 1000}));
 
   On(0, [&] {
-    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, 3, ftEroberer}));  // at its own Haupthaus
+    TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, camp_, ftEroberer}));  // at its own Armeehütte
     GameFrameCounter += (TrainingTime(ftEroberer) - 1) * TrainingTickSteps - 1;
-    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftEroberer}));  // a step too early
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 195, 110, 2, ftEroberer}));  // a step too early
     ++GameFrameCounter;
-    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));   // far from it
-    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftSaboteur}));  // not what it trained
-    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 165, 30, 2, ftEroberer}));
-    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 166, 30, 2, ftEroberer}));  // the training is used up
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 24, 26, 2, ftEroberer}));    // far from it
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 195, 110, 2, ftSaboteur}));  // not what it trained
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 195, 110, 2, ftEroberer}));
+    TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 196, 110, 2, ftEroberer}));  // the training is used up
   });
   Deliver();
-  EXPECT_EQ(OnEvery(figures), (TValues{1, 1, 1}));
+  EXPECT_EQ(OnEvery(PeersFigures), (TValues{1, 1, 1}));
   const int32_t paid = 1000 - GameState.TrainingCosts[ftEroberer];
   EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{paid, paid, paid}));
   ExpectAllAlike();
+}
+
+// The host takes a training only where the building's page offers that type, at
+// the type's cost, and gives its figure only after the type's time: a type no page
+// trains (the Prinz, free and at once), another building's type, or a building
+// still going up gives nothing, however often it is asked for.
+TEST_F(HostilePeerTest, TheHostTakesOnlyATrainingTheBuildingsPageOffers) {
+  const int32_t peer = PlayerIds[2];
+  const int32_t granary = BuildOnEvery(160, 140, 2, btKornlager);
+  const int32_t rising = BuildOnEvery(190, 140, 2, btArmeehuette);
+  OnEach([rising] {
+    Buildings[rising].ConstructionStage = 3;
+    Buildings[rising].ConstructionTimeLeft = 50;
+  });
+  const int32_t home = 3;
+  struct TCase {
+    const char* What;
+    int32_t Slot;
+    int32_t Type;
+    bool Taken;
+  };
+  const TCase cases[] = {
+      {"a Prinz at the Ausbildungshaus", school_, ftPrinz, false},
+      {"a Prinz at the Haupthaus", home, ftPrinz, false},
+      {"an Eroberer at a Kornlager", granary, ftEroberer, false},
+      {"an Eroberer at the Haupthaus", home, ftEroberer, false},
+      {"an Eroberer at an Armeehütte going up", rising, ftEroberer, false},
+      {"a Bauer at the Armeehütte", camp_, ftBauer, false},
+      {"a Reiter at the Ausbildungshaus", school_, ftReiter, false},
+      {"a Gouverneur at the Haupthaus", home, ftGouverneur, true},
+      {"an Eroberer at the Armeehütte", camp_, ftEroberer, true},
+      {"a Bauer at the Ausbildungshaus", school_, ftBauer, true},
+  };
+  std::array<std::vector<uint8_t>, 3> start;
+  for (int32_t i = 0; i < 3; ++i) start[i] = machines_[i].World;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (int32_t i = 0; i < 3; ++i) machines_[i].World = start[i];
+    ResetTrainings();
+    ResetRefusals();
+    GameFrameCounter = 0;
+    constexpr int32_t Treasury = 10000;
+    OnEach([] { Players[2].Money = Treasury; });
+    machines_[0].Restore();
+    const TBauSpritesInfoIndex b = Buildings[c.Slot];
+    const int32_t cost = GameState.TrainingCosts[c.Type];
+    // The flood: a hundred requests, then a figure asked for each of them.
+    On(0, [&] {
+      for (int32_t k = 0; k < 100; ++k) TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, c.Slot, c.Type}));
+    });
+    Deliver();
+    const int32_t trained = c.Taken ? std::min(100, Treasury / cost) : 0;
+    const int32_t money = Treasury - trained * cost;
+    EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{money, money, money}));
+    On(0, [&] {
+      GameFrameCounter += (std::max(TrainingTime(c.Type), 1) - 1) * TrainingTickSteps - 1;
+      TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, b.X + 3, b.Y + 8, 2, c.Type}));  // a step early
+      GameFrameCounter += 1;
+      for (int32_t k = 0; k < 100; ++k)
+        TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, b.X + k % 8, b.Y + 6 + k / 8, 2, c.Type}));
+    });
+    Deliver();
+    EXPECT_EQ(OnEvery(PeersFigures), (TValues{trained, trained, trained}));
+    if (!c.Taken) {
+      EXPECT_GT(RefusalsReported(), 0);
+    }
+    ExpectAllAlike();
+  }
+}
+
+// A finished Markt sends out one free Reiter: a hundred requests for it give one
+// rider, and more give none while it stands.
+TEST_F(HostilePeerTest, AMarktGivesOneFreeReiter) {
+  const int32_t peer = PlayerIds[2];
+  const int32_t markt = BuildOnEvery(160, 140, 2, btMarkt);
+  for (int32_t round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    On(0, [&] {
+      for (int32_t k = 0; k < 100; ++k) TakeNetMessage(peer, EncodeMessage(TTrainingRequest{2, markt, ftReiter}));
+      LetTrainingRun(ftReiter);
+      for (int32_t k = 0; k < 100; ++k)
+        TakeNetMessage(peer, EncodeMessage(TCreateFigureRequest{0, 160 + k % 8, 146 + k / 8, 2, ftReiter}));
+    });
+    Deliver();
+    EXPECT_EQ(OnEvery(PeersFigures), (TValues{1, 1, 1}));
+    EXPECT_EQ(OnEvery([] { return Players[2].Money; }), (TValues{1000, 1000, 1000}));
+  }
+  ExpectAllAlike();
+}
+
+// A win the host sees ends the game of every other seat, the last one's too; no
+// client takes a defeat that names its own win, not even from the host.
+TEST_F(HostilePeerTest, AWinTheHostSeesEndsEveryOtherSeatsGame) {
+  std::array<std::vector<uint8_t>, 3> start;
+  OnEach([] {
+    GameState.LastPlayerIndex = 2;
+    GameState.GoalIds[1] = GameState.GoalIds[2] = 11;  // a Hafen
+  });
+  for (int32_t i = 0; i < 3; ++i) start[i] = machines_[i].World;
+  for (const int32_t winner : {1, 2}) {
+    SCOPED_TRACE(winner);
+    for (int32_t i = 0; i < 3; ++i) machines_[i].World = start[i];
+    OnEach([winner] { Players[winner].BuildingCounts[btHafen] = 1; });
+    On(0, [&] { TakeNetMessage(PlayerIds[winner], EncodeMessage(TPlayerLost{lrGoalOfPlayer0 + winner})); });
+    Deliver();
+    TValues lost = {2, 2, 2};
+    lost[static_cast<size_t>(winner)] = 0;
+    EXPECT_EQ(OnEvery([] { return GameResult; }), lost);
+    // The host's word of the winner's own win, as a forged or stray record would bring it.
+    On(winner, [&] { TakeNetMessage(PlayerIds[0], EncodeMessage(TPlayerLost{lrGoalOfPlayer0 + winner})); });
+    EXPECT_EQ(OnEvery([] { return GameResult; }), lost);
+  }
 }
 
 // The peer is credited on its own account, then charges another player the same
