@@ -202,10 +202,11 @@ void TDirectPlay::TImpl::Reap() {
       if (conn->Role == TRole::Member) {
         // What it said that has not gone out yet would reach the others after
         // the notice of its leaving, from a player they no longer know.
-        for (auto& [id, receiver] : Conns) {
-          std::erase_if(receiver->RelayOut, [&](const TConn::TRelayed& r) {
+        for (auto& entry : Conns) {
+          TConn& receiver = *entry.second;
+          std::erase_if(receiver.RelayOut, [&](const TConn::TRelayed& r) {
             if (r.Sender != conn->Id) return false;
-            receiver->RelayOutBytes -= r.Frame.size();
+            receiver.RelayOutBytes -= r.Frame.size();
             return true;
           });
         }

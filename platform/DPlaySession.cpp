@@ -17,6 +17,7 @@ void TDirectPlay::TImpl::CloseSession() {
   Queue.SetFair(false);
   SaidLocally.clear();
   SaidByAddress.clear();
+  GaveWayByAddress.clear();
   SessionLost = false;
   Session = TDPSessionDesc{};
   Wake.Signal();

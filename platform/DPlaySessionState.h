@@ -83,6 +83,7 @@ struct TConn {
   bool CloseAfterFlush = false;
   bool Dead = false;
   bool Quiet = false;  // close without a log line
+  bool Spoke = false;  // a whole frame has come: no connection that only holds a place
   std::string Reason;
   Clock::time_point LastHeard = Clock::now();
   Clock::time_point LastSent = Clock::now();
@@ -159,6 +160,9 @@ struct TDirectPlay::TImpl {
   TReceiveQueue Queue;
   std::set<std::string> SaidLocally;  // refusals reported for this machine's sends
   std::map<uint32_t, std::set<std::string>> SaidByAddress;  // refusals of connections not accepted
+  // Connections each address has had to give up without a handshake: an address
+  // that keeps opening them gives way first, before one that has never done so.
+  std::map<uint32_t, uint32_t> GaveWayByAddress;
   std::map<uint32_t, std::unique_ptr<TConn>> Conns;
   uint32_t NextConn = 1;
   TSocket Listener, Responder, Finder;

@@ -2,6 +2,8 @@
 // reads and writes, the session search answers, heartbeats and silence.
 #include "platform/DPlaySessionState.h"
 
+#include <sys/ioctl.h>
+
 namespace platform {
 
 TDirectPlay::TImpl::TImpl(TDPlaySettings settings) : Settings(std::move(settings)) {
@@ -37,6 +39,7 @@ void TDirectPlay::TImpl::OnReadable(TConn& conn) {
       // Every frame counts, those the program never sees (heartbeats, messages
       // to nobody) too: each costs the host its time.
       if (!WithinBudget(conn, body.size() + 4)) return Drop(conn, "sends more than a player does");
+      conn.Spoke = true;
       OnFrame(conn, body);
       if (conn.Dead) return;
     }
@@ -184,21 +187,33 @@ void TDirectPlay::TImpl::AcceptAll() {
         continue;
       }
       // A newcomer from an address with hardly any waiting (a player's search
-      // and its join) takes the place of the connection that has waited longest
-      // of those whose addresses hold the most, never its own. Where
-      // many addresses hold one each, the oldest goes: a player's connection
-      // says hello at once, one that never does waits longest.
-      long most = 0;
-      for (const auto& [ip, count] : byAddress)
-        if (ip != peer.Ip) most = std::max(most, count);
-      TConn* oldest = nullptr;
-      for (auto& [id, conn] : Conns)
-        if (conn->Role == TRole::Pending && !conn->Dead && conn->Peer.Ip != peer.Ip &&
-            byAddress[conn->Peer.Ip] == most && (!oldest || conn->StageBegun < oldest->StageBegun))
-          oldest = conn.get();
-      if (oldest) {
-        Drop(*oldest, "gave way to a connection from another address", true);
-        SayForAddress(oldest->Peer, "connection closed: gave way to a connection from another address");
+      // and its join) takes the place of a connection of another address. One
+      // that has not said a word goes first (its bytes may wait unread: a player
+      // says hello at once), of those one whose address has given way most
+      // often, then the oldest: a crowd that reopens what it loses piles up its
+      // record, while a player has none, however young the crowd's are.
+      const auto quiet = [](const TConn& c) {
+        int waiting = 0;
+        return !c.Spoke && (::ioctl(c.Socket.Fd(), FIONREAD, &waiting) != 0 || waiting == 0);
+      };
+      const auto gaveWay = [this](uint32_t ip) {
+        const auto it = GaveWayByAddress.find(ip);
+        return it == GaveWayByAddress.end() ? 0u : it->second;
+      };
+      TConn* victim = nullptr;
+      std::tuple<bool, uint32_t> victimKey{};
+      for (auto& [id, conn] : Conns) {
+        if (conn->Role != TRole::Pending || conn->Dead || conn->Peer.Ip == peer.Ip) continue;
+        const std::tuple<bool, uint32_t> key{quiet(*conn), gaveWay(conn->Peer.Ip)};
+        if (!victim || key > victimKey || (key == victimKey && conn->StageBegun < victim->StageBegun))
+          victim = conn.get(), victimKey = key;
+      }
+      if (victim) {
+        // Bounded like the record of what was said: forgotten when it grows large.
+        if (GaveWayByAddress.size() > 4096) GaveWayByAddress.clear();
+        ++GaveWayByAddress[victim->Peer.Ip];
+        Drop(*victim, "gave way to a connection from another address", true);
+        SayForAddress(victim->Peer, "connection closed: gave way to a connection from another address");
       }
     }
     AddConn(TRole::Pending, std::move(s), peer);

@@ -847,7 +847,14 @@ TEST_F(DPlaySession, AJoinGetsInPastACrowdOfAddressesThatNeverShakeHands) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_GE(crowd.Reopened(), 4 * addresses) << addresses << ": the crowd did not press on";
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_NE(Join(joiner, host.HostPort(), "Echt"), 0u) << addresses;
+    HRESULT why = 0;
+    if (Join(joiner, host.HostPort(), "Echt", &why) == 0u) {
+      std::istringstream all(crowdLog.All());
+      std::string mine;
+      for (std::string line; std::getline(all, line);)
+        if (line.find("127.0.0.1") != std::string::npos) mine += line + "\n";
+      ADD_FAILURE() << addresses << " hr=" << std::hex << why << "\n" << mine;
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, Scaled(std::chrono::milliseconds(1500))) << addresses;
     // Each address's connections that gave way, or waited in vain, are one line.
     std::map<std::string, int> lines;
