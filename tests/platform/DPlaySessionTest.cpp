@@ -852,7 +852,7 @@ TEST_F(DPlaySession, AJoinGetsInPastACrowdOfAddressesThatNeverShakeHands) {
       std::istringstream all(crowdLog.All());
       std::string mine;
       for (std::string line; std::getline(all, line);)
-        if (line.find("127.0.0.1") != std::string::npos) mine += line + "\n";
+        if (line.rfind("127.0.0.1:", 0) == 0) mine += line + "\n";
       ADD_FAILURE() << addresses << " hr=" << std::hex << why << "\n" << mine;
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, Scaled(std::chrono::milliseconds(1500))) << addresses;
