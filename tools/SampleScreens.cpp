@@ -255,10 +255,16 @@ TCanvas24 EndSummary(bool won) {
   return c;
 }
 
-// The first end pictures wait for any click or key: they say so at their foot.
+// The first end pictures: the verdict above a box for the scenario's title lines,
+// room below for the date and the player's figures the game writes in white, and at
+// their foot that any click or key goes on.
 TCanvas24 EndPage(std::string_view title, const std::string& line) {
-  TCanvas24 c = TextPage(800, 600, title, {line});
-  c.TextIn(0, 540, 800, 30, "Weiter mit einem Klick, der Leertaste, Eingabe oder Esc", 18, PageInk, true);
+  TCanvas24 c = Panel(800, 600, "");
+  c.TextIn(0, 30, 800, 50, title, 40, Gold, true);
+  c.TextIn(0, 84, 800, 30, line, 18, Parchment, true);
+  c.FillRect(60, 128, 680, 66, WoodDark);
+  c.FrameRect(60, 128, 680, 66, Gold);
+  c.TextIn(0, 540, 800, 30, "Weiter mit einem Klick, der Leertaste, Eingabe oder Esc", 18, Parchment, true);
   return c;
 }
 
