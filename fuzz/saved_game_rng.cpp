@@ -1,6 +1,7 @@
 // The side file of a saved game (.rng): restored only when it is whole and belongs
 // to the image (the image hash it names is read alike when a load chooses its side
 // file); a refused file leaves the streams and the step clock as they were.
+// The scenario the starter lists for it is the one a load takes.
 // The older versions carry no checksum, so their seeds reach the values' checks.
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A load takes a side file, in place or a killed save's temporary one, by the
   // image hash it names: a file restored must name that hash.
   const auto named = StreamsFileImageHash(bytes, nullptr);
+  // The starter's list names the scenario a file tells: only a whole file's, in range,
+  // and the one a load of it would take.
+  const auto listed = StreamsFileScenario(bytes);
+  if (listed && (!named || *listed < 0 || *listed > LastScenarioNumber)) std::abort();
   if (RestoreStreamsFile(bytes, hash, &error)) {
     if (named != hash) std::abort();
+    if (listed && *listed != ScenarioSelected) std::abort();
     return 0;
   }
   if (const std::string changed = SavedGameWorldDifference(); !changed.empty()) {

@@ -14,6 +14,7 @@
 #include "graphics/ScreenGeometry.h"
 #include "graphics/SpriteTables.h"
 #include "graphics/ViewSprites.h"
+#include "world/BuildingPanelPages.h"
 #include "world/PanelLinks.h"
 #include "world/Random.h"
 #include "world/ViewState.h"
@@ -170,7 +171,7 @@ void DrawBuilding(int32_t slot, int32_t x, int32_t y) {
     const TSpriteEntry& box = SpriteTable[spBox];
     DrawSpriteFrame(box, box.CurrentFrame, ax + width / 2 - box.FrameWidth / 2, top - box.FrameHeight);
   }
-  if (slot == GameState.SelectedBuilding) DrawSelection(slot, ax, top, width);
+  if (slot == GameState.SelectedBuilding && BuildingPanelShown()) DrawSelection(slot, ax, top, width);
 }
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "world/DataPaths.h"
 #include "world/PanelLinks.h"
 #include "world/SoundOutcalls.h"
+#include "world/TextTables.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -82,6 +83,12 @@ TTitleLines ReadScenarioTitles() {
   return ReadTitleLines(*file, GameState.GoalIds[local], PlayerNumber);
 }
 
+int64_t BuildingSum(const TPlayerRecord& p) {
+  int64_t buildings = 0;
+  for (const int32_t count : p.BuildingCounts) buildings += count;
+  return buildings;
+}
+
 void DrawSummary(const TTitleLines& titles) {
   const TEndScreenOutput& out = EndScreenOutput;
   for (int32_t k = 0; k < 5; ++k)
@@ -92,12 +99,27 @@ void DrawSummary(const TTitleLines& titles) {
   static constexpr int32_t Columns[5] = {405, 479, 556, 635, 709};
   for (int32_t good = 0; good < 20; ++good)
     out.DrawText(Columns[good % 5], 365 + 30 * (good / 5), std::to_string(p.Stocks[good]), 10);
-  int64_t buildings = 0;
-  for (const int32_t count : p.BuildingCounts) buildings += count;
   out.DrawText(412, 262, GetPlayerName(p), 10);
   out.DrawText(610, 262, std::to_string(p.Inhabitants), 10);
-  out.DrawText(412, 301, std::to_string(buildings), 10);
+  out.DrawText(412, 301, std::to_string(BuildingSum(p)), 10);
   out.DrawText(610, 301, std::to_string(p.Money), 10);
+}
+
+// The first picture says only won or lost: below it, what was played, when it ended
+// and what the player had then, so that the page is not a bare verdict.
+void DrawResultFacts(const TTitleLines& titles) {
+  const TEndScreenOutput& out = EndScreenOutput;
+  out.DrawText(70, 136, titles.First, 12);
+  out.DrawText(70, 166, titles.Second, 12);
+  const TGameState& g = GameState;
+  const std::string month =
+      g.Month >= 0 && g.Month < static_cast<int32_t>(MonthNames.size()) ? std::string(MonthNames[g.Month]) + " " : "";
+  out.DrawText(70, 220, month + "im Jahr " + std::to_string(g.Year), 12);
+  const TPlayerRecord& p = Players[g.LocalPlayer & 3];
+  out.DrawText(70, 250,
+               "Einwohner: " + std::to_string(p.Inhabitants) + "   Gebäude: " + std::to_string(BuildingSum(p)) +
+                   "   Taler: " + std::to_string(p.Money),
+               12);
 }
 
 }  // namespace
@@ -135,12 +157,14 @@ void ShowEndSequence() {
   if (won) {
     SoundOutcalls.RequestMusicTrack(15, 1);
     out.ShowPicture("ende\\end0.bmp", 0, 0, 800, 600);
+    DrawResultFacts(titles);
     SoundOutcalls.PlaySoundEffect(VictorySound);
     WaitForLeave();
     out.ShowPicture("ende\\end00.bmp", 0, 0, 800, 600);
   } else {
     SoundOutcalls.RequestMusicTrack(2, 1);
     out.ShowPicture(LossPicture(g.LoseReason), 0, 0, 800, 600);
+    DrawResultFacts(titles);
     WaitForLeave();
     out.ShowPicture("ende\\end11.bmp", 0, 0, 800, 600);
   }

@@ -215,9 +215,10 @@ const std::initializer_list<TControlLayout> MainFormControls = {
     {"VPreislabel", K::SimpleLabel, 72, 167, 106, 16, "AABauObjPanel", 13, "", 0},
     {"vMengelabel", K::SimpleLabel, 72, 191, 106, 16, "AABauObjPanel", 13, "", 0},
     {"vLaufzeitlabel", K::SimpleLabel, 72, 214, 106, 16, "AABauObjPanel", 13, "", 0},
-    // 15 mission goal texts
-    {"Ziellabel1", K::SimpleLabel, 10, 30, 180, 110, "AABauObjPanel", 15, "", 0},
-    {"Ziellabel2", K::SimpleLabel, 10, 150, 180, 120, "AABauObjPanel", 15, "", 0},
+    // 15 mission goal texts: the second line goes on close under the first, which
+    // (40 characters at most) wraps to two rows at most.
+    {"Ziellabel1", K::SimpleLabel, 10, 30, 180, 36, "AABauObjPanel", 15, "", 0},
+    {"Ziellabel2", K::SimpleLabel, 10, 70, 180, 200, "AABauObjPanel", 15, "", 0},
     // 16 and 17: the trend grid, a line per good and a column per player
     {"BInfogut#", K::Image, 4, 28, 64, 24, "AABauObjPanel", 16, "HandelsWaren", 0, 10, 0, true, 0, 0, 0, 25},
     {"BInfogut#", K::Image, 4, 28, 64, 24, "AABauObjPanel", 17, "HandelsWaren", 0, 10, 0, true, 10, 0, 0, 25},

@@ -410,6 +410,14 @@ bool LoadGameFile(const std::string& path, std::string* error, std::string* noti
   return true;
 }
 
+std::optional<int32_t> SavedGameScenario(const std::string& path) {
+  const auto hash = ImageHashOnDisk(path);
+  if (!hash) return std::nullopt;
+  const TSideChoice choice = ChooseSideFile(path, *hash);
+  if (choice.State != TSideFile::Taken) return std::nullopt;
+  return StreamsFileScenario(choice.Bytes);
+}
+
 TSideFile CheckSavedGamePair(const std::string& path) {
   const auto hash = ImageHashOnDisk(path);
   // A file that is no image at all is told by the load itself.

@@ -18,6 +18,7 @@
 // the live world; a bad file leaves the running game as it was.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -82,6 +83,10 @@ inline constexpr const char* SuspectSlotMark = "Beschädigt? ";
 // What a load of path + ".gam" would find beside the image, without loading it
 // (an image that cannot be read whole counts as Taken: its load is refused anyway).
 TSideFile CheckSavedGamePair(const std::string& path);
+
+// The scenario of the save at path + ".gam" as its side file tells it, when that
+// side file is whole, of the current version and belongs to the image.
+std::optional<int32_t> SavedGameScenario(const std::string& path);
 
 // The checks and the commit of a load, on an image already in memory.
 bool CheckSavedGameImage(std::span<const uint8_t> image, std::string* error);

@@ -115,6 +115,16 @@ std::optional<uint64_t> StreamsFileImageHash(std::span<const uint8_t> bytes, std
   return TakeU64(r);
 }
 
+std::optional<int32_t> StreamsFileScenario(std::span<const uint8_t> bytes) {
+  if (WholeVersion(bytes, nullptr) != Version) return std::nullopt;
+  // The scenario and the level stand last before the checksum.
+  platform::TByteReader r(bytes);
+  r.Seek(bytes.size() - ChecksumSize - 8);
+  const int32_t scenario = r.I32();
+  if (!r.Ok() || scenario < 0 || scenario > LastScenarioNumber) return std::nullopt;
+  return scenario;
+}
+
 bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std::string* error) {
   const uint16_t version = WholeVersion(bytes, error);
   if (version == 0) return false;

@@ -38,4 +38,7 @@ std::optional<uint64_t> StreamsFileImageHash(std::span<const uint8_t> bytes, std
 // Restores the streams, the step clock, the frame count, the boats' counters, the
 // game's result, its scenario and its difficulty level when the bytes are a whole side file of the image with
 // `imageHash`; false, with the reason, and nothing changed otherwise.
+// The scenario a whole side file of the current version was saved in; nothing for
+// an older file, which does not know it, or for anything not whole.
+std::optional<int32_t> StreamsFileScenario(std::span<const uint8_t> bytes);
 bool RestoreStreamsFile(std::span<const uint8_t> bytes, uint64_t imageHash, std::string* error);

@@ -25,6 +25,28 @@ bool SlotSuspect(int32_t slot) {
   return CheckSavedGamePair(SavedGameSlotPath(slot)) == TSideFile::OtherImage;
 }
 
+// The saved time "14.12.2026,03:31" with room after its comma.
+std::string SpacedTime(std::string time) {
+  const size_t comma = time.find(',');
+  if (comma != std::string::npos && comma + 1 < time.size() && time[comma + 1] != ' ') time.insert(comma + 1, " ");
+  return time;
+}
+
+// The name of the scenario the save was made in, when its side file tells it.
+std::string ScenarioNameOf(int32_t slot) {
+  const auto scenario = SavedGameScenario(SavedGameSlotPath(slot));
+  if (!scenario || !ScenarioTextSource) return "";
+  // The scenario's number is its block in the text file; the name stands alike in every slot.
+  return ScenarioTextSource(*scenario, 0).Name;
+}
+
+// Two lines: the save's own name, then when it was saved and in which scenario.
+std::string SlotRow(int32_t slot, const std::string& name, const std::string& time) {
+  const std::string scenario = ScenarioNameOf(slot);
+  return (SlotSuspect(slot) ? SuspectSlotMark : "") + name + "\n" + SpacedTime(time) +
+         (scenario.empty() ? "" : "  -  " + scenario);
+}
+
 void ClearPick() {
   LitLoadSlot = -1;
   LoadGamePos = -1;
@@ -54,7 +76,7 @@ void BuildSavedGameList() {
     if (!SlotFileExists(n))
       label = std::string(EmptySlot) + "-" + EmptySlot;
     else
-      label = (SlotSuspect(n) ? SuspectSlotMark : "") + ReadIniString(time) + "-" + ReadIniString(name);
+      label = SlotRow(n, ReadIniString(name), ReadIniString(time));
   }
   CloseIniFile();
 }

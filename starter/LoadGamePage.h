@@ -10,9 +10,10 @@ inline constexpr int32_t LoadSlots = 16;
 
 // The page as it opens: the player set-up read, the slot labels built, nothing picked.
 void StartLoadGameSetup();
-// For each slot: "SAVEDTIME<n>-SAVED<n>" of QEN.INI when GAMES\SAVED<n>.GAM exists,
-// else "------" is written to both keys and shown ("-------------"). A save whose
-// side file belongs to another image is marked "Beschädigt? " before its time.
+// For each slot whose GAMES\SAVED<n>.GAM exists two lines: the name "SAVED<n>" of
+// QEN.INI, then its time "SAVEDTIME<n>" and the name of the scenario its side file
+// tells; an empty slot shows "-------------". A save whose side file belongs to
+// another image is marked "Beschädigt? " before its name.
 void BuildSavedGameList();
 // Picking slot image 0..15 (a label click forwards here).
 void LoadSlotClick(int32_t index);

@@ -59,16 +59,35 @@ TStarterLabel::TStarterLabel(TComponent* owner, TWinControl* parent, const std::
   SetParent(parent);
 }
 
+namespace {
+// A label's text by its lines, in the code page the canvas draws.
+std::vector<std::string> LabelLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+    lines.push_back(platform::ToCp1252(text.substr(from, end - from)));
+  lines.push_back(platform::ToCp1252(text.substr(from)));
+  return lines;
+}
+}  // namespace
+
 int32_t TStarterLabel::FittedFontHeight(TCanvas& canvas) const {
   // A line longer than the row (a user's own scenario text file, say) is set smaller
-  // until it fits, rather than cut off at the row's end.
+  // until it fits, rather than cut off at the row's end; so are lines that together
+  // stand higher than the row.
   constexpr int32_t SmallestFont = 10;
-  const std::string text = platform::ToCp1252(Text);
+  const std::vector<std::string> lines = LabelLines(Text);
   const int32_t room = Width() - 2 * LabelMargin;
+  const auto fits = [&](int32_t height) {
+    if (height * static_cast<int32_t>(lines.size()) > Height()) return false;
+    for (const std::string& line : lines)
+      if (canvas.TextWidth(line) > room) return false;
+    return true;
+  };
   canvas.Font.Name = "Times New Roman";
   int32_t height = FontHeight;
   canvas.Font.Height = -height;
-  while (height > SmallestFont && canvas.TextWidth(text) > room) canvas.Font.Height = -(--height);
+  while (height > SmallestFont && !fits(height)) canvas.Font.Height = -(--height);
   return height;
 }
 
@@ -82,7 +101,12 @@ void TStarterLabel::Paint() {
   canvas->Font.Color = TextColor;
   const int32_t height = FittedFontHeight(*canvas);
   canvas->Brush.Style = TBrushStyle::bsClear;
-  canvas->TextOut(r.left + LabelMargin, r.top + (r.bottom - r.top - height) / 2, platform::ToCp1252(Text));
+  const std::vector<std::string> lines = LabelLines(Text);
+  int32_t y = r.top + (r.bottom - r.top - height * static_cast<int32_t>(lines.size())) / 2;
+  for (const std::string& line : lines) {
+    canvas->TextOut(r.left + LabelMargin, y, line);
+    y += height;
+  }
   canvas->Brush.Style = TBrushStyle::bsSolid;
 }
 

@@ -148,25 +148,27 @@ int32_t TCanvas24::Text(int32_t x, int32_t y, std::string_view utf8, int32_t hei
   return pen - x;
 }
 
-void TCanvas24::TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
-                       bool bold) {
+int32_t TCanvas24::FittedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold) const {
   int32_t size = std::min(height, h);
   while (size > 6 && TextWidth(utf8, size, bold) > w - 2) --size;
+  return size;
+}
+
+void TCanvas24::TextIn(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
+                       bool bold) {
+  const int32_t size = FittedSize(w, h, utf8, height, bold);
   const int32_t tw = TextWidth(utf8, size, bold);
   const int32_t lineHeight = Face(size, bold)->Height();
   Text(x + (w - tw) / 2, y + (h - lineHeight) / 2, utf8, size, c, bold);
 }
 
-void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height,
-                            uint32_t c, bool bold) {
+TCanvas24::TWrapPlan TCanvas24::PlanWrapped(int32_t w, int32_t h, std::string_view utf8, int32_t height,
+                                             bool bold) const {
   const int32_t size = std::min(height, h / 2);
   // One line while it reads at a somewhat smaller size.
   const bool blank = utf8.find(' ') != std::string_view::npos;
   const int32_t least = std::min(height, blank ? std::max(9, height - 4) : 9);
-  if (TextWidth(utf8, least, bold) <= w - 2 || utf8.size() < 6) {
-    TextIn(x, y, w, h, utf8, height, c, bold);
-    return;
-  }
+  if (TextWidth(utf8, least, bold) <= w - 2 || utf8.size() < 6) return {{}, {}, FittedSize(w, h, utf8, height, bold)};
   // Two lines, divided where a reader divides the words: at a blank, after a hyphen
   // of the text, or at a listed compound's seam (which gets a hyphen). A division
   // whose lines fit comes first, one between words before a seam, then the one whose
@@ -184,10 +186,7 @@ void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::str
   for (size_t seam : WordSeams(utf8))
     if (seam > 0 && seam < utf8.size())
       cuts.push_back({std::string(utf8.substr(0, seam)) + "-", std::string(utf8.substr(seam)), true});
-  if (cuts.empty()) {
-    TextIn(x, y, w, h, utf8, height, c, bold);
-    return;
-  }
+  if (cuts.empty()) return {{}, {}, FittedSize(w, h, utf8, height, bold)};
   const auto rank = [&](const TCut& cut) {
     const int32_t longer = std::max(TextWidth(cut.First, size, bold), TextWidth(cut.Second, size, bold));
     return std::tuple(longer > w - 2, cut.Seam, longer);
@@ -197,9 +196,23 @@ void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::str
   // Both lines in one size, the one the longer needs.
   int32_t both = size;
   while (both > 6 && std::max(TextWidth(best.First, both, bold), TextWidth(best.Second, both, bold)) > w - 2) --both;
+  return {best.First, best.Second, both};
+}
+
+int32_t TCanvas24::WrappedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold) const {
+  return PlanWrapped(w, h, utf8, height, bold).Size;
+}
+
+void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height,
+                            uint32_t c, bool bold) {
+  const TWrapPlan plan = PlanWrapped(w, h, utf8, height, bold);
+  if (plan.Second.empty()) {
+    TextIn(x, y, w, h, utf8, plan.Size, c, bold);
+    return;
+  }
   const size_t first = words_.size();
-  TextIn(x, y, w, h / 2, best.First, both, c, bold);
-  TextIn(x, y + h / 2, w, h - h / 2, best.Second, both, c, bold);
+  TextIn(x, y, w, h / 2, plan.First, plan.Size, c, bold);
+  TextIn(x, y + h / 2, w, h - h / 2, plan.Second, plan.Size, c, bold);
   for (size_t i = first; i < words_.size(); ++i) words_[i].Whole = std::string(utf8);
 }
 

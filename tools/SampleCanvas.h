@@ -51,6 +51,9 @@ class TCanvas24 {
   // blank, after a hyphen of its own or at a compound's seam (tools/WordSeams.h).
   void TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
                    bool bold = false);
+  // The character heights TextIn and TextWrapped would set the text at.
+  int32_t FittedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold = false) const;
+  int32_t WrappedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold = false) const;
   // The lines of a paragraph in `width` pixels, divided at its blanks only; a word
   // wider than the width stands on a line of its own.
   std::vector<std::string> WrapLines(std::string_view utf8, int32_t width, int32_t height, bool bold = false) const;
@@ -64,6 +67,12 @@ class TCanvas24 {
   std::vector<uint8_t> BmpBytes() const;
 
  private:
+  struct TWrapPlan {
+    std::string First, Second;  // Second empty: the text on one line
+    int32_t Size;
+  };
+  TWrapPlan PlanWrapped(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold) const;
+
   int32_t width_, height_;
   std::vector<uint32_t> pixels_;
   std::vector<TPictureWord> words_;

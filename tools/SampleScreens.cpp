@@ -98,6 +98,43 @@ std::string BackgroundTitle(const std::string& file) {
   return it == titles.end() ? "" : it->second;
 }
 
+// The strips drawn cell by cell with their own names on plain buttons (the others
+// draw bands, tabs, bars or goods plates of their own).
+bool PlainButtonStrip(const TInterfaceBitmap& b) {
+  const std::string file = b.File;
+  return !(b.Rows <= 1 && b.Columns <= 1 && !BackgroundTitle(file).empty()) && b.Columns != 5 &&
+         file != "OptDowBt.bmp" && file != "HandWare.bmp" && file != "BauGrpIm.Bmp";
+}
+
+// The cell's text of a strip: its name, or its number where it has none.
+std::string CellText(const std::string& file, int32_t i) {
+  const auto& all = StripTexts();
+  const auto texts = all.find(file);
+  if (texts != all.end() && size_t(i) < texts->second.size()) return texts->second[size_t(i)];
+  return std::to_string(i);
+}
+
+// Buttons of one size read alike: every name on them in the one character height
+// that the longest still fits in (the five tabs, the forty building buttons).
+int32_t ButtonTextSize(const TCellSize& cell) {
+  static std::map<std::pair<int32_t, int32_t>, int32_t> sizes;
+  const auto key = std::pair(cell.Width, cell.Height);
+  if (const auto it = sizes.find(key); it != sizes.end()) return it->second;
+  const TCanvas24 measure(1, 1);
+  int32_t size = 12;
+  for (const TInterfaceBitmap& b : InterfaceBitmaps) {
+    const TCellSize other = CellSize(b.File);
+    if (other.Width != cell.Width || other.Height != cell.Height || !PlainButtonStrip(b)) continue;
+    const int32_t count = std::max<int32_t>(b.Rows, 1) * std::max<int32_t>(b.Columns, 1);
+    for (int32_t i = 0; i < count; ++i) {
+      const std::string text = CellText(b.File, i);
+      size = std::min(size, cell.Width <= 40 ? measure.FittedSize(cell.Width - 2, cell.Height - 2, text, 12, true)
+                                             : measure.WrappedSize(cell.Width - 2, cell.Height - 2, text, 12, true));
+    }
+  }
+  return sizes[key] = size;
+}
+
 void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
   const TCellSize cell = CellSize(b.File);
   const int32_t rows = std::max<int32_t>(b.Rows, 1), cols = std::max<int32_t>(b.Columns, 1);
@@ -169,8 +206,7 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         continue;
       }
       c.Button(x, y, cell.Width, cell.Height, chosen ? Rgb(200, 160, 70) : Wood, pressed);
-      std::string text = std::to_string(i);
-      if (texts != all.end() && size_t(i) < texts->second.size()) text = texts->second[size_t(i)];
+      const std::string text = CellText(b.File, i);
       if (std::string(b.File) == "BauGrpIm.Bmp") {  // the group bar: five bands, one lit per cell
         static const char* const bands[5] = {"Ind.", "Rel.", "Mil.", "Staat", "Han."};
         for (int32_t band = 0; band < 5; ++band) {
@@ -180,10 +216,12 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         continue;
       }
       // The tabs' single words keep one line, made smaller to fit.
+      const int32_t size = ButtonTextSize(cell);
       if (cell.Width <= 40)
-        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed && !chosen ? Gold : Parchment, true);
+        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, size, pressed && !chosen ? Gold : Parchment,
+                 true);
       else
-        c.TextWrapped(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, 12, pressed && !chosen ? Gold : Parchment,
+        c.TextWrapped(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, size, pressed && !chosen ? Gold : Parchment,
                       true);
     }
   out.Save(std::string("GRAPH\\") + b.File, c);
@@ -195,19 +233,6 @@ void WriteInterface(TSampleOutput& out) {
   load.TextIn(0, 220, 800, 80, "Zavrana", 72, Gold, true);
   load.TextIn(0, 330, 800, 30, "Das Spiel wird geladen ...", 24, Parchment);
   out.Save("GRAPH\\LOAD600.bmp", load);
-}
-
-// ---- Text pages ---------------------------------------------------------------------------
-
-TCanvas24 TextPage(int32_t w, int32_t h, std::string_view title, const std::vector<std::string>& lines) {
-  TCanvas24 c = Panel(w, h, "", Parchment, Rgb(206, 188, 150));
-  c.TextIn(10, 14, w - 20, 36, title, 28, PageInk, true);
-  int32_t y = 70;
-  for (const std::string& line : lines) {
-    c.Text(30, y, line, 18, PageInk);
-    y += 28;
-  }
-  return c;
 }
 
 // ---- End pictures -----------------------------------------------------------------------------
@@ -255,10 +280,16 @@ TCanvas24 EndSummary(bool won) {
   return c;
 }
 
-// The first end pictures wait for any click or key: they say so at their foot.
+// The first end pictures: the verdict above a box for the scenario's title lines,
+// room below for the date and the player's figures the game writes in white, and at
+// their foot that any click or key goes on.
 TCanvas24 EndPage(std::string_view title, const std::string& line) {
-  TCanvas24 c = TextPage(800, 600, title, {line});
-  c.TextIn(0, 540, 800, 30, "Weiter mit einem Klick, der Leertaste, Eingabe oder Esc", 18, PageInk, true);
+  TCanvas24 c = Panel(800, 600, "");
+  c.TextIn(0, 30, 800, 50, title, 40, Gold, true);
+  c.TextIn(0, 84, 800, 30, line, 18, Parchment, true);
+  c.FillRect(60, 128, 680, 66, WoodDark);
+  c.FrameRect(60, 128, 680, 66, Gold);
+  c.TextIn(0, 540, 800, 30, "Weiter mit einem Klick, der Leertaste, Eingabe oder Esc", 18, Parchment, true);
   return c;
 }
 

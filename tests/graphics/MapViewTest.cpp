@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MapViewFixture.h"
+#include "world/BuildingPanelPages.h"
+#include "world/SidePanel.h"
 
 using MapView = MapViewFixture;
 
@@ -284,6 +286,7 @@ TEST_F(MapView, RecordsWithExtremeValuesDrawWithoutOverflow) {
   FigurePicture(ftBauer, 0x3000);
   PlaceBuilding(1, 8, 8, 0, btMarkt, 40, 40, 0x2000);
   GameState.SelectedBuilding = 1;
+  SetNotebookPage("AABauObjPanel", panel_page::Building);
   const int32_t extremes[] = {INT32_MAX, INT32_MIN, 1 << 30, -(1 << 30)};
   for (int32_t v : extremes) {
     Buildings[1].Condition = v;
@@ -380,4 +383,32 @@ TEST_F(MapView, DrawnFightsAndFelledTreesAreCountedForTheirSounds) {
   OverviewRendering = 0;
   EXPECT_EQ(FightsCounted, 2);
   EXPECT_EQ(FellingsCounted, 1);
+}
+
+TEST_F(MapView, SelectionFrameOnlyWhileAPageOfTheBuildingShows) {
+  // The frame marks the building whose page the side panel shows; the build menu,
+  // the statistics or a figure's page leave the building unmarked though it stays
+  // selected for when its page comes back.
+  struct TCase {
+    int32_t Page;
+    bool Framed;
+  };
+  const TCase cases[] = {{panel_page::Building, true},   {MarketBuyPanelPage, true},
+                         {MarketOneGoodPanelPage, true}, {panel_page::HarbourSell, true},
+                         {panel_page::Subsidies, true},  {panel_page::TradeContracts, true},
+                         {BuildMenuPage, false},         {panel_page::Info, false},
+                         {panel_page::Statistics, false}, {8, false},
+                         {panel_page::StartView, false}, {panel_page::Trends2, false}};
+  Scroll(0, 0);
+  Sprite(spFrame1p, 1, 40, 4);
+  PlaceBuilding(1, 8, 8, 0, btMarkt, 40, 40, 0x2000);
+  Buildings[1].Condition = 500;
+  GameState.SelectedBuilding = 1;
+  const int32_t ax = TileLeft(8) - 4, top = TileTop(8) + 40 - 40;
+  for (const TCase& c : cases) {
+    SetNotebookPage("AABauObjPanel", c.Page);
+    FrameSurface->Fill(0);
+    DrawMapObjects();
+    EXPECT_EQ(At(ax + 3, top - 2 + 3) == Coded(0, 0), c.Framed) << c.Page;
+  }
 }

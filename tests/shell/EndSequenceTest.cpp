@@ -37,6 +37,7 @@ struct TInput {
 std::vector<std::string> Pictures;
 std::vector<TStrip> Strips;
 std::vector<TText> Texts;
+std::vector<TText> FirstPageTexts;
 std::vector<TInput> Inputs;
 size_t NextInput = 0;
 int32_t Rounds = 0;
@@ -143,6 +144,34 @@ TEST_F(EndSequenceTest, AWonGameShowsItsPicturesTheSummaryAndTheBanner) {
   EXPECT_EQ(TextAt(610, 301)->Text, "-50");
   EXPECT_EQ(GameState.EndScreenPhase, 1);
   EXPECT_EQ(PlayAgain, 0);
+}
+
+TEST_F(EndSequenceTest, TheFirstPictureNamesTheScenarioTheDateAndTheFigures) {
+  // Won or lost, the verdict's page is not bare: the scenario's title lines, the
+  // month and year the game ended in and the player's figures, all before the first
+  // wait ends.
+  for (const int32_t result : {1, 2}) {
+    SetUp();
+    GameResult = result;
+    GameState.LoseReason = 2;
+    GameState.Month = 2;
+    GameState.Year = 3;
+    Players[0].Inhabitants = 140;
+    Players[0].Money = 2500;
+    Players[0].BuildingCounts[3] = 5;
+    Inputs = {{platform::VK_SPACE}, {platform::VK_SPACE}};
+    EndScreenOutput.WaitRound = [] {
+      if (Rounds == 0) FirstPageTexts = Texts;
+      Round();
+    };
+    FirstPageTexts.clear();
+    ShowEndSequence();
+    std::vector<std::string> lines;
+    for (const TText& t : FirstPageTexts) lines.push_back(t.Text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Die Insel", "Baue eine Kirche", "März im Jahr 3",
+                                               "Einwohner: 140   Gebäude: 5   Taler: 2500"}))
+        << result;
+  }
 }
 
 TEST_F(EndSequenceTest, ALostGameShowsTheReasonAndTheChoiceOfTheSummary) {

@@ -92,6 +92,18 @@ TEST_F(MainFormTest, NamesAreUnique) {
   }
 }
 
+TEST_F(MainFormTest, TheGoalsSecondLineFollowsTheFirst) {
+  // The two goal lines read as one text: the second starts under the first's two
+  // rows, not half a page lower.
+  TControl* first = MainForm->FindControl("Ziellabel1");
+  TControl* second = MainForm->FindControl("Ziellabel2");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_GE(first->Height(), 2 * 16);
+  EXPECT_GE(second->Top(), first->Top() + first->Height());
+  EXPECT_LE(second->Top(), first->Top() + first->Height() + 8);
+}
+
 TEST_F(MainFormTest, LabelsKeepTheirTextsAndVisibility) {
   const char* labels[] = {"NameLabel",          "Ilager0",        "iprod19",
                           "gv0lspion",          "topgeldlabel",   "Ziellabel2",

@@ -427,7 +427,7 @@ TEST_F(StarterFormTest, ASavedGameSlotIsPickedOnlyWhenItsFileIsThere) {
   WriteIniString("SAVEDTIME12", "13.12.2026,21:05");
   CloseIniFile();
   ClickOn(form_.MenuImages[2]);
-  EXPECT_EQ(form_.LoadSlotLabels[11]->Text, "Beschädigt? 13.12.2026,21:05-Festung am Fluss");
+  EXPECT_EQ(form_.LoadSlotLabels[11]->Text, "Beschädigt? Festung am Fluss\n13.12.2026, 21:05");
   EXPECT_EQ(Cell(form_.LoadSlotImages[2]), 4);
   EXPECT_EQ(Cell(form_.LoadSlotImages[11]), 6);
   ClickOn(form_.LoadSlotImages[0]);  // no file: nothing to start

@@ -200,7 +200,7 @@ TEST_F(StarterPages, SavedGameSlotsShowTheirNamesAndAGoneFileStartsNothing) {
   Folder().Write("prog/GAMES/SAVED3.GAM", "x");
   WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[GAMES]\r\nSAVED1=Alt\r\nSAVED3=Burg\r\nSAVEDTIME3=12.12.2026 10:00\r\n");
   StartLoadGameSetup();
-  EXPECT_EQ(SavedGameLabels[2], "12.12.2026 10:00-Burg");
+  EXPECT_EQ(SavedGameLabels[2], "Burg\n12.12.2026 10:00");  // no side file: no scenario to name
   EXPECT_EQ(SavedGameLabels[0], "-------------");                  // no file, though a name stands
   EXPECT_NE(IniText().find("SAVED1=Alt\r\n"), std::string::npos);  // the name stays for when the file is back
   EXPECT_EQ(IniText().find("SAVED2="), std::string::npos);
@@ -225,8 +225,8 @@ TEST_F(StarterPages, SavedGameSlotsShowTheirNamesAndAGoneFileStartsNothing) {
 }
 
 // A save whose side file is whole but belongs to another image may be damaged: its
-// slot says so before it is started. A whole pair and an older save without a side
-// file are shown as they are.
+// slot says so before it is started. A whole pair names the scenario its side file
+// tells; an older save without a side file shows its name and time alone.
 TEST_F(StarterPages, ASaveThatDoesNotMatchItsSideFileIsMarked) {
   const std::string image(SavedGameSize, '\x01');
   const uint64_t hash = HashSavedGameImage(std::span(reinterpret_cast<const uint8_t*>(image.data()), image.size()));
@@ -234,15 +234,18 @@ TEST_F(StarterPages, ASaveThatDoesNotMatchItsSideFileIsMarked) {
     const auto bytes = EncodeStreamsFile(of);
     return std::string(bytes.begin(), bytes.end());
   };
+  const int32_t scenarioBefore = ScenarioSelected;
+  ScenarioSelected = 23;
   for (const char* slot : {"4", "5", "6"}) Folder().Write(std::string("prog/GAMES/SAVED") + slot + ".GAM", image);
   Folder().Write("prog/GAMES/SAVED4.rng", side(hash ^ 1));
   Folder().Write("prog/GAMES/SAVED5.rng", side(hash));
   WriteIni("[STARTUP]\r\nSourceDrv=Z:\r\n[GAMES]\r\nSAVED4=Burg\r\nSAVEDTIME4=12.12.2026,10:00\r\nSAVED5=Dorf\r\n"
            "SAVEDTIME5=12.12.2026,11:00\r\nSAVED6=Alt\r\nSAVEDTIME6=01.01.2020,09:00\r\n");
+  ScenarioSelected = scenarioBefore;
   StartLoadGameSetup();
-  EXPECT_EQ(SavedGameLabels[3], "Beschädigt? 12.12.2026,10:00-Burg");
-  EXPECT_EQ(SavedGameLabels[4], "12.12.2026,11:00-Dorf");
-  EXPECT_EQ(SavedGameLabels[5], "01.01.2020,09:00-Alt");
+  EXPECT_EQ(SavedGameLabels[3], "Beschädigt? Burg\n12.12.2026, 10:00");
+  EXPECT_EQ(SavedGameLabels[4], "Dorf\n12.12.2026, 11:00  -  B23");
+  EXPECT_EQ(SavedGameLabels[5], "Alt\n01.01.2020, 09:00");
   // It can be started all the same: the player has been told.
   LoadSlotClick(3);
   EXPECT_EQ(LoadGamePos, 4);
