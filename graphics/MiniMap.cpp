@@ -5,6 +5,7 @@
 
 #include "graphics/Drawing.h"
 #include "graphics/FrameState.h"
+#include "graphics/PlayerBoxLine.h"
 #include "graphics/dx/DXDraws.h"
 #include "world/ChatLines.h"
 #include "world/GameFlags.h"
@@ -29,9 +30,11 @@ void DrawPlayerBox(TDirectDrawSurface* screen) {
   if (last > 1) CopyPicture(screen, MiniMapLeft + 37, MiniMapTop + 108, PlayerBoxPicture, {0, 0, 137, 26});
   if (last > 2) CopyPicture(screen, MiniMapLeft + 37, MiniMapTop + 147, PlayerBoxPicture, {0, 26, 137, 52});
   for (int32_t i = 0; i <= last; ++i) {
-    DrawTextOnSurface(MiniMapLeft + 44, MiniMapTop + 36 + 39 * i, GetPlayerName(Players[i]), PanelTextColour, 8);
-    DrawTextOnSurface(MiniMapLeft + 140, MiniMapTop + 34 + 39 * i, std::to_string(GameState.PlayerScores[i]),
-                      PanelTextColour, 10);
+    const TPlayerBoxLine line =
+        LayPlayerBoxLine(GetPlayerName(Players[i]), GameState.PlayerScores[i],
+                         [screen](std::string_view text, int32_t size) { return TextWidthOn(screen, text, size); });
+    DrawTextOnSurface(line.NameLeft, MiniMapTop + 36 + 39 * i, line.Name, PanelTextColour, PlayerNameSize);
+    DrawTextOnSurface(line.ScoreLeft, MiniMapTop + 34 + 39 * i, line.Score, PanelTextColour, PlayerScoreSize);
   }
 }
 

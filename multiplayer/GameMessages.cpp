@@ -18,7 +18,12 @@ void TGameSpeed::Apply() const {
   SessionOutcalls.ShowGameSpeedBar();
 }
 
-void TGamePause::Apply() const { GamePaused = static_cast<uint8_t>(Paused); }
+int32_t PausingPlayer = -1;
+
+void TGamePause::Apply() const {
+  GamePaused = static_cast<uint8_t>(Paused);
+  PausingPlayer = Player;
+}
 
 namespace {
 
@@ -40,4 +45,4 @@ void IssueToHost(const Change& change) {
 }  // namespace
 
 void NetSetGameSpeed(int32_t speed) { IssueToHost(TGameSpeed{speed}); }
-void NetSetPause(bool paused) { IssueToHost(TGamePause{paused ? 1 : 0}); }
+void NetSetPause(bool paused) { IssueToHost(TGamePause{paused ? 1 : 0, GameState.LocalPlayer & 3}); }

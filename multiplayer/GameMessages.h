@@ -48,19 +48,26 @@ struct TGameSpeed {
   void Apply() const;
 };
 
-// 1030 (ours): the pause, 12 bytes: +4 paused (0 or 1), +8 unused.
+// 1030 (ours): the pause, 12 bytes: +4 paused (0 or 1), +8 the player who paused
+// or went on. A client's own claim there counts for nothing: the host puts in the
+// seat the record came from before it sends it on.
 struct TGamePause {
   static constexpr int32_t Code = NetPause;
   static constexpr size_t Size = 12;
   static constexpr uint32_t Flags = SendGuaranteed;
   int32_t Paused = 0;
+  int32_t Player = 0;
   template <typename Fields, typename Self>
   static void Layout(Fields& f, Self& m) {
     f.I32(m.Paused);
+    f.I32(m.Player);
   }
-  bool Check() const { return Paused == 0 || Paused == 1; }
+  bool Check() const { return (Paused == 0 || Paused == 1) && Player >= 0 && Player <= 3; }
   void Apply() const;
 };
+
+// The player whose pause stands (or whose going on ended the last one); -1 before any.
+extern int32_t PausingPlayer;
 
 // Single game: at once. Host: at once and to all. Client: to the host, and applied
 // when the host sends it back.

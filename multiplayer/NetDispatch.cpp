@@ -31,14 +31,17 @@ void ClientApplies(std::span<const uint8_t> record) {
 // The speed and the pause: the host takes a seated client's change and sends it on.
 template <typename Message>
 void DecidedByHost(int32_t senderId, std::span<const uint8_t> record) {
-  const auto m = DecodeMessage<Message>(record);
+  auto m = DecodeMessage<Message>(record);
   if (!m || !m->Check()) return;
-  if (!IsHost)
+  const int32_t seat = IsHost ? RequestSeat(senderId) : -1;
+  if (!IsHost) {
     m->Apply();
-  else if (RequestSeat(senderId) >= 0)
+  } else if (seat >= 0) {
+    if constexpr (requires { m->Player; }) m->Player = seat;
     ApplyAndBroadcast(*m);
-  else
+  } else {
     RefuseRecord(senderId, Message::Code);
+  }
 }
 
 // A client's request whose receiver on the host checks it against the sender's

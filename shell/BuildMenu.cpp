@@ -80,7 +80,7 @@ void RefillBuildMenu(TMainForm& form) {
 
 void ShowBuildSlotHint(int32_t n) {
   if (n < 1 || n > BuildSlotCount) return;
-  SetStatusText(GetShortString(GameState.BuildSlotTexts[n - 1]));
+  SetHoverText(GetShortString(GameState.BuildSlotTexts[n - 1]));
 }
 
 void ChooseBuildSlot(int32_t n) {

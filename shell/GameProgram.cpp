@@ -203,6 +203,9 @@ bool StartUp() {
   ViewDXDraw = &draw;
   for (TDXImageList* list : {&DXILBauSpr, &DXILLSPRSHD, &DxLandMoveS}) list->SetDXDraw(&draw);
   SetUpDisplay(draw);  // 14.
+  // The music device and the set-up form can take seconds to come on a busy
+  // machine: the player sees the loading picture meanwhile, not a black window.
+  if (NetworkGame == 1) ShowLoadingScreen();
   // 15. A music device that does not open keeps the game silent; it must not
   // keep the player from getting back to the launcher.
   const uint8_t relaunchBefore = NoRelaunch;

@@ -33,6 +33,7 @@
 #include "world/ChatLines.h"
 #include "world/MapLayers.h"
 #include "world/PageOutcalls.h"
+#include "world/PanelLinks.h"
 #include "world/Random.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
@@ -363,6 +364,7 @@ void GameTick() {
   const bool stepTick = StepGate();
   // In a network game the lockstep's steps are the step ticks, the music's too.
   if (stepTick) {
+    if (!GamePaused) AgeStatusText();  // game time: a pause holds it
     MusicTimer();
     FrameRateText();
     UpdateMusic();

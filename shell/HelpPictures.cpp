@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
+#include "graphics/Drawing.h"
+#include "multiplayer/GameMessages.h"
 #include "shell/MainForm.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/Support.h"
+#include "world/GameFlags.h"
+#include "world/WorldData.h"
 
 uint8_t PauseHelpShown = 0;
 uint8_t NetHelpShown = 0;
@@ -40,9 +44,23 @@ void ShowHelpPicture(const std::string& name) {
   DelayMs(200);
 }
 
+std::string PauseSheetLine() {
+  if (NetworkGame != 1 || !GamePaused || PausingPlayer < 0 || PausingPlayer >= MaxPlayers) return "";
+  std::string name = GetPlayerName(Players[PausingPlayer]);
+  if (name.empty()) name = "Spieler " + std::to_string(PausingPlayer + 1);
+  return "Angehalten von " + name;
+}
+
 void ShowPauseHelp() {
   if (PauseHelpShown) return;
   ShowHelpPicture("HLPPAUSE");
+  // Under the picture, in the frame the pause presents, so that every player
+  // knows whom to ask to go on.
+  if (const std::string line = PauseSheetLine(); !line.empty()) {
+    constexpr int32_t size = 14;
+    const int32_t x = 200 + (600 - TextWidthOn(FrameSurface, line, size)) / 2;
+    DrawTextOnBuffer(x, PauseLineTop, line, 0xFFFFFF, size);
+  }
   PauseHelpShown = 1;
 }
 

@@ -13,6 +13,9 @@ extern int32_t BuildingHelpVariant;  // 0 or 1
 // waits 200 ms.
 void ShowHelpPicture(const std::string& name);
 void ShowPauseHelp();
+// A network game's pause sheet names the player who paused; "" in a single game.
+std::string PauseSheetLine();
+constexpr int32_t PauseLineTop = 570;
 void ShowNetPauseHelp();
 void ShowContextHelp();
 

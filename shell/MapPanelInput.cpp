@@ -26,7 +26,7 @@ constexpr int32_t PreviewColumns = 26, PreviewRows = 36;
 void MapPanelMouseDown(int32_t button, int32_t x, int32_t y) { StartMiniMapScroll(button, x, y); }
 
 void MapPanelMouseMove(int32_t x, int32_t y) {
-  SetStatusText("Übersichtskarte");
+  SetHoverText("Übersichtskarte");
   DragMiniMapScroll(x, y);
   SetCursorXY(x, y);
 }

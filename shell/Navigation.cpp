@@ -146,11 +146,11 @@ bool IsHoverText(std::string_view text) {
 
 void HoverPanelControl(std::string_view control, int32_t formX, int32_t formY) {
   if (const std::string_view text = HoverText(control); !text.empty())
-    SetStatusText(text);
+    SetHoverText(text);
   else if (const std::string bar = OptionsBarHoverText(control); !bar.empty())
-    SetStatusText(bar);
+    SetHoverText(bar);
   else if (IsHoverText(GetStatusText()))
-    SetStatusText("");  // a control's name stands only while the pointer is over it
+    SetHoverText("");  // a control's name stands only while the pointer is over it
   // The edge scrolling reads screen points: the form's, not the control's own.
   if (OnMiniMap(control)) return;
   if (OnTopBar(control))

@@ -38,7 +38,7 @@ const TBar DetailBar{"GfxDetailImage", 3, DetailBarCell, &DetailLevel};
 // still on the bar, so the status line names the new value at once.
 void Changed(const TBar& bar) {
   Show(bar);
-  SetStatusText(OptionsBarHoverText(bar.Prefix));
+  SetHoverText(OptionsBarHoverText(bar.Prefix));
   SaveSettings();
 }
 

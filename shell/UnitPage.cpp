@@ -80,7 +80,7 @@ void UnitButtonMouseDown(int32_t x, int32_t y) {
 void UnitButtonMouseMove(int32_t x, int32_t y, int32_t formX) {
   SetCursorX(formX);
   if (GetImageCell("mvbaubutton") != DepositView) return;
-  if (const int32_t kind = DepositKindAt(x, y); kind != 0) SetStatusText(DepositName(kind));
+  if (const int32_t kind = DepositKindAt(x, y); kind != 0) SetHoverText(DepositName(kind));
 }
 
 void DismissButtonMouseDown() {

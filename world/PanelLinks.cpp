@@ -33,11 +33,27 @@ TPanelLinks UnboundPanelLinks() {
 TPanelLinks PanelLinks = UnboundPanelLinks();
 
 std::string GetStatusText() { return StatusText; }
-void SetStatusText(std::string_view text) { StatusText = std::string(text); }
+namespace {
+int32_t statusStepsLeft = 0;  // 0: the text stands until replaced
+}  // namespace
+
+void SetStatusText(std::string_view text) {
+  StatusText = std::string(text);
+  statusStepsLeft = StatusTextSteps;
+}
+
+void SetHoverText(std::string_view text) {
+  StatusText = std::string(text);
+  statusStepsLeft = 0;
+}
+
+void AgeStatusText() {
+  if (statusStepsLeft > 0 && --statusStepsLeft == 0) StatusText.clear();
+}
 
 void ResetPanelLinks() {
   PanelLinks.ResetWindow();
-  StatusText.clear();
+  SetHoverText("");
   GamePaused = 0;
   NetworkGame = 0;
   IsHost = 0;

@@ -55,8 +55,15 @@ inline void SetControlBounds(std::string_view control, int32_t left, int32_t top
   PanelLinks.SetControlBounds(control, left, top, width, height);
 }
 
+// The status line. A message (a refusal, a result) stands for StatusTextSteps game
+// steps unless something replaces it, so that it is not taken for news minutes
+// later; a hover text stands while the pointer is on its control.
 std::string GetStatusText();
 void SetStatusText(std::string_view text);
+void SetHoverText(std::string_view text);
+constexpr int32_t StatusTextSteps = 125;  // 5 s of game time in steps of 40 ms
+// Once per game step: ends a message that has stood its time.
+void AgeStatusText();
 
 // Frees the window (it is made again on next use) and resets the flags (tests).
 void ResetPanelLinks();

@@ -88,7 +88,7 @@ void ShowBuildingGroupHint(int32_t x) {
     hint = "Staat";
   else if (x >= 161 && x <= 200)
     hint = "Handel";
-  SetStatusText(hint);
+  SetHoverText(hint);
 }
 
 void DismissSelectedFigures() {

@@ -254,6 +254,8 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
       // another player's house (page 41).
       {"game-house-unfinished", {"tap ESCAPE", "play build 1", "wait 2", "play select 1 unfinished", "wait 2"}, {}},
       {"game-house-foreign", {"play select 4 1", "wait 2"}, {}},
+      // "Sektoren" released: the small map with the players' names and scores.
+      {"game-minimap-players", {"tap ESCAPE", "play press SEKImage", "wait 2"}, {}},
       {"game-pause", {"tap ESCAPE", "tap P", "wait 2"}, {}},
       // A typed line takes a few rounds: the next waits for it.
       {"game-end-won", {"tap P", "typed larquesimod", "wait 3", "typed levelwon", "wait 10"}, {}},

@@ -6,6 +6,7 @@
 #include "fixtures/TestTime.h"
 #include "fixtures/WorldFixture.h"
 #include "multiplayer/ChatMessage.h"
+#include "multiplayer/GameMessages.h"
 #include "multiplayer/Lockstep.h"
 #include "multiplayer/MoneyMessages.h"
 #include "multiplayer/MoveOrderMessage.h"
@@ -593,6 +594,36 @@ TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersOwnAccount) {
   AsClient();  // a client takes no request
   ReceiveNetMessage(HostId, Record({NetCreditToHost, 1, 5}, 12));
   EXPECT_EQ(Players[1].Money, 10120);
+}
+
+// The pause names who paused: the host puts in the seat a record came from,
+// whatever the client claimed, and every machine learns it from the host's record.
+TEST_F(NetSessionTest, APauseCarriesTheSeatItCameFrom) {
+  const struct {
+    int32_t Sender, Paused, Claimed, Pausing;
+  } steps[] = {
+      {Client2, 1, 0, 2},  // claims the host's seat
+      {Client1, 0, 3, 1},
+      {Client2, 1, 2, 2},
+  };
+  AsHost();
+  PlayerIds = {HostId, Client1, Client2, 0};
+  for (const auto& step : steps) {
+    fixture::ClearSent();
+    ReceiveNetMessage(step.Sender, Record({NetPause, step.Paused, step.Claimed}, 12));
+    EXPECT_EQ(GamePaused, step.Paused);
+    EXPECT_EQ(PausingPlayer, step.Pausing);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Words, (std::vector<int32_t>{step.Paused, step.Pausing}));
+  }
+  NetSetPause(false);  // the host's own
+  EXPECT_EQ(PausingPlayer, 0);
+  AsClient();
+  ReceiveNetMessage(HostId, Record({NetPause, 1, 2}, 12));
+  EXPECT_EQ(PausingPlayer, 2);
+  ReceiveNetMessage(HostId, Record({NetPause, 1, 4}, 12));  // no such player
+  EXPECT_EQ(PausingPlayer, 2);
 }
 
 TEST_F(NetSessionTest, TheStartHandshake) {

@@ -92,6 +92,36 @@ TEST_F(GameTickTest, APauseLeavesTheStepClockWhereItStood) {
   EXPECT_EQ(Order.size(), calls);
 }
 
+// A refusal in the status line goes after some seconds of play, counted in steps so
+// that a scripted run sees it go at the same step; a pause holds it, a new message
+// starts its time again, and a hover text stands while the pointer rests.
+TEST_F(GameTickTest, AMessageInTheStatusLineGoesAfterItsStepsAndAHoverTextStands) {
+  GameSpeed = 3;
+  const auto step = [](int32_t steps) {
+    for (int32_t t = 0; t < 2 * steps; ++t) GameTick();  // a step every other tick
+  };
+  SetStatusText("Zum Handeln ist ein Markt erforderlich");
+  step(StatusTextSteps - 1);
+  EXPECT_EQ(GetStatusText(), "Zum Handeln ist ein Markt erforderlich");
+  GamePaused = 1;
+  step(100);
+  GamePaused = 0;
+  EXPECT_EQ(GetStatusText(), "Zum Handeln ist ein Markt erforderlich");
+  step(1);
+  EXPECT_EQ(GetStatusText(), "");
+  SetStatusText("Sie haben zu wenig Geld");
+  step(StatusTextSteps / 2);
+  SetStatusText("Sie haben zu wenig Geld zum Bauen");
+  step(StatusTextSteps - 1);
+  EXPECT_EQ(GetStatusText(), "Sie haben zu wenig Geld zum Bauen");
+  step(1);
+  EXPECT_EQ(GetStatusText(), "");
+  SetHoverText("Übersichtskarte");
+  step(3 * StatusTextSteps);
+  EXPECT_EQ(GetStatusText(), "Übersichtskarte");
+  SetHoverText("");
+}
+
 TEST_F(GameTickTest, EdgeFiguresComeBeforeTheStepAndMoveAfterIt) {
   for (int32_t t = 0; t < 8; ++t) GameTick();
   EXPECT_EQ(std::string(Order.begin(), Order.end()), "msmmsm");

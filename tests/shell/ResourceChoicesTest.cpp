@@ -1,9 +1,12 @@
-// The resolution table and which help picture the side panel's page asks for.
+// The resolution table, which help picture the side panel's page asks for and
+// the line under the pause picture.
 #include <gtest/gtest.h>
 
 #include "graphics/MapClick.h"
+#include "multiplayer/GameMessages.h"
 #include "shell/HelpPictures.h"
 #include "shell/ResourceLoaders.h"
+#include "world/GameFlags.h"
 #include "world/ViewState.h"
 #include "world/WorldData.h"
 
@@ -58,4 +61,27 @@ TEST(ContextHelp, PictureByPage) {
   for (const auto& c : cases)
     EXPECT_EQ(ContextHelpPicture(c.sidePage, c.buildingPage, c.variant), c.picture)
         << c.sidePage << "/" << c.buildingPage << "/" << c.variant;
+}
+
+// The pause sheet names the player who paused in a network game, and nobody in a
+// single game, where the player at the machine knows.
+TEST(PauseSheet, NamesThePlayerWhoPausedInANetworkGame) {
+  SetPlayerName(Players[0], "Anna");
+  SetPlayerName(Players[2], "Jörg");
+  SetPlayerName(Players[3], "");
+  const struct {
+    int32_t network, paused, player;
+    const char* line;
+  } cases[] = {
+      {1, 1, 2, "Angehalten von Jörg"}, {1, 1, 0, "Angehalten von Anna"}, {1, 1, 3, "Angehalten von Spieler 4"},
+      {0, 1, 2, ""},  {1, 0, 2, ""},  {1, 1, -1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    NetworkGame = c.network;
+    GamePaused = static_cast<uint8_t>(c.paused);
+    PausingPlayer = c.player;
+    EXPECT_EQ(PauseSheetLine(), c.line);
+  }
+  NetworkGame = 0, GamePaused = 0, PausingPlayer = -1;
 }
