@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "graphics/MiniMapPicture.h"
+#include "platform/Text1252.h"
 
 namespace {
 constexpr int32_t NameLeft = MiniMapLeft + 44;
 constexpr int32_t ScoreLeft = MiniMapLeft + 140;
 constexpr int32_t PanelRight = MiniMapLeft + 1 + 180 - 3;  // inside the picture's frame
 constexpr int32_t Gap = 6;
-
-// Drops the last character of a UTF-8 text.
-void DropLastCharacter(std::string& text) {
-  while (!text.empty() && (static_cast<uint8_t>(text.back()) & 0xC0) == 0x80) text.pop_back();
-  if (!text.empty()) text.pop_back();
-}
 }  // namespace
 
 TPlayerBoxLine LayPlayerBoxLine(std::string name, int32_t score,
@@ -26,7 +21,7 @@ TPlayerBoxLine LayPlayerBoxLine(std::string name, int32_t score,
   const int32_t room = line.ScoreLeft - Gap - NameLeft;
   if (width(name, PlayerNameSize) > room) {
     // Cut with a mark, so that a shortened name is not taken for another player's.
-    while (!name.empty() && width(name + ".", PlayerNameSize) > room) DropLastCharacter(name);
+    while (!name.empty() && width(name + ".", PlayerNameSize) > room) platform::DropLastCharacter(name);
     name += ".";
   }
   line.Name = name;

@@ -116,4 +116,9 @@ std::string FromCp1252(std::string_view cp1252) {
   return out;
 }
 
+void DropLastCharacter(std::string& utf8) {
+  while (!utf8.empty() && (static_cast<unsigned char>(utf8.back()) & 0xC0) == 0x80) utf8.pop_back();
+  if (!utf8.empty()) utf8.pop_back();
+}
+
 }  // namespace platform

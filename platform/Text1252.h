@@ -25,4 +25,7 @@ std::string ValidUtf8(std::string_view text);
 // characters it cannot hold are left out; at most `maxCharacters` stay.
 std::string PrintableText(std::string_view text, size_t maxCharacters = std::string_view::npos);
 
+// Drops the last character of a UTF-8 text, however many bytes it takes.
+void DropLastCharacter(std::string& utf8);
+
 }  // namespace platform

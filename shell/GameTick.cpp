@@ -212,12 +212,6 @@ void PollViewKeys(bool (*pressed)(int)) {
     if (pressed('0' + digit)) PageOutcalls.ShowHouseOfType(DigitHouseTypes[digit]);
 }
 
-// The last character of a UTF-8 line, however many bytes it takes.
-void DropLastCharacter(std::string& line) {
-  while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
-  if (!line.empty()) line.pop_back();
-}
-
 void CloseTypedLine() {
   ChatInputActive = 0;
   ChatInput.clear();
@@ -232,7 +226,7 @@ void PollKeyboard() {
   }
   if (ChatInputActive) {
     if (pressed(VK_ESCAPE)) CloseTypedLine();
-    if (pressed(VK_BACK)) DropLastCharacter(ChatInput);
+    if (pressed(VK_BACK)) platform::DropLastCharacter(ChatInput);
     if (pressed(VK_RETURN)) {
       const std::string line = ChatInput;
       CloseTypedLine();
