@@ -8,6 +8,7 @@
 #include "multiplayer/NetState.h"
 #include "multiplayer/SenderRules.h"
 #include "world/GameFlags.h"
+#include "world/PageLevels.h"
 #include "world/WorldData.h"
 
 namespace {
@@ -27,6 +28,8 @@ void ForEachWord(Visit visit) {
 }
 
 static_assert(sizeof(TPlayerRecord) == 317 * 4);
+static_assert(offsetof(TPlayerRecord, HospitalCare) / 4 == PlayerCareField);
+static_assert(offsetof(TPlayerRecord, AlcoholTaxLevel) / 4 == PlayerAlcoholTaxField);
 
 // The request and the broadcast carry the same fields under two codes.
 template <typename From, typename To>
@@ -75,12 +78,16 @@ void TPlayerSnapshot::Apply() const {
   // applies alike; the owner may have taken its snapshot before the host's removal
   // of one of its buildings reached it, and its older capacity would stand here
   // until its next snapshot. The church settings travel with the standing, which
-  // every machine takes at the same step.
+  // every machine takes at the same step. The care and alcohol tax levels change
+  // only by the host's 1051, which every machine, the owner too, takes at the same
+  // step: an owner's snapshot taken before the host's answer reached it would put
+  // the old level back here until its next one.
   constexpr int32_t FirstCapacity = offsetof(TPlayerRecord, StorageCapacity) / 4;
   constexpr int32_t FirstChurch = offsetof(TPlayerRecord, ChurchSettings) / 4;
   const auto kept = [](int32_t w) {
     return (w >= FirstCapacity && w < FirstCapacity + GoodsCount) ||
-           (w >= FirstChurch && w < FirstChurch + static_cast<int32_t>(sizeof(TPlayerRecord::ChurchSettings) / 4));
+           (w >= FirstChurch && w < FirstChurch + static_cast<int32_t>(sizeof(TPlayerRecord::ChurchSettings) / 4)) ||
+           w == PlayerCareField || w == PlayerAlcoholTaxField;
   };
   ForEachWord([&](size_t k, int32_t w) {
     if (!kept(w)) words[w] = Words[k];

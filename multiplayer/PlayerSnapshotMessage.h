@@ -10,9 +10,10 @@
 // 2,760 bytes: the player, then the record's words 0..18, 20, 22..23, 31..35 and
 // 185..316 (159 words), then 40 building and 29 training unlock bytes, 3 spare,
 // then the output rate of building slots 1..511 (taken for the player's own).
-// The storage capacities and the church settings among the words are left as the
-// receiver holds them: every machine applies the placements and removals that set
-// the capacities, and takes the church settings with the player's standing.
+// The storage capacities, the church settings and the care and alcohol tax levels
+// among the words are left as the receiver holds them: every machine applies the
+// placements and removals that set the capacities, takes the church settings with
+// the player's standing and the levels with the host's 1051.
 #include <array>
 #include <cstdint>
 

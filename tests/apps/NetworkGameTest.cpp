@@ -478,6 +478,11 @@ TEST_F(NetworkGameLong, APauseAndLevelsSetAroundItKeepBothSeatsInStep) {
     if (host) s += At(1105, "tap P");
     levels(host ? 1110 : 1109);
     if (!host) s += At(1118, "tap P");
+    // The client's alcohol tax asked for as it runs the step it sends its snapshot
+    // after (the host's answer comes back after that snapshot went out), in a pause.
+    if (host) s += At(1215, "tap P");
+    levels(host ? 1218 : 1223);
+    if (!host) s += At(1235, "tap P");
     scripts.push_back(s + Dumps(i, {700, Last}));
   }
   const auto seats = Play(scripts, Last + 10);
@@ -489,6 +494,11 @@ TEST_F(NetworkGameLong, APauseAndLevelsSetAroundItKeepBothSeatsInStep) {
   const THashLog host = ReadHashLog(Seat(0) + "/hash"), client = ReadHashLog(Seat(1) + "/hash");
   ASSERT_GE(client.size(), static_cast<size_t>(Last));
   EXPECT_EQ(FirstDifference(host, client), "");
+  // Nobody traded nor lost a building: the player records agree at every snapshot
+  // step, not only by the next one.
+  constexpr size_t Players = 3;
+  for (int step = 25; step <= Last; step += 25)
+    EXPECT_EQ(host.at(step)[Players], client.at(step)[Players]) << "step " << step;
 }
 
 TEST_F(NetworkGameLong, AClientThatLeavesLeavesTheOthersInStep) {
