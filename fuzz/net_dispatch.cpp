@@ -64,6 +64,7 @@ void ResetNetwork(bool host) {
   GameSpeed = 3;
   PlayerIds = {1, 2, 3, 4};
   NumRemotePlayers = 3;
+  AllReady = 1;  // the game runs on every seat: the host takes their requests
   Transport.Sent.clear();
 }
 

@@ -13,7 +13,10 @@
 #include "multiplayer/NetTransport.h"
 #include "multiplayer/PelkNet.h"
 #include "multiplayer/PlayerSnapshotMessage.h"
+#include "multiplayer/SenderRules.h"
+#include "multiplayer/SessionOutcalls.h"
 #include "platform/ByteStream.h"
+#include "platform/DPlaySettings.h"
 #include "world/GameFlags.h"
 
 int64_t LockstepSteps = 0;
@@ -35,6 +38,12 @@ uint8_t AckMask = 0;
 uint8_t DroppedMask = 0;  // seats put out for silence since the last tick
 std::chrono::steady_clock::time_point TickSent;
 bool WorldReady = false;
+bool HoldOverflowed = false;
+// The host: records each member sent before every machine ran its world. A seat's
+// start sends a few (its stocks, its standing); a client loading meanwhile holds
+// what the host passes on.
+std::map<int32_t, int32_t> EarlyRecords;
+constexpr int32_t EarlyRecordLimit = 64;
 
 using TTime = std::chrono::steady_clock::time_point;
 // The host: since when it has wanted the next step and been refused it (none
@@ -163,12 +172,39 @@ void RecountLockstepAcks() {
 bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record) {
   platform::TByteReader in(record);
   const int32_t code = in.I32();
-  // A host still building its world would apply a client's early record to the
-  // world its start then replaces, while the clients it passed it on to keep it.
-  const bool waitsForWorld = !WorldReady && in.Ok() && !SetupCode(code);
+  // Chat changes nothing the steps run on: it is read at once, and a flood of it
+  // never fills the hold that the host's records need.
+  if (!in.Ok() || code == NetChat) return false;
+  if (IsHost && !AllReady && !SetupCode(code) && ++EarlyRecords[senderId] > EarlyRecordLimit) {
+    // What the host takes before every machine runs its world goes on to clients
+    // still loading, which must hold it: a seat flooding then would fill their hold.
+    RefuseRecord(senderId, code);
+    return true;
+  }
+  // A machine still building its world would apply an early record to the world
+  // its start then replaces (and a host, while the clients it passed it on to
+  // keep it).
+  const bool waitsForWorld = !WorldReady && !SetupCode(code);
   if ((IsHost || ClientGo == 0) && !waitsForWorld) return false;
-  // A host that floods a stalled client loses messages, not the client's memory.
-  if (Held.size() >= HeldLimit || HeldBytes + record.size() > HeldBytesLimit) return true;
+  if (HoldOverflowed) return true;  // the game ends here: see below
+  const bool full = Held.size() >= HeldLimit || HeldBytes + record.size() > HeldBytesLimit;
+  if (full && IsHost) {
+    RefuseRecord(senderId, code);  // a member's, before the start: its own loss
+    return true;
+  }
+  if (full) {
+    // Each of the host's records belongs to the game: one left out would part this
+    // machine from the others for good, unseen. A host that sends more than this
+    // machine can keep until its step has run costs it the game, said as such,
+    // not its memory.
+    HoldOverflowed = true;
+    Held.clear();
+    HeldBytes = 0;
+    platform::DPlayLog("Der Gastgeber sendet mehr, als dieser Rechner bis zu seinem nächsten Schritt aufheben kann: "
+                       "das Spiel endet hier.");
+    SessionOutcalls.NetworkLost();
+    return true;
+  }
   HeldBytes += record.size();
   Held.push_back({senderId, std::vector<uint8_t>(record.begin(), record.end())});
   return true;
@@ -177,6 +213,8 @@ bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record) {
 void ResetLockstepQueue() {
   Held.clear();
   HeldBytes = 0;
+  HoldOverflowed = false;
+  EarlyRecords.clear();
   WorldReady = false;
   AckMask = 0;
   DroppedMask = 0;

@@ -43,9 +43,11 @@ extern std::chrono::milliseconds LockstepWaitShare;
 // The clock of that wait (tests set their own).
 extern std::chrono::steady_clock::time_point (*LockstepClock)();
 
-// A client's held messages (for the dispatcher): true when the record was held.
-// Until its world exists every machine, the host too, holds every record but the
-// set-up's.
+// A client's held messages (for the dispatcher): true when the record was held
+// (or refused). Until its world exists every machine, the host too, holds every
+// record but the set-up's; chat is never held. Before every seat is ready the host
+// takes only a few records of each member. A client whose hold would overflow
+// does not leave a record out: its game ends as a lost session.
 bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record);
 // Forgets the held messages and the counts: a new game's set-up begins.
 void ResetLockstepQueue();

@@ -20,6 +20,7 @@
 #include "platform/DPlayTypes.h"
 #include "world/Figures.h"
 #include "world/NetOutcalls.h"
+#include "world/PageLevels.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,6 +67,11 @@ class NetSessionTest : public fixture::WorldTest {
   static void AsHost() {
     NetworkGame = 1, IsHost = 1, PlayerIds = {HostId, 0, 0, 0};
     NetWorldStarted();
+  }
+  // A host whose game runs on every seat: it takes the seats' requests.
+  static void AsRunningHost() {
+    AsHost();
+    AllReady = 1;
   }
   static void AsClient() { NetworkGame = 1, IsHost = 0, PlayerIds = {HostId, Client1, 0, 0}; }
   static std::vector<uint8_t> Record(std::initializer_list<int32_t> fields, size_t size) {
@@ -305,7 +311,7 @@ TEST_F(NetSessionTest, TheStartTakesTheChosenPlayersClosesTheGapOfOneWhoLeftAndT
 
 TEST_F(NetSessionTest, UnderARunningGameAClientLeavingLeavesTheGameAndTheHostLeavingEndsIt) {
   Seen.StartingUp = false;
-  AsHost();
+  AsRunningHost();
   PlayerIds = {HostId, Client1, Client2, 0};
   NetPlayers[2] = {"Clara", NetSlotTaken};
   NumRemotePlayers = 2;
@@ -335,7 +341,7 @@ TEST_F(NetSessionTest, UnderARunningGameAClientLeavingLeavesTheGameAndTheHostLea
 }
 
 TEST_F(NetSessionTest, TheHostStepsAgainOnlyAfterEveryClientAnswered) {
-  AsHost();
+  AsRunningHost();
   PlayerIds = {HostId, Client1, Client2, 0};
   NumRemotePlayers = 2;
   fixture::ClearSent();
@@ -363,7 +369,7 @@ std::chrono::steady_clock::time_point FakeNow;
 // as every other machine hears it.
 TEST_F(NetSessionTest, ASeatSilentPastTheDeadlineIsPutOutAndTheOthersPlayOn) {
   Seen.StartingUp = false;
-  AsHost();
+  AsRunningHost();
   PlayerIds = {HostId, Client1, Client2, 0};
   NetPlayers[2] = {"Clara", NetSlotTaken};
   NumRemotePlayers = 2;
@@ -417,7 +423,7 @@ TEST_F(NetSessionTest, ASeatThatKeepsTheOthersWaitingTooLongIsPutOut) {
   const milliseconds period(30);
   for (const TCase& c : cases) {
     ResetLockstepQueue();
-    AsHost();
+    AsRunningHost();
     PlayerIds = {HostId, Client1, Client2, 0};
     NumRemotePlayers = 2;
     fixture::Transport().Dropped.clear();
@@ -505,6 +511,42 @@ TEST_F(NetSessionTest, AClientStepsOncePerTickAndTakesWhatFollowsAfterThatStep) 
   EXPECT_FALSE(TakeLockstepTick());
 }
 
+// While its step is due a client holds what the host sends after it. Chat a
+// seat floods the host with reaches this client meanwhile (the host passes a
+// member's chat on); the host's own records after it must all be taken, each
+// after the step, as on the host.
+TEST_F(NetSessionTest, AClientHoldingForItsStepLeavesNoneOfTheHostsRecordsOut) {
+  AsClient();
+  NetWorldStarted();
+  ReceiveNetMessage(HostId, Record({NetLockstepTick}, 12));
+  const std::vector<uint8_t> chat = EncodeChat("a");
+  for (int i = 0; i < (1 << 16) + 10; ++i) ReceiveNetMessage(Client2, chat);
+  ReceiveNetMessage(HostId, Record({NetPageLevel, lsPlayer, 12, 0, 2}, 20));
+  ReceiveNetMessage(HostId, Record({NetCredit, 0, 500}, 12));
+  EXPECT_EQ(Players[0].AlcoholTaxLevel, 0);
+  ASSERT_TRUE(TakeLockstepTick());
+  FinishLockstepTick();
+  EXPECT_EQ(Players[0].AlcoholTaxLevel, 2);
+  EXPECT_EQ(Players[0].Money, 10500);
+  EXPECT_EQ(Seen.Losses, 0);
+}
+
+// A host sending more than the client can keep until its step has run: the
+// client does not play on without what it could not keep, it ends its game.
+TEST_F(NetSessionTest, AClientWhoseHoldOverflowsEndsItsGameInsteadOfLeavingRecordsOut) {
+  AsClient();
+  NetWorldStarted();
+  ReceiveNetMessage(HostId, Record({NetLockstepTick}, 12));
+  for (int i = 0; i < (1 << 17) && Seen.Losses == 0; ++i)
+    ReceiveNetMessage(HostId, Record({NetPageLevel, lsPlayer, 12, 0, i % 4}, 20));
+  EXPECT_EQ(Seen.Losses, 1);
+  ReceiveNetMessage(HostId, Record({NetCredit, 0, 500}, 12));
+  EXPECT_EQ(Seen.Losses, 1);  // said once
+  ASSERT_TRUE(TakeLockstepTick());
+  FinishLockstepTick();
+  EXPECT_EQ(Players[0].Money, 10000);  // nothing of a part taken
+}
+
 TEST_F(NetSessionTest, AClientTakesWorldRecordsOnlyOnceItsWorldExists) {
   AsClient();
   TStartFigures wolves;
@@ -584,7 +626,7 @@ TEST_F(NetSessionTest, TheHostTakesMoneyRequestsOnlyForTheSendersOwnAccount) {
       {Client2, NetChargeToHost, 2, INT32_MAX, {10000, 10120, 1010000 - INT32_MAX, 10000}},
       {Client2, NetChargeToHost, 2, 1020000, {10000, 10120, 1010000 - INT32_MAX, 10000}},
   };
-  AsHost();
+  AsRunningHost();
   PlayerIds = {HostId, Client1, Client2, 0};
   for (size_t i = 0; i < std::size(steps); ++i) {
     const TStep& step = steps[i];
@@ -606,7 +648,7 @@ TEST_F(NetSessionTest, APauseCarriesTheSeatItCameFrom) {
       {Client1, 0, 3, 1},
       {Client2, 1, 2, 2},
   };
-  AsHost();
+  AsRunningHost();
   PlayerIds = {HostId, Client1, Client2, 0};
   for (const auto& step : steps) {
     fixture::ClearSent();
@@ -762,15 +804,29 @@ TEST_F(NetSessionTest, ASeatNotReadyInTimeIsPutOutAndTheOthersStart) {
 // A host still building its world takes a client's record once the world exists,
 // as the clients it passes the record on to do: else the start would replace it
 // on the host alone.
-TEST_F(NetSessionTest, AHostTakesAClientsRecordsOnlyOnceItsWorldExists) {
-  NetworkGame = 1, IsHost = 1, PlayerIds = {HostId, Client1, 0, 0};
+// A seat's start sends the host a few records (its stocks, its standing): the
+// host holds them until its world exists. Until every machine runs its world,
+// what it takes goes on to clients still loading, which must hold it: a seat
+// flooding then gets only a few records taken.
+TEST_F(NetSessionTest, BeforeEverySeatRunsItsWorldTheHostTakesOnlyAFewRecordsOfASeat) {
+  NetworkGame = 1, IsHost = 1, PlayerIds = {HostId, Client1, Client2, 0};
   const int32_t before = Players[1].Money;
+  fixture::ClearSent();
   ReceiveNetMessage(Client1, Record({NetCreditToHost, 1, 5}, 12));
   ReceiveNetMessage(Client1, Record({NetReadyToHost, 1002}, 12));  // the set-up's own at once
   EXPECT_EQ(Players[1].Money, before);
   EXPECT_EQ(ReadyMask, 1 << 1);
   NetWorldStarted();
   EXPECT_EQ(Players[1].Money, before + 5);
+  // The second seat is still loading.
+  for (int i = 0; i < 1000; ++i) ReceiveNetMessage(Client1, Record({NetPageLevelToHost, lsPlayer, 12, 1, i % 4}, 20));
+  EXPECT_EQ(Raw().size(), 64u);  // the credit and 63 levels
+  EXPECT_EQ(Players[1].AlcoholTaxLevel, 62 % 4);
+  ReceiveNetMessage(Client2, Record({NetReadyToHost, 1002}, 12));
+  EXPECT_EQ(AllReady, 1);
+  ReceiveNetMessage(Client1, Record({NetPageLevelToHost, lsPlayer, 12, 1, 3}, 20));
+  EXPECT_EQ(Players[1].AlcoholTaxLevel, 3);
+  EXPECT_EQ(Raw().size(), 65u);
 }
 
 TEST_F(NetSessionTest, ChatRecordsAreTheTextAndEightBytes) {
