@@ -200,9 +200,10 @@ bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record) {
     HoldOverflowed = true;
     Held.clear();
     HeldBytes = 0;
-    platform::DPlayLog("Der Gastgeber sendet mehr, als dieser Rechner bis zu seinem nächsten Schritt aufheben kann: "
-                       "das Spiel endet hier.");
-    SessionOutcalls.NetworkLost();
+    const std::string why =
+        "Der Gastgeber sendet mehr, als dieser Rechner bis zum nächsten Schritt halten kann. Das Spiel endet.";
+    platform::DPlayLog(why);
+    SessionOutcalls.NetworkLost(why);
     return true;
   }
   HeldBytes += record.size();

@@ -7,7 +7,7 @@ void Nothing() {}
 void NoLine(const std::string&) {}
 void NoButton(bool) {}
 bool NotStarting() { return false; }
-void Pause() { GamePaused = 1; }
+void Pause(const std::string&) { GamePaused = 1; }
 }  // namespace
 
 TSessionOutcalls UnboundSessionOutcalls() {

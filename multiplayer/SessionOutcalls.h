@@ -17,9 +17,10 @@ struct TSessionOutcalls {
   void (*StartOffered)();
   // The host's start button shows (or hides) with enough players and a scenario.
   void (*ShowStartButton)(bool shown);
-  // A session ended under the running game: pause, switch pages, and let the main
-  // loop end the game.
-  void (*NetworkLost)();
+  // A session ended under the running game, or this machine cannot stay in step:
+  // pause, switch pages, say why (`why`, or the session's end when empty) and let
+  // the main loop end the game.
+  void (*NetworkLost)(const std::string& why);
   // The session ended during the set-up: the dialog closes without a game.
   void (*SetupAborted)();
 };

@@ -61,7 +61,7 @@ void SessionEnds() {
   if (SessionOutcalls.StartingUp())
     SessionOutcalls.SetupAborted();
   else
-    SessionOutcalls.NetworkLost();
+    SessionOutcalls.NetworkLost("");
 }
 
 void PlayerLeft(std::span<const uint8_t> message) {

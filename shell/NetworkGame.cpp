@@ -68,9 +68,10 @@ void ShowPage(const char* notebook, const char* page) {
 
 // The game cannot go on and ends by itself in a moment: the player is told why,
 // not asked whether to end it (the quit page's "Ja/Nein" would go unanswered).
-void NetworkLost() {
-  const char* why = IsHost ? "Die Verbindung zum Netzwerkspiel ist verloren. Das Spiel endet."
-                           : "Der Gastgeber hat das Spiel verlassen. Das Spiel endet.";
+void NetworkLost(const std::string& reason) {
+  const std::string why = !reason.empty() ? reason
+                          : IsHost        ? "Die Verbindung zum Netzwerkspiel ist verloren. Das Spiel endet."
+                                          : "Der Gastgeber hat das Spiel verlassen. Das Spiel endet.";
   ShowPage("AABauObjPanel", "Options");
   AddChatLine(why);
   SetStatusText(why);

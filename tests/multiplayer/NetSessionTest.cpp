@@ -33,6 +33,7 @@ constexpr int32_t HostId = 1, Client1 = 2, Client2 = 3;
 struct TSeen {
   std::vector<std::string> Chat;
   int32_t SetupChanges = 0, Offers = 0, Losses = 0, Aborts = 0, SpeedBars = 0;
+  std::string LossReason;
   bool StartShown = false;
   bool StartingUp = true;
 };
@@ -52,7 +53,10 @@ class NetSessionTest : public fixture::WorldTest {
         .SetupChanged = [] { ++Seen.SetupChanges; },
         .StartOffered = [] { ++Seen.Offers; },
         .ShowStartButton = [](bool shown) { Seen.StartShown = shown; },
-        .NetworkLost = [] { ++Seen.Losses; },
+        .NetworkLost = [](const std::string& why) {
+          ++Seen.Losses;
+          Seen.LossReason = why;
+        },
         .SetupAborted = [] { ++Seen.Aborts; },
     };
   }
@@ -540,6 +544,7 @@ TEST_F(NetSessionTest, AClientWhoseHoldOverflowsEndsItsGameInsteadOfLeavingRecor
   for (int i = 0; i < (1 << 17) && Seen.Losses == 0; ++i)
     ReceiveNetMessage(HostId, Record({NetPageLevel, lsPlayer, 12, 0, i % 4}, 20));
   EXPECT_EQ(Seen.Losses, 1);
+  EXPECT_NE(Seen.LossReason.find("Der Gastgeber sendet mehr"), std::string::npos) << Seen.LossReason;
   ReceiveNetMessage(HostId, Record({NetCredit, 0, 500}, 12));
   EXPECT_EQ(Seen.Losses, 1);  // said once
   ASSERT_TRUE(TakeLockstepTick());
