@@ -200,8 +200,7 @@ bool HoldWhileStepDue(int32_t senderId, std::span<const uint8_t> record) {
     HoldOverflowed = true;
     Held.clear();
     HeldBytes = 0;
-    const std::string why =
-        "Der Gastgeber sendet mehr, als dieser Rechner bis zum nächsten Schritt halten kann. Das Spiel endet.";
+    const std::string why = "Der Gastgeber sendet zu viel auf einmal. Das Spiel endet.";
     platform::DPlayLog(why);
     SessionOutcalls.NetworkLost(why);
     return true;

@@ -544,7 +544,7 @@ TEST_F(NetSessionTest, AClientWhoseHoldOverflowsEndsItsGameInsteadOfLeavingRecor
   for (int i = 0; i < (1 << 17) && Seen.Losses == 0; ++i)
     ReceiveNetMessage(HostId, Record({NetPageLevel, lsPlayer, 12, 0, i % 4}, 20));
   EXPECT_EQ(Seen.Losses, 1);
-  EXPECT_NE(Seen.LossReason.find("Der Gastgeber sendet mehr"), std::string::npos) << Seen.LossReason;
+  EXPECT_NE(Seen.LossReason.find("Der Gastgeber sendet zu viel"), std::string::npos) << Seen.LossReason;
   ReceiveNetMessage(HostId, Record({NetCredit, 0, 500}, 12));
   EXPECT_EQ(Seen.Losses, 1);  // said once
   ASSERT_TRUE(TakeLockstepTick());
