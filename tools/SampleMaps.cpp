@@ -137,8 +137,11 @@ class TMapGenerator {
 
   // The cathedral of goal 30 must stand in the valley x 162-200, y 102-142. The
   // valley is land and no seat's home: whoever wins it must first win its sector.
+  static constexpr int32_t ValleyLeft = 162, ValleyRight = 200, ValleyTop = 102, ValleyBottom = 142;
   bool ValleyMap() const { return SampleGoalOf(scenario_, 0) == 30; }
-  static bool InValley(int32_t x, int32_t y) { return x >= 162 && x <= 200 && y >= 102 && y <= 142; }
+  static bool InValley(int32_t x, int32_t y) {
+    return x >= ValleyLeft && x <= ValleyRight && y >= ValleyTop && y <= ValleyBottom;
+  }
 
   int32_t NearestStart(int32_t x, int32_t y) const {
     int32_t best = MapSize;
@@ -481,9 +484,11 @@ class TMapGenerator {
       }
       case 30:
         // Two churches in the valley open the cathedral and win the valley's sector
-        // once their influence has grown, at the fee of an annexation.
+        // once their influence has grown: the money pays the annexation's fee (some
+        // 6,000), the cathedral, and as much again for the churches' settings.
         ChurchesInValley(2);
-        m_.PlayerValues[0][PlayerValueMoney] = std::max(m_.PlayerValues[0][PlayerValueMoney], 6000 + 10000);
+        m_.PlayerValues[0][PlayerValueMoney] = std::max(m_.PlayerValues[0][PlayerValueMoney],
+                                                        6000 + 2 * BuildingCostTable[btKathedrale].Cost);
         break;
       case 38:  // the cathedral stands and opens the library; the town is to shrink
         AddStartBuildings(0, {btKathedrale});
@@ -534,17 +539,18 @@ class TMapGenerator {
   // Churches of the first seat in the free sector that holds most of the valley's
   // land, on the sites nearest the valley's middle, a church's width apart.
   void ChurchesInValley(int32_t count) {
+    constexpr int32_t MiddleX = (ValleyLeft + ValleyRight) / 2, MiddleY = (ValleyTop + ValleyBottom) / 2;
     std::vector<int32_t> landOf(256, 0);
-    for (int32_t x = 162; x <= 200; ++x)
-      for (int32_t y = 102; y <= 142; ++y)
+    for (int32_t x = ValleyLeft; x <= ValleyRight; ++x)
+      for (int32_t y = ValleyTop; y <= ValleyBottom; ++y)
         if (m_.Terrain[CellIndex(x, y)] != TerrainWater) ++landOf[m_.Sectors[CellIndex(x, y)]];
     const int32_t sector = static_cast<int32_t>(std::max_element(landOf.begin(), landOf.end()) - landOf.begin());
     std::vector<std::array<int32_t, 2>> placed;
     for (int32_t i = 0; i < count; ++i) {
       int32_t best = 1 << 30, bx = -1, by = -1;
-      for (int32_t x = 162; x <= 200; ++x)
-        for (int32_t y = 102; y <= 142; ++y) {
-          const int32_t d = (x - 181) * (x - 181) + (y - 122) * (y - 122);
+      for (int32_t x = ValleyLeft; x <= ValleyRight; ++x)
+        for (int32_t y = ValleyTop; y <= ValleyBottom; ++y) {
+          const int32_t d = (x - MiddleX) * (x - MiddleX) + (y - MiddleY) * (y - MiddleY);
           const bool apart = std::all_of(placed.begin(), placed.end(), [&](const std::array<int32_t, 2>& p) {
             return std::max(std::abs(p[0] - x), std::abs(p[1] - y)) >= SiteColumns;
           });
