@@ -29,6 +29,8 @@ constexpr int32_t BrewingTown = 600;
 // Goals 22 and 38 hold below this many inhabitants; the towns start TownSurplus
 // above it, which the highest tax takes some months to lose.
 constexpr int32_t SmallTown = 500, TownSurplus = 100;
+// A town that lets its Kloster train two Priester.
+constexpr int32_t PriestsTown = 800;
 
 // Seats 0 and 1 face each other across the map, so two-seat maps are fair.
 constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56}, {56, 168}};
@@ -521,9 +523,11 @@ class TMapGenerator {
         AddStartBuildings(0, {btBauernhof});
         break;
       case 39:
-        // The cloisters and four churches stand, and a Bürgerhaus whose Priester
-        // found the last two churches; the cathedral is left to build.
+        // The cloisters and four churches stand, and a Bürgerhaus opens the Priester
+        // who found the last two; a Kloster trains one for every 400 inhabitants,
+        // as the town's monks come, now and then. The cathedral is left to build.
         AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche, btBuergerhaus});
+        m_.PlayerValues[0][PlayerValueInhabitants] = PriestsTown;
         break;
       default:
         break;

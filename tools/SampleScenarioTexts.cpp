@@ -131,7 +131,7 @@ constexpr TGoalText GoalTexts[sztext::ScenarioCount] = {
      "Jeder beginnt mit 600 Einwohnern,|Spieler 1 mit einer Kathedrale."},
     {"Das heilige Land", "Bauen Sie 2 Klöster, eine", "Kathedrale und 6 Kirchen.",
      "Das Tal soll ein Ort der Pilger werden.", "Priester füllen die Kirchen mit Leben.",
-     "Spieler 1 hat schon 2 Klöster,|4 Kirchen und ein Bürgerhaus."},
+     "Spieler 1 hat 800 Einwohner, 2 Klöster,|4 Kirchen und ein Bürgerhaus."},
     {"Die Eroberung", "Vernichten Sie alle anderen", "Fürsten.", "Nur einer kann das Tal beherrschen.",
      "Erst die Wirtschaft sichern, dann angreifen.",
      "Die anderen haben nur ihr Haupthaus,|Sie 14 Eroberer."},
