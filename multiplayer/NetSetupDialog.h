@@ -17,6 +17,8 @@ constexpr const char* NoNetworkText = "< keine Netzwerkverbindung >";
 constexpr const char* ProviderText = "Internet oder lokales Netz (TCP/IP)";
 constexpr const char* SearchingText = "...suchen von Netzwerkspielen";
 constexpr int32_t NetworkScenarios = 20;
+// The map network scenario s is played on: "World" s + 20.
+inline std::string NetworkScenarioMap(int32_t scenario) { return "World" + std::to_string(scenario + 20); }
 
 class TNetSetupDialog {
  public:

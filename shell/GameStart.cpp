@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "multiplayer/NetSetupDialog.h"
 #include "multiplayer/NetState.h"
 #include "multiplayer/SetupMessages.h"
 #include "platform/Paths.h"
@@ -36,11 +37,11 @@ TNewGameSetup NewGameSetupFromSettings() {
   if (LoadGamePos == -1 && NetworkGame != 1) FallBackToAHeldScenario();
   setup.MapName = ScenarioMapName(ScenarioSelected);
   if (NetworkGame == 1) {
-    // The host's choice: network scenario s is played on the map "World" s + 20.
+    // The host's choice of network scenario.
     setup.LoadGamePos = -1;
     setup.LocalPlayer = NetPlayerIndex;
     setup.LastPlayerIndex = NumPlayers - 1;
-    setup.MapName = ScenarioMapName(SelectedScenario + 20);
+    setup.MapName = NetworkScenarioMap(SelectedScenario);
     if (HostSeedKnown) setup.Seed = HostSeed;
   }
   ScenarioTextSeat = setup.LocalPlayer;

@@ -10,6 +10,7 @@
 #include "shell/NetworkFormPictures.h"
 #include "shell/StripPictures.h"
 #include "world/DataPaths.h"
+#include "world/ScenarioMap.h"
 #include "world/ScenarioTexts.h"
 #include "world/SoundOutcalls.h"
 
@@ -402,7 +403,14 @@ std::array<TScenarioText, NetworkScenarios> NetworkScenarioTexts() {
   std::array<TScenarioText, NetworkScenarios> texts;
   std::string error;
   const std::vector<uint8_t> file = ReadScenarioTextFile(platform::ResolvePath(GetMapPath("SZtext.dat")), &error);
-  for (int32_t s = 1; s <= NetworkScenarios; ++s)
-    texts[static_cast<size_t>(s - 1)] = DecodeScenarioText(file, s + 20, 0);
+  // The block of the map the scenario is played on, as the starter shows the map's
+  // block (block b for World b); a map past the file's blocks shows the block of the
+  // goal it gives the first seat, which the game's goal page shows too.
+  for (int32_t s = 1; s <= NetworkScenarios; ++s) {
+    const int32_t ownBlock = s + 20 + 1;
+    const int32_t block =
+        ownBlock <= sztext::ScenarioCount ? ownBlock : ScenarioMapGoal(NetworkScenarioMap(s), 0);
+    texts[static_cast<size_t>(s - 1)] = DecodeScenarioText(file, block, 0);
+  }
   return texts;
 }

@@ -83,5 +83,5 @@ class TNetworkForm : public TForm {
 
 // The texts of the network scenarios from the scenario text file, as the host's
 // seat reads them (empty when it cannot be read): network scenario s is played on
-// the map of scenario s + 20.
+// the map of scenario s + 20, and shows that map's block.
 std::array<TScenarioText, NetworkScenarios> NetworkScenarioTexts();

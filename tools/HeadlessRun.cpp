@@ -46,7 +46,7 @@ bool StartHeadlessGame(const THeadlessStart& start, std::string* error) {
   // A loaded game keeps the player kinds it was saved with.
   for (int32_t p = 0; p < MaxPlayers; ++p) Players[p].PlayerType = (start.ComputerSeats >> p) & 1 ? 65535 : 0;
   TNewGameSetup setup;
-  setup.LocalPlayer = 0;
+  setup.LocalPlayer = start.LocalSeat;
   setup.LastPlayerIndex = start.LastPlayerIndex;
   setup.Seed = start.Seed;
   const bool load = !start.SavedGame.empty();

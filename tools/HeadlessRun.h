@@ -12,9 +12,12 @@ struct THeadlessStart {
   int32_t LastPlayerIndex = 3;
   int32_t GameSpeed = 5;
   int32_t WanderEvery = 0;  // > 0: every that many steps idle people walk to a nearby tile
-  // A new game's seats the computer plays (bit p = seat p); seat 0 is this
-  // machine's, so bit 0 lets the computer play for the local player too.
+  // A new game's seats the computer plays (bit p = seat p); the bit of LocalSeat
+  // lets the computer play for the local player too.
   uint32_t ComputerSeats = 0b1110;
+  // The seat this machine plays (its start stocks, its goal page), as a network
+  // game gives each machine its own.
+  int32_t LocalSeat = 0;
   int32_t Difficulty = 2;  // 1..3
   // > 0: the clock moves on by that many milliseconds with every step, as on a
   // machine that takes that long for one; the world must not notice.

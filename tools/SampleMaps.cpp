@@ -26,6 +26,11 @@ constexpr int32_t FreeStock = FreeStockLimit;  // the most of a good the start-u
 // A Kloster brews by the inhabitants it serves: a town of this size fills the beer
 // stores of the beer goals within some years.
 constexpr int32_t BrewingTown = 600;
+// Goals 22 and 38 hold below this many inhabitants; the towns start TownSurplus
+// above it, which the highest tax takes some months to lose.
+constexpr int32_t SmallTown = 500, TownSurplus = 100;
+// A town that lets its Kloster train two Priester.
+constexpr int32_t PriestsTown = 800;
 
 // Seats 0 and 1 face each other across the map, so two-seat maps are fair.
 constexpr int32_t SeatCorners[MaxPlayers][2] = {{56, 56}, {168, 168}, {168, 56}, {56, 168}};
@@ -130,12 +135,14 @@ class TMapGenerator {
       m_.StartTiles[p][0] = SeatCorners[p][0] + random_.Below(21) - 10;
       m_.StartTiles[p][1] = SeatCorners[p][1] + random_.Below(21) - 10;
     }
-    // The cathedral of goal 30 must stand in the valley x 162-200, y 102-142: the
-    // first seat's home lies in it, far enough from the seats on its side.
-    if (SampleGoalOf(scenario_, 0) == 30) {
-      m_.StartTiles[0][0] = 181;
-      m_.StartTiles[0][1] = 122;
-    }
+  }
+
+  // The cathedral of goal 30 must stand in the valley x 162-200, y 102-142. The
+  // valley is land and no seat's home: whoever wins it must first win its sector.
+  static constexpr int32_t ValleyLeft = 162, ValleyRight = 200, ValleyTop = 102, ValleyBottom = 142;
+  bool ValleyMap() const { return SampleGoalOf(scenario_, 0) == 30; }
+  static bool InValley(int32_t x, int32_t y) {
+    return x >= ValleyLeft && x <= ValleyRight && y >= ValleyTop && y <= ValleyBottom;
   }
 
   int32_t NearestStart(int32_t x, int32_t y) const {
@@ -178,6 +185,7 @@ class TMapGenerator {
         const double shore = std::max(0.0, (14.0 - edge) / 14.0) * 0.6;
         bool water = edge < 3 || height - shore < 0.33;
         if (NearestStart(x, y) <= LandRadius || corridors[static_cast<size_t>(CellIndex(x, y))]) water = false;
+        if (ValleyMap() && InValley(x, y)) water = false;
         m_.Terrain[CellIndex(x, y)] = water ? TerrainWater : TerrainFree;
       }
     }
@@ -208,6 +216,7 @@ class TMapGenerator {
           if (i < static_cast<size_t>(MaxPlayers) && Hemmed(static_cast<int32_t>(i)) &&
               !InHemmedSector(x, y, m_.StartTiles[i]))
             continue;
+          if (i < static_cast<size_t>(MaxPlayers) && ValleyMap() && InValley(x, y)) continue;
           const int32_t dx = x - seeds[i].first, dy = y - seeds[i].second;
           const int32_t d = dx * dx + dy * dy;
           if (d < bestDistance) {
@@ -475,18 +484,26 @@ class TMapGenerator {
         AddFigure(0, ftSaboteur, m_.StartTiles[0][0] + 3, m_.StartTiles[0][1] + 2);
         break;
       }
-      case 30:  // the first seat's home lies in the valley; two churches open the cathedral
-        AddStartBuildings(0, {btKirche, btKirche});
+      case 30:
+        // Two churches in the valley open the cathedral and win the valley's sector
+        // once their influence has grown: the money pays the annexation's fee (some
+        // 6,000), the cathedral, and as much again for the churches' settings.
+        ChurchesInValley(2);
+        m_.PlayerValues[0][PlayerValueMoney] = std::max(m_.PlayerValues[0][PlayerValueMoney],
+                                                        6000 + 2 * BuildingCostTable[btKathedrale].Cost);
         break;
-      case 38:  // the cathedral stands and opens the library
+      case 38:  // the cathedral stands and opens the library; the town is to shrink
         AddStartBuildings(0, {btKathedrale});
+        TownsAbove(SmallTown);
         break;
       case 22:
         // Two churches open the Wasserreservoir, a Steinbruch the Krankenhaus: the
         // first seat has no Steinbergarbeiter, whose training lies at the end of
-        // the trades' chain (Holzfäller, Erzbergwerk, Schmiede, Tongrube).
+        // the trades' chain (Holzfäller, Erzbergwerk, Schmiede, Tongrube). Every
+        // town starts too large for the goal.
         AddStartBuildings(0, {btKirche, btKirche});
         RetypeStartPeople(0, ftSteinbergarbeiter, ftBauer);
+        TownsAbove(SmallTown);
         break;
       case 21:  // the library is left to build; the cathedral opens it
         AddStartBuildings(0, {btArena, btTheater, btBadehaus, btKathedrale});
@@ -501,17 +518,53 @@ class TMapGenerator {
                               btKloster});
         m_.PlayerValues[0][PlayerValueInhabitants] = BrewingTown;
         break;
-      case 33:  // one mine of the first seat's bars the others from the monopoly
-        AddStartBuildings(0, {btGoldschuerfanlage});
-        break;
+      // Goal 33: the others, hemmed in, raise no mine; the first seat founds all three.
       case 37:  // a farm for everyone (the hemmed-in seats got theirs): no monopoly without a fight
         AddStartBuildings(0, {btBauernhof});
         break;
-      case 39:  // the churches and cloisters stand: the cathedral is left to build
-        AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche, btKirche, btKirche});
+      case 39:
+        // The cloisters and four churches stand, and a Bürgerhaus opens the Priester
+        // who found the last two; a Kloster trains one for every 400 inhabitants,
+        // as the town's monks come, now and then. The cathedral is left to build.
+        AddStartBuildings(0, {btKloster, btKloster, btKirche, btKirche, btKirche, btKirche, btBuergerhaus});
+        m_.PlayerValues[0][PlayerValueInhabitants] = PriestsTown;
         break;
       default:
         break;
+    }
+  }
+
+  // The goals of a small town ask for fewer than SmallTown inhabitants: every seat
+  // starts with more, so that the buildings alone do not reach them.
+  void TownsAbove(int32_t limit) {
+    for (auto& values : m_.PlayerValues) values[PlayerValueInhabitants] = limit + TownSurplus;
+  }
+
+  // Churches of the first seat in the free sector that holds most of the valley's
+  // land, on the sites nearest the valley's middle, a church's width apart.
+  void ChurchesInValley(int32_t count) {
+    constexpr int32_t MiddleX = (ValleyLeft + ValleyRight) / 2, MiddleY = (ValleyTop + ValleyBottom) / 2;
+    std::vector<int32_t> landOf(256, 0);
+    for (int32_t x = ValleyLeft; x <= ValleyRight; ++x)
+      for (int32_t y = ValleyTop; y <= ValleyBottom; ++y)
+        if (m_.Terrain[CellIndex(x, y)] != TerrainWater) ++landOf[m_.Sectors[CellIndex(x, y)]];
+    const int32_t sector = static_cast<int32_t>(std::max_element(landOf.begin(), landOf.end()) - landOf.begin());
+    std::vector<std::array<int32_t, 2>> placed;
+    for (int32_t i = 0; i < count; ++i) {
+      int32_t best = 1 << 30, bx = -1, by = -1;
+      for (int32_t x = ValleyLeft; x <= ValleyRight; ++x)
+        for (int32_t y = ValleyTop; y <= ValleyBottom; ++y) {
+          const int32_t d = (x - MiddleX) * (x - MiddleX) + (y - MiddleY) * (y - MiddleY);
+          const bool apart = std::all_of(placed.begin(), placed.end(), [&](const std::array<int32_t, 2>& p) {
+            return std::max(std::abs(p[0] - x), std::abs(p[1] - y)) >= SiteColumns;
+          });
+          if (apart && m_.Sectors[CellIndex(x, y)] == sector && OnLand(btKirche, x, y) && d < best)
+            best = d, bx = x, by = y;
+        }
+      if (bx < 0) return;
+      placed.push_back({bx, by});
+      AddBuilding(0, btKirche, bx, by);
+      ClearFootprint(btKirche, bx, by);
     }
   }
 

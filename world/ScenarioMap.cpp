@@ -254,3 +254,15 @@ bool LoadScenarioMapFile(const std::string& path, std::string* error) {
 bool LoadScenarioMap(std::string_view name, std::string* error) {
   return LoadScenarioMapFile(platform::ResolvePath(GetMapPath(std::string(name) + ".map")), error);
 }
+
+int32_t ScenarioMapGoal(std::string_view name, int32_t seat) {
+  if (!IsPlayerIndex(seat)) return 0;
+  std::vector<uint8_t> bytes(ScenarioMapFileSize);
+  std::string reason;
+  if (!platform::ReadFileExactly(platform::ResolvePath(GetMapPath(std::string(name) + ".map")), bytes, &reason))
+    return 0;
+  const auto map = NewScenarioMap();
+  if (!DecodeScenarioMap(bytes, *map, &reason)) return 0;
+  IgnoreBadEntries(*map);
+  return map->GoalIds[seat];
+}

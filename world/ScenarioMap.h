@@ -38,6 +38,10 @@ bool LoadScenarioMapFile(const std::string& path, std::string* error);
 // "MAP\" + name + ".map" below the program folder.
 bool LoadScenarioMap(std::string_view name, std::string* error = nullptr);
 
+// The goal a map gives a seat, as a load of "MAP\" + name + ".map" would give it,
+// without touching the world; 0 (no goal) when the map cannot be read.
+int32_t ScenarioMapGoal(std::string_view name, int32_t seat);
+
 // The direction a start figure gets from its record.
 constexpr uint16_t StartFigureDirection(uint16_t fileDirection) {
   return fileDirection >= 1 && fileDirection <= 12 ? fileDirection : 4;

@@ -249,6 +249,25 @@ int32_t NamedPlayer(int32_t goal) {
   }
 }
 
+// Whoever builds the cathedral in the valley must first win the valley's sector:
+// no seat starts with a cell of it, and the first seat's two churches stand in it.
+TEST(SampleMapsTest, TheCathedralsValleyIsNoSeatsHome) {
+  const auto map = GenerateSampleMap(29);
+  ASSERT_EQ(SampleGoalOf(29, 0), 30);
+  std::set<int32_t> valleySectors;
+  for (int32_t x = 162; x <= 200; ++x)
+    for (int32_t y = 102; y <= 142; ++y) {
+      const int32_t sector = map->Sectors[CellIndex(x, y)];
+      EXPECT_GE(sector, 128 + MaxPlayers) << x << "," << y;
+      valleySectors.insert(sector);
+    }
+  int32_t churchesInValley = 0;
+  for (const auto& b : map->StartBuildings)
+    if (b.Owner == 0 && b.Type == btKirche && valleySectors.count(map->Sectors[CellIndex(b.X, b.Y)]) != 0)
+      ++churchesInValley;
+  EXPECT_EQ(churchesInValley, 2);
+}
+
 // The local player sits on the first seat in the campaign and on any seat in a free
 // scenario (World20..39): each of those seats has a goal it can reach.
 TEST(SampleMapsTest, EveryGoalNamesPlayersOfItsGameAndNotItsOwnSeat) {
