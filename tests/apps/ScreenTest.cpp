@@ -15,12 +15,17 @@
 #include <thread>
 #include <vector>
 
+#include "SampleGame.h"
 #include "ScreenCheck.h"
 #include "fixtures/LoopbackSession.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestTime.h"
 #include "tools/SamplePalette.h"
 #include "tools/SampleSprites.h"
+#include "simulation/SavedGame.h"
+#include "world/BuildingDialogs.h"
+#include "world/DataPaths.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -188,6 +193,24 @@ TEST_F(ScreenTest, TheGamesFirstScreen) {
   contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=40", "ZAV_SCRIPT", {{"game-first", {"wait 20"}, {}}});
+}
+
+// A game saved in January, loaded: the start view's houses on the winter ground
+// with the snow falling over them, their names still to be read.
+TEST_F(ScreenTest, TheWinterMap) {
+  contrast_ = screens::MinimumContrast;
+  constexpr int32_t Slot = 10;
+  std::string error;
+  ASSERT_TRUE(StartSampleGame(1, 0b10, &error)) << error;
+  GameState.Month = GameState.LastMonth = 0;
+  GameState.Day = 3;
+  ShowHouseOfType(btHaupthaus);
+  const std::string saved = GetGamesPath("SAVED" + std::to_string(Slot));
+  ASSERT_TRUE(SaveGameFile(saved, &error)) << error;
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n[Szenario]\r\nLoadGamePos=" + std::to_string(Slot) + "\r\n");
+  // The snow comes in over 31 frames.
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=80", "ZAV_SCRIPT", {{"game-winter", {"wait 50"}, {}}});
+  for (const char* ending : {".gam", ".rng"}) std::remove((saved + ending).c_str());
 }
 
 // The ghost of a Hafen over dry land in the own sector, above the Haupthaus of the
