@@ -28,6 +28,8 @@ constexpr int32_t MaxProgressLevel = 45;
 constexpr int32_t BuildingPage = 6;
 constexpr int32_t InfoPage = 3;
 constexpr int32_t StatisticsPage = 4;
+constexpr int32_t MarkedGoodsPage = 2;
+constexpr int32_t SellGoodPage = 7;
 
 void CountDown(int32_t& countdown) {
   if (countdown > 0) --countdown;
@@ -67,7 +69,9 @@ void AdvanceRain() {
   if (g.RainCountdown < 0) ++g.RainCountdown;
 }
 
-// The building page, the info page and the statistics follow the world while they are open.
+// The building page, the info page, the statistics and the market's sell pages follow
+// the world while they are open: a sell page's share of a stock is read at a glance
+// and must be the share of the stock as it is now.
 void RefreshSidePanel() {
   const int32_t page = GetNotebookPage("AABauObjPanel");
   if (page == BuildingPage)
@@ -76,6 +80,10 @@ void RefreshSidePanel() {
     PageOutcalls.ShowInfoPage();
   else if (page == StatisticsPage)
     PageOutcalls.ShowStatisticsFigures();
+  else if (page == MarkedGoodsPage)
+    PageOutcalls.ShowMarkedGoodsFigures();
+  else if (page == SellGoodPage)
+    PageOutcalls.ShowSellGoodFigures();
 }
 
 void CountDownSpecialLevy() {

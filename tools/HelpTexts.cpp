@@ -489,7 +489,8 @@ THelpPage MarketHelp() {
       {"Verkaufen",
        {"„zum Verkauf“ zeigt Ihre Waren: ein Linksklick markiert eine Ware (ab 21 Stück auf Lager), ein Rechtsklick "
         "bietet sie allein an. „Anbieten“ stellt alle markierten Waren auf einmal aus; „Gesamt“ ist hier der Wert "
-        "aller markierten Waren zusammen (0, solange keine markiert ist).",
+        "aller markierten Waren zusammen (0, solange keine markiert ist). Oben stehen der Marktpreis („Preis“) und "
+        "Ihr Lager der Ware unter dem Mauszeiger.",
         "„Menge“ ist ein Teil dessen, was Sie in dem Augenblick auf Lager haben, in dem Sie anbieten: 1/6, 1/4, 7/10, "
         "alles, oder der Überschuss über den Bedarf aller Spieler. Bei 250 Korn bietet „Menge: 1/6“ also 41 Korn an.",
         "„Preis“ je Stück, vom Marktpreis: niedrig 2/7, günstig die Hälfte, mittel der Marktpreis, hoch das "

@@ -216,6 +216,61 @@ void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::str
   for (size_t i = first; i < words_.size(); ++i) words_[i].Whole = std::string(utf8);
 }
 
+std::vector<std::string> TCanvas24::DividedLines(int32_t w, std::string_view utf8, int32_t height, bool bold,
+                                                 int32_t maxLines) const {
+  // The places a line may end: `End` bytes of the text on the line, the next line
+  // from `Next`, and whether the line gets a hyphen of the seam.
+  struct TCut {
+    size_t End, Next;
+    bool Hyphen;
+  };
+  std::vector<TCut> cuts;
+  for (size_t i = 1; i + 1 < utf8.size(); ++i) {
+    if (utf8[i] == ' ') cuts.push_back({i, i + 1, false});
+    if (utf8[i] == '-') cuts.push_back({i + 1, i + 1, false});
+  }
+  for (size_t seam : WordSeams(utf8))
+    if (seam > 0 && seam < utf8.size()) cuts.push_back({seam, seam, true});
+  std::sort(cuts.begin(), cuts.end(), [](const TCut& a, const TCut& b) { return a.End < b.End; });
+  std::vector<std::string> best;
+  int32_t bestWidth = INT32_MAX;
+  // Every choice of up to maxLines - 1 cuts in order, by a mask over the few cuts.
+  const size_t choices = cuts.size() < 16 ? size_t(1) << cuts.size() : 0;
+  for (size_t mask = 0; mask < std::max<size_t>(choices, 1); ++mask) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    bool ordered = true;
+    for (size_t k = 0; k < cuts.size() && ordered; ++k) {
+      if ((mask >> k & 1) == 0) continue;
+      if (cuts[k].End <= from) ordered = false;
+      lines.push_back(std::string(utf8.substr(from, cuts[k].End - from)) + (cuts[k].Hyphen ? "-" : ""));
+      from = cuts[k].Next;
+    }
+    lines.push_back(std::string(utf8.substr(from)));
+    if (!ordered || int32_t(lines.size()) > maxLines) continue;
+    int32_t widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, TextWidth(line, height, bold));
+    if (widest > w - 2) continue;
+    if (best.empty() || lines.size() < best.size() || (lines.size() == best.size() && widest < bestWidth)) {
+      best = lines;
+      bestWidth = widest;
+    }
+  }
+  return best;
+}
+
+int32_t TCanvas24::LineHeight(int32_t height, bool bold) const { return Face(height, bold)->Height(); }
+
+void TCanvas24::TextLines(int32_t x, int32_t y, int32_t w, int32_t h, const std::vector<std::string>& lines,
+                          std::string_view whole, int32_t height, uint32_t c, bool bold) {
+  const int32_t line = LineHeight(height, bold), count = int32_t(lines.size());
+  const int32_t top = y + (h - line * count) / 2;
+  const size_t first = words_.size();
+  for (int32_t i = 0; i < count; ++i) TextIn(x, top + i * line, w, line, lines[size_t(i)], height, c, bold);
+  if (count > 1)
+    for (size_t i = first; i < words_.size(); ++i) words_[i].Whole = std::string(whole);
+}
+
 std::vector<std::string> TCanvas24::WrapLines(std::string_view utf8, int32_t width, int32_t height, bool bold) const {
   std::vector<std::string> lines;
   std::string line;

@@ -54,6 +54,18 @@ class TCanvas24 {
   // The character heights TextIn and TextWrapped would set the text at.
   int32_t FittedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold = false) const;
   int32_t WrappedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold = false) const;
+  // `utf8` divided into the fewest lines, at most `maxLines`, that each fit `w` at
+  // `height`: at blanks, after a hyphen of its own or at a compound's seam (which
+  // gets a hyphen); among divisions of as many lines, the one whose longest line is
+  // shortest. Empty when no division fits.
+  std::vector<std::string> DividedLines(int32_t w, std::string_view utf8, int32_t height, bool bold,
+                                        int32_t maxLines) const;
+  // The height of a line of text at `height`.
+  int32_t LineHeight(int32_t height, bool bold = false) const;
+  // The lines one under the other, each centred, the block centred in the rectangle;
+  // each is a word of the picture belonging to `whole`.
+  void TextLines(int32_t x, int32_t y, int32_t w, int32_t h, const std::vector<std::string>& lines,
+                 std::string_view whole, int32_t height, uint32_t c, bool bold = false);
   // The lines of a paragraph in `width` pixels, divided at its blanks only; a word
   // wider than the width stands on a line of its own.
   std::vector<std::string> WrapLines(std::string_view utf8, int32_t width, int32_t height, bool bold = false) const;

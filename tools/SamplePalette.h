@@ -13,6 +13,7 @@ inline constexpr uint32_t Parchment = Rgb(236, 222, 186);
 inline constexpr uint32_t Gold = Rgb(236, 200, 90);
 inline constexpr uint32_t Lit = Rgb(200, 160, 70);  // a chosen tab or a pressed button
 inline constexpr uint32_t Slot = Rgb(34, 26, 20);   // the inset a gauge stands in, on the page and its cover alike
+inline constexpr uint32_t NamePlate = Rgb(48, 36, 28);  // under a house's name on the map
 
 // A raised button with its words (on two lines when one is too narrow).
 inline void WordButton(TCanvas24& c, int32_t x, int32_t y, int32_t w, int32_t h, std::string_view text,

@@ -69,7 +69,7 @@ struct TCellSize {
 // Cell sizes of the strips; the side panel is 200 pixels wide.
 TCellSize CellSize(const std::string& file) {
   static const std::map<std::string, TCellSize> sizes = {
-      {"MapPanel.bmp", {200, 220}},  {"MapPanbtn.bmp", {54, 19}},  {"BauObj.bmp", {56, 40}},
+      {"MapPanel.bmp", {200, 220}},  {"MapPanbtn.bmp", {54, 19}},  {"BauObj.bmp", {60, 56}},
       {"OptDetail.bmp", {200, 152}}, {"OptDetBt.bmp", {60, 24}},   {"optgamex.bmp", {200, 152}},
       {"OptDowBt.bmp", {200, 69}},   {"OptVolBt.bmp", {200, 152}}, {"OptSndVo.bmp", {30, 16}},
       {"OptMusVo.bmp", {30, 16}},    {"OptSpdBt.bmp", {200, 152}}, {"OptGamSp.bmp", {30, 16}},
@@ -115,7 +115,7 @@ std::string CellText(const std::string& file, int32_t i) {
 }
 
 // Buttons of one size read alike: every name on them in the one character height
-// that the longest still fits in (the five tabs, the forty building buttons).
+// that the longest still fits in (the five tabs, say).
 int32_t ButtonTextSize(const TCellSize& cell) {
   static std::map<std::pair<int32_t, int32_t>, int32_t> sizes;
   const auto key = std::pair(cell.Width, cell.Height);
@@ -133,6 +133,26 @@ int32_t ButtonTextSize(const TCellSize& cell) {
     }
   }
   return sizes[key] = size;
+}
+
+// The building buttons fill the build menu's places (60 x 56): every name in one
+// size, the largest up to 12 in which each fits its button in at most three lines,
+// so that no name reads smaller than another.
+constexpr const char* BuildingButtons = "BauObj.bmp";
+constexpr int32_t BuildingButtonLines = 3;
+
+int32_t BuildingButtonTextSize(const TCellSize& cell) {
+  static int32_t size = 0;
+  if (size > 0) return size;
+  const TCanvas24 measure(1, 1);
+  for (size = 12; size > 6; --size) {
+    const int32_t lines = std::min(BuildingButtonLines, (cell.Height - 2) / measure.LineHeight(size, true));
+    const bool all = std::all_of(BuildingTypeNames.begin(), BuildingTypeNames.end(), [&](std::string_view name) {
+      return !measure.DividedLines(cell.Width - 2, name, size, true, lines).empty();
+    });
+    if (all) break;
+  }
+  return size;
 }
 
 void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
@@ -213,6 +233,13 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
           c.Button(x + band * 40, y, 40, cell.Height, band == r ? Rgb(200, 160, 70) : Wood, band == r);
           c.TextIn(x + band * 40, y, 40, cell.Height, bands[band], 11, Parchment, true);
         }
+        continue;
+      }
+      if (file == BuildingButtons) {
+        const int32_t size = BuildingButtonTextSize(cell);
+        const int32_t lines = std::min(BuildingButtonLines, (cell.Height - 2) / c.LineHeight(size, true));
+        c.TextLines(x + 1, y + 1, cell.Width - 2, cell.Height - 2,
+                    c.DividedLines(cell.Width - 2, text, size, true, lines), text, size, Parchment, true);
         continue;
       }
       // The tabs' single words keep one line, made smaller to fit.

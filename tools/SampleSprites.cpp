@@ -183,8 +183,15 @@ void BuildingPicture(TCanvas24& c, int32_t type, TSampleSize s) {
   const int32_t doorW = 12, doorH = std::min(20, s.Height / 4);
   c.FillRect(s.Width / 2 - doorW / 2, s.Height - doorH, doorW, doorH, Rgb(90, 60, 30));
   c.FrameRect(4, s.Height / 3, s.Width - 8, s.Height - s.Height / 3, Mix(wall, Ink, 1, 2));
+  // The name in light letters on a dark plate: the snow's flakes are light, so a
+  // flake over the name can fleck the plate between the letters but never cut a
+  // stroke of them.
   const std::string_view name = BuildingTypeNames[size_t(type)];
-  c.TextIn(6, s.Height / 3 + 3, s.Width - 12, 14, name, 12, Ink, true);
+  const int32_t nameTop = s.Height / 3 + 3, size = c.FittedSize(s.Width - 12, 14, name, 12, true);
+  const int32_t plateW = std::min(s.Width - 8, c.TextWidth(name, size, true) + 8);
+  c.FillRect((s.Width - plateW) / 2, nameTop - 1, plateW, 16, NamePlate);
+  c.FrameRect((s.Width - plateW) / 2, nameTop - 1, plateW, 16, Mix(wall, Ink, 1, 2));
+  c.TextIn(6, nameTop, s.Width - 12, 14, name, 12, Parchment, true);
   c.TextIn(s.Width / 2 - 14, s.Height / 6, 28, 12, std::to_string(type), 10, White, true);
   for (int32_t stage = 1; stage < BuildingStageFrames; ++stage) {
     const int32_t top = stage * s.Height;
@@ -405,8 +412,13 @@ void EffectFrame(TCanvas24& c, int32_t id, int32_t x, int32_t y, int32_t w, int3
   } else if (id < esSnow1) {  // fire
     c.Triangle(x + 2, y + h - 1, x + w - 3, y + h - 1, cx + frame % 3 - 1, y + 2 + frame % 4, Rgb(240, 120, 20));
     c.Triangle(x + 6, y + h - 1, x + w - 7, y + h - 1, cx, y + h / 2 - frame % 3, Rgb(250, 220, 60));
-  } else if (id < esRain1) {  // snow flakes
-    c.Ellipse(cx, cy, w / 2 - (frame & 1), h / 2 - (frame & 1), White);
+  } else if (id < esRain1) {  // snow flakes: small crystals, twinkling, a few pixels each
+    const int32_t arm = std::max(0, id - esSnow1 - (frame & 1));
+    c.FillRect(cx - 1, cy - 1, 2, 2, White);
+    for (int32_t k = 1; k <= arm; ++k) {
+      c.SetPixel(cx - 1 - k, cy - 1, White), c.SetPixel(cx + k, cy, White);
+      c.SetPixel(cx, cy - 1 - k, White), c.SetPixel(cx - 1, cy + k, White);
+    }
   } else if (id < esRainA) {  // rain drops
     c.Line(x + w - 1, y, x, y + h - 1, Rgb(170, 190, 240));
   } else if (id == esRainA) {  // splash

@@ -1,6 +1,7 @@
 #pragma once
 // Where the game's long names may be divided over two lines of a button or a
-// title: between the parts of a compound ("Ton|gräber"), never inside a syllable.
+// title: between the parts of a compound ("Ton|gräber"), for a few long names
+// between two syllables ("Kathe|drale"), never inside a syllable.
 // A name not listed is divided only at a blank or at a hyphen of its own.
 #include <cstddef>
 #include <string_view>

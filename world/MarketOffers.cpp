@@ -55,7 +55,11 @@ void ShowGoodInfo(int32_t good) {
 
 }  // namespace
 
-int32_t OfferableQuantity(int32_t asked, int32_t stock) { return std::min(asked, stock); }
+int32_t OfferedQuantityAtLevel(int32_t player, int32_t good, int32_t level) {
+  const int32_t stock = IsPlayerIndex(player) && IsGood(good) ? Players[player].Stocks[good] : 0;
+  if (stock < 1) return 0;
+  return std::clamp(OfferQuantityAtLevel(player, good, level), 0, stock);
+}
 
 bool AddMarketOffer(int32_t seller, int32_t good, int32_t quantity, int32_t price, int32_t dayTick) {
   if (!IsPlayerIndex(seller) || !IsMarketGood(good) || !PlayerEconomyOutcalls.OwnsPlayer(seller)) return false;
@@ -90,16 +94,17 @@ TTradeVerdict PlaceMarketOffer(const TMarketOffer& o) {
 
 void ComputeOfferPrice() {
   const int32_t good = GameState.CurrentMarketGood;
-  GameState.OfferQuantity = OfferQuantityAtLevel(LocalPlayer(), good, ImageLevel("Verk2mengei"));
+  GameState.OfferQuantity = OfferedQuantityAtLevel(LocalPlayer(), good, ImageLevel("Verk2mengei"));
   GameState.OfferPrice = OfferPriceAtLevel(good, ImageLevel("verk2preisi"));
 }
 
 void OfferCurrentGood() {
   const int32_t good = GameState.CurrentMarketGood;
-  const int32_t stock = LocalStock(good);
-  if (stock > 0)
-    AddMarketOffer(LocalPlayer(), good, OfferableQuantity(GameState.OfferQuantity, stock), GameState.OfferPrice,
-                   GameState.DayTicks);
+  // The levels' share of the stock as it is at the click: the stock moves on while
+  // the page stands, and the player reads the levels, not an old count.
+  ComputeOfferPrice();
+  if (GameState.OfferQuantity > 0)
+    AddMarketOffer(LocalPlayer(), good, GameState.OfferQuantity, GameState.OfferPrice, GameState.DayTicks);
   RefreshMarketSellPage();
 }
 
@@ -108,9 +113,9 @@ void OfferMarkedGoods() {
   const int32_t priceLevel = ImageLevel("verk1preis");
   for (int32_t good = 0; good < MarketGoodsCount; ++good) {
     if (GameState.MarkedSellGoods[good] != 1) continue;
-    const int32_t quantity = OfferQuantityAtLevel(LocalPlayer(), good, quantityLevel);
-    AddMarketOffer(LocalPlayer(), good, OfferableQuantity(quantity, LocalStock(good)),
-                   OfferPriceAtLevel(good, priceLevel), GameState.DayTicks);
+    const int32_t quantity = OfferedQuantityAtLevel(LocalPlayer(), good, quantityLevel);
+    if (quantity > 0)
+      AddMarketOffer(LocalPlayer(), good, quantity, OfferPriceAtLevel(good, priceLevel), GameState.DayTicks);
   }
 }
 
@@ -135,9 +140,14 @@ void RefreshCurrentGoodInfo() {
 void RefreshMarketGoodImage() { SetImageCell("verk2gutimage", GameState.CurrentMarketGood); }
 
 void RefreshMarketSellPage() {
+  if (!IsMarketGood(GameState.CurrentMarketGood) || !IsPlayerIndex(LocalPlayer())) return;
+  EconomyOutcalls.UpdatePlayerTotals();
+  ShowSellGoodFigures();
+}
+
+void ShowSellGoodFigures() {
   const int32_t good = GameState.CurrentMarketGood;
   if (!IsMarketGood(good) || !IsPlayerIndex(LocalPlayer())) return;
-  EconomyOutcalls.UpdatePlayerTotals();
   RefreshMarketGoodImage();
   ComputeOfferPrice();
   PlayerEconomyOutcalls.DrawMarketGauge(28, 35, Players[LocalPlayer()].Balance[good], "verk2rotekugel");
@@ -153,9 +163,14 @@ void RefreshMarketBuyPage() {
   int64_t sum = 0;
   for (int32_t good = 0; good < MarketGoodsCount; ++good) {
     if (GameState.MarkedSellGoods[good] != 1) continue;
-    sum += OfferTotal(OfferQuantityAtLevel(LocalPlayer(), good, quantityLevel), OfferPriceAtLevel(good, priceLevel));
+    sum += OfferTotal(OfferedQuantityAtLevel(LocalPlayer(), good, quantityLevel), OfferPriceAtLevel(good, priceLevel));
   }
   SetLabelText("verk1gesamtpreis", std::to_string(sum));
+}
+
+void ShowMarkedGoodsFigures() {
+  RefreshCurrentGoodInfo();
+  RefreshMarketBuyPage();
 }
 
 void RefreshTradePageGoods() {

@@ -32,7 +32,8 @@ TTradeVerdict PlaceMarketOffer(const TMarketOffer& offer);
 
 // The sell page's quantity and price from its two level images.
 void ComputeOfferPrice();
-// Offers the sell page's good at the page's quantity (at most the stock) and price.
+// Offers the sell page's good at the quantity and price its levels give for the
+// stock at the moment of the click.
 void OfferCurrentGood();
 // Offers every marked good at the levels of the bulk page.
 void OfferMarkedGoods();
@@ -40,13 +41,21 @@ void OfferMarkedGoods();
 void SelectMarketGood(int32_t good);
 void ShowMarketGoodInfo(int32_t good);
 void RefreshCurrentGoodInfo();
+// The one-good page anew: the players' balances first, then its figures.
 void RefreshMarketSellPage();
+// The one-good page's figures from the stock, the prices and the balances as they
+// stand; changes no player's record, so it may follow the world every step.
+void ShowSellGoodFigures();
 void RefreshMarketGoodImage();
 void RefreshMarketBuyPage();
+// The bulk page's good info and total from the world as it stands.
+void ShowMarkedGoodsFigures();
 void RefreshTradePageGoods();
 
 // The local player's stock of a good; 0 without a local player or for no good.
 int32_t LocalStock(int32_t good);
 
-// The quantity an offer may take from a stock: the asked quantity cut to the stock.
-int32_t OfferableQuantity(int32_t asked, int32_t stock);
+// What the sell pages put up at a quantity level: the level's share of the
+// player's stock, never more than the stock and never below 0 (a level 4 whose
+// balances exceed the stock, or no stock, offers nothing).
+int32_t OfferedQuantityAtLevel(int32_t player, int32_t good, int32_t level);

@@ -11,6 +11,8 @@ TPageOutcalls UnboundPageOutcalls() {
       .OpenBuildMenu = [] {},
       .OpenStatisticsPage = [] {},
       .ShowStatisticsFigures = [] {},
+      .ShowSellGoodFigures = [] {},
+      .ShowMarkedGoodsFigures = [] {},
       .ShowHouseOfType = [](int32_t) {},
       .ResetDemolishImages = [] {},
       .ClearMarketBuyModeButtons = [] {},

@@ -14,6 +14,8 @@ struct TPageOutcalls {
   void (*OpenBuildMenu)();
   void (*OpenStatisticsPage)();
   void (*ShowStatisticsFigures)();  // the open statistics page's bars, time and sectors anew
+  void (*ShowSellGoodFigures)();    // the open one-good sell page's figures anew
+  void (*ShowMarkedGoodsFigures)();  // the open bulk sell page's good info and total anew
   void (*ShowHouseOfType)(int32_t type);  // the view to the local player's house of that type
   void (*ResetDemolishImages)();
   void (*ClearMarketBuyModeButtons)();

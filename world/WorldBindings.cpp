@@ -4,6 +4,7 @@
 #include "world/BuildingDialogs.h"
 #include "world/EconomyOutcalls.h"
 #include "world/MarketBuyPage.h"
+#include "world/MarketOffers.h"
 #include "world/MarketPrices.h"
 #include "world/PageOutcalls.h"
 #include "world/ViewOutcalls.h"
@@ -18,6 +19,8 @@ void BindWorldOutcalls() {
   PageOutcalls.OpenBuildMenu = OpenBuildMenu;
   PageOutcalls.OpenStatisticsPage = OpenStatisticsPage;
   PageOutcalls.ShowStatisticsFigures = ShowStatisticsFigures;
+  PageOutcalls.ShowSellGoodFigures = ShowSellGoodFigures;
+  PageOutcalls.ShowMarkedGoodsFigures = ShowMarkedGoodsFigures;
   PageOutcalls.ShowHouseOfType = ShowHouseOfType;
   PageOutcalls.ClearMarketBuyModeButtons = ClearMarketBuyModeButtons;
   PageOutcalls.DrawMarketBuyPage = DrawMarketBuyPage;

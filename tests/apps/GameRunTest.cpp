@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleGame.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestTime.h"
 #include "platform/TextCase.h"
@@ -1103,19 +1104,6 @@ bool PointOnBuilding(int32_t slot, int32_t& sx, int32_t& sy) {
       return true;
     }
   return false;
-}
-
-// A new game of the sample scenario 0 in this process, seen on an 800 x 600 screen.
-bool StartSampleGame(int32_t lastPlayer, uint32_t computerSeats, std::string* error) {
-  setenv("ZAV_HOME", ZAV_DATA, 1);
-  THeadlessStart start;
-  start.Scenario = 0;
-  start.Seed = 7;
-  start.LastPlayerIndex = lastPlayer;
-  start.ComputerSeats = computerSeats;
-  if (!StartHeadlessGame(start, error)) return false;
-  SetViewScrollLimits(800, 600);
-  return true;
 }
 
 int32_t PlaceFinished(int32_t type) {

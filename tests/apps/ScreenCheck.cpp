@@ -261,15 +261,20 @@ std::vector<std::string> CheckPictureWordBreaks(const std::string& dataFolder) {
       continue;
     }
     const std::string& whole = f[8];
-    if (whole.size() >= text.size() && whole.compare(whole.size() - text.size(), text.size(), text) == 0 &&
-        !whole.starts_with(text))
-      continue;  // the second line
+    // A line of a divided text begins at the text's start, after a blank or a hyphen,
+    // or at a seam; it ends at the text's end, before a blank, after a hyphen of its
+    // own, or at a seam where it gets a hyphen.
+    const std::vector<size_t> seams = tools::WordSeams(whole);
+    const auto isSeam = [&seams](size_t at) { return std::find(seams.begin(), seams.end(), at) != seams.end(); };
     bool fine = false;
-    if (whole.starts_with(text) && text.size() < whole.size())
-      fine = whole[text.size()] == ' ' || text.back() == '-';  // at a blank, or after the text's own hyphen
-    if (!fine && text.back() == '-' && whole.starts_with(text.substr(0, text.size() - 1))) {
-      const std::vector<size_t> seams = tools::WordSeams(whole);
-      fine = std::find(seams.begin(), seams.end(), text.size() - 1) != seams.end();
+    for (size_t at = 0; at < whole.size() && !fine; ++at) {
+      if (at > 0 && whole[at - 1] != ' ' && whole[at - 1] != '-' && !isSeam(at)) continue;
+      if (whole.compare(at, text.size(), text) == 0) {
+        const size_t end = at + text.size();
+        fine = end == whole.size() || whole[end] == ' ' || text.back() == '-';
+      } else if (text.back() == '-' && whole.compare(at, text.size() - 1, text, 0, text.size() - 1) == 0) {
+        fine = isSeam(at + text.size() - 1);
+      }
     }
     if (!fine) faults.push_back(where + " of \"" + whole + "\" does not end at a blank, a hyphen or a compound's seam");
   }

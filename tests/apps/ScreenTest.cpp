@@ -6,18 +6,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "SampleGame.h"
 #include "ScreenCheck.h"
 #include "fixtures/LoopbackSession.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestTime.h"
+#include "tools/SamplePalette.h"
 #include "tools/SampleSprites.h"
+#include "simulation/SavedGame.h"
+#include "world/BuildingDialogs.h"
+#include "world/DataPaths.h"
+#include "world/WorldData.h"
 
 namespace {
 
@@ -156,7 +164,7 @@ TEST_F(ScreenTest, TheNetworkSetUpFormsClientPages) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadTextFile(host + "/stderr");
 }
 
-// The words on buttons and titles that the sample pictures divide over two lines.
+// The words on buttons and titles that the sample pictures divide over lines.
 TEST(ScreenTestPictures, WordsAreDividedOnlyBetweenWordsOrAtACompoundsSeam) {
   for (const std::string& fault : screens::CheckPictureWordBreaks(ZAV_DATA)) ADD_FAILURE() << fault;
 }
@@ -185,6 +193,24 @@ TEST_F(ScreenTest, TheGamesFirstScreen) {
   contrast_ = screens::MinimumContrast;
   folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n");
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=40", "ZAV_SCRIPT", {{"game-first", {"wait 20"}, {}}});
+}
+
+// A game saved in January, loaded: the start view's houses on the winter ground
+// with the snow falling over them, their names still to be read.
+TEST_F(ScreenTest, TheWinterMap) {
+  contrast_ = screens::MinimumContrast;
+  constexpr int32_t Slot = 10;
+  std::string error;
+  ASSERT_TRUE(StartSampleGame(1, 0b10, &error)) << error;
+  GameState.Month = GameState.LastMonth = 0;
+  GameState.Day = 3;
+  ShowHouseOfType(btHaupthaus);
+  const std::string saved = GetGamesPath("SAVED" + std::to_string(Slot));
+  ASSERT_TRUE(SaveGameFile(saved, &error)) << error;
+  folder_.Write("QEN.INI", "[STARTUP]\r\nSourceDrv=Z:\r\n[Szenario]\r\nLoadGamePos=" + std::to_string(Slot) + "\r\n");
+  // The snow comes in over 31 frames.
+  Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=80", "ZAV_SCRIPT", {{"game-winter", {"wait 50"}, {}}});
+  for (const char* ending : {".gam", ".rng"}) std::remove((saved + ending).c_str());
 }
 
 // The ghost of a Hafen over dry land in the own sector, above the Haupthaus of the
@@ -267,6 +293,57 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=400", "ZAV_SCRIPT", visits);
 }
 
+// The name on a building button of the build menu as the screen shows it.
+struct TButtonLabel {
+  std::string Page, Slot;
+  int32_t CapHeight = 0;  // the first letter's ink, rows
+  bool Clipped = false;   // ink on the button's outermost pixels
+};
+
+// The labels of the build menu's slots on a page: the Parchment ink inside each
+// slot that shows one, measured by the first letter (every building's name begins
+// with a capital that has no descender).
+std::vector<TButtonLabel> BuildButtonLabels(const screens::TScreenPage& page) {
+  const auto ink = [&page](int32_t x, int32_t y) {
+    const uint8_t* p = &page.Rgb[(size_t(y) * size_t(page.Width) + size_t(x)) * 3];
+    const uint32_t want = tools::Parchment;
+    return std::abs(p[0] - int32_t(want >> 16 & 0xFF)) <= 8 && std::abs(p[1] - int32_t(want >> 8 & 0xFF)) <= 8 &&
+           std::abs(p[2] - int32_t(want & 0xFF)) <= 8;
+  };
+  std::vector<TButtonLabel> labels;
+  for (const screens::TPageControl& c : page.Controls) {
+    if (!c.Name.starts_with("BauObj") || !c.Name.ends_with("Image")) continue;
+    const screens::TBox& b = c.Bounds;
+    TButtonLabel label{page.Name, c.Name};
+    int32_t top = -1, bottom = -1;  // the first line of ink
+    for (int32_t y = b.Top; y < b.Bottom; ++y) {
+      bool any = false;
+      for (int32_t x = b.Left; x < b.Right; ++x) {
+        if (!ink(x, y)) continue;
+        any = true;
+        if (x == b.Left || x == b.Right - 1 || y == b.Top || y == b.Bottom - 1) label.Clipped = true;
+      }
+      if (any && top < 0) top = y;
+      if (any && top >= 0 && bottom < 0 && y == b.Bottom - 1) bottom = b.Bottom;
+      if (!any && top >= 0 && bottom < 0) bottom = y;
+    }
+    if (top < 0) continue;  // an empty slot
+    if (bottom < 0) bottom = b.Bottom;
+    // The first letter: the columns of the first line from its first ink to a column without.
+    int32_t first = -1, capTop = INT32_MAX, capBottom = -1;
+    for (int32_t x = b.Left; x < b.Right; ++x) {
+      bool any = false;
+      for (int32_t y = top; y < bottom; ++y)
+        if (ink(x, y)) any = true, capTop = std::min(capTop, y), capBottom = std::max(capBottom, y);
+      if (any && first < 0) first = x;
+      if (!any && first >= 0) break;
+    }
+    label.CapHeight = capBottom - capTop + 1;
+    labels.push_back(label);
+  }
+  return labels;
+}
+
 }  // namespace
 
 // The pages of the houses, the market, the harbour and the trade centre: all forty
@@ -285,6 +362,9 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   for (int32_t type = 0; type < 40; ++type) build.push_back("play build " + std::to_string(type));
   build.push_back("wait 5700");
   std::vector<TPageVisit> visits = {{"game-houses", build, {}}};
+  // The build menu's five groups with every building available.
+  for (int32_t band = 0; band < 5; ++band)
+    visits.push_back({"game-build-menu-" + std::to_string(band), {"mouse " + std::to_string(20 + 40 * band) + " 488 left click"}, {}});
   // Each house's page, then its help over the map (Esc goes back to the game).
   for (int32_t type = 0; type < 40; ++type) {
     std::vector<std::string> select = {"play select " + std::to_string(type), "wait 2"};
@@ -314,4 +394,21 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   };
   visits.insert(visits.end(), more.begin(), more.end());
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=6400", "ZAV_SCRIPT", visits);
+  // The building buttons read alike: every name whole inside its button, each in the
+  // same letter height, and one a player reads at a glance.
+  std::vector<TButtonLabel> labels;
+  for (int32_t band = 0; band < 5; ++band) {
+    std::string error;
+    const auto page = screens::ReadScreenPage(folder_.Path(), "game-build-menu-" + std::to_string(band), &error);
+    ASSERT_TRUE(page) << error;
+    for (const TButtonLabel& l : BuildButtonLabels(*page)) labels.push_back(l);
+  }
+  ASSERT_GE(labels.size(), 12u) << "the build menu shows too few buttons";
+  int32_t lowest = INT32_MAX, highest = 0;
+  for (const TButtonLabel& l : labels) {
+    EXPECT_FALSE(l.Clipped) << l.Page << " " << l.Slot << ": the name runs into the button's edge";
+    lowest = std::min(lowest, l.CapHeight), highest = std::max(highest, l.CapHeight);
+  }
+  EXPECT_GE(lowest, 8) << "the smallest name's capital is " << lowest << " pixels high";
+  EXPECT_LE(highest - lowest, 1) << "capitals from " << lowest << " to " << highest << " pixels";
 }

@@ -10,6 +10,7 @@
 #include "ComposedFrameFile.h"
 #include "MainWindowFixture.h"
 #include "world/MarketBuyPage.h"
+#include "world/MarketOffers.h"
 #include "world/NetOutcalls.h"
 #include "world/OfferBoard.h"
 #include "world/PlayerCommands.h"
@@ -191,6 +192,86 @@ TEST_F(MarketPagesTest, GoodsButtonsNeedTwentyOneAndMarkOrOpenTheGood) {
   EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 2);
   Click(4 + 45, PanelTop + 296 + 10);  // to the buy page
   EXPECT_EQ(MainForm->AABauObjPanel->PageIndex(), 1);
+}
+
+// The one-good page offers what its levels say of the stock at the click, and the
+// money comes when another player takes the offer, not before. The page was opened
+// at 24 Korn ("Menge" 4 at 1/6); the stock grew to 250 before "Anbieten".
+TEST_F(MarketPagesTest, AnOfferTakesItsShareOfTheStockAtTheClickAndPaysWhenBought) {
+  GameState.MarketPrices[gKorn] = 70;
+  Players[0].Stocks[gKorn] = 24;
+  Click(140, 570, true);  // the sell page
+  const int32_t vk1x = 4 + 18, vk1y = PanelTop + 56 + 15;
+  Click(vk1x, vk1y, true);  // Korn on the one-good page
+  ASSERT_EQ(MainForm->AABauObjPanel->PageIndex(), 7);
+  ASSERT_EQ(Cell("Verk2mengei"), 0);  // 1/6
+  MainForm->FindImage("verk2preisi")->SetCell(2);  // the market price
+  Click(110 + 40, PanelTop + 120 + 10);            // the price level: "hoch", (70 / 2) x 3
+  EXPECT_EQ(Text("verk2menge"), "4");
+  EXPECT_EQ(Text("verk2preis"), "105");
+  EXPECT_EQ(Text("verk2gesamt"), "420");
+  Players[0].Stocks[gKorn] = 250;
+  Click(10 + 40, PanelTop + 270 + 12);  // "Anbieten"
+  const TOfferEntry& e = GameState.OfferBoard[0];
+  EXPECT_EQ(e.Seller, 0);
+  EXPECT_EQ(e.Good, gKorn);
+  EXPECT_EQ(e.Quantity, 41);  // 250 / 6
+  EXPECT_EQ(e.UnitPrice, 105);
+  EXPECT_EQ(Players[0].Stocks[gKorn], 209);
+  EXPECT_EQ(Players[0].Money, 5000);  // nothing paid for putting it up
+  EXPECT_EQ(Text("verk2menge"), "34");  // the next offer: 209 / 6
+  EXPECT_EQ(Text("verk2gesamt"), std::to_string(34 * 105));
+  BuyMarketOffer(1, 0, true);  // a computer opponent takes it whole
+  EXPECT_EQ(Players[0].Money, 5000 + 41 * 105);
+  EXPECT_EQ(Players[1].Money, 5000 - 41 * 105);
+  EXPECT_EQ(Players[1].Stocks[gKorn], 41);
+}
+
+// Every figure of the one-good page is what its label says: "Menge" the units
+// "Anbieten" puts up (never below nothing, never above the stock), "Preis" the unit
+// price of the level, "Gesamt" their product; and the bulk page's "Gesamt" the
+// value of what its "Anbieten" puts up.
+TEST_F(MarketPagesTest, TheSellPagesFiguresAreWhatTheirOfferPutsUp) {
+  GameState.MarketPrices[gHolz] = 40;
+  const struct {
+    int32_t Stock, Balances, Level, PriceLevel;
+    int32_t Quantity, Price;
+  } cases[] = {
+      {250, 0, 0, 0, 41, 11},   // 1/6 at "niedrig": (2 x 40) / 7
+      {250, 0, 1, 1, 62, 20},   // 1/4 at "günstig": the half
+      {250, 0, 2, 2, 175, 40},  // 7/10: (250 / 10) x 7
+      {250, 0, 3, 3, 250, 60},  // all of it, (40 / 2) x 3
+      {250, 100, 4, 4, 150, 104},  // above what the players need: 250 - 100, (40 / 3) x 8
+      {250, 300, 4, 2, 0, 40},  // the players need more than there is: nothing
+      {5, 0, 0, 2, 0, 40},      // 5 / 6
+      {-7, 0, 3, 2, 0, 40},     // a stock below nothing offers nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Stock << " level " << c.Level << " balances " << c.Balances);
+    for (auto& e : GameState.OfferBoard) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
+    Players[0].Stocks[gHolz] = c.Stock;
+    for (int32_t p = 0; p < 4; ++p) Players[p].Balance[gHolz] = p == 1 ? c.Balances : 0;
+    GameState.CurrentMarketGood = gHolz;
+    MainForm->FindImage("Verk2mengei")->SetCell(c.Level);
+    MainForm->FindImage("verk2preisi")->SetCell(c.PriceLevel);
+    ShowSellGoodFigures();
+    EXPECT_EQ(Text("verk2menge"), std::to_string(c.Quantity));
+    EXPECT_EQ(Text("verk2preis"), std::to_string(c.Price));
+    EXPECT_EQ(Text("verk2gesamt"), std::to_string(c.Quantity * c.Price));
+    OfferCurrentGood();
+    EXPECT_EQ(GameState.OfferBoard[0].Quantity, c.Quantity);
+    EXPECT_EQ(GameState.OfferBoard[0].Seller, c.Quantity > 0 ? 0 : NoOwner);
+    // The same good marked alone on the bulk page at the same levels.
+    for (auto& e : GameState.OfferBoard) e = TOfferEntry{NoOwner, NoOwner, 0, 0, 0, 0};
+    Players[0].Stocks[gHolz] = c.Stock;
+    for (int32_t g = 0; g < 20; ++g) GameState.MarkedSellGoods[g] = g == gHolz ? 1 : 0;
+    MainForm->FindImage("verkmenge")->SetCell(c.Level);
+    MainForm->FindImage("verk1preis")->SetCell(c.PriceLevel);
+    RefreshMarketBuyPage();
+    EXPECT_EQ(Text("verk1gesamtpreis"), std::to_string(c.Quantity * c.Price));
+    OfferMarkedGoods();
+    EXPECT_EQ(GameState.OfferBoard[0].Quantity, c.Quantity);
+  }
 }
 
 }  // namespace

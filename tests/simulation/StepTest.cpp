@@ -167,14 +167,18 @@ TEST_F(StepTest, DemolishButtonsResetWhenTheCountdownReachesOne) {
 }
 
 // Each step brings the open page of the side panel up to date: the building page,
-// the info page and the statistics (its time played, sectors and bars), no other.
+// the info page, the statistics (its time played, sectors and bars) and the two
+// sell pages of the market, no other.
 TEST_F(StepTest, TheOpenSidePanelPageFollowsTheWorld) {
   static std::vector<std::string> shown;
   PageOutcalls.UpdateBuildingInfoPanel = [](int32_t) { shown.push_back("building"); };
   PageOutcalls.ShowInfoPage = [] { shown.push_back("info"); };
   PageOutcalls.ShowStatisticsFigures = [] { shown.push_back("statistics"); };
+  PageOutcalls.ShowMarkedGoodsFigures = [] { shown.push_back("marked goods"); };
+  PageOutcalls.ShowSellGoodFigures = [] { shown.push_back("one good"); };
   const std::pair<int32_t, std::vector<std::string>> cases[] = {
-      {6, {"building"}}, {3, {"info"}}, {4, {"statistics"}}, {0, {}}, {5, {}}};
+      {6, {"building"}}, {3, {"info"}},         {4, {"statistics"}}, {2, {"marked goods"}},
+      {7, {"one good"}}, {0, {}},               {5, {}},             {1, {}}};
   for (const auto& [page, expected] : cases) {
     shown.clear();
     SetNotebookPage("AABauObjPanel", page);

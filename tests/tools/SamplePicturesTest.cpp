@@ -3,6 +3,9 @@
 // the colour key.
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "SampleSetFixture.h"
 #include "graphics/BuildingSpriteFile.h"
@@ -15,6 +18,7 @@
 #include "tools/SampleCanvas.h"
 #include "tools/SampleScreens.h"
 #include "tools/SampleSprites.h"
+#include "world/TextTables.h"
 
 namespace {
 
@@ -225,6 +229,72 @@ void ExpectChosenCellsStandOut() {
   EXPECT_GE(ColourDistance(ready, pressed), 40) << std::hex << ready << " " << pressed;
 }
 
+double Luminance(uint32_t c) { return 0.2126 * (c >> 16 & 255) + 0.7152 * (c >> 8 & 255) + 0.0722 * (c & 255); }
+
+// The ink box of a house's name in its picture, from the list of the pictures' words.
+bool NameBox(const std::string& winPath, std::string_view name, int32_t box[4]) {
+  std::istringstream list(ReadTextFile(SampleSet::Folder() + "/" + tools::PictureWordsFile));
+  for (std::string line; std::getline(list, line);) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, '\t');) f.push_back(field);
+    if (f.size() < 8 || f[0] != winPath || f[7] != name) continue;
+    for (int32_t k = 0; k < 4; ++k) box[k] = std::atoi(f[size_t(3 + k)].c_str());
+    return true;
+  }
+  return false;
+}
+
+// The houses' names stay readable in the snow, which the map draws over them: each
+// name's letters are lighter than what lies around them, so that a flake, light as
+// well, cannot cut a stroke; and each flake is a small crystal of a few light
+// pixels, so that the field (1,024 flakes over the 600 x 552 view, about 320 pixels
+// each) flecks at most one pixel in twenty of a name's ground.
+void ExpectNamesReadableUnderSnow() {
+  double lightestFlake = 255;
+  for (int32_t id = esSnow1; id < esSnow1 + 3; ++id) {
+    SCOPED_TRACE(EffectSpriteInfo[size_t(id)].Name);
+    const std::vector<uint8_t> flakes = ReadFile("GRAPH\\" + EffectSpriteFile(id));
+    const tools::TSampleSize f = tools::SampleEffectFrame(id);
+    for (int32_t frame = 0; frame < EffectSpriteInfo[size_t(id)].Frames; ++frame) {
+      int32_t lit = 0;
+      for (int32_t y = 0; y < f.Height; ++y)
+        for (int32_t x = 0; x < f.Width; ++x) {
+          const uint32_t c = PixelOf(flakes, x, frame * f.Height + y);
+          if (c == 0) continue;  // the colour key
+          ++lit;
+          lightestFlake = std::min(lightestFlake, Luminance(c));
+        }
+      EXPECT_GT(lit, 0) << frame;
+      EXPECT_LE(lit, 16) << frame;
+    }
+  }
+  for (int32_t t = 0; t < BuildingTypeCount; ++t) {
+    const std::string file = "GRAPH\\" + BuildingSpriteFile(t);
+    SCOPED_TRACE(file);
+    int32_t b[4];
+    ASSERT_TRUE(NameBox(file, BuildingTypeNames[size_t(t)], b));
+    const std::vector<uint8_t> bmp = ReadFile(file);
+    // The ground around the name: the ring of pixels just outside its ink box.
+    double ground = 0;
+    for (int32_t x = b[0] - 1; x <= b[2]; ++x)
+      for (const int32_t y : {b[1] - 1, b[3]}) ground = std::max(ground, Luminance(PixelOf(bmp, x, y)));
+    for (int32_t y = b[1]; y < b[3]; ++y)
+      for (const int32_t x : {b[0] - 1, b[2]}) ground = std::max(ground, Luminance(PixelOf(bmp, x, y)));
+    // The letters: the box's pixels of another colour than the ring's lightest.
+    double darkestLetter = 255;
+    int32_t letters = 0;
+    for (int32_t y = b[1]; y < b[3]; ++y)
+      for (int32_t x = b[0]; x < b[2]; ++x) {
+        const double l = Luminance(PixelOf(bmp, x, y));
+        if (l > ground + 1) darkestLetter = std::min(darkestLetter, l), ++letters;
+      }
+    ASSERT_GT(letters, 0) << "the name's letters are no lighter than their ground";
+    EXPECT_GT(darkestLetter, ground + 60) << "the name's letters do not stand out light from their ground";
+    EXPECT_GE(lightestFlake, darkestLetter) << "a flake is darker than the letters it may cover";
+  }
+}
+
 }  // namespace
 
 // One test case, as the set is written once per test process.
@@ -236,5 +306,6 @@ TEST_F(SampleSet, EveryPictureTheLoadersAskForIsThere) {
   ExpectLabels();
   ExpectShadowsKeyedOutOnTheirBuilding();
   ExpectChosenCellsStandOut();
+  ExpectNamesReadableUnderSnow();
   ExpectSameOnEveryRun();
 }

@@ -91,18 +91,43 @@ TEST_F(MarketOffersTest, AnotherSellersOfferIsRemarkedWhenTheLocalPlayerHasAMark
 }
 
 TEST_F(MarketOffersTest, TheSellPageOffersAtMostTheStock) {
-  // Level 4 with the players short of wood asks for more than the stock.
+  // Level 4 with the players short of wood asks for more than the stock: the page
+  // names what it puts up, the whole stock.
   Players[1].Balance[gHolz] = -30;
   GameState.CurrentMarketGood = gHolz;
   GameState.MarketPrices[gHolz] = 50;
   SetImageCell("Verk2mengei", 4);
   SetImageCell("verk2preisi", 3);
   ComputeOfferPrice();
-  EXPECT_EQ(GameState.OfferQuantity, 70);
+  EXPECT_EQ(GameState.OfferQuantity, 40);
   EXPECT_EQ(GameState.OfferPrice, 75);
   OfferCurrentGood();
   EXPECT_EQ(GameState.OfferBoard[0].Quantity, 40);
   EXPECT_EQ(Players[0].Stocks[gHolz], 0);
+}
+
+// The pages follow the world every step on each machine by themselves: they read
+// the stock as it is and touch no player's record (the balances stay as the last
+// month made them).
+TEST_F(MarketOffersTest, TheSellPagesFollowTheStockWithoutRecountingThePlayers) {
+  GameState.CurrentMarketGood = gHolz;
+  GameState.MarketPrices[gHolz] = 50;
+  SetImageCell("Verk2mengei", 0);
+  SetImageCell("verk2preisi", 2);
+  GameState.MarkedSellGoods[gHolz] = 1;
+  SetImageCell("verkmenge", 1);
+  SetImageCell("verk1preis", 2);
+  ShowMarketGoodInfo(gHolz);
+  Players[0].Stocks[gHolz] = 120;
+  fixture::EconomyCalls.clear();
+  ShowSellGoodFigures();
+  ShowMarkedGoodsFigures();
+  EXPECT_EQ(GetLabelText("verk2menge"), "20");
+  EXPECT_EQ(GetLabelText("verk2gesamt"), "1000");
+  EXPECT_EQ(GetLabelText("verk1anzahllab"), "120");
+  EXPECT_EQ(GetLabelText("verk1gesamtpreis"), "1500");
+  EXPECT_EQ(fixture::CountCalls("UpdatePlayerTotals"), 0);
+  EXPECT_EQ(fixture::CountCalls("DrawMarketGauge"), 2);
 }
 
 TEST_F(MarketOffersTest, TheSellPageShowsLargeTotalsWhole) {
