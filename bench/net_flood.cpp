@@ -222,9 +222,9 @@ TOutcome PlayThirdSeat(TGame& game, TKind kind, bool beforeAnswer, double share,
     const double t = since(now);
     if (frame.empty() || !schedule.Flooding(t)) return;
     const double due = perSecond * (t - floodFrom);
-    const double done = static_cast<double>(sent - sentBefore);
-    if (due < done + 1) return;
-    const size_t owed = static_cast<size_t>(std::min(due - done, perSecond));
+    const double gone = static_cast<double>(sent - sentBefore);
+    if (due < gone + 1) return;
+    const size_t owed = static_cast<size_t>(std::min(due - gone, perSecond));
     batch.clear();
     for (size_t i = 0; i < owed; ++i) batch.insert(batch.end(), frame.begin(), frame.end());
     lost = lost || !game.seat->Write(batch);
