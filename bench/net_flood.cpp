@@ -1,15 +1,15 @@
 // The step rate of a network game of three seats whose third floods the host:
 // a host and an honest client are this build's game programs (headless, real
 // clock, the sample data set), the third seat is this program, a member that
-// speaks the wire form by hand, answers every step as a client does and sends,
-// before or after each answer, frames of one kind at a share of the rate the
-// host lets a member keep. Arguments: the kind (0: none, the undisturbed game),
-// the order (0: after the answer, 1: before it) and the rate in thousandths of
-// the largest the host allows for that kind. An undisturbed game of the same
-// kind runs beside it. Counters: the host's steps/s after a warm-up (its hash
-// log has a line per step, written as it runs), the undisturbed game's, the
-// share of the two, the frames the flooder sent per second, and whether the
-// host put it out.
+// speaks the wire form by hand, answers every step as a client does and, in
+// every second span of a few seconds, sends before or after each answer frames
+// of one kind at a share of the rate the host lets a member keep. Arguments:
+// the kind (0: none, the undisturbed game), the order (0: after the answer, 1:
+// before it) and the rate in thousandths of the largest the host allows for
+// that kind. Counters: the host's steps/s in the flooded spans and in the
+// undisturbed ones (its hash log has a line per step, written as it runs), the
+// share of the two, the host's processor time in each, the frames the flooder
+// sent per second of flood, and whether the host put it out.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -151,15 +152,50 @@ std::vector<uint8_t> FloodFrame(TKind kind, DPID self, DPID host, DPID other) {
   return {};
 }
 
+// A game's time from its first step: a warm-up, then undisturbed and flooded
+// spans in turn, beginning and ending undisturbed. What a flood leaves queued is
+// its own: the flooded window goes on for `Trail` after the flood stops.
+struct TSchedule {
+  double WarmUp = 3, Span = 3, Trail = 0.5;
+  int Floods = 4;
+  double End() const { return WarmUp + (2 * Floods + 1) * Span; }
+  // The window a moment falls in: -1 the warm-up, else its number (even:
+  // undisturbed, odd: flooded).
+  int Window(double t) const {
+    if (t < WarmUp) return -1;
+    const int span = static_cast<int>((t - WarmUp) / Span);
+    const bool trailing = span % 2 == 0 && span > 0 && t - WarmUp - span * Span < Trail;
+    return trailing ? span - 1 : span;
+  }
+  bool Flooding(double t) const { return t >= WarmUp && static_cast<int>((t - WarmUp) / Span) % 2 == 1 && t < End(); }
+};
+
 struct TOutcome {
-  double Rate = 0;     // the host's steps per second over the window
-  double Flooded = 0;  // frames the third seat sent per second meanwhile
+  double Undisturbed = 0, During = 0;        // the host's steps per second
+  double CpuUndisturbed = 0, CpuDuring = 0;  // the host's processor time per second, in %
+  double Flooded = 0;                        // frames the third seat sent per second of flood
   bool Dropped = false;
   bool Joined = false;
 };
 
-// Plays the third seat of `game` until the host's rate is measured.
-TOutcome PlayThirdSeat(TGame& game, TKind kind, bool beforeAnswer, double share) {
+// The processor time `pid` has taken, in seconds.
+double CpuSeconds(pid_t pid) {
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return 0;
+  char line[1024] = {};
+  const size_t got = std::fread(line, 1, sizeof line - 1, f);
+  std::fclose(f);
+  // The fields after the name in brackets; utime and stime are the 14th and 15th.
+  const char* p = std::strrchr(line, ')');
+  if (got == 0 || !p) return 0;
+  unsigned long long utime = 0, stime = 0;
+  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2) return 0;
+  return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Plays the third seat of `game`, honest but in the flooded spans, to the end
+// of the schedule.
+TOutcome PlayThirdSeat(TGame& game, TKind kind, bool beforeAnswer, double share, const TSchedule& schedule) {
   TOutcome out;
   if (game.self == 0) return out;
   out.Joined = true;
@@ -167,39 +203,61 @@ TOutcome PlayThirdSeat(TGame& game, TKind kind, bool beforeAnswer, double share)
   const std::vector<uint8_t> ready = Record(NetReadyToHost, 12);
   std::vector<uint8_t> frame;
   double perSecond = 0;
-  size_t sent = 0, sentFrom = 0;
-  Clock::time_point first{}, from{};
-  size_t linesFrom = 0;
-  const auto warmUp = std::chrono::seconds(3), window = std::chrono::seconds(10);
-  const auto giveUp = Clock::now() + std::chrono::seconds(60);
+  size_t sent = 0;
+  Clock::time_point first{};
+  // Per kind of window (0 undisturbed, 1 flooded): seconds, steps, processor time.
+  double seconds[2] = {}, steps[2] = {}, cpu[2] = {};
+  int window = -1;
+  double windowFrom = 0, cpuFrom = 0;
+  size_t stepsFrom = 0;
+  bool inFlood = false;
+  double floodFrom = 0;   // when the flood in progress began
+  size_t sentBefore = 0;  // frames of the floods before it
+  const auto giveUp = Clock::now() + std::chrono::seconds(90);
   bool lost = false;
   std::vector<uint8_t> body, batch;
-  // What is owed at the rate since the first step, at most a second's worth at once.
+  const auto since = [&](Clock::time_point now) { return std::chrono::duration<double>(now - first).count(); };
+  // What is owed at the rate since this flood began, at most a second's worth at once.
   const auto flood = [&](Clock::time_point now) {
-    if (frame.empty()) return;
-    const double due = perSecond * std::chrono::duration<double>(now - first).count();
-    if (due < static_cast<double>(sent) + 1) return;
-    const size_t owed = static_cast<size_t>(std::min(due - static_cast<double>(sent), perSecond));
+    const double t = since(now);
+    if (frame.empty() || !schedule.Flooding(t)) return;
+    const double due = perSecond * (t - floodFrom);
+    const double gone = static_cast<double>(sent - sentBefore);
+    if (due < gone + 1) return;
+    const size_t owed = static_cast<size_t>(std::min(due - gone, perSecond));
     batch.clear();
     for (size_t i = 0; i < owed; ++i) batch.insert(batch.end(), frame.begin(), frame.end());
     lost = lost || !game.seat->Write(batch);
     sent += owed;
   };
-  while (Clock::now() < giveUp) {
+  bool done = false;
+  while (Clock::now() < giveUp && !done) {
     const auto now = Clock::now();
-    if (first != Clock::time_point{} && from == Clock::time_point{} && now - first >= warmUp)
-      from = now, linesFrom = Lines(hashLog), sentFrom = sent;
-    if (from != Clock::time_point{} && now - from >= window) {
-      const double seconds = std::chrono::duration<double>(now - from).count();
-      out.Rate = static_cast<double>(Lines(hashLog) - linesFrom) / seconds;
-      out.Flooded = static_cast<double>(sent - sentFrom) / seconds;
-      break;
+    if (first != Clock::time_point{}) {
+      const double t = since(now);
+      const bool floods = schedule.Flooding(t);
+      if (floods && !inFlood) floodFrom = t, sentBefore = sent;
+      if (!floods && inFlood) out.Flooded += t - floodFrom;
+      inFlood = floods;
+      const int w = t >= schedule.End() ? -2 : schedule.Window(t);
+      if (w != window) {
+        const double c = CpuSeconds(game.host);
+        const size_t s = Lines(hashLog);
+        if (window >= 0) {
+          seconds[window % 2] += t - windowFrom;
+          steps[window % 2] += static_cast<double>(s - stepsFrom);
+          cpu[window % 2] += c - cpuFrom;
+        }
+        window = w, windowFrom = t, cpuFrom = c, stepsFrom = s;
+        done = w == -2;
+        continue;
+      }
     }
     if (lost) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
       continue;
     }
-    const auto got = game.seat->Read(body, 20);
+    const auto got = game.seat->Read(body, 5);
     if (got == loopback::TRawPeer::TRead::Closed) lost = true;
     if (got != loopback::TRawPeer::TRead::Frame || FrameKindOf(body) != static_cast<uint8_t>(TFrameKind::UserMessage))
       continue;
@@ -225,32 +283,45 @@ TOutcome PlayThirdSeat(TGame& game, TKind kind, bool beforeAnswer, double share)
       if (!beforeAnswer) flood(now);
     }
   }
+  if (!done || seconds[0] <= 0 || seconds[1] <= 0) return out;
+  out.Undisturbed = steps[0] / seconds[0];
+  out.During = steps[1] / seconds[1];
+  out.CpuUndisturbed = 100 * cpu[0] / seconds[0];
+  out.CpuDuring = 100 * cpu[1] / seconds[1];
+  out.Flooded = out.Flooded > 0 ? static_cast<double>(sent) / out.Flooded : 0;
   out.Dropped = lost;
   return out;
 }
 
-// The flooded game and an undisturbed one run side by side, so that both see
-// the machine's load of the moment; the share of the two is the figure.
+// One game, undisturbed and flooded by turns: the share of the flooded spans'
+// rate in that of the undisturbed ones is the figure, so that both see the same
+// load and the same game. Two games side by side would not do: each settles at
+// its own rate (a step on every tick of the 20 ms clock, on every second one, or
+// between), as the ticks of the host and the client happen to fall, and a game
+// may change between them when a tick comes late on a busy machine.
 void BM_StepsWhileAThirdSeatFloods(benchmark::State& state) {
   const auto kind = static_cast<TKind>(state.range(0));
   const bool beforeAnswer = state.range(1) != 0;
   const double share = static_cast<double>(state.range(2)) / 1000.0;
-  TOutcome flooded, reference;
+  TOutcome o;
   for (auto _ : state) {
-    TGame floodedGame, referenceGame;
-    std::thread beside([&] { reference = PlayThirdSeat(referenceGame, None, false, 0); });
-    flooded = PlayThirdSeat(floodedGame, kind, beforeAnswer, share);
-    beside.join();
-    if (!flooded.Joined || !reference.Joined) {
-      state.SkipWithError("the third seat could not join");
+    TGame game;
+    // Over the bound, a span outlasts the burst the host allows: the flooder is put out.
+    TSchedule schedule;
+    if (share > 1) schedule.Span = 6, schedule.Floods = 1;
+    o = PlayThirdSeat(game, kind, beforeAnswer, share, schedule);
+    if (!o.Joined || o.Undisturbed == 0) {
+      state.SkipWithError("the third seat could not join, or the game did not run");
       return;
     }
   }
-  state.counters["steps_per_s"] = flooded.Rate;
-  state.counters["undisturbed_steps_per_s"] = reference.Rate;
-  state.counters["share_pct"] = reference.Rate > 0 ? 100.0 * flooded.Rate / reference.Rate : 0;
-  state.counters["frames_per_s"] = flooded.Flooded;
-  state.counters["flooder_dropped"] = flooded.Dropped ? 1 : 0;
+  state.counters["steps_per_s"] = o.During;
+  state.counters["undisturbed_steps_per_s"] = o.Undisturbed;
+  state.counters["share_pct"] = 100.0 * o.During / o.Undisturbed;
+  state.counters["host_cpu_pct"] = o.CpuDuring;
+  state.counters["undisturbed_host_cpu_pct"] = o.CpuUndisturbed;
+  state.counters["frames_per_s"] = o.Flooded;
+  state.counters["flooder_dropped"] = o.Dropped ? 1 : 0;
 }
 // Every kind in both orders at 95 % of its bound, and records of 512 bytes at
 // twice the bound (the host puts the flooder out, the others play on).
