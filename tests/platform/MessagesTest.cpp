@@ -90,7 +90,11 @@ TEST_F(MessagesTest, PostsFromOtherThreadsAllArriveAndWakeTheWaiter) {
     ++calls;
     return LRESULT(0);
   });
-  SetEventSource({[&] { ++wakes; }, [&] { ++wakeCalls; }, {}});
+  SetEventSource({[&] {
+                    ++wakes;
+                    return false;
+                  },
+                  [&] { ++wakeCalls; }, {}});
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([a] {
