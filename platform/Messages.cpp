@@ -150,6 +150,12 @@ bool WaitMessage(uint32_t timeoutMs) {
   return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return !queue.messages.empty(); });
 }
 
+bool WaitPostedMessage(uint32_t timeoutMs) {
+  auto& queue = Queue();
+  std::unique_lock guard(queue.lock);
+  return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return !queue.messages.empty(); });
+}
+
 size_t PendingMessageCount() {
   auto& queue = Queue();
   std::lock_guard guard(queue.lock);

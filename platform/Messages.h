@@ -64,6 +64,10 @@ bool ProcessMessages();
 // event source with a waiter ends it at a window event too). True when a posted
 // message is pending.
 bool WaitMessage(uint32_t timeoutMs);
+// The same, but only a post ends it: window events wait for the next round. For a
+// loop whose own timer posts more often than a player would notice, so that the
+// timer's posts need not go through the display server to end the wait.
+bool WaitPostedMessage(uint32_t timeoutMs);
 // Number of posted messages not yet dispatched.
 size_t PendingMessageCount();
 // Drops every queued message (for a target, or all with 0).

@@ -111,6 +111,22 @@ TEST_F(MessagesTest, PostsFromOtherThreadsAllArriveAndWakeTheWaiter) {
 
 TEST_F(MessagesTest, WaitTimesOutWithoutPosts) { EXPECT_FALSE(WaitMessage(5)); }
 
+TEST_F(MessagesTest, AWaitForPostsLeavesTheWindowAloneAndEndsAtAPost) {
+  // The game's own wait: its timer's posts end it without the display server.
+  int windowWaits = 0;
+  SetEventSource({[] { return false; }, [] {}, [&](uint32_t) {
+                    ++windowWaits;
+                    return true;
+                  }});
+  EXPECT_FALSE(WaitPostedMessage(5));
+  const MsgTarget a = AllocateHWnd([](const TMsg&) { return LRESULT(0); });
+  std::thread poster([a] { PostMessage(a, WM_USER, 0, 0); });
+  EXPECT_TRUE(WaitPostedMessage(60'000));
+  poster.join();
+  EXPECT_EQ(windowWaits, 0);
+  DeallocateHWnd(a);
+}
+
 TEST_F(MessagesTest, SendMessageRunsTheProcedureAtOnce) {
   const MsgTarget a = AllocateHWnd([](const TMsg& m) { return LRESULT(m.wParam * 2); });
   EXPECT_EQ(SendMessage(a, WM_USER, 21, 0), 42);
