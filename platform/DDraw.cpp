@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/KeyedRow.h"
 #include "platform/PixelFormat.h"
 #include "platform/Present.h"
 
@@ -252,8 +253,7 @@ void CopyRect(SurfaceState& dst, const RECT& d, const RECT& clip, const uint16_t
       if (!keyed) {
         std::memmove(o, s, std::size_t(n) * 2);
       } else {
-        // Written as a select, not a branch, so that the compiler can vectorise it.
-        for (int32_t i = 0; i < n; ++i) o[i] = uint32_t(s[i]) - low > span ? s[i] : o[i];
+        CopyKeyedRow(o, s, n, low, span);
       }
       continue;
     }

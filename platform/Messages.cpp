@@ -44,8 +44,8 @@ TTargets& Targets() {
   return targets;
 }
 
-std::function<void()>& EventPoll() {
-  static std::function<void()> poll;
+std::function<bool()>& EventPoll() {
+  static std::function<bool()> poll;
   return poll;
 }
 
@@ -104,12 +104,12 @@ LRESULT DefWindowProc(const TMsg&) { return 0; }
 bool ProcessMessages() {
   bool ran = false;
   // Copied, so that a clock that takes itself away runs to its end.
-  if (auto clock = PumpClock()) clock();
-  // Copied so that a source that unregisters itself keeps running to its end.
-  if (auto poll = EventPoll()) {
-    poll();
+  if (auto clock = PumpClock()) {
+    clock();
     ran = true;
   }
+  // Copied so that a source that unregisters itself keeps running to its end.
+  if (auto poll = EventPoll()) ran = poll() || ran;
   // Messages are taken one at a time from the front of the queue, so that a
   // handler that pumps takes the messages queued behind its own first and in their
   // order, and a handler that throws leaves the rest queued.
@@ -147,6 +147,12 @@ bool WaitMessage(uint32_t timeoutMs) {
     guard.lock();
     if (waited) return !queue.messages.empty();
   }
+  return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return !queue.messages.empty(); });
+}
+
+bool WaitPostedMessage(uint32_t timeoutMs) {
+  auto& queue = Queue();
+  std::unique_lock guard(queue.lock);
   return queue.posted.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return !queue.messages.empty(); });
 }
 

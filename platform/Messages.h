@@ -57,24 +57,30 @@ LRESULT DefWindowProc(const TMsg& msg);
 
 // One round of message processing: the event source delivers pending window
 // events, then every message posted before this call is dispatched (messages
-// posted during the round wait for the next one). True when anything ran.
+// posted during the round wait for the next one). True when anything ran, or when
+// a pump clock took its time (a timer may have fallen due for the next round).
 bool ProcessMessages();
 // Blocks until a message is posted or timeoutMs has passed (on the main thread an
 // event source with a waiter ends it at a window event too). True when a posted
 // message is pending.
 bool WaitMessage(uint32_t timeoutMs);
+// The same, but only a post ends it: window events wait for the next round. For a
+// loop whose own timer posts more often than a player would notice, so that the
+// timer's posts need not go through the display server to end the wait.
+bool WaitPostedMessage(uint32_t timeoutMs);
 // Number of posted messages not yet dispatched.
 size_t PendingMessageCount();
 // Drops every queued message (for a target, or all with 0).
 void DiscardMessages(MsgTarget hwnd = 0);
 
 // The window layer's hook into the pump. `poll` delivers pending window events
-// (translating them into SendMessage/PostMessage or its own handlers); `wake`,
+// (translating them into SendMessage/PostMessage or its own handlers) and says
+// whether there were any; `wake`,
 // called after every post from any thread, lets a blocking event wait return;
 // `wait` sleeps until a window event or a wake comes or the time is up (false
 // when it cannot wait now). All but `wake` run on the thread that set the source.
 struct TEventSource {
-  std::function<void()> poll;
+  std::function<bool()> poll;
   std::function<void()> wake;
   std::function<bool(uint32_t timeoutMs)> wait;
 };

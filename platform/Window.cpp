@@ -88,7 +88,8 @@ Window::Window(const std::string& title) {
   WakeEventType();  // registered on the main thread, before any post can wake
   WakePushed() = false;
   SetEventSource(TEventSource{[] {
-                                if (Window* w = Window::Main()) w->PumpEvents();
+                                Window* w = Window::Main();
+                                return w != nullptr && w->PumpEvents();
                               },
                               PushWake,
                               [](uint32_t timeoutMs) {
@@ -252,11 +253,13 @@ void Window::HandleEvent(const SDL_Event& e) {
   }
 }
 
-void Window::PumpEvents() {
+bool Window::PumpEvents() {
+  bool any = false;
   if (held_) {
     const SDL_Event e = *held_;
     held_.reset();
     HandleEvent(e);
+    any = true;
   }
   // A poll of the display server is a system call even when nothing came, and the
   // map drawing pumps after every tile: the server is asked at most once every
@@ -269,8 +272,12 @@ void Window::PumpEvents() {
     SDL_PumpEvents();
   }
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(e);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    HandleEvent(e);
+    any = true;
+  }
   PresentPendingFrame();
+  return any;
 }
 
 bool Window::WaitForEvent(uint32_t timeoutMs) {

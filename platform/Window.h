@@ -63,8 +63,8 @@ class Window : public WndProcHost, public ScreenOutput {
 
   // Delivers pending SDL events as messages and presents a written screen; the
   // message pump calls this once a round. The display server is polled at most
-  // once every EventPollIntervalMs.
-  void PumpEvents();
+  // once every EventPollIntervalMs. True when an event was delivered.
+  bool PumpEvents();
   static constexpr int EventPollIntervalMs = 4;
   // Polls of the display server so far (pump rounds that asked it, and waits).
   int64_t EventPolls() const { return eventPolls_; }

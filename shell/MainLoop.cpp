@@ -31,8 +31,6 @@ namespace {
 constexpr int32_t LastCampaignScenario = 19;
 constexpr int32_t LostSessionWaitMs = 2000;
 
-void WaitForMessages() { platform::WaitMessage(20); }
-
 void ReloadGroundSet() {
   // A set outside 1..4 (from a saved game, say) has no sheet: take the month's.
   if (ViewState.GroundSet < 1 || ViewState.GroundSet > 4) ViewState.GroundSet = MonthGroundSet(GameState.Month);
@@ -124,7 +122,11 @@ bool LeaveFrameOut() { return FrameEvery > 1 && ++FramesAsked % FrameEvery != 0;
 
 }  // namespace
 
-void (*MainLoopIdle)() = WaitForMessages;
+// The game timer posts every 20 ms, the pace at which the player's input is taken
+// too: its posts end the wait without a round trip through the display server.
+void WaitForGameMessages() { platform::WaitPostedMessage(20); }
+
+void (*MainLoopIdle)() = WaitForGameMessages;
 void (*MainLoopFramePresented)() = [] {};
 int32_t FramesPresented = 0;
 

@@ -8,6 +8,9 @@
 // How the loop waits when there is nothing to draw: until the next tick or input
 // (the program sets it; the scripted run posts the next virtual tick instead).
 extern void (*MainLoopIdle)();
+// The program's own wait: until the game timer's next post, 20 ms at most. Input
+// that comes meanwhile is taken by the pump round after it.
+void WaitForGameMessages();
 // After each presented frame (the scripted run's actions and safety stop run here
 // too, for a real clock whose frames leave the loop no idle time).
 extern void (*MainLoopFramePresented)();

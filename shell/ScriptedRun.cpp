@@ -377,7 +377,9 @@ void ScriptIdle() {
   if (running && !GameTimerOutcalls.IsEnabled()) ++Run.StoppedTicks;
   // A network game's virtual clock waits for the others instead of spinning.
   const bool waiting = NetworkGame == 1 && !LockstepStepReady();
-  if (!Run.Virtual || waiting)
+  if (!Run.Virtual)
+    WaitForGameMessages();  // as the program waits
+  else if (waiting)
     platform::WaitMessage(20);
   else if (!GameTimerOutcalls.IsEnabled() || !Run.Timers.FireNext())
     Run.Timers.Pass(20);  // the game clock stands (end pictures): a tick's time passes at once

@@ -16,7 +16,12 @@ uint32_t ShiftRandomStateB = 0;
 uint8_t MemoryOk = 0;
 
 void PumpMessages(int32_t n) {
-  for (int32_t i = 0; i <= n; ++i) platform::ProcessMessages();
+  // Up to n + 1 rounds, so that what a round's messages post runs too; a round
+  // with nothing in it ends the pump, since the rounds after it would find nothing
+  // either (the drawing pumps after every shadow, and a round costs locks and clock
+  // reads).
+  for (int32_t i = 0; i <= n; ++i)
+    if (!platform::ProcessMessages()) break;
   Screen().Idle(platform::GetTickCount());  // a resting pointer's hint
 }
 

@@ -90,7 +90,11 @@ TEST_F(MessagesTest, PostsFromOtherThreadsAllArriveAndWakeTheWaiter) {
     ++calls;
     return LRESULT(0);
   });
-  SetEventSource({[&] { ++wakes; }, [&] { ++wakeCalls; }, {}});
+  SetEventSource({[&] {
+                    ++wakes;
+                    return false;
+                  },
+                  [&] { ++wakeCalls; }, {}});
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([a] {
@@ -106,6 +110,22 @@ TEST_F(MessagesTest, PostsFromOtherThreadsAllArriveAndWakeTheWaiter) {
 }
 
 TEST_F(MessagesTest, WaitTimesOutWithoutPosts) { EXPECT_FALSE(WaitMessage(5)); }
+
+TEST_F(MessagesTest, AWaitForPostsLeavesTheWindowAloneAndEndsAtAPost) {
+  // The game's own wait: its timer's posts end it without the display server.
+  int windowWaits = 0;
+  SetEventSource({[] { return false; }, [] {}, [&](uint32_t) {
+                    ++windowWaits;
+                    return true;
+                  }});
+  EXPECT_FALSE(WaitPostedMessage(5));
+  const MsgTarget a = AllocateHWnd([](const TMsg&) { return LRESULT(0); });
+  std::thread poster([a] { PostMessage(a, WM_USER, 0, 0); });
+  EXPECT_TRUE(WaitPostedMessage(60'000));
+  poster.join();
+  EXPECT_EQ(windowWaits, 0);
+  DeallocateHWnd(a);
+}
 
 TEST_F(MessagesTest, SendMessageRunsTheProcedureAtOnce) {
   const MsgTarget a = AllocateHWnd([](const TMsg& m) { return LRESULT(m.wParam * 2); });

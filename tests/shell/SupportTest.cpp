@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "components/MPlayer.h"
@@ -51,6 +52,47 @@ TEST(Support, PumpRounds) {
     PumpMessages(n);
     EXPECT_EQ(calls, rounds) << n;
   }
+  platform::DeallocateHWnd(self);
+}
+
+TEST(Support, APumpEndsAtItsFirstEmptyRoundUnlessAClockTakesTimeInEach) {
+  // The drawing pumps after every shadow: on the real clock the rounds after an
+  // empty one would find nothing either, and each costs. On the tests' virtual
+  // clock each round is time passing, in which a timer may fall due.
+  platform::DiscardMessages();
+  int left = 0;  // posts the handler still makes, one per round
+  platform::MsgTarget self = 0;
+  self = platform::AllocateHWnd([&](const platform::TMsg&) {
+    if (left-- > 0) platform::PostMessage(self, platform::WM_USER, 0, 0);
+    return platform::LRESULT(0);
+  });
+  int polls = 0;
+  platform::SetEventSource({[&] {
+                              ++polls;
+                              return false;
+                            },
+                            {},
+                            {}});
+  struct TCase {
+    int chain;  // -1: nothing queued
+    bool clock;
+    int polls;
+  };
+  const TCase cases[] = {{-1, false, 1}, {0, false, 2}, {3, false, 5}, {20, false, 10}, {-1, true, 10}, {3, true, 10}};
+  for (const TCase& c : cases) {
+    platform::DiscardMessages();
+    polls = 0;
+    int ticks = 0;
+    platform::SetPumpClock(c.clock ? std::function<void()>([&] { ++ticks; }) : nullptr);
+    left = c.chain;
+    if (c.chain >= 0) platform::PostMessage(self, platform::WM_USER, 0, 0);
+    PumpMessages(9);
+    EXPECT_EQ(polls, c.polls) << c.chain << (c.clock ? " with a clock" : "");
+    EXPECT_EQ(ticks, c.clock ? 10 : 0) << c.chain;
+  }
+  platform::SetPumpClock(nullptr);
+  platform::ClearEventSource();
+  platform::DiscardMessages();
   platform::DeallocateHWnd(self);
 }
 
