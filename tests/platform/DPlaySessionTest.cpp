@@ -231,7 +231,7 @@ TEST_F(DPlaySession, TenThousandMessagesOfMixedSizesArriveInOrder) {
   });
   uint32_t received = 0;
   for (; received < Count; ++received) {
-    const auto m = NextUser(b, 10000);
+    const auto m = NextUser(b, static_cast<uint32_t>(Scaled(std::chrono::seconds(10)).count()));
     if (!m) break;
     ASSERT_EQ(m->From, ia);
     ASSERT_EQ(m->Bytes, message(received)) << "message " << received;
