@@ -50,7 +50,7 @@ void TMediaPlayer::Play() {
       stream_->SetFileName(platform::FileExists(platform::ResolvePath(path)) ? path : "");
       if (stream_->WaveStream()) stream_->SetPosition(0);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "Music %s: %s\n", path.c_str(), e.what());
+      std::fprintf(stderr, "Zavrana: Musik %s: %s\n", path.c_str(), e.what());
     }
   }
   if (stream_->WaveStream()) stream_->Play();

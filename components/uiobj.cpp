@@ -61,15 +61,15 @@ void TUiClip::Clear() {
 void TUiClip::SetGrid(uint16_t& field, uint16_t value, int32_t size, const char* name) {
   if (Empty() || value == 0 || value == field) return;
   if (size % value != 0)
-    throw EUiClipError(std::string(name) + " " + std::to_string(value) + " does not divide the picture's " +
-                       std::to_string(size) + " pixels");
+    throw EUiClipError(std::to_string(value) + " " + name + " teilen die " +
+                       std::to_string(size) + " Bildpunkte des Bildes nicht");
   field = value;
   Change();
 }
 
-void TUiClip::SetRows(uint16_t value) { SetGrid(rows_, value, BitmapHeight(), "Rows"); }
+void TUiClip::SetRows(uint16_t value) { SetGrid(rows_, value, BitmapHeight(), "Zeilen"); }
 
-void TUiClip::SetColumns(uint16_t value) { SetGrid(columns_, value, BitmapWidth(), "Columns"); }
+void TUiClip::SetColumns(uint16_t value) { SetGrid(columns_, value, BitmapWidth(), "Spalten"); }
 
 bool TUiClip::SetStrip(int32_t width, int32_t height, uint16_t rows, uint16_t columns) {
   const bool fits = width > 0 && height > 0 && rows >= 1 && columns >= 1 && width % columns == 0 && height % rows == 0;
@@ -86,7 +86,7 @@ bool TUiClip::SetStrip(int32_t width, int32_t height, uint16_t rows, uint16_t co
 }
 
 void TUiClip::CheckNotEmpty() const {
-  if (!HasPicture()) throw EUiClipError("the strip has no picture");
+  if (!HasPicture()) throw EUiClipError("der Bildstreifen hat kein Bild");
 }
 
 TBitmap* TUiClip::CopyRectToCell(const RECT& rect) {
@@ -94,7 +94,7 @@ TBitmap* TUiClip::CopyRectToCell(const RECT& rect) {
   const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
   if (rect.left < 0 || rect.top < 0 || rect.right > bitmap_->Width() || rect.bottom > bitmap_->Height() || w <= 0 ||
       h <= 0)
-    throw EUiClipError("the rectangle lies outside the strip's picture");
+    throw EUiClipError("das Rechteck liegt außerhalb des Streifenbildes");
   // The work picture keeps its size from cell to cell; only a new size makes a new one.
   if (cellBitmap_->Empty() || cellBitmap_->Width() != w || cellBitmap_->Height() != h) cellBitmap_->SetSize(w, h);
   platform::BitBlt(cellBitmap_->Canvas()->Handle(), 0, 0, w, h, bitmap_->Canvas()->Handle(), rect.left, rect.top,
@@ -105,15 +105,15 @@ TBitmap* TUiClip::CopyRectToCell(const RECT& rect) {
 TBitmap* TUiClip::GetCell(int32_t column, int32_t row) {
   CheckNotEmpty();
   if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
-    throw EUiClipError("cell (" + std::to_string(column) + ", " + std::to_string(row) + ") is not in the strip's " +
-                       std::to_string(columns_) + " x " + std::to_string(rows_) + " grid");
+    throw EUiClipError("Feld (" + std::to_string(column) + ", " + std::to_string(row) + ") liegt nicht im Raster " +
+                       std::to_string(columns_) + " x " + std::to_string(rows_) + " des Streifens");
   const int32_t w = CellWidth(), h = CellHeight();
   return CopyRectToCell(At(column * w, row * h, w, h));
 }
 
 TBitmap* TUiClip::GetCellByIndex(int32_t index) {
   CheckNotEmpty();
-  if (columns_ == 0 || index < 0) throw EUiClipError("cell " + std::to_string(index) + " is not in the strip");
+  if (columns_ == 0 || index < 0) throw EUiClipError("Feld " + std::to_string(index) + " liegt nicht im Streifen");
   return GetCell(index % columns_, index / columns_);
 }
 
@@ -143,20 +143,20 @@ void TUiClip::LoadFromStream(TStream& stream) {
   RegisterDIBFileFormats();
   Clear();
   uint8_t signature[6] = {};
-  if (!stream.ReadBuffer(signature, 6)) throw EUiClipError("the strip stream is too short");
+  if (!stream.ReadBuffer(signature, 6)) throw EUiClipError("der Bildstreifen-Datenstrom ist zu kurz");
   if (std::memcmp(signature, kSignature10, 6) == 0)
     stream.SetPosition(kOldHeaderOffset);
   else if (std::memcmp(signature, kSignature11, 6) != 0)
-    throw EUiClipError("not a strip stream");
+    throw EUiClipError("kein Bildstreifen-Datenstrom");
   uint8_t grid[4] = {};
-  if (!stream.ReadBuffer(grid, 4)) throw EUiClipError("the strip stream is too short");
+  if (!stream.ReadBuffer(grid, 4)) throw EUiClipError("der Bildstreifen-Datenstrom ist zu kurz");
   const uint16_t rows = uint16_t(grid[0] | grid[1] << 8), columns = uint16_t(grid[2] | grid[3] << 8);
   auto picture = std::make_unique<TBitmap>();
   picture->LoadFromStream(stream);
   // The grid must cut the picture into whole cells, or every cell would be wrong.
   if (picture->Empty() || rows == 0 || columns == 0 || picture->Height() % rows != 0 || picture->Width() % columns != 0)
-    throw EUiClipError("the strip's grid of " + std::to_string(rows) + " x " + std::to_string(columns) +
-                       " does not fit its picture");
+    throw EUiClipError("das Raster " + std::to_string(rows) + " x " + std::to_string(columns) +
+                       " des Streifens passt nicht zu seinem Bild");
   bitmap_->Assign(picture.get());
   rows_ = rows;
   columns_ = columns;

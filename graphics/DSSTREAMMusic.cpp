@@ -24,7 +24,7 @@ void OnPlayer(F&& action) {
   try {
     action(*MusicPlayer);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "Music: %s\n", e.what());
+    std::fprintf(stderr, "Zavrana: Musik: %s\n", e.what());
   }
 }
 

@@ -43,7 +43,7 @@ bool TSoundChannelSet::Load(const std::string& path, int32_t channel) {
     return true;
   } catch (const std::exception& e) {
     // A missing or broken sound costs that sound, not the program.
-    if (!reportedMissingFile_) std::fprintf(stderr, "Sound %s: %s\n", path.c_str(), e.what());
+    if (!reportedMissingFile_) std::fprintf(stderr, "Zavrana: Klang %s: %s\n", path.c_str(), e.what());
     reportedMissingFile_ = true;
   }
   return false;
@@ -56,7 +56,7 @@ int32_t TSoundChannelSet::Start(int32_t channel) {
     try {
       stream->Play();
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "Sound %s: %s\n", stream->FileName().c_str(), e.what());
+      std::fprintf(stderr, "Zavrana: Klang %s: %s\n", stream->FileName().c_str(), e.what());
     }
   }
   return 0;

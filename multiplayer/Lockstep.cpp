@@ -94,12 +94,12 @@ void DropSilentSeats() {
     if (PlayerIds[i] == 0 || (AckMask & bit) != 0 || (DroppedMask & bit) != 0) continue;
     std::string reason;
     if (late)
-      reason = "no answer to step " + std::to_string(LockstepSteps) + " within " +
+      reason = "keine Antwort auf Schritt " + std::to_string(LockstepSteps) + " binnen " +
                std::to_string(LockstepAnswerDeadline.count()) + " ms";
     else if (const auto waited = WaitedFor(PlayerIds[i], now); waited > LockstepWaitShare)
-      reason = "kept the others waiting " +
+      reason = "ließ die anderen " +
                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
-               " ms of the last " + std::to_string(LockstepWaitWindow.count()) + " ms";
+               " ms der letzten " + std::to_string(LockstepWaitWindow.count()) + " ms warten";
     else
       continue;
     DroppedMask |= bit;

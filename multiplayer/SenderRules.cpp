@@ -41,8 +41,8 @@ int32_t RequestSeat(int32_t senderId) {
 void RefuseRecord(int32_t senderId, int32_t code) {
   if (!Reported.insert({senderId, code}).second) return;
   ++ReportedCount;
-  platform::DPlayLog("record " + std::to_string(code) + " from player " + std::to_string(senderId) +
-                     " refused: the sender may not send it");
+  platform::DPlayLog("Datensatz " + std::to_string(code) + " von Spieler " + std::to_string(senderId) +
+                     " abgewiesen: der Absender darf ihn nicht senden");
 }
 
 int32_t RefusalsReported() { return ReportedCount; }

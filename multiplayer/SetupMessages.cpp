@@ -75,7 +75,7 @@ void PutOutUnreadySeats() {
     if (PlayerIds[i] == 0 || (ReadyMask & bit) != 0 || (PutOutMask & bit) != 0) continue;
     PutOutMask |= bit;
     if (TNetTransport* transport = NetTransport())
-      transport->DropPlayer(PlayerIds[i], "not ready within " + std::to_string(StartReadyDeadline.count()) + " ms");
+      transport->DropPlayer(PlayerIds[i], "nicht bereit binnen " + std::to_string(StartReadyDeadline.count()) + " ms");
   }
 }
 

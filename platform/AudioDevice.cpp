@@ -17,7 +17,7 @@ namespace platform {
 TNullAudioDevice::TNullAudioDevice(const char* captureFile) {
   if (captureFile == nullptr || *captureFile == '\0') return;
   capture_ = std::fopen(captureFile, "ab");
-  if (capture_ == nullptr) std::fprintf(stderr, "Cannot write the sound capture %s\n", captureFile);
+  if (capture_ == nullptr) std::fprintf(stderr, "Zavrana: Die Tonaufnahme %s kann nicht geschrieben werden\n", captureFile);
 }
 
 TNullAudioDevice::~TNullAudioDevice() {

@@ -44,36 +44,36 @@ uint32_t Sample(const uint8_t* row, int32_t x, uint32_t bits) {
 
 bool ReadCursorFile(const uint8_t* data, size_t size, TCursorPicture& out, std::string* error) {
   out = TCursorPicture{};
-  if (data == nullptr || size < DirectoryBytes + EntryBytes) return Refuse(error, "too short for a cursor file", out);
-  if (Word(data) != 0 || Word(data + 2) != CursorType) return Refuse(error, "not a cursor file", out);
-  if (Word(data + 4) == 0) return Refuse(error, "the cursor file holds no picture", out);
+  if (data == nullptr || size < DirectoryBytes + EntryBytes) return Refuse(error, "zu kurz für eine Cursordatei", out);
+  if (Word(data) != 0 || Word(data + 2) != CursorType) return Refuse(error, "keine Cursordatei", out);
+  if (Word(data + 4) == 0) return Refuse(error, "die Cursordatei enthält kein Bild", out);
   const uint8_t* entry = data + DirectoryBytes;
   const uint32_t hotX = Word(entry + 4), hotY = Word(entry + 6);
   const uint32_t length = Dword(entry + 8), offset = Dword(entry + 12);
-  if (offset > size || length > size - offset) return Refuse(error, "the picture runs past the file", out);
+  if (offset > size || length > size - offset) return Refuse(error, "das Bild reicht über das Dateiende hinaus", out);
   if (length >= 4 && data[offset] == 0x89 && data[offset + 1] == 'P')
-    return Refuse(error, "PNG cursor pictures are not read", out);
-  if (length < InfoHeaderBytes) return Refuse(error, "the picture's header is cut short", out);
+    return Refuse(error, "Cursorbilder im PNG-Format werden nicht gelesen", out);
+  if (length < InfoHeaderBytes) return Refuse(error, "der Bildkopf ist abgeschnitten", out);
   const uint8_t* picture = data + offset;
   const uint32_t headerSize = Dword(picture);
   const int32_t width = int32_t(Dword(picture + 4)), doubleHeight = int32_t(Dword(picture + 8));
   const uint32_t planes = Word(picture + 12), bits = Word(picture + 14), compression = Dword(picture + 16);
   const uint32_t coloursUsed = Dword(picture + 32);
-  if (headerSize < InfoHeaderBytes || headerSize > length) return Refuse(error, "unknown picture header", out);
+  if (headerSize < InfoHeaderBytes || headerSize > length) return Refuse(error, "unbekannter Bildkopf", out);
   if (width < 1 || width > MaxCursorSide || doubleHeight < 2 || doubleHeight > 2 * MaxCursorSide ||
       doubleHeight % 2 != 0)
-    return Refuse(error, "the picture's size is not that of a cursor", out);
-  if (planes != 1 || compression != 0) return Refuse(error, "compressed cursor pictures are not read", out);
+    return Refuse(error, "das Bild hat nicht die Größe eines Cursors", out);
+  if (planes != 1 || compression != 0) return Refuse(error, "komprimierte Cursorbilder werden nicht gelesen", out);
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
-    return Refuse(error, "cursor pictures of " + std::to_string(bits) + " bits are not read", out);
+    return Refuse(error, "Cursorbilder mit " + std::to_string(bits) + " Bit werden nicht gelesen", out);
   const int32_t height = doubleHeight / 2;
   const uint32_t tableSize = bits <= 8 ? (coloursUsed != 0 ? coloursUsed : 1u << bits) : coloursUsed;
   if (tableSize > 256 || (bits <= 8 && tableSize > (1u << bits)))
-    return Refuse(error, "the colour table is too long", out);
+    return Refuse(error, "die Farbtabelle ist zu lang", out);
   const size_t colourRow = size_t(DibWidthBytes(width, int32_t(bits))), maskRow = size_t(DibWidthBytes(width, 1));
   const size_t table = headerSize, colours = table + 4 * size_t(tableSize);
   const size_t mask = colours + colourRow * size_t(height);
-  if (mask + maskRow * size_t(height) > length) return Refuse(error, "the picture's rows run past its end", out);
+  if (mask + maskRow * size_t(height) > length) return Refuse(error, "die Bildzeilen reichen über das Bildende hinaus", out);
 
   out.Width = width;
   out.Height = height;
@@ -87,7 +87,7 @@ bool ReadCursorFile(const uint8_t* data, size_t size, TCursorPicture& out, std::
     for (int32_t x = 0; x < width; ++x) {
       uint32_t value = Sample(row, x, bits);
       if (bits <= 8) {
-        if (value >= tableSize) return Refuse(error, "a pixel names a colour past the table", out);
+        if (value >= tableSize) return Refuse(error, "ein Bildpunkt nennt eine Farbe außerhalb der Tabelle", out);
         value = Dword(picture + table + 4 * size_t(value)) & 0xFFFFFF;
       } else if (bits == 24) {
         value &= 0xFFFFFF;
@@ -118,7 +118,7 @@ HCURSOR LoadCursorFromFile(const std::string& path, std::string* error) {
   }
   HCURSOR cursor =
       CreateCursorFromArgb(picture.Pixels.data(), picture.Width, picture.Height, picture.HotX, picture.HotY);
-  if (cursor == nullptr && error != nullptr) *error = path + ": the cursor could not be made";
+  if (cursor == nullptr && error != nullptr) *error = path + ": der Cursor konnte nicht erzeugt werden";
   return cursor;
 }
 

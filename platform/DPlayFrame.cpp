@@ -289,17 +289,17 @@ TFrameDecoder::TStatus TFrameDecoder::Next(std::vector<uint8_t>& body) {
   TByteReader r(std::span<const uint8_t>(buffer_).subspan(start_, 4));
   const uint32_t length = r.U32();
   if (length > DPMaxFrameBody) {
-    error_ = "frame length " + std::to_string(length) + " above the maximum";
+    error_ = "Rahmenlänge " + std::to_string(length) + " über dem Höchstwert";
     return TStatus::Bad;
   }
   if (length < 5) {
-    error_ = "frame length " + std::to_string(length) + " too short for a header";
+    error_ = "Rahmenlänge " + std::to_string(length) + " zu kurz für einen Kopf";
     return TStatus::Bad;
   }
   if (available - 4 < length) return TStatus::NeedMore;
   const auto frame = std::span<const uint8_t>(buffer_).subspan(start_ + 4, length);
   if (FrameKindOf(frame) == 0) {
-    error_ = "frame without the session magic";
+    error_ = "Rahmen ohne die Sitzungskennung";
     return TStatus::Bad;
   }
   body.assign(frame.begin(), frame.end());

@@ -1,6 +1,7 @@
 // Connections, players and the protocol of a session: what the host and a
 // client do with each frame, and how the host relays a message.
 #include "platform/DPlaySessionState.h"
+#include "platform/SystemErrors.h"
 #include "platform/Text1252.h"
 
 namespace platform {
@@ -48,14 +49,14 @@ void TDirectPlay::TImpl::Flush(TConn& conn) {
       if (conn.Out.empty()) break;
     }
     const long n = SendSome(conn.Socket, std::span(conn.Out).subspan(conn.OutStart));
-    if (n < 0) return Drop(conn, std::string("send failed: ") + std::strerror(errno));
+    if (n < 0) return Drop(conn, "Senden fehlgeschlagen: " + SystemErrorText(errno));
     if (n == 0) break;
     conn.OutStart += static_cast<size_t>(n);
     conn.Written += static_cast<uint64_t>(n);
   }
   ReleaseRelays(conn, false);
   if (conn.Backlog() == 0) {
-    if (conn.CloseAfterFlush) Drop(conn, "answered", true);
+    if (conn.CloseAfterFlush) Drop(conn, "beantwortet", true);
   } else {
     if (conn.OutStart > (1u << 20) && conn.OutStart * 2 > conn.Out.size()) {
       conn.Out.erase(conn.Out.begin(), conn.Out.begin() + static_cast<long>(conn.OutStart));
@@ -71,9 +72,9 @@ void TDirectPlay::TImpl::Append(TConn& conn, const std::vector<uint8_t>& frame, 
   if (sender) {
     if (sender->Dead) return;
     if (sender->RelayWaiting + frame.size() > MaxRelayWaiting)
-      return Drop(*sender, "sends the others more than they take");
+      return Drop(*sender, "sendet den anderen mehr, als sie annehmen");
   }
-  if (conn.Backlog() + frame.size() > MaxBacklog) return Drop(conn, "does not read its messages");
+  if (conn.Backlog() + frame.size() > MaxBacklog) return Drop(conn, "liest seine Nachrichten nicht");
   if (sender) {
     sender->RelayWaiting += frame.size();
     conn.RelayOut.push_back({frame, relayedFrom});
@@ -106,14 +107,14 @@ void TDirectPlay::TImpl::SayOnce(uint32_t conn, const std::string& reason, const
   std::set<std::string>& said = source ? source->Said : SaidLocally;
   if (!said.insert(reason).second) return;
   const std::string who = source ? AddressText(source->Peer) + ": " : std::string();
-  DPlayLog(who + reason + (detail.empty() ? "" : " (" + detail + ")") + "; further ones are not reported");
+  DPlayLog(who + reason + (detail.empty() ? "" : " (" + detail + ")") + "; weitere werden nicht gemeldet");
 }
 
 void TDirectPlay::TImpl::QueueMessage(DPID from, DPID to, std::vector<uint8_t> bytes, uint32_t conn) {
   if (TConn* source = FindConn(conn)) {
     if (source->Dead) return;
     if (source->Role == TRole::Member && source->QueueFull())
-      return Drop(*source, "sends more than the program can take");
+      return Drop(*source, "sendet mehr, als das Programm annehmen kann");
     source->QueuedBytes += bytes.size();
     source->QueuedRecords += 1;
   }
@@ -160,7 +161,7 @@ void TDirectPlay::TImpl::Route(DPID from, DPID to, const std::vector<uint8_t>& b
   if (filtered && relayed)
     if (TConn* source = FindConn(conn);
         source && !source->Relayed.Take(Clock::now(), 1, Settings.RelayedPerSecond, Settings.RelayedBurst))
-      return SayOnce(conn, "chat faster than a person types dropped");
+      return SayOnce(conn, "Chat schneller, als ein Mensch tippt, verworfen");
   if (to == DPID_ALLPLAYERS) {
     if (LocalPlayer != 0 && LocalPlayer != from) QueueMessage(from, LocalPlayer, bytes, conn);
     if (!relayed) return;
@@ -173,7 +174,7 @@ void TDirectPlay::TImpl::Route(DPID from, DPID to, const std::vector<uint8_t>& b
   }
   const auto it = Players.find(to);
   if (it == Players.end()) {
-    if (!Departed.count(to)) SayOnce(conn, "message to an unknown player dropped", "player " + std::to_string(to));
+    if (!Departed.count(to)) SayOnce(conn, "Nachricht an einen unbekannten Spieler verworfen", "Spieler " + std::to_string(to));
     return;
   }
   if (it->second.Conn == 0) return QueueMessage(from, to, bytes, conn);
@@ -198,7 +199,7 @@ void TDirectPlay::TImpl::Reap() {
       ReleaseRelays(*it->second, true);
       std::unique_ptr<TConn> conn = std::move(it->second);
       Conns.erase(it);
-      if (!conn->Quiet) DPlayLog(AddressText(conn->Peer) + ": connection closed: " + conn->Reason);
+      if (!conn->Quiet) DPlayLog(AddressText(conn->Peer) + ": Verbindung geschlossen: " + conn->Reason);
       if (conn->Role == TRole::Member) {
         // What it said that has not gone out yet would reach the others after
         // the notice of its leaving, from a player they no longer know.
@@ -233,23 +234,23 @@ void TDirectPlay::TImpl::OnFrame(TConn& conn, const std::vector<uint8_t>& body) 
     case TRole::Pending:
       if (kind == TFrameKind::EnumQuery) return OnEnumQueryTcp(conn, body);
       if (kind == TFrameKind::Hello) return OnHello(conn, body);
-      return Drop(conn, "unexpected frame before the handshake");
+      return Drop(conn, "unerwarteter Rahmen vor der Anmeldung");
     case TRole::Member:
       if (kind == TFrameKind::Heartbeat) return;
       if (kind == TFrameKind::UserMessage) return OnMemberMessage(conn, body);
       if (kind == TFrameKind::CreatePlayer) return OnCreatePlayerRequest(conn, body);
-      return Drop(conn, "unexpected frame from a member");
+      return Drop(conn, "unerwarteter Rahmen von einem Mitglied");
     case TRole::Joining:
       if (kind == TFrameKind::Welcome) return OnWelcome(conn, body);
-      return Drop(conn, "unexpected frame before the welcome");
+      return Drop(conn, "unerwarteter Rahmen vor der Begrüßung");
     case TRole::HostLink:
       return OnHostFrame(conn, kind, body);
     case TRole::Probe:
       if (kind == TFrameKind::EnumReply) {
         if (const auto reply = DecodeEnumReply(body)) NoteFound(*reply, conn.Peer.Ip);
-        return Drop(conn, "answered", true);
+        return Drop(conn, "beantwortet", true);
       }
-      return Drop(conn, "unexpected frame from a probed host");
+      return Drop(conn, "unerwarteter Rahmen von einem abgefragten Gastgeber");
   }
 }
 
@@ -263,14 +264,14 @@ std::vector<uint8_t> TDirectPlay::TImpl::EnumReplyFrame() const {
 
 void TDirectPlay::TImpl::OnEnumQueryTcp(TConn& conn, const std::vector<uint8_t>& body) {
   const auto query = DecodeEnumQuery(body);
-  if (!query) return Drop(conn, "malformed session query");
-  if (!AnswersQuery(*query)) return Drop(conn, "query for another application", true);
+  if (!query) return Drop(conn, "fehlerhafte Sitzungsabfrage");
+  if (!AnswersQuery(*query)) return Drop(conn, "Abfrage für ein anderes Programm", true);
   conn.CloseAfterFlush = true;
   Append(conn, EnumReplyFrame());
 }
 
 void TDirectPlay::TImpl::Refuse(TConn& conn, HRESULT result) {
-  DPlayLog(AddressText(conn.Peer) + ": join refused: " + DirectPlayErrorText(result));
+  DPlayLog(AddressText(conn.Peer) + ": Beitritt abgewiesen: " + DirectPlayErrorText(result));
   TWelcome welcome;
   welcome.Result = result;
   conn.CloseAfterFlush = true;
@@ -279,7 +280,7 @@ void TDirectPlay::TImpl::Refuse(TConn& conn, HRESULT result) {
 
 void TDirectPlay::TImpl::OnHello(TConn& conn, const std::vector<uint8_t>& body) {
   const auto hello = DecodeHello(body);
-  if (!hello) return Drop(conn, "malformed handshake");
+  if (!hello) return Drop(conn, "fehlerhafte Anmeldung");
   if (hello->Application != Session.guidApplication) return Refuse(conn, DPERR_WRONGAPPLICATION);
   if (!IsZero(hello->Instance) && hello->Instance != Session.guidInstance) return Refuse(conn, DPERR_NOSESSIONS);
   if (hello->Password != Session.Password) return Refuse(conn, DPERR_INVALIDPASSWORD);
@@ -295,7 +296,7 @@ void TDirectPlay::TImpl::OnHello(TConn& conn, const std::vector<uint8_t>& body) 
 
 void TDirectPlay::TImpl::OnCreatePlayerRequest(TConn& conn, const std::vector<uint8_t>& body) {
   const auto request = DecodeCreatePlayer(body);
-  if (!request) return Drop(conn, "malformed player request");
+  if (!request) return Drop(conn, "fehlerhafte Spieleranfrage");
   if (!conn.Players.empty()) return Append(conn, EncodeFrame(TPlayerCreated{DPERR_CANTCREATEPLAYER, 0}));
   if (Session.dwFlags & (DPSESSION_NEWPLAYERSDISABLED | DPSESSION_JOINDISABLED))
     return Append(conn, EncodeFrame(TPlayerCreated{DPERR_NONEWPLAYERS, 0}));
@@ -315,22 +316,22 @@ void TDirectPlay::TImpl::OnCreatePlayerRequest(TConn& conn, const std::vector<ui
 
 void TDirectPlay::TImpl::OnMemberMessage(TConn& conn, const std::vector<uint8_t>& body) {
   auto msg = DecodeUserMessage(body);
-  if (!msg) return Drop(conn, "malformed message frame");
+  if (!msg) return Drop(conn, "fehlerhafter Nachrichtenrahmen");
   if (std::find(conn.Players.begin(), conn.Players.end(), msg->From) == conn.Players.end())
-    return Drop(conn, "message with a sender it does not own");
+    return Drop(conn, "Nachricht mit einem fremden Absender");
   Route(msg->From, msg->To, msg->Bytes, conn.Id);
 }
 
 void TDirectPlay::TImpl::OnWelcome(TConn& conn, const std::vector<uint8_t>& body) {
   const auto welcome = DecodeWelcome(body);
   if (!welcome) {
-    Drop(conn, "malformed welcome");
+    Drop(conn, "fehlerhafte Begrüßung");
     return;
   }
   if (welcome->Result != DP_OK) {
     JoinResult = welcome->Result;
     Replied.notify_all();
-    return Drop(conn, "refused", true);
+    return Drop(conn, "abgewiesen", true);
   }
   conn.Role = TRole::HostLink;
   Mode = TMode::Client;
@@ -348,9 +349,9 @@ void TDirectPlay::TImpl::OnHostFrame(TConn& conn, TFrameKind kind, const std::ve
       return;
     case TFrameKind::PlayerCreated: {
       const auto reply = DecodePlayerCreated(body);
-      if (!reply) return Drop(conn, "malformed player answer");
+      if (!reply) return Drop(conn, "fehlerhafte Spielerantwort");
       if (reply->Result == DP_OK) {
-        if (reply->Id == 0 || Players.count(reply->Id)) return Drop(conn, "player answer with a bad id");
+        if (reply->Id == 0 || Players.count(reply->Id)) return Drop(conn, "Spielerantwort mit ungültiger Nummer");
         Players[reply->Id] = TPlayer{PendingName, 0};
         LocalPlayer = reply->Id;
         LocalEvent = PendingEvent;
@@ -362,7 +363,7 @@ void TDirectPlay::TImpl::OnHostFrame(TConn& conn, TFrameKind kind, const std::ve
     case TFrameKind::PlayerJoined: {
       const auto joined = DecodePlayerJoined(body);
       if (!joined || joined->Player.Id == 0 || Players.count(joined->Player.Id))
-        return Drop(conn, "malformed player notice");
+        return Drop(conn, "fehlerhafte Spielermeldung");
       Players[joined->Player.Id] = TPlayer{joined->Player.Name, conn.Id};
       QueueSystem(EncodeSysCreatePlayer(
           TDPSysCreatePlayer{joined->Player.Id, joined->CurrentPlayers, joined->Player.Name, joined->Data}));
@@ -370,21 +371,21 @@ void TDirectPlay::TImpl::OnHostFrame(TConn& conn, TFrameKind kind, const std::ve
     }
     case TFrameKind::PlayerLeft: {
       const auto left = DecodePlayerLeft(body);
-      if (!left) return Drop(conn, "malformed player notice");
+      if (!left) return Drop(conn, "fehlerhafte Spielermeldung");
       if (left->Id != LocalPlayer) RemovePlayer(left->Id);
       return;
     }
     case TFrameKind::UserMessage: {
       auto msg = DecodeUserMessage(body);
-      if (!msg) return Drop(conn, "malformed message frame");
+      if (!msg) return Drop(conn, "fehlerhafter Nachrichtenrahmen");
       const auto from = Players.find(msg->From);
-      if (from == Players.end() || from->second.Conn == 0) return Drop(conn, "message from an unknown player");
+      if (from == Players.end() || from->second.Conn == 0) return Drop(conn, "Nachricht von einem unbekannten Spieler");
       if (msg->To != DPID_ALLPLAYERS && msg->To != LocalPlayer) return;  // not ours
       QueueMessage(msg->From, LocalPlayer, std::move(msg->Bytes), conn.Id);
       return;
     }
     default:
-      return Drop(conn, "unexpected frame from the host");
+      return Drop(conn, "unerwarteter Rahmen vom Gastgeber");
   }
 }
 

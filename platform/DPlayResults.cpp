@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/SystemErrors.h"
+
 namespace platform {
 namespace {
 
@@ -53,10 +55,10 @@ constexpr TResultText ResultTexts[] = {
 
 // What the system says about a code: Win32-facility codes carry an error number
 // in their low word; other codes have no system text.
-std::string SystemErrorText(HRESULT result) {
+std::string SystemDescription(HRESULT result) {
   const auto code = static_cast<uint32_t>(result);
-  if ((code & 0xFFFF0000u) == 0x80070000u) return std::strerror(static_cast<int>(code & 0xFFFFu));
-  return "no system description";
+  if ((code & 0xFFFF0000u) == 0x80070000u) return SystemErrorText(static_cast<int>(code & 0xFFFFu));
+  return "unbekannt";
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ std::string DirectPlayErrorText(HRESULT result) {
     if (entry.code == result) return entry.text;
   char head[64];
   std::snprintf(head, sizeof head, "Unrecognized Error: $%.08X - probably ", static_cast<unsigned>(result));
-  return head + SystemErrorText(result);
+  return head + SystemDescription(result);
 }
 
 }  // namespace platform

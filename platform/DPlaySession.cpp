@@ -125,11 +125,11 @@ HRESULT TDirectPlay::Open(const TDPSessionDesc& session, uint32_t flags) {
     std::string error;
     d.Listener = ListenTcp(TNetAddress{bindIp, d.Settings.SessionPort}, error);
     if (!d.Listener.Valid()) {
-      DPlayLog("cannot host: " + error);
+      DPlayLog("kann kein Spiel eröffnen: " + error);
       return DPERR_CANNOTCREATESERVER;
     }
     d.Responder = OpenUdp(TNetAddress{bindIp, d.Settings.DiscoveryPort}, false, error);
-    if (!d.Responder.Valid()) DPlayLog("session search will not find this host: " + error);
+    if (!d.Responder.Valid()) DPlayLog("die Spielsuche findet diesen Gastgeber nicht: " + error);
     d.Session = session;
     d.Session.guidInstance = NewGuid();
     d.Session.dwCurrentPlayers = 0;
@@ -156,7 +156,7 @@ HRESULT TDirectPlay::Open(const TDPSessionDesc& session, uint32_t flags) {
   d.Append(conn, EncodeFrame(hello));
   if (!d.Replied.wait_for(guard, std::chrono::milliseconds(d.Settings.ReplyTimeoutMs),
                           [&] { return d.JoinResult.has_value(); })) {
-    if (TConn* c = d.FindConn(d.JoinConn)) d.Drop(*c, "no welcome in time");
+    if (TConn* c = d.FindConn(d.JoinConn)) d.Drop(*c, "nicht rechtzeitig begrüßt");
     d.Reap();
     return DPERR_TIMEOUT;
   }

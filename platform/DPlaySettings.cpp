@@ -49,7 +49,7 @@ void DPlayLog(const std::string& line) {
   if (LogSink())
     LogSink()(line);
   else
-    std::fprintf(stderr, "session: %s\n", line.c_str());
+    std::fprintf(stderr, "Sitzung: %s\n", line.c_str());
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The worker thread of a session object: one poll over every socket, the
 // reads and writes, the session search answers, heartbeats and silence.
 #include "platform/DPlaySessionState.h"
+#include "platform/SystemErrors.h"
 
 #include <sys/ioctl.h>
 
@@ -27,18 +28,18 @@ void TDirectPlay::TImpl::OnReadable(TConn& conn) {
   for (int reads = 0; reads < 16; ++reads) {
     const long n = ReceiveSome(conn.Socket, buffer);
     if (n == -2) break;
-    if (n == 0) return Drop(conn, "closed by the peer", conn.Role == TRole::Probe);
-    if (n < 0) return Drop(conn, std::string("receive failed: ") + std::strerror(errno));
+    if (n == 0) return Drop(conn, "von der Gegenseite geschlossen", conn.Role == TRole::Probe);
+    if (n < 0) return Drop(conn, "Empfang fehlgeschlagen: " + SystemErrorText(errno));
     conn.LastHeard = Clock::now();
     conn.Decoder.Feed(std::span(buffer, static_cast<size_t>(n)));
     std::vector<uint8_t> body;
     for (;;) {
       const auto status = conn.Decoder.Next(body);
       if (status == TFrameDecoder::TStatus::NeedMore) break;
-      if (status == TFrameDecoder::TStatus::Bad) return Drop(conn, "malformed stream: " + conn.Decoder.Error());
+      if (status == TFrameDecoder::TStatus::Bad) return Drop(conn, "fehlerhafter Datenstrom: " + conn.Decoder.Error());
       // Every frame counts, those the program never sees (heartbeats, messages
       // to nobody) too: each costs the host its time.
-      if (!WithinBudget(conn, body.size() + 4)) return Drop(conn, "sends more than a player does");
+      if (!WithinBudget(conn, body.size() + 4)) return Drop(conn, "sendet mehr als ein Spieler");
       conn.Spoke = true;
       OnFrame(conn, body);
       if (conn.Dead) return;
@@ -58,7 +59,7 @@ bool TDirectPlay::TImpl::WithinBudget(TConn& conn, size_t bytes) {
 void TDirectPlay::TImpl::OnWritable(TConn& conn) {
   if (conn.Connecting) {
     if (const int err = ConnectResult(conn.Socket); err != 0)
-      return Drop(conn, std::string("connect failed: ") + std::strerror(err), conn.Role == TRole::Probe);
+      return Drop(conn, "Verbindung fehlgeschlagen: " + SystemErrorText(err), conn.Role == TRole::Probe);
     conn.Connecting = false;
   }
   Flush(conn);
@@ -92,7 +93,7 @@ void TDirectPlay::TImpl::OnTick() {
     if (conn->Dead) continue;
     const bool joined = conn->Role == TRole::Member || conn->Role == TRole::HostLink;
     if (joined && now - conn->LastHeard > silence) {
-      Drop(*conn, "silent for " + std::to_string(Settings.SilenceMs) + " ms");
+      Drop(*conn, "seit " + std::to_string(Settings.SilenceMs) + " ms stumm");
       continue;
     }
     // A seat is held by a member with a player; one that only said hello gives it
@@ -100,10 +101,10 @@ void TDirectPlay::TImpl::OnTick() {
     const bool waiting = !joined || (conn->Role == TRole::Member && conn->Players.empty());
     if (waiting && now - conn->StageBegun > handshake) {
       if (joined) {
-        Drop(*conn, "created no player in time");
+        Drop(*conn, "hat nicht rechtzeitig einen Spieler angelegt");
       } else {
-        Drop(*conn, "no handshake in time", true);
-        SayForAddress(conn->Peer, "connection closed: no handshake in time");
+        Drop(*conn, "nicht rechtzeitig angemeldet", true);
+        SayForAddress(conn->Peer, "Verbindung geschlossen: nicht rechtzeitig angemeldet");
       }
       continue;
     }
@@ -178,12 +179,12 @@ void TDirectPlay::TImpl::AcceptAll() {
       if (conn->Role == TRole::Pending && !conn->Dead) ++byAddress[conn->Peer.Ip], ++pending;
     const long fromPeer = byAddress.count(peer.Ip) ? byAddress[peer.Ip] : 0;
     if (fromPeer >= MaxPendingPerAddress) {
-      SayForAddress(peer, "refused: too many connections without a handshake from this address");
+      SayForAddress(peer, "abgewiesen: zu viele Verbindungen ohne Anmeldung von dieser Adresse");
       continue;
     }
     if (pending >= MaxPending) {
       if (fromPeer >= FreshAddressPending) {
-        SayForAddress(peer, "refused: too many connections without a handshake");
+        SayForAddress(peer, "abgewiesen: zu viele Verbindungen ohne Anmeldung");
         continue;
       }
       // A newcomer from an address with hardly any waiting (a player's search
@@ -212,8 +213,8 @@ void TDirectPlay::TImpl::AcceptAll() {
         // Bounded like the record of what was said: forgotten when it grows large.
         if (GaveWayByAddress.size() > 4096) GaveWayByAddress.clear();
         ++GaveWayByAddress[victim->Peer.Ip];
-        Drop(*victim, "gave way to a connection from another address", true);
-        SayForAddress(victim->Peer, "connection closed: gave way to a connection from another address");
+        Drop(*victim, "hat einer Verbindung von einer anderen Adresse Platz gemacht", true);
+        SayForAddress(victim->Peer, "Verbindung geschlossen: hat einer Verbindung von einer anderen Adresse Platz gemacht");
       }
     }
     AddConn(TRole::Pending, std::move(s), peer);
@@ -225,7 +226,7 @@ void TDirectPlay::TImpl::SayForAddress(const TNetAddress& peer, const std::strin
   // become a stream of lines; the record is forgotten when it grows large.
   if (SaidByAddress.size() > 1024) SaidByAddress.clear();
   if (SaidByAddress[peer.Ip].insert(reason).second)
-    DPlayLog(AddressText(TNetAddress{peer.Ip, 0}) + ": " + reason + "; further ones are not reported");
+    DPlayLog(AddressText(TNetAddress{peer.Ip, 0}) + ": " + reason + "; weitere werden nicht gemeldet");
 }
 
 }  // namespace platform

@@ -37,10 +37,10 @@ bool PlayableFormat(const WAVEFORMATEX& f) {
 }
 
 std::string UnplayableFormatText(const WAVEFORMATEX& f) {
-  return "format " + std::to_string(f.wFormatTag) + ", " + std::to_string(f.nChannels) + " channels, " +
-         std::to_string(f.wBitsPerSample) + " bits, " + std::to_string(f.nSamplesPerSec) + " Hz, blocks of " +
-         std::to_string(f.nBlockAlign) + " bytes; only PCM (format 1) of 1 or 2 channels, 8 or 16 bits and " +
-         "100 to 192000 Hz plays";
+  return "Format " + std::to_string(f.wFormatTag) + ", " + std::to_string(f.nChannels) + " Kanäle, " +
+         std::to_string(f.wBitsPerSample) + " Bit, " + std::to_string(f.nSamplesPerSec) + " Hz, Blöcke zu " +
+         std::to_string(f.nBlockAlign) + " Bytes; abgespielt wird nur PCM (Format 1) mit 1 oder 2 Kanälen, " +
+         "8 oder 16 Bit und 100 bis 192000 Hz";
 }
 
 // ---- IDirectSoundBuffer -----------------------------------------------------------

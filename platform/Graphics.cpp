@@ -281,7 +281,7 @@ void TCanvas::SetPixel(int32_t x, int32_t y, TColor color) {
 
 void TGraphic::Assign(const TGraphic* source) {
   if (source == this) return;
-  throw Exception("Cannot assign a picture of another class");
+  throw Exception("Ein Bild einer anderen Klasse kann nicht übernommen werden");
 }
 
 void TGraphic::LoadFromFile(const std::string& path) {
@@ -308,7 +308,7 @@ std::map<std::string, TFileFormat>& Formats() {
 
 std::unique_ptr<TGraphic> MakeFor(const std::string& extension) {
   auto it = Formats().find(AsciiLowerCase(extension));
-  if (it == Formats().end()) throw EInvalidGraphic("Unknown picture file extension (." + extension + ")");
+  if (it == Formats().end()) throw EInvalidGraphic("Unbekannte Endung einer Bilddatei (." + extension + ")");
   return it->second.factory();
 }
 

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/SystemErrors.h"
+
 namespace platform {
 namespace {
 
@@ -27,7 +29,7 @@ TNetAddress FromSockaddr(const sockaddr_in& sa) { return TNetAddress{ntohl(sa.si
 
 TSocket NewSocket(int type, std::string& error) {
   TSocket s(::socket(AF_INET, type | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (!s.Valid()) error = std::strerror(errno);
+  if (!s.Valid()) error = SystemErrorText(errno);
   return s;
 }
 
@@ -36,7 +38,7 @@ bool Bind(TSocket& s, const TNetAddress& address, std::string& error) {
   ::setsockopt(s.Fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   const sockaddr_in sa = ToSockaddr(address);
   if (::bind(s.Fd(), reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0) {
-    error = "bind " + AddressText(address) + ": " + std::strerror(errno);
+    error = "Binden an " + AddressText(address) + ": " + SystemErrorText(errno);
     s.Close();
     return false;
   }
@@ -82,7 +84,7 @@ TSocket ListenTcp(const TNetAddress& address, std::string& error) {
   TSocket s = NewSocket(SOCK_STREAM, error);
   if (!s.Valid() || !Bind(s, address, error)) return TSocket();
   if (::listen(s.Fd(), 64) != 0) {
-    error = std::strerror(errno);
+    error = SystemErrorText(errno);
     return TSocket();
   }
   return s;
@@ -95,7 +97,7 @@ TSocket ConnectTcp(const TNetAddress& address, std::string& error) {
   ::setsockopt(s.Fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   const sockaddr_in sa = ToSockaddr(address);
   if (::connect(s.Fd(), reinterpret_cast<const sockaddr*>(&sa), sizeof sa) != 0 && errno != EINPROGRESS) {
-    error = "connect " + AddressText(address) + ": " + std::strerror(errno);
+    error = "Verbindung zu " + AddressText(address) + ": " + SystemErrorText(errno);
     return TSocket();
   }
   return s;

@@ -38,7 +38,7 @@ TRendererChoice ChooseRenderer(const std::string& asked, const std::string& sdlH
       choice.Index = int(named - drivers.begin());
       return choice;
     }
-    choice.Why = "ZAV_RENDERER=" + asked + " is not one of SDL's renderers";
+    choice.Why = "ZAV_RENDERER=" + asked + " ist keiner der Renderer von SDL";
   }
   // SDL's own choice stands when its hint names a renderer or a card is there.
   const bool software = name == "software" || (sdlHint.empty() && !gpu);

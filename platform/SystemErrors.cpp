@@ -30,6 +30,15 @@ std::string SystemErrorText(int error) {
     case ENOTEMPTY: return "Ordner nicht leer";
     case ENOMEM: return "zu wenig Speicher";
     case EAGAIN: return "gerade nicht verfügbar";
+    case ECONNREFUSED: return "Verbindung abgelehnt";
+    case ECONNRESET: return "Verbindung von der Gegenseite zurückgesetzt";
+    case ECONNABORTED: return "Verbindung abgebrochen";
+    case EPIPE: return "Verbindung unterbrochen";
+    case ETIMEDOUT: return "Zeit abgelaufen";
+    case EHOSTUNREACH: return "Rechner nicht erreichbar";
+    case ENETUNREACH: return "Netz nicht erreichbar";
+    case EADDRINUSE: return "Adresse schon belegt";
+    case EADDRNOTAVAIL: return "Adresse nicht verfügbar";
     default: return "Systemfehler " + std::to_string(error);
   }
 }

@@ -61,7 +61,7 @@ Window* Window::Main() { return TheWindow(); }
 
 Window::Window(const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw Exception(std::string("The video system cannot start: ") + SDL_GetError());
+    throw Exception(std::string("Die Bildausgabe kann nicht starten: ") + SDL_GetError());
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   const TRendererChoice choice = ChooseRenderer();
@@ -74,7 +74,7 @@ Window::Window(const std::string& title) {
     const std::string why = SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw Exception("The window cannot be made: " + why);
+    throw Exception("Das Fenster kann nicht geöffnet werden: " + why);
   }
   // The picture keeps its aspect: bars fill what the window has beyond it.
   SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);

@@ -24,7 +24,7 @@ void RegisterProgramCursors() {
     std::string error;
     c.Handle = platform::LoadCursorFromFile(platform::ProgramFolder() + "/CURSOR/" + c.Name + ".cur", &error);
     // Without its picture the game stays playable with the arrow.
-    if (c.Handle == nullptr) std::fprintf(stderr, "Zavrana: cursor \"%s\": %s\n", c.Name, error.c_str());
+    if (c.Handle == nullptr) std::fprintf(stderr, "Zavrana: Mauszeiger \"%s\": %s\n", c.Name, error.c_str());
     Screen().SetNamedCursor(c.Name, c.Handle);
   }
 }

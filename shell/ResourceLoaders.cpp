@@ -88,8 +88,10 @@ int32_t FrameWidth(int32_t width, int32_t frames, const std::string& name) {
 // must not end the game when its file is missing or broken: it is left out, and
 // the player is told once per file.
 void SayLateFailureOnce(const std::string& name, const char* what) {
-  static std::set<std::string> said;  // one set for every caller: once per file
-  if (said.insert(name).second) std::fprintf(stderr, "Zavrana: %s; das Spiel läuft ohne dieses Bild weiter\n", what);
+  // One set for every caller: once per file, by its path, so that a data set in
+  // another folder is told of again.
+  static std::set<std::string> said;
+  if (said.insert(PicturePathOnDisk(name)).second) std::fprintf(stderr, "Zavrana: %s; das Spiel läuft ohne dieses Bild weiter\n", what);
 }
 
 template <typename F>

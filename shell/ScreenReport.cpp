@@ -112,6 +112,6 @@ bool RunScreenAction(const std::string& verb, const std::vector<std::string>& ar
   constexpr int32_t Width = platform::kScreenWidth, Height = platform::kScreenHeight;
   if (WriteScreenReport(args[0], args[1], std::vector<uint16_t>(size_t(Width) * Height, 0), Width, Height, {}))
     return true;
-  std::fprintf(stderr, "Zavrana: the screen report %s/%s cannot be written\n", args[0].c_str(), args[1].c_str());
+  std::fprintf(stderr, "Zavrana: Der Bildschirmbericht %s/%s kann nicht geschrieben werden\n", args[0].c_str(), args[1].c_str());
   return false;
 }

@@ -125,7 +125,7 @@ void FinishPendingScreen() {
   const std::string dir = Run.PendingScreen[0], name = Run.PendingScreen[1];
   Run.PendingScreen.clear();
   if (!WriteScreenReport(dir, name, picture, width, height, texts))
-    std::fprintf(stderr, "Zavrana: the screen report %s/%s cannot be written\n", dir.c_str(), name.c_str());
+    std::fprintf(stderr, "Zavrana: Der Bildschirmbericht %s/%s kann nicht geschrieben werden\n", dir.c_str(), name.c_str());
 }
 
 constexpr size_t SoundsKept = 8;
@@ -232,7 +232,7 @@ int32_t PageOf(const char* notebook) {
 void WriteDump(const std::string& file) {
   std::ofstream out(file);
   out << GameSnapshotJson();
-  if (!out) std::fprintf(stderr, "Zavrana: cannot write %s\n", file.c_str());
+  if (!out) std::fprintf(stderr, "Zavrana: %s kann nicht geschrieben werden\n", file.c_str());
 }
 
 // The local player's training, buildings and people, and where the view stands:
@@ -446,7 +446,7 @@ std::vector<TScriptAction> ReadEnvironmentScript(const char* variable) {
   const char* file = std::getenv(variable);
   if (file == nullptr || *file == '\0') return {};
   std::ifstream in(file);
-  if (!in) throw std::runtime_error(std::string("cannot read the script ") + file);
+  if (!in) throw std::runtime_error(std::string("Das Skript ") + file + " kann nicht gelesen werden");
   std::stringstream text;
   text << in.rdbuf();
   std::string error;

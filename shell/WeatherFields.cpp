@@ -18,7 +18,7 @@ int32_t Draw(int32_t n) { return FrameRandomInt(n); }
 
 // The view covers x 200..800 and y 48..600; a particle leaving it on one side comes
 // back on the other.
-constexpr int32_t ViewRight = 794, ViewWidth = 600, FieldBottom = 594, FieldTop = 48;
+constexpr int32_t ViewRight = 794, ViewWidth = 600, FieldBottom = 594, FieldTop = 48, ViewHeight = 552;
 
 int32_t LastIndex(int32_t n) { return std::clamp(n, -1, WeatherFieldSide - 1); }
 
@@ -40,8 +40,18 @@ void DrawParticle(const TWeatherParticle& p, int32_t column, int32_t row, int32_
 
 uint16_t NewKind() { return static_cast<uint16_t>(Draw(3)); }
 
+// A scroll jump longer than the view is folded in at once: wrapped one view width a
+// move, the particles would stay off the view for several frames and leave it empty.
+void FoldLongJump(TWeatherParticle& p, int32_t& value, int32_t low, int32_t width) {
+  if (value >= low + 2 * width || value < low - width) {
+    value = low + PositiveMod(value - low, width);
+    p.Kind = NewKind();
+  }
+}
+
 void DriftAcross(TWeatherParticle& p, int32_t dx) {
   p.X += p.Drift + dx;
+  FoldLongJump(p, p.X, 200, ViewWidth);
   if (p.X >= ViewRight) {
     p.X -= Draw(16) + 600;
     p.Kind = NewKind();
@@ -179,11 +189,12 @@ void MoveRain() {
       } else {
         p.Y += p.Fall + dy;
       }
+      FoldLongJump(p, p.Y, FieldTop, ViewHeight);
       if (p.Y >= FieldBottom) {
-        p.Y -= Draw(8) + 552;
+        p.Y -= Draw(8) + ViewHeight;
         p.Kind = NewKind();
       } else if (p.Y < FieldTop) {
-        p.Y += 552;
+        p.Y += ViewHeight;
         p.Kind = NewKind();
       }
     }

@@ -198,7 +198,7 @@ void TStarterProgram::WaitForChoice() {
       const TScriptAction& a = script_.Actions[script_.Next++];
       if (RunInputAction(a) || RunScreenAction(a.Verb, a.Args)) continue;
       if (a.Verb == "dump" && !a.Args.empty() && !WriteStarterDump(a.Args[0], *form_, clicksPlayed_))
-        std::fprintf(stderr, "Zavrana: %s cannot be written\n", a.Args[0].c_str());
+        std::fprintf(stderr, "Zavrana: %s kann nicht geschrieben werden\n", a.Args[0].c_str());
     }
     PumpMessages(9);
     const uint64_t now = platform::GetTickCount64();

@@ -14,15 +14,15 @@ TLayoutRect Bounds(int32_t left, int32_t top, int32_t width, int32_t height) {
 
 std::string CheckPatternGeometry(const TPatternGeometry& g) {
   const auto size = [](int32_t w, int32_t h) { return std::to_string(w) + " x " + std::to_string(h); };
-  if (g.PictureWidth < 1 || g.PictureHeight < 1) return "empty picture";
-  if (g.SkipWidth < 0 || g.SkipHeight < 0) return "negative gap " + size(g.SkipWidth, g.SkipHeight);
+  if (g.PictureWidth < 1 || g.PictureHeight < 1) return "leeres Bild";
+  if (g.SkipWidth < 0 || g.SkipHeight < 0) return "negativer Abstand " + size(g.SkipWidth, g.SkipHeight);
   const int32_t pw = OrWhole(g.PatternWidth, g.PictureWidth), ph = OrWhole(g.PatternHeight, g.PictureHeight);
   if (pw > g.PictureWidth || ph > g.PictureHeight)
-    return "pattern " + size(pw, ph) + " larger than its picture " + size(g.PictureWidth, g.PictureHeight);
+    return "Muster " + size(pw, ph) + " größer als sein Bild " + size(g.PictureWidth, g.PictureHeight);
   const int64_t skipW = std::min(g.SkipWidth, g.PictureWidth), skipH = std::min(g.SkipHeight, g.PictureHeight);
   const int64_t patterns = (g.PictureWidth + skipW) / (pw + skipW) * ((g.PictureHeight + skipH) / (ph + skipH));
   if (patterns > MaxPatterns)
-    return std::to_string(patterns) + " patterns of " + size(pw, ph) + ", more than " + std::to_string(MaxPatterns);
+    return std::to_string(patterns) + " Muster von " + size(pw, ph) + ", mehr als " + std::to_string(MaxPatterns);
   return "";
 }
 

@@ -167,7 +167,7 @@ void TPictureCollection::LoadFromStream(TStream& stream, const std::string& name
   int64_t pixels = 0;
   for (size_t i = 0; i < contents.Items.size(); ++i) {
     const TPictureStreamItem& s = contents.Items[i];
-    const std::string where = name + ": item " + std::to_string(i);
+    const std::string where = name + ": Eintrag " + std::to_string(i);
     TPictureCollectionItem* item = Add();
     item->SetName(s.Name);
     item->SetPatternWidth(s.PatternWidth);

@@ -16,35 +16,35 @@ class TStreamParser {
   TPictureStreamContents Parse() {
     char sig[4];
     Bytes(sig, 4);
-    if (std::memcmp(sig, Signature, 4) != 0) Fail("not a component stream");
+    if (std::memcmp(sig, Signature, 4) != 0) Fail("kein Komponentenstrom");
     const std::string cls = ShortString();
-    if (cls != CarrierClass) Fail("class \"" + cls + "\" is not " + CarrierClass);
+    if (cls != CarrierClass) Fail("Klasse \"" + cls + "\" statt " + CarrierClass);
     ShortString();  // the component's name
     TPictureStreamContents out;
     for (std::string prop = ShortString(); !prop.empty(); prop = ShortString()) {
       if (prop == "List.ColorTable") {
         const std::vector<uint8_t> table = Binary(prop);
         if (table.size() != out.ColorTable.size())
-          Fail("colour table of " + std::to_string(table.size()) + " bytes, expected 1024");
+          Fail("Farbtabelle mit " + std::to_string(table.size()) + " Bytes statt 1024");
         std::memcpy(out.ColorTable.data(), table.data(), table.size());
       } else if (prop == "List") {
-        if (Type() != vaCollection) Fail("property List is not a collection");
+        if (Type() != vaCollection) Fail("Eigenschaft List ist keine Sammlung");
         ReadItems(out.Items);
       } else {
-        Fail("unknown property \"" + prop + "\"");
+        Fail("unbekannte Eigenschaft \"" + prop + "\"");
       }
     }
-    if (U8() != 0) Fail("child components are not allowed");
+    if (U8() != 0) Fail("untergeordnete Komponenten sind nicht erlaubt");
     return out;
   }
 
  private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EReadError(file_ + ": " + what + " (at byte " + std::to_string(pos_) + ")");
+    throw EReadError(file_ + ": " + what + " (bei Byte " + std::to_string(pos_) + ")");
   }
 
   void Need(size_t n) {
-    if (n > r_.Remaining()) Fail("stream ends early");
+    if (n > r_.Remaining()) Fail("Daten enden zu früh");
   }
   uint8_t U8() {
     Need(1);
@@ -87,7 +87,7 @@ class TStreamParser {
         return r_.I32();
       }
       default:
-        Fail("property " + prop + " is not an integer");
+        Fail("Eigenschaft " + prop + " ist keine ganze Zahl");
     }
   }
   int32_t Integer(const std::string& prop) { return IntegerOfType(Type(), prop); }
@@ -96,7 +96,7 @@ class TStreamParser {
     const uint8_t t = Type();
     if (t == vaTrue) return true;
     if (t == vaFalse) return false;
-    Fail("property " + prop + " is not True or False");
+    Fail("Eigenschaft " + prop + " ist weder True noch False");
   }
 
   std::string String(const std::string& prop) {
@@ -106,11 +106,11 @@ class TStreamParser {
       const std::vector<uint8_t> s = Counted();
       return std::string(s.begin(), s.end());
     }
-    Fail("property " + prop + " is not a string");
+    Fail("Eigenschaft " + prop + " ist kein Text");
   }
 
   std::vector<uint8_t> Binary(const std::string& prop) {
-    if (Type() != vaBinary) Fail("property " + prop + " is not raw data");
+    if (Type() != vaBinary) Fail("Eigenschaft " + prop + " enthält keine Rohdaten");
     return Counted();
   }
 
@@ -119,34 +119,34 @@ class TStreamParser {
     if (t != vaIdent) return IntegerOfType(t, prop);
     const std::string ident = ShortString();
     int32_t value = 0;
-    if (!ColorIdentToValue(ident, value)) Fail("unknown colour \"" + ident + "\"");
+    if (!ColorIdentToValue(ident, value)) Fail("unbekannte Farbe \"" + ident + "\"");
     return value;
   }
 
   void Picture(TPictureStreamItem& item, const std::string& prop) {
     const std::vector<uint8_t> data = Binary(prop);
-    if (data.empty() || size_t(data[0]) + 1 > data.size()) Fail("picture data without a class name");
+    if (data.empty() || size_t(data[0]) + 1 > data.size()) Fail("Bilddaten ohne Klassennamen");
     item.GraphicClass.assign(data.begin() + 1, data.begin() + 1 + data[0]);
     std::span<const uint8_t> rest(data.data() + 1 + data[0], data.size() - 1 - data[0]);
     if (item.GraphicClass == "TBitmap") {
       platform::TByteReader inner(rest);
       const uint32_t n = inner.U32();
-      if (!inner.Ok() || n > inner.Remaining()) Fail("bitmap data shorter than its length");
+      if (!inner.Ok() || n > inner.Remaining()) Fail("Bitmapdaten kürzer als ihre Längenangabe");
       item.GraphicData.assign(rest.begin() + 4, rest.begin() + 4 + n);
     } else if (item.GraphicClass == "TDIB") {
       item.GraphicData.assign(rest.begin(), rest.end());
     } else {
-      Fail("unknown picture class \"" + item.GraphicClass + "\"");
+      Fail("unbekannte Bildklasse \"" + item.GraphicClass + "\"");
     }
   }
 
   void ReadItems(std::vector<TPictureStreamItem>& items) {
     for (uint8_t t = Type(); t != vaNull; t = Type()) {
       if (t == vaInt8 || t == vaInt16 || t == vaInt32) {
-        IntegerOfType(t, "item index");  // the items' order is the stream's
+        IntegerOfType(t, "Eintragsnummer");  // the items' order is the stream's
         t = Type();
       }
-      if (t != vaList) Fail("collection item does not begin with a list");
+      if (t != vaList) Fail("Eintrag der Sammlung beginnt nicht mit einer Liste");
       TPictureStreamItem& item = items.emplace_back();
       for (std::string prop = ShortString(); !prop.empty(); prop = ShortString()) Property(item, prop);
     }
@@ -172,7 +172,7 @@ class TStreamParser {
     else if (prop == "Picture.Data")
       Picture(item, prop);
     else
-      Fail("unknown item property \"" + prop + "\"");
+      Fail("unbekannte Eigenschaft \"" + prop + "\" eines Eintrags");
   }
 
   platform::TByteReader r_;

@@ -578,7 +578,7 @@ TEST_F(NetworkGame, ASeatThatNeverSaysItIsReadyIsPutOutAndTheOthersPlay) {
   ASSERT_TRUE(std::regex_search(seats[0].Stderr, count, std::regex("\\(noch ([0-9]+) s\\)"))) << seats[0].Stderr;
   EXPECT_GE(std::stoi(count[1]), 29) << seats[0].Stderr;
   EXPECT_LE(std::stoi(count[1]), 30) << seats[0].Stderr;
-  EXPECT_NE(seats[0].Stderr.find("not ready within 30000 ms"), std::string::npos) << seats[0].Stderr;
+  EXPECT_NE(seats[0].Stderr.find("nicht bereit binnen 30000 ms"), std::string::npos) << seats[0].Stderr;
   // The silent seat's game never started, and it ends with the reason.
   EXPECT_EQ(seats[2].ExitCode, 0) << seats[2].Stderr;
   EXPECT_LT(std::atoi(Field(Dump(2, 1), "step").c_str()), 1) << Dump(2, 1);

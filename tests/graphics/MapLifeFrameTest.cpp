@@ -16,6 +16,7 @@
 #include "fixtures/SharedSampleData.h"
 #include "fixtures/TempFolder.h"
 #include "graphics/Drawing.h"
+#include "graphics/FrameRandom.h"
 #include "graphics/FrameState.h"
 #include "graphics/MapView.h"
 #include "graphics/MapViewOutcalls.h"
@@ -23,6 +24,7 @@
 #include "shell/MapLifeBindings.h"
 #include "shell/MapPopulation.h"
 #include "shell/ShellOutcalls.h"
+#include "shell/Support.h"
 #include "shell/WeatherFields.h"
 #include "shell/Wildlife.h"
 #include "simulation/ScenarioStart.h"
@@ -58,6 +60,13 @@ class MapLifeFrame : public ::testing::Test {
     StartSampleGame(*home_, 3, 4711);
     InitViewState();
     SetViewScrollLimits(800, 600);
+    // The view and the frame's random streams as a fresh game has them, not as an
+    // earlier test in this program left them: the weather fields start from them.
+    SetViewScroll(0, 0);
+    UpdateViewOrigin();
+    SeedFrameRandom(4711);
+    SeedShiftRandomA(4711);
+    SeedShiftRandomB(4712);
     FramePumpCount = -1;
     ViewSwitches = TViewSwitches{};
     Weather = 0;

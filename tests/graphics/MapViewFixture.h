@@ -41,6 +41,7 @@ class MapViewFixture : public SurfaceFixture {
     SnowLevel = RainLevel = 0;
     Weather = 0;
     SpriteObjectCount = 0;
+    VisibleCannonCount = 0;  // a frame an earlier test drew leaves its cannons here
     FramePumpCount = -1;  // nothing to pump in a test
     fixture::UnbindOutcalls();
     BindPanelLinks();

@@ -155,7 +155,10 @@ TEST_F(SoundUnit, VolumesAndMissingFiles) {
   // A spoken message on channel 0, then the wait for it ends with the clock.
   PlayChannel0Sound(0x2000 + 1);
   EXPECT_FALSE(ChannelIdle(0));
-  static uint64_t* clock = &micros;
+  // Set on every run: a second run (--gtest_repeat) has a fixture of its own, and a
+  // pointer kept from the first would move a clock nobody reads while the wait goes on.
+  static uint64_t* clock;
+  clock = &micros;
   SoundShellOutcalls.PumpMessages = [](int32_t) {
     *clock += 50000;  // the pump runs the refills as time goes by
     SoundChannels[0]->Update();

@@ -454,7 +454,7 @@ TEST_F(NetSessionTest, ASeatThatKeepsTheOthersWaitingTooLongIsPutOut) {
       continue;
     }
     ASSERT_EQ(fixture::Transport().Dropped, std::vector<int32_t>{Client2}) << c.What;
-    EXPECT_NE(fixture::Transport().DropReasons[0].find("kept the others waiting"), std::string::npos)
+    EXPECT_NE(fixture::Transport().DropReasons[0].find("ließ die anderen"), std::string::npos)
         << fixture::Transport().DropReasons[0];
     // Put out within the window: the game did not stand for minutes.
     EXPECT_LT(FakeNow - (end - std::chrono::seconds(120)), LockstepWaitWindow) << c.What;

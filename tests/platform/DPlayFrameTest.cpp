@@ -45,10 +45,9 @@ TEST(DPlayResults, EveryCodeHasItsOwnText) {
 
 TEST(DPlayResults, UnknownCodeNamesItsValue) {
   EXPECT_EQ(DirectPlayErrorText(MakeDPResult(0x8877FFF0)),
-            "Unrecognized Error: $8877FFF0 - probably no system description");
-  const std::string win32 = DirectPlayErrorText(MakeDPResult(0x80070002));  // a system error number inside
-  EXPECT_EQ(win32.rfind("Unrecognized Error: $80070002 - probably ", 0), 0u);
-  EXPECT_GT(win32.size(), std::string("Unrecognized Error: $80070002 - probably ").size());
+            "Unrecognized Error: $8877FFF0 - probably unbekannt");
+  // A system error number inside is said in the player's words.
+  EXPECT_EQ(DirectPlayErrorText(MakeDPResult(0x80070002)), "Unrecognized Error: $80070002 - probably nicht vorhanden");
 }
 
 TEST(DPlayFrame, EveryKindSurvivesTheRoundTrip) {
@@ -135,11 +134,11 @@ TEST(DPlayFrame, HostileStreamsAreRefusedBeforeAnythingIsAllocated) {
   std::vector<uint8_t> garbage(64, 0xEE);
   const std::vector<uint8_t> noMagic = {8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};  // length 8, no magic
   const TCase cases[] = {
-      {"oversized", LengthPrefix(0xFFFFFFF0u), "above the maximum"},
-      {"just above the maximum", LengthPrefix(DPMaxFrameBody + 1), "above the maximum"},
-      {"too short", LengthPrefix(2), "too short"},
-      {"garbage", garbage, "above the maximum"},
-      {"no magic", noMagic, "magic"},
+      {"oversized", LengthPrefix(0xFFFFFFF0u), "über dem Höchstwert"},
+      {"just above the maximum", LengthPrefix(DPMaxFrameBody + 1), "über dem Höchstwert"},
+      {"too short", LengthPrefix(2), "zu kurz"},
+      {"garbage", garbage, "über dem Höchstwert"},
+      {"no magic", noMagic, "Sitzungskennung"},
   };
   for (const auto& c : cases) {
     TFrameDecoder decoder;

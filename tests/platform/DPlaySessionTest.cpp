@@ -231,7 +231,7 @@ TEST_F(DPlaySession, TenThousandMessagesOfMixedSizesArriveInOrder) {
   });
   uint32_t received = 0;
   for (; received < Count; ++received) {
-    const auto m = NextUser(b, 10000);
+    const auto m = NextUser(b, static_cast<uint32_t>(Scaled(std::chrono::seconds(10)).count()));
     if (!m) break;
     ASSERT_EQ(m->From, ia);
     ASSERT_EQ(m->Bytes, message(received)) << "message " << received;
@@ -318,7 +318,7 @@ TEST_F(DPlaySession, ASilentPeerIsDroppedAfterTheSilenceTime) {
   ASSERT_TRUE(destroyed);
   EXPECT_GE(std::chrono::steady_clock::now() - spoke, std::chrono::milliseconds(settings.SilenceMs));
   EXPECT_EQ(SysMessagePlayerId(destroyed->Bytes), SysMessagePlayerId(created->Bytes));
-  EXPECT_TRUE(log.Has("silent for " + std::to_string(settings.SilenceMs) + " ms"));
+  EXPECT_TRUE(log.Has("seit " + std::to_string(settings.SilenceMs) + " ms stumm"));
   // The quiet member has said nothing since before the silent one came, longer
   // than the silence time by now: its heartbeats answered for it, and it stays.
   ASSERT_EQ(Send(quiet, q, h, Bytes("noch hier")), DP_OK);
@@ -347,11 +347,11 @@ TEST_F(DPlaySession, HostileFramesCloseOnlyTheirConnection) {
     const char* reason;
   };
   const TCase cases[] = {
-      {"oversized length", {0xF0, 0xFF, 0xFF, 0x7F, 0x5A}, "above the maximum"},
-      {"garbage", std::vector<uint8_t>(40, 0x33), "above the maximum"},
-      {"truncated handshake", truncatedHello, "malformed handshake"},
-      {"message before the handshake", impostor, "before the handshake"},
-      {"sender of another connection", spoofed, "does not own"},
+      {"oversized length", {0xF0, 0xFF, 0xFF, 0x7F, 0x5A}, "über dem Höchstwert"},
+      {"garbage", std::vector<uint8_t>(40, 0x33), "über dem Höchstwert"},
+      {"truncated handshake", truncatedHello, "fehlerhafte Anmeldung"},
+      {"message before the handshake", impostor, "vor der Anmeldung"},
+      {"sender of another connection", spoofed, "fremden Absender"},
   };
   for (const auto& k : cases) {
     TRawPeer peer(host.HostPort());
@@ -423,7 +423,7 @@ TEST_F(DPlaySession, ConnectionsThatNeverShakeHandsAreLimitedPerAddress) {
     if (c.Each > dplay::MaxPendingPerAddress) {
       // The ninth of an address is refused; the first eight wait.
       EXPECT_TRUE(idle[dplay::MaxPendingPerAddress]->ClosedByPeer()) << c.What;
-      EXPECT_TRUE(log.Has("too many connections without a handshake from this address")) << c.What;
+      EXPECT_TRUE(log.Has("zu viele Verbindungen ohne Anmeldung von dieser Adresse")) << c.What;
       EXPECT_FALSE(idle[dplay::MaxPendingPerAddress - 1]->ClosedByPeer(100)) << c.What;
     }
     EXPECT_NE(Join(joiner, host.HostPort(), "Echt"), 0u) << c.What;
@@ -451,8 +451,8 @@ TEST_F(DPlaySession, RefusalsAreReportedOncePerSenderAndReason) {
     for (size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("unknown player"), 1u) << all;
-  EXPECT_EQ(count("from this address"), 1u) << all;
+  EXPECT_EQ(count("unbekannten Spieler"), 1u) << all;
+  EXPECT_EQ(count("von dieser Adresse"), 1u) << all;
 }
 
 namespace {
@@ -488,7 +488,7 @@ TEST_F(DPlaySession, AMemberFloodingTheHostIsDroppedAndItsQueueStaysBounded) {
   while (sent < 20000 && peer.Write(frame)) ++sent;
   EXPECT_LT(sent, 20000);
   EXPECT_TRUE(peer.ClosedByPeer());
-  EXPECT_TRUE(log.Has("sends more than the program can take"));
+  EXPECT_TRUE(log.Has("sendet mehr, als das Programm annehmen kann"));
   EXPECT_LE(host.QueuedBytes(), size_t{(8u << 20) + 4096});  // and the notice of its leaving
   EXPECT_LT(ResidentBytes(), before + (64u << 20));
   // The honest member is heard as before, once the flood's queue is read.
@@ -528,8 +528,8 @@ TEST_F(DPlaySession, HandshakesAndSeatsWithoutAPlayerEndAtTheReplyTime) {
   }
   EXPECT_EQ(open, 0u);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
-  EXPECT_TRUE(log.Has("no handshake in time"));
-  EXPECT_TRUE(log.Has("created no player in time"));
+  EXPECT_TRUE(log.Has("nicht rechtzeitig angemeldet"));
+  EXPECT_TRUE(log.Has("hat nicht rechtzeitig einen Spieler angelegt"));
   EXPECT_NE(Join(joiner, host.HostPort(), "Echt"), 0u);
 }
 
@@ -628,8 +628,8 @@ TEST_F(DPlaySession, WhatAMemberSendsToAnotherCountsAgainstTheSender) {
   while (sent < 4000 && peer->Write(EncodeFrame(TUserMessage{p, c, chat}))) ++sent;
   EXPECT_LT(sent, 4000);
   EXPECT_TRUE(peer->ClosedByPeer());
-  EXPECT_TRUE(log.Has("sends the others more than they take"));
-  EXPECT_EQ(log.All().find("does not read its messages"), std::string::npos) << log.All();
+  EXPECT_TRUE(log.Has("sendet den anderen mehr, als sie annehmen"));
+  EXPECT_EQ(log.All().find("liest seine Nachrichten nicht"), std::string::npos) << log.All();
   // The client is still in the session and hears the host once it reads again,
   // after what of the sender's it was still given.
   ASSERT_EQ(Send(host, h, c, Bytes("noch da")), DP_OK);
@@ -703,7 +703,7 @@ TEST_F(DPlaySession, RelayedChatIsBoundToTheRateAPersonTypes) {
   while (NextUser(client, 200)) ++heard;
   EXPECT_GE(heard, 1u);
   EXPECT_LE(heard, settings.RelayedBurst + 2u);
-  EXPECT_TRUE(log.Has("chat faster than a person types dropped"));
+  EXPECT_TRUE(log.Has("Chat schneller, als ein Mensch tippt, verworfen"));
   // A second later the sender may say something again.
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   peer->Write(EncodeFrame(TUserMessage{p, c, chat}));
@@ -781,7 +781,7 @@ TEST_F(DPlaySession, AMemberSendingMoreThanAPlayerIsPutOutWhateverItSends) {
     // Ten seconds' worth at once: far past what the host lets a member send.
     for (int i = 0; i < 5000 && trio.peer->Write(frame); ++i) {}
     EXPECT_TRUE(trio.peer->ClosedByPeer()) << c.What;
-    EXPECT_TRUE(caseLog.Has("sends more than a player does")) << c.What;
+    EXPECT_TRUE(caseLog.Has("sendet mehr als ein Spieler")) << c.What;
     // The honest member stays, heard once the flood's queue is read.
     ASSERT_EQ(Send(trio.client, trio.c, trio.h, Bytes("noch da")), DP_OK) << c.What;
     std::optional<TReceived> m;
@@ -860,7 +860,7 @@ TEST_F(DPlaySession, AJoinGetsInPastACrowdOfAddressesThatNeverShakeHands) {
     std::map<std::string, int> lines;
     std::istringstream all(crowdLog.All());
     for (std::string line; std::getline(all, line);)
-      if (line.find("gave way") != std::string::npos || line.find("no handshake") != std::string::npos) ++lines[line];
+      if (line.find("Platz gemacht") != std::string::npos || line.find("nicht rechtzeitig angemeldet") != std::string::npos) ++lines[line];
     for (const auto& [line, count] : lines) EXPECT_EQ(count, 1) << addresses << ": " << line;
     EXPECT_LE(lines.size(), 2u * (static_cast<size_t>(addresses) + 1)) << addresses;
   }

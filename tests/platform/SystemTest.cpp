@@ -1,6 +1,8 @@
 #include <SDL2/SDL_keycode.h>
+#include <sys/mman.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -104,8 +106,13 @@ TEST(SysInfo, TheProgramsResidentMemoryAndItsPeak) {
   EXPECT_GE(before.PeakResident, before.Resident);
   constexpr uint64_t Block = 16u << 20;
   {
-    std::vector<uint8_t> block(Block, 1);  // written: every page resident
+    // Pages of their own, written: every one resident. A block from the heap could
+    // take pages an earlier test freed and left resident, and grow nothing.
+    void* block = mmap(nullptr, Block, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(block, MAP_FAILED);
+    std::memset(block, 1, Block);
     EXPECT_GE(ProcessMemory().Resident, before.Resident + Block * 9 / 10);
+    munmap(block, Block);
   }
   const TProcessMemory after = ProcessMemory();
   EXPECT_GE(after.PeakResident, before.Resident + Block * 9 / 10);

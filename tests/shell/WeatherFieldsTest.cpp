@@ -97,9 +97,28 @@ TEST_F(WeatherFieldsTest, DrawingIsCutToTheFieldsWhateverTheComposerAsks) {
 }
 
 TEST_F(WeatherFieldsTest, AScrollJumpAcrossTheMapIsFoldedIntoTheField) {
-  ViewState.ScrollY += 4000;
-  MoveSnow();
-  Each(SnowField, [](const TWeatherParticle& q) { EXPECT_TRUE(q.Y >= 0 && q.Y < 594) << q.Y; });
+  // After one move every particle is where a single wrap leaves it, on either axis,
+  // however far the view jumped (the mini map's click, a jump to a building).
+  struct TJump {
+    bool snow;
+    int32_t dx, dy;
+  };
+  const TJump jumps[] = {{true, 0, 4000},  {true, 0, -4000},  {true, 6000, 0},   {true, -6000, 0},
+                         {true, -1961, -444}, {false, 0, 4000}, {false, 0, -4000}, {false, 6000, 0},
+                         {false, -6000, 0}, {false, 1484, 800}};
+  for (const TJump& jump : jumps) {
+    SetUp();
+    for (int32_t i = 0; i < 40; ++i) jump.snow ? MoveSnow() : MoveRain();  // settled at the start
+    ViewState.ScrollX += jump.dx;
+    ViewState.ScrollY += jump.dy;
+    jump.snow ? MoveSnow() : MoveRain();
+    const int32_t top = jump.snow ? 0 : 48 - 8 - 6, bottom = jump.snow ? 594 : 600;
+    int32_t outside = 0;
+    Each(jump.snow ? SnowField : RainField, [&](const TWeatherParticle& q) {
+      outside += q.X < 200 - 16 - 5 || q.X >= 800 || q.Y < top || q.Y >= bottom;
+    });
+    EXPECT_EQ(outside, 0) << (jump.snow ? "snow" : "rain") << " after a jump of " << jump.dx << ", " << jump.dy;
+  }
 }
 
 }  // namespace

@@ -131,10 +131,10 @@ TEST_F(PictureCollection, RefusedFilesNameTheFileAndLeaveTheCollectionEmpty) {
     const TPictureStreamContents* contents;
     const char* message;
   } cases[] = {
-      {"wide.dxg", &wide, "item 1: pattern 40 x 10 larger than its picture 30 x 30"},
-      {"broken.dxg", &broken, "item 0"},
-      {"gap.dxg", &gap, "negative gap"},
-      {"huge.dxg", &huge, "item 4: die Bilder haben mehr als 16777216 Bildpunkte"},
+      {"wide.dxg", &wide, "Eintrag 1: Muster 40 x 10 größer als sein Bild 30 x 30"},
+      {"broken.dxg", &broken, "Eintrag 0"},
+      {"gap.dxg", &gap, "negativer Abstand"},
+      {"huge.dxg", &huge, "Eintrag 4: die Bilder haben mehr als 16777216 Bildpunkte"},
   };
   TPictureCollection pc;
   for (const auto& k : cases) {

@@ -132,7 +132,8 @@ TEST_F(BuildingDialogsTest, AViewOutsideTheFiveOnlyLightsTheTab) {
 }
 
 TEST_F(BuildingDialogsTest, StatisticsPageBarsAndTexts) {
-  static int32_t recounts = 0;
+  static int32_t recounts;  // counted afresh on every run of the test (--gtest_repeat)
+  recounts = 0;
   EconomyOutcalls.UpdatePlayerTotals = [] { ++recounts; };
   const int32_t totals[] = {0, 89, 30, 200, -20};
   for (int32_t i = 0; i < 5; ++i) GameState.LocalTotals[i] = totals[i];

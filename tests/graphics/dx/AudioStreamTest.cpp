@@ -200,10 +200,10 @@ TEST_F(AudioStream, TheRingComesFromThePlayableFormatNotTheHeader) {
         ADD_FAILURE() << "taken: format " << c.Format.wFormatTag;
       } catch (const EDirectSoundBufferError& e) {
         const std::string text = e.what();
-        EXPECT_NE(text.find("Sound Buffer cannot be made: format " + std::to_string(c.Format.wFormatTag)),
+        EXPECT_NE(text.find("Sound Buffer cannot be made: Format " + std::to_string(c.Format.wFormatTag)),
                   std::string::npos)
             << text;
-        EXPECT_NE(text.find("only PCM"), std::string::npos) << text;
+        EXPECT_NE(text.find("nur PCM"), std::string::npos) << text;
       }
       EXPECT_EQ(stream.WaveStream(), nullptr);
     }
