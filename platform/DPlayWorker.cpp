@@ -92,6 +92,9 @@ void TDirectPlay::TImpl::OnTick() {
   for (auto& [id, conn] : Conns) {
     if (conn->Dead) continue;
     const bool joined = conn->Role == TRole::Member || conn->Role == TRole::HostLink;
+    // The host's link is not read while our own game leaves its queue full: what the
+    // host sent meanwhile waits unread, which is no silence of the host's.
+    if (conn->Role == TRole::HostLink && conn->QueueFull()) conn->LastHeard = now;
     if (joined && now - conn->LastHeard > silence) {
       Drop(*conn, "seit " + std::to_string(Settings.SilenceMs) + " ms stumm");
       continue;

@@ -327,6 +327,27 @@ TEST_F(DPlaySession, ASilentPeerIsDroppedAfterTheSilenceTime) {
   EXPECT_EQ(m->From, q);
 }
 
+TEST_F(DPlaySession, AClientThatLeavesItsQueueFullDoesNotTakeTheHostForSilent) {
+  // The game reads nothing for longer than the silence time (a long load, a busy
+  // machine) while the host goes on sending: the link is not read then, which is
+  // no silence of the host's.
+  settings.MemberFramesPerSecond = settings.MemberBytesPerSecond = 0;
+  settings.SilenceMs = static_cast<uint32_t>(Scaled(std::chrono::milliseconds(1500)).count());
+  TDirectPlay host(settings), client(settings);
+  const DPID h = Host(host, 2);
+  const DPID c = Join(client, host.HostPort(), "A");
+  ASSERT_TRUE(h && c);
+  while (Next(client, 100)) {}
+  const uint32_t count = static_cast<uint32_t>(MaxQueuedRecords) + 2000;
+  for (uint32_t i = 0; i < count; ++i) ASSERT_EQ(Send(host, h, c, Bytes("x"), DPSEND_GUARANTEED), DP_OK);
+  std::this_thread::sleep_for(std::chrono::milliseconds(settings.SilenceMs * 2));
+  uint32_t received = 0;
+  while (received < count && NextUser(client, static_cast<uint32_t>(Scaled(std::chrono::seconds(3)).count()))) ++received;
+  EXPECT_EQ(received, count) << log.All();
+  EXPECT_FALSE(NextSystem(client, DPSYS_SESSIONLOST, 100)) << log.All();
+  EXPECT_EQ(Send(client, c, h, Bytes("noch hier")), DP_OK);
+}
+
 TEST_F(DPlaySession, HostileFramesCloseOnlyTheirConnection) {
   TDirectPlay host(settings), client(settings);
   const DPID h = Host(host, 8);
