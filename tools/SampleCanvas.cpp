@@ -199,10 +199,6 @@ TCanvas24::TWrapPlan TCanvas24::PlanWrapped(int32_t w, int32_t h, std::string_vi
   return {best.First, best.Second, both};
 }
 
-int32_t TCanvas24::WrappedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold) const {
-  return PlanWrapped(w, h, utf8, height, bold).Size;
-}
-
 void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height,
                             uint32_t c, bool bold) {
   const TWrapPlan plan = PlanWrapped(w, h, utf8, height, bold);

@@ -51,9 +51,8 @@ class TCanvas24 {
   // blank, after a hyphen of its own or at a compound's seam (tools/WordSeams.h).
   void TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
                    bool bold = false);
-  // The character heights TextIn and TextWrapped would set the text at.
+  // The character height TextIn would set the text at.
   int32_t FittedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold = false) const;
-  int32_t WrappedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold = false) const;
   // `utf8` divided into the fewest lines, at most `maxLines`, that each fit `w` at
   // `height`: at blanks, after a hyphen of its own or at a compound's seam (which
   // gets a hyphen); among divisions of as many lines, the one whose longest line is
