@@ -211,7 +211,8 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         c.Button(px, py, 56, 24, own ? Lit : Wood, own);
         std::string name = std::to_string(i);
         if (texts != all.end() && size_t(i) < texts->second.size()) name = texts->second[size_t(i)];
-        c.TextWrapped(px + 1, py + 1, 54, 22, name, 12, own ? Gold : Parchment, true);
+        static const int32_t size = c.LabelSize(54, 22, StripTexts().at(b.File), 12, 2);
+        c.Label(px + 1, py + 1, 54, 22, name, size, 2, own ? Gold : Parchment);
         continue;
       }
       c.Button(x, y, cell.Width, cell.Height, chosen ? Rgb(200, 160, 70) : Wood, pressed);

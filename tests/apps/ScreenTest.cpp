@@ -419,33 +419,37 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=6400", "ZAV_SCRIPT", visits);
   // The building buttons read alike, and so do the market's goods, the top bar's
   // jumps to the houses and the five tabs under the panel, each kind among itself.
-  std::vector<TButtonLabel> buildings;
-  for (int32_t band = 0; band < 5; ++band) {
-    std::string error;
-    const auto page = screens::ReadScreenPage(folder_.Path(), "game-build-menu-" + std::to_string(band), &error);
-    ASSERT_TRUE(page) << error;
-    for (const TButtonLabel& l : ButtonLabels(*page, [](const std::string& name) {
-           return name.starts_with("BauObj") && name.ends_with("Image");
-         }))
-      buildings.push_back(l);
-  }
-  ExpectLabelsReadAlike(buildings, 12, 8, "the build menu");
-  std::string error;
-  const auto market = screens::ReadScreenPage(folder_.Path(), "game-market-sell", &error);
-  ASSERT_TRUE(market) << error;
-  const auto numbered = [](const std::string& name, std::string_view head, std::string_view tail) {
-    if (!name.starts_with(head) || !name.ends_with(tail) || name.size() <= head.size() + tail.size()) return false;
-    const std::string_view number = std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size());
-    return std::all_of(number.begin(), number.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  // The labels a kind of button shows over some pages of the gallery.
+  const auto labelsOn = [&](const std::vector<std::string>& pages, const auto& kind) {
+    std::vector<TButtonLabel> labels;
+    for (const std::string& name : pages) {
+      std::string error;
+      const auto page = screens::ReadScreenPage(folder_.Path(), name, &error);
+      EXPECT_TRUE(page) << error;
+      if (page)
+        for (const TButtonLabel& l : ButtonLabels(*page, kind)) labels.push_back(l);
+    }
+    return labels;
   };
-  ExpectLabelsReadAlike(ButtonLabels(*market, [&](const std::string& n) { return numbered(n, "vk", ""); }), 12,
-                        LeastCapital, "the goods to sell");
-  ExpectLabelsReadAlike(ButtonLabels(*market, [&](const std::string& n) { return numbered(n, "toph", "image"); }), 9,
-                        LeastCapital, "the jumps to the houses");
-  ExpectLabelsReadAlike(ButtonLabels(*market,
-                                     [](const std::string& n) {
-                                       return n == "OptionsImage" || n == "InfoImage" || n == "StatistikImage" ||
-                                              n == "HandelsImage" || n == "BauImage";
-                                     }),
+  const auto numbered = [](std::string_view head, std::string_view tail) {
+    return [head, tail](const std::string& name) {
+      if (!name.starts_with(head) || !name.ends_with(tail) || name.size() <= head.size() + tail.size()) return false;
+      const std::string_view number = std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size());
+      return std::all_of(number.begin(), number.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+  };
+  std::vector<std::string> menus, houses;
+  for (int32_t band = 0; band < 5; ++band) menus.push_back("game-build-menu-" + std::to_string(band));
+  for (int32_t type = 0; type < 40; ++type) houses.push_back("game-house-" + std::to_string(type));
+  ExpectLabelsReadAlike(labelsOn(menus, numbered("BauObj", "Image")), 12, 8, "the build menu");
+  ExpectLabelsReadAlike(labelsOn({"game-market-sell"}, numbered("vk", "")), 12, LeastCapital, "the goods to sell");
+  ExpectLabelsReadAlike(labelsOn({"game-market-sell"}, numbered("toph", "image")), 9, LeastCapital,
+                        "the jumps to the houses");
+  ExpectLabelsReadAlike(labelsOn(houses, numbered("Gutimage", "")), 12, LeastCapital, "the houses' goods");
+  ExpectLabelsReadAlike(labelsOn({"game-market-sell"},
+                                 [](const std::string& n) {
+                                   return n == "OptionsImage" || n == "InfoImage" || n == "StatistikImage" ||
+                                          n == "HandelsImage" || n == "BauImage";
+                                 }),
                         5, LeastTabCapital, "the tabs");
 }
