@@ -199,10 +199,6 @@ TCanvas24::TWrapPlan TCanvas24::PlanWrapped(int32_t w, int32_t h, std::string_vi
   return {best.First, best.Second, both};
 }
 
-int32_t TCanvas24::WrappedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold) const {
-  return PlanWrapped(w, h, utf8, height, bold).Size;
-}
-
 void TCanvas24::TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height,
                             uint32_t c, bool bold) {
   const TWrapPlan plan = PlanWrapped(w, h, utf8, height, bold);
@@ -269,6 +265,31 @@ void TCanvas24::TextLines(int32_t x, int32_t y, int32_t w, int32_t h, const std:
   for (int32_t i = 0; i < count; ++i) TextIn(x, top + i * line, w, line, lines[size_t(i)], height, c, bold);
   if (count > 1)
     for (size_t i = first; i < words_.size(); ++i) words_[i].Whole = std::string(whole);
+}
+
+std::vector<std::string> TCanvas24::LabelLines(int32_t w, int32_t h, std::string_view utf8, int32_t size,
+                                               int32_t maxLines, bool bold) const {
+  const int32_t lines = std::min(maxLines, h / LineHeight(size, bold));
+  return lines < 1 ? std::vector<std::string>() : DividedLines(w, utf8, size, bold, lines);
+}
+
+int32_t TCanvas24::LabelSize(int32_t w, int32_t h, const std::vector<std::string>& texts, int32_t largest,
+                             int32_t maxLines, bool bold) const {
+  int32_t size = largest;
+  for (; size > 6; --size)
+    if (std::all_of(texts.begin(), texts.end(),
+                    [&](const std::string& t) { return t.empty() || !LabelLines(w, h, t, size, maxLines, bold).empty(); }))
+      break;
+  return size;
+}
+
+void TCanvas24::Label(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t size, int32_t maxLines,
+                      uint32_t c, bool bold) {
+  const std::vector<std::string> lines = LabelLines(w, h, utf8, size, maxLines, bold);
+  if (lines.empty())
+    TextIn(x, y, w, h, utf8, size, c, bold);  // too long even at the smallest size: smaller still
+  else
+    TextLines(x, y, w, h, lines, utf8, size, c, bold);
 }
 
 std::vector<std::string> TCanvas24::WrapLines(std::string_view utf8, int32_t width, int32_t height, bool bold) const {

@@ -51,9 +51,8 @@ class TCanvas24 {
   // blank, after a hyphen of its own or at a compound's seam (tools/WordSeams.h).
   void TextWrapped(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t height, uint32_t c,
                    bool bold = false);
-  // The character heights TextIn and TextWrapped would set the text at.
+  // The character height TextIn would set the text at.
   int32_t FittedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold = false) const;
-  int32_t WrappedSize(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold = false) const;
   // `utf8` divided into the fewest lines, at most `maxLines`, that each fit `w` at
   // `height`: at blanks, after a hyphen of its own or at a compound's seam (which
   // gets a hyphen); among divisions of as many lines, the one whose longest line is
@@ -62,6 +61,16 @@ class TCanvas24 {
                                         int32_t maxLines) const;
   // The height of a line of text at `height`.
   int32_t LineHeight(int32_t height, bool bold = false) const;
+  // Labels of one kind of button read alike: the largest character height, from
+  // `largest` down to 6, at which every one of `texts` fits a `w` x `h` rectangle on
+  // at most `maxLines` lines (as many as the height holds), divided as DividedLines
+  // divides.
+  int32_t LabelSize(int32_t w, int32_t h, const std::vector<std::string>& texts, int32_t largest, int32_t maxLines,
+                    bool bold = true) const;
+  // A label at the size LabelSize chose for its kind, on the fewest lines it fits,
+  // the block centred in the rectangle.
+  void Label(int32_t x, int32_t y, int32_t w, int32_t h, std::string_view utf8, int32_t size, int32_t maxLines,
+             uint32_t c, bool bold = true);
   // The lines one under the other, each centred, the block centred in the rectangle;
   // each is a word of the picture belonging to `whole`.
   void TextLines(int32_t x, int32_t y, int32_t w, int32_t h, const std::vector<std::string>& lines,
@@ -84,6 +93,9 @@ class TCanvas24 {
     int32_t Size;
   };
   TWrapPlan PlanWrapped(int32_t w, int32_t h, std::string_view utf8, int32_t height, bool bold) const;
+  // A label's lines at `size` in a `w` x `h` rectangle; empty when it does not fit.
+  std::vector<std::string> LabelLines(int32_t w, int32_t h, std::string_view utf8, int32_t size, int32_t maxLines,
+                                      bool bold) const;
 
   int32_t width_, height_;
   std::vector<uint32_t> pixels_;

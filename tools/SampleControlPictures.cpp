@@ -85,6 +85,29 @@ TCanvas24 Buttons(int32_t w, int32_t h, const TTexts& texts, uint32_t face = Woo
   return c;
 }
 
+// As Buttons, for a row of buttons of one kind (the goods to sell, the jumps to the
+// houses): every word on them in the one size in which all of `kind` fit.
+TCanvas24 KindButtons(int32_t w, int32_t h, const TTexts& texts, const TTexts& kind, int32_t maxLines) {
+  TCanvas24 c(w, h * int32_t(texts.size()));
+  const int32_t size = c.LabelSize(w, h, kind, 14, maxLines);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const int32_t y = int32_t(i) * h;
+    c.Button(0, y, w, h, i > 0 ? Lit : Wood, i > 0);
+    c.Label(0, y, w, h, texts[i], size, maxLines, Parchment);
+  }
+  return c;
+}
+
+// The goods' names as the market's sell buttons show them, plain and marked.
+const TTexts& GoodsButtonTexts() {
+  static const TTexts texts = [] {
+    TTexts t;
+    for (int32_t g = 0; g < 20; ++g) t.emplace_back(GoodsNames[size_t(g)]), t.push_back(t.back() + " *");
+    return t;
+  }();
+  return texts;
+}
+
 // The figure page's button: founding the person's building, or the six deposits to mark.
 TCanvas24 FigureButton(int32_t w, int32_t h) {
   TCanvas24 c(w, 3 * h, WoodDark);
@@ -141,7 +164,7 @@ TCanvas24 Picture(const TControlPicture& p) {
   if (f.starts_with("ctl\\vk")) {  // a good to sell, marked or not
     const int32_t good = std::stoi(f.substr(6)) - 1;
     const std::string name(GoodsNames[size_t(std::clamp(good, 0, 19))]);
-    return Buttons(w, h, {name, name + " *"});
+    return KindButtons(w, h, {name, name + " *"}, GoodsButtonTexts(), 3);
   }
   if (f == "ctl\\fahne.bmp") {  // the stock of a good: none, little ... full
     TCanvas24 c(w, 5 * h, Slot);
@@ -166,9 +189,9 @@ TCanvas24 Picture(const TControlPicture& p) {
     return c;
   }
   if (f.starts_with("ctl\\toph")) {  // the jumps to the houses
-    static const char* const Jumps[9] = {"Haupt", "Ausb.", "Markt", "Hand.", "Armee", "Sich.", "Hafen", "Klost.", "Kath."};
+    static const TTexts Jumps = {"Haupt", "Ausb.", "Markt", "Hand.", "Armee", "Sich.", "Hafen", "Klost.", "Kath."};
     const int32_t n = std::clamp(std::stoi(f.substr(8)), 1, 9);
-    return Buttons(w, h, {Jumps[n - 1], Jumps[n - 1]});
+    return KindButtons(w, h, {Jumps[size_t(n - 1)], Jumps[size_t(n - 1)]}, Jumps, 2);
   }
   return Buttons(w, h, TTexts(p.Cells, f));
 }

@@ -115,43 +115,32 @@ std::string CellText(const std::string& file, int32_t i) {
 }
 
 // Buttons of one size read alike: every name on them in the one character height
-// that the longest still fits in (the five tabs, say).
+// that the longest still fits in (the five tabs, say), on up to two lines.
+constexpr int32_t ButtonLines = 2;
+
 int32_t ButtonTextSize(const TCellSize& cell) {
   static std::map<std::pair<int32_t, int32_t>, int32_t> sizes;
   const auto key = std::pair(cell.Width, cell.Height);
   if (const auto it = sizes.find(key); it != sizes.end()) return it->second;
-  const TCanvas24 measure(1, 1);
-  int32_t size = 12;
+  std::vector<std::string> texts;
   for (const TInterfaceBitmap& b : InterfaceBitmaps) {
     const TCellSize other = CellSize(b.File);
     if (other.Width != cell.Width || other.Height != cell.Height || !PlainButtonStrip(b)) continue;
     const int32_t count = std::max<int32_t>(b.Rows, 1) * std::max<int32_t>(b.Columns, 1);
-    for (int32_t i = 0; i < count; ++i) {
-      const std::string text = CellText(b.File, i);
-      size = std::min(size, cell.Width <= 40 ? measure.FittedSize(cell.Width - 2, cell.Height - 2, text, 12, true)
-                                             : measure.WrappedSize(cell.Width - 2, cell.Height - 2, text, 12, true));
-    }
+    for (int32_t i = 0; i < count; ++i) texts.push_back(CellText(b.File, i));
   }
-  return sizes[key] = size;
+  return sizes[key] = TCanvas24(1, 1).LabelSize(cell.Width - 2, cell.Height - 2, texts, 12, ButtonLines);
 }
 
 // The building buttons fill the build menu's places (60 x 56): every name in one
-// size, the largest up to 12 in which each fits its button in at most three lines,
-// so that no name reads smaller than another.
+// size on up to three lines, so that no name reads smaller than another.
 constexpr const char* BuildingButtons = "BauObj.bmp";
 constexpr int32_t BuildingButtonLines = 3;
 
 int32_t BuildingButtonTextSize(const TCellSize& cell) {
-  static int32_t size = 0;
-  if (size > 0) return size;
-  const TCanvas24 measure(1, 1);
-  for (size = 12; size > 6; --size) {
-    const int32_t lines = std::min(BuildingButtonLines, (cell.Height - 2) / measure.LineHeight(size, true));
-    const bool all = std::all_of(BuildingTypeNames.begin(), BuildingTypeNames.end(), [&](std::string_view name) {
-      return !measure.DividedLines(cell.Width - 2, name, size, true, lines).empty();
-    });
-    if (all) break;
-  }
+  static const int32_t size = TCanvas24(1, 1).LabelSize(
+      cell.Width - 2, cell.Height - 2, std::vector<std::string>(BuildingTypeNames.begin(), BuildingTypeNames.end()), 12,
+      BuildingButtonLines);
   return size;
 }
 
@@ -222,7 +211,8 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         c.Button(px, py, 56, 24, own ? Lit : Wood, own);
         std::string name = std::to_string(i);
         if (texts != all.end() && size_t(i) < texts->second.size()) name = texts->second[size_t(i)];
-        c.TextWrapped(px + 1, py + 1, 54, 22, name, 12, own ? Gold : Parchment, true);
+        static const int32_t size = c.LabelSize(54, 22, StripTexts().at(b.File), 12, 2);
+        c.Label(px + 1, py + 1, 54, 22, name, size, 2, own ? Gold : Parchment);
         continue;
       }
       c.Button(x, y, cell.Width, cell.Height, chosen ? Rgb(200, 160, 70) : Wood, pressed);
@@ -236,20 +226,12 @@ void WriteStrip(TSampleOutput& out, const TInterfaceBitmap& b) {
         continue;
       }
       if (file == BuildingButtons) {
-        const int32_t size = BuildingButtonTextSize(cell);
-        const int32_t lines = std::min(BuildingButtonLines, (cell.Height - 2) / c.LineHeight(size, true));
-        c.TextLines(x + 1, y + 1, cell.Width - 2, cell.Height - 2,
-                    c.DividedLines(cell.Width - 2, text, size, true, lines), text, size, Parchment, true);
+        c.Label(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, BuildingButtonTextSize(cell), BuildingButtonLines,
+                Parchment);
         continue;
       }
-      // The tabs' single words keep one line, made smaller to fit.
-      const int32_t size = ButtonTextSize(cell);
-      if (cell.Width <= 40)
-        c.TextIn(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, size, pressed && !chosen ? Gold : Parchment,
-                 true);
-      else
-        c.TextWrapped(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, size, pressed && !chosen ? Gold : Parchment,
-                      true);
+      c.Label(x + 1, y + 1, cell.Width - 2, cell.Height - 2, text, ButtonTextSize(cell), ButtonLines,
+              pressed && !chosen ? Gold : Parchment);
     }
   out.Save(std::string("GRAPH\\") + b.File, c);
 }

@@ -10,7 +10,7 @@ namespace {
 // The compounds among the names of buildings, figures, goods and settings that
 // the sample pictures write, each part apart by '|'; a few long names may part at
 // a syllable too, so that a narrow button holds them in a legible size.
-constexpr std::array<std::string_view, 51> Compounds = {
+constexpr std::array<std::string_view, 55> Compounds = {
     "Aus|bildungs|haus", "Bürger|haus",      "Erfinder|hütte",    "Erz|berg|werk",     "Fischer|hütte",
     "Gold|schürf|anlage", "Handels|zentrum", "Holz|fäller|hütte", "Kanonen|stellung", "Kohle|berg|werk",
     "Kranken|haus",     "Pelz|jäger|hütte", "Seiden|plantage",   "Sicher|heits|haus",  "Waffen|meisterei",
@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 51> Compounds = {
     "Gast|haus",        "Ton|grube",        "Wein|gut",          "Erz|berg|arbeiter", "Zinn|berg|arbeiter",
     "Stein|berg|arbeiter", "Kohle|berg|arbeiter", "Gold|schürfer", "Seiden|bauer",   "Sicherheits|posten",
     "Ton|gräber",       "Wach|mann",        "Wein|bauer",        "Holz|fäller",       "Pelz|jäger",
-    "Sanitaets|waren",  "Schmiede|waren",   "Topf|waren",        "Kranken|pflege",    "Förder|geld",
+    "Sani|taets|waren", "Schmie|de|waren", "Bue|cher", "Waf|fen", "Op|tio|nen", "Sta|tis|tik",   "Topf|waren",        "Kranken|pflege",    "Förder|geld",
     "Sonder|vorst.",    "Sonder|spiele",    "Alkohol|steuer",    "Öffnungs|zeit",     "Handels|verträge", "Kathe|drale",
 };
 

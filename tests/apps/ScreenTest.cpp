@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -293,26 +294,30 @@ TEST_F(ScreenTest, TheGamesPagesAndPictures) {
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=400", "ZAV_SCRIPT", visits);
 }
 
-// The name on a building button of the build menu as the screen shows it.
+// The name on a button as the screen shows it.
 struct TButtonLabel {
   std::string Page, Slot;
   int32_t CapHeight = 0;  // the first letter's ink, rows
   bool Clipped = false;   // ink on the button's outermost pixels
 };
 
-// The labels of the build menu's slots on a page: the Parchment ink inside each
-// slot that shows one, measured by the first letter (every building's name begins
-// with a capital that has no descender).
-std::vector<TButtonLabel> BuildButtonLabels(const screens::TScreenPage& page) {
+// The labels of a page's buttons whose control names `kind` takes: the ink inside
+// each (Parchment, Gold on a pressed one) that shows one, measured by the first
+// letter (every such label begins with a capital that has no descender).
+template <class TKind>
+std::vector<TButtonLabel> ButtonLabels(const screens::TScreenPage& page, TKind kind) {
   const auto ink = [&page](int32_t x, int32_t y) {
     const uint8_t* p = &page.Rgb[(size_t(y) * size_t(page.Width) + size_t(x)) * 3];
-    const uint32_t want = tools::Parchment;
-    return std::abs(p[0] - int32_t(want >> 16 & 0xFF)) <= 8 && std::abs(p[1] - int32_t(want >> 8 & 0xFF)) <= 8 &&
-           std::abs(p[2] - int32_t(want & 0xFF)) <= 8;
+    static constexpr uint32_t Inks[] = {tools::Parchment, tools::Gold};
+    return std::any_of(std::begin(Inks), std::end(Inks), [p](uint32_t want) {
+                         return std::abs(p[0] - int32_t(want >> 16 & 0xFF)) <= 8 &&
+                                std::abs(p[1] - int32_t(want >> 8 & 0xFF)) <= 8 &&
+                                std::abs(p[2] - int32_t(want & 0xFF)) <= 8;
+                       });
   };
   std::vector<TButtonLabel> labels;
   for (const screens::TPageControl& c : page.Controls) {
-    if (!c.Name.starts_with("BauObj") || !c.Name.ends_with("Image")) continue;
+    if (!kind(c.Name)) continue;
     const screens::TBox& b = c.Bounds;
     TButtonLabel label{page.Name, c.Name};
     int32_t top = -1, bottom = -1;  // the first line of ink
@@ -342,6 +347,24 @@ std::vector<TButtonLabel> BuildButtonLabels(const screens::TScreenPage& page) {
     labels.push_back(label);
   }
   return labels;
+}
+
+// The smallest capitals the small buttons' labels may have and still read at a
+// glance: the narrow goods and jumps, and the taller tabs.
+constexpr int32_t LeastCapital = 6, LeastTabCapital = 7;
+
+// The labels of one kind read alike: every one whole inside its button, each in the
+// same letter height (a pixel apart at most), and none under `least` pixels.
+void ExpectLabelsReadAlike(const std::vector<TButtonLabel>& labels, size_t count, int32_t least, const char* kind) {
+  SCOPED_TRACE(kind);
+  ASSERT_GE(labels.size(), count) << "too few buttons show";
+  int32_t lowest = INT32_MAX, highest = 0;
+  for (const TButtonLabel& l : labels) {
+    EXPECT_FALSE(l.Clipped) << l.Page << " " << l.Slot << ": the label runs into the button's edge";
+    lowest = std::min(lowest, l.CapHeight), highest = std::max(highest, l.CapHeight);
+  }
+  EXPECT_GE(lowest, least) << "the smallest label's capital is " << lowest << " pixels high";
+  EXPECT_LE(highest - lowest, 1) << "capitals from " << lowest << " to " << highest << " pixels";
 }
 
 }  // namespace
@@ -394,21 +417,39 @@ TEST_F(ScreenTestLong, TheGamesBuildingPages) {
   };
   visits.insert(visits.end(), more.begin(), more.end());
   Visit("zav", ZAV_PATH, "ZAV_MAX_TICKS=6400", "ZAV_SCRIPT", visits);
-  // The building buttons read alike: every name whole inside its button, each in the
-  // same letter height, and one a player reads at a glance.
-  std::vector<TButtonLabel> labels;
-  for (int32_t band = 0; band < 5; ++band) {
-    std::string error;
-    const auto page = screens::ReadScreenPage(folder_.Path(), "game-build-menu-" + std::to_string(band), &error);
-    ASSERT_TRUE(page) << error;
-    for (const TButtonLabel& l : BuildButtonLabels(*page)) labels.push_back(l);
-  }
-  ASSERT_GE(labels.size(), 12u) << "the build menu shows too few buttons";
-  int32_t lowest = INT32_MAX, highest = 0;
-  for (const TButtonLabel& l : labels) {
-    EXPECT_FALSE(l.Clipped) << l.Page << " " << l.Slot << ": the name runs into the button's edge";
-    lowest = std::min(lowest, l.CapHeight), highest = std::max(highest, l.CapHeight);
-  }
-  EXPECT_GE(lowest, 8) << "the smallest name's capital is " << lowest << " pixels high";
-  EXPECT_LE(highest - lowest, 1) << "capitals from " << lowest << " to " << highest << " pixels";
+  // The building buttons read alike, and so do the market's goods, the top bar's
+  // jumps to the houses and the five tabs under the panel, each kind among itself.
+  // The labels a kind of button shows over some pages of the gallery.
+  const auto labelsOn = [&](const std::vector<std::string>& pages, const auto& kind) {
+    std::vector<TButtonLabel> labels;
+    for (const std::string& name : pages) {
+      std::string error;
+      const auto page = screens::ReadScreenPage(folder_.Path(), name, &error);
+      EXPECT_TRUE(page) << error;
+      if (page)
+        for (const TButtonLabel& l : ButtonLabels(*page, kind)) labels.push_back(l);
+    }
+    return labels;
+  };
+  const auto numbered = [](std::string_view head, std::string_view tail) {
+    return [head, tail](const std::string& name) {
+      if (!name.starts_with(head) || !name.ends_with(tail) || name.size() <= head.size() + tail.size()) return false;
+      const std::string_view number = std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size());
+      return std::all_of(number.begin(), number.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+  };
+  std::vector<std::string> menus, houses;
+  for (int32_t band = 0; band < 5; ++band) menus.push_back("game-build-menu-" + std::to_string(band));
+  for (int32_t type = 0; type < 40; ++type) houses.push_back("game-house-" + std::to_string(type));
+  ExpectLabelsReadAlike(labelsOn(menus, numbered("BauObj", "Image")), 12, 8, "the build menu");
+  ExpectLabelsReadAlike(labelsOn({"game-market-sell"}, numbered("vk", "")), 12, LeastCapital, "the goods to sell");
+  ExpectLabelsReadAlike(labelsOn({"game-market-sell"}, numbered("toph", "image")), 9, LeastCapital,
+                        "the jumps to the houses");
+  ExpectLabelsReadAlike(labelsOn(houses, numbered("Gutimage", "")), 12, LeastCapital, "the houses' goods");
+  ExpectLabelsReadAlike(labelsOn({"game-market-sell"},
+                                 [](const std::string& n) {
+                                   return n == "OptionsImage" || n == "InfoImage" || n == "StatistikImage" ||
+                                          n == "HandelsImage" || n == "BauImage";
+                                 }),
+                        5, LeastTabCapital, "the tabs");
 }
