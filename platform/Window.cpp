@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/DisplayLoss.h"
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
 #include "platform/PixelFormat.h"
@@ -62,6 +63,7 @@ Window* Window::Main() { return TheWindow(); }
 Window::Window(const std::string& title) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw Exception(std::string("Die Bildausgabe kann nicht starten: ") + SDL_GetError());
+  EndOnDisplayLoss();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   const TRendererChoice choice = ChooseRenderer();

@@ -4,88 +4,24 @@
 // exit command. Without Xvfb, xdotool or xwd
 // on the machine the test is skipped.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestTime.h"
+#include "fixtures/XServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-bool Have(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Output of a shell command, trailing newline removed.
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
-    ::pclose(p);
-  }
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-// True once `done` holds, trying for up to `limit` (grown by the pass's time scale).
-bool Within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
-  const auto end = std::chrono::steady_clock::now() + Scaled(limit);
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return done();
-}
-
-// A child process, ended with the object unless it ended by itself.
-class TChild {
- public:
-  explicit TChild(const std::function<void()>& exec) {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      exec();
-      ::_exit(127);
-    }
-  }
-  ~TChild() {
-    if (pid_ > 0 && !ended_) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  // The exit code once the process ended within the limit, -1 otherwise.
-  int WaitFor(std::chrono::milliseconds limit) {
-    int status = 0;
-    Within(limit, [&] { return ended_ = ended_ || ::waitpid(pid_, &status, WNOHANG) == pid_; });
-    return ended_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  bool Started() const { return pid_ > 0; }
-
- private:
-  pid_t pid_ = -1;
-  bool ended_ = false;
-};
 
 // A number of a dump: "key": value.
 long long Value(const std::string& json, const std::string& key) {
@@ -141,9 +77,9 @@ class XServerRun : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"})
-      if (!Have(tool)) GTEST_SKIP() << tool << " is not installed";
+      if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
   }
-  std::string X(const std::string& args) { return Output("DISPLAY=" + display_ + " " + args); }
+  std::string X(const std::string& args) { return ShellOutput("DISPLAY=" + display_ + " " + args); }
   void Tool(const std::string& args) { X("xdotool " + args); }
   // The window's picture; not Valid while the window cannot be read (X refuses
   // GetImage on a window not yet, or no longer, on screen).
@@ -151,7 +87,7 @@ class XServerRun : public ::testing::Test {
     const std::string file = folder_.Path() + "/window.xwd";
     std::remove(file.c_str());
     X("xwd -silent -id " + window_ + " -out " + file + " 2>/dev/null");
-    return TWindowPicture(ReadAll(file));
+    return TWindowPicture(ReadTextFile(file));
   }
   bool Viewable() { return X("xdotool search --onlyvisible --name '^Zavrana$'").find(window_) != std::string::npos; }
   // Captures until the picture shows what is asked (the game draws 50 frames a second).
@@ -171,40 +107,21 @@ class XServerRun : public ::testing::Test {
 
 TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
   const std::string f = folder_.Path();
-  TChild server([&] {
-    std::freopen((f + "/display").c_str(), "w", stdout);
-    std::freopen((f + "/xvfb.log").c_str(), "w", stderr);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
-  });
-  ASSERT_TRUE(server.Started());
-  ASSERT_TRUE(Within(20s, [&] { return std::regex_match(ReadAll(f + "/display"), std::regex("[0-9]+\n")); }))
-      << ReadAll(f + "/xvfb.log");
-  display_ = ":" + Output("cat " + f + "/display");
+  TXvfb server(f);
+  ASSERT_FALSE(server.Display().empty()) << server.Log();
+  display_ = server.Display();
 
   folder_.Write("QEN.INI", "[STARTUP]\nSourceDrv=Z:\n");
   folder_.Write("script", "at 999999 dump " + f + "/end.json\n");
   TChild game([&] {
-    for (const auto& [name, value] : {std::pair<const char*, std::string>{"DISPLAY", display_},
-                                      {"SDL_VIDEODRIVER", "x11"},
-                                      {"SDL_AUDIODRIVER", "dummy"},
-                                      {"ZAV_HOME", ZAV_DATA},
-                                      {"ZAV_CDROM", ZAV_DATA},
-                                      {"ZAV_WINDIR", f},
-                                      {"ZAV_SPAWN_LOG", f + "/spawn"},
-                                      {"ZAV_SEED", "7"},
-                                      // Two minutes at most, should the typed exit not end the game.
-                                      {"ZAV_MAX_TICKS", std::to_string(Scaled(2min).count() / 20)},
-                                      {"ZAV_SCRIPT", f + "/script"},
-                                      // The X libraries keep memory for the process's life.
-                                      {"ASAN_OPTIONS", "detect_leaks=0"}})
-      ::setenv(name, value.c_str(), 1);
-    std::freopen((f + "/stderr").c_str(), "w", stderr);
+    SetUpProgramOnDisplay(display_, f, ZAV_DATA);
+    ::setenv("ZAV_SEED", "7", 1);
     ::execl(ZAV_PATH, ZAV_PATH, nullptr);
   });
   ASSERT_TRUE(game.Started());
   window_ = X("timeout " + std::to_string(Scaled(30s).count() / 1000) +
               " xdotool search --sync --name '^Zavrana$' | head -n 1");
-  ASSERT_FALSE(window_.empty()) << ReadAll(f + "/stderr");
+  ASSERT_FALSE(window_.empty()) << ReadTextFile(f + "/stderr");
   ASSERT_TRUE(Within(30s, [&] { return Viewable(); })) << "the window is not shown";
 
   // The map view and the side panel with the sector map of the mini map, once the
@@ -291,9 +208,9 @@ TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
     Tool("key Return");
     std::this_thread::sleep_for(300ms);
   }
-  EXPECT_EQ(game.WaitFor(60s), 0) << ReadAll(f + "/stderr");
-  EXPECT_EQ(ReadAll(f + "/spawn"), "SERVER.EXE -MENU\n");
-  const std::string end = ReadAll(f + "/end.json");
+  EXPECT_EQ(game.WaitFor(60s), 0) << ReadTextFile(f + "/stderr");
+  EXPECT_EQ(ReadTextFile(f + "/spawn"), "SERVER.EXE -MENU\n");
+  const std::string end = ReadTextFile(f + "/end.json");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(end, m, std::regex("\"scroll\": \\[([0-9]+), ([0-9]+)\\]"))) << end;
   EXPECT_EQ(std::stoi(m[1]), static_cast<int>(131 * 34.4596));
@@ -301,7 +218,7 @@ TEST_F(XServerRun, RealClicksOpenAPageAndMoveTheViewAndTheWindowShowsTheGame) {
   EXPECT_NE(end.find("\"overviewOpen\": false"), std::string::npos);
   EXPECT_EQ(Value(end, "sidePanelPage"), 5) << end;  // the options page
   // Both cursors were read and made for the X server's pointer.
-  EXPECT_EQ(ReadAll(f + "/stderr").find("cursor"), std::string::npos) << ReadAll(f + "/stderr");
+  EXPECT_EQ(ReadTextFile(f + "/stderr").find("cursor"), std::string::npos) << ReadTextFile(f + "/stderr");
 }
 
 }  // namespace
